@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game optimised and starts it.
+# Without game data given in KORVANTH_DATA, the synthetic data kit is built into
+# build/play-data and the game runs there; real archives are never written over.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+"$root/scripts/install-deps.sh"
+
+build="$root/build/release"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTH_TESTS=OFF -DKORVANTH_BENCH=OFF
+cmake --build "$build" -j "$(nproc)" --target korvanth $( [ -d tools/mkdata ] && echo mkdata )
+
+data="${KORVANTH_DATA:-}"
+if [ -z "$data" ]; then
+  data="$root/build/play-data"
+  mkdir -p "$data"
+  if [ -x "$build/mkdata" ]; then
+    "$build/mkdata" "$data"
+  fi
+fi
+cd "$data"
+exec "$build/korvanth" "$@"

@@ -1,0 +1,48 @@
+// The fixed-size memory image of one save or settings file, read and written at a cursor.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ByteBuffer {
+public:
+    ByteBuffer(std::uint32_t capacity, bool compressed);
+
+    // Game paths ("Data\player_save\shared.box"), resolved under the working directory.
+    // A failed load leaves the bytes as they were; the cursor never moves.
+    bool loadFile(const std::string& path);
+    // Writes the whole capacity (zlib level 1 when compressed) through a temporary
+    // file renamed over the old one; creates missing folders. False on any failure.
+    bool saveFile(const std::string& path) const;
+
+    // Moves the cursor when offset is not beyond the capacity.
+    bool setCursor(std::uint32_t offset);
+    std::uint32_t cursor() const { return cursor_; }
+    std::uint32_t capacity() const { return static_cast<std::uint32_t>(data_.size()); }
+    // Zeroes every byte; the cursor stays.
+    void clear();
+
+    // Little-endian values at the cursor. A write without room for the whole value
+    // is dropped; a read without room answers 0. Neither moves the cursor then.
+    void writeInt32(std::int32_t value);
+    std::int32_t readInt32();
+    void writeInt16(std::int16_t value);
+    std::int16_t readInt16();
+    void writeByte(std::uint8_t value);
+    std::uint8_t readByte();
+    // The bytes up to the next NUL (or the end of the buffer); the cursor moves past the NUL.
+    std::string readString();
+
+    const std::uint8_t* data() const { return data_.data(); }
+    std::uint8_t* data() { return data_.data(); }
+    bool compressed() const { return compressed_; }
+
+private:
+    bool hasRoom(std::uint32_t bytes) const { return capacity() - cursor_ >= bytes; }
+    void writeLittleEndian(std::uint32_t value, std::uint32_t bytes);
+    std::uint32_t readLittleEndian(std::uint32_t bytes);
+
+    std::vector<std::uint8_t> data_;
+    std::uint32_t cursor_ = 0;
+    bool compressed_;
+};

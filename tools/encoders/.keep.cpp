@@ -1,0 +1,1 @@
+// Anchor so the encoder library is never empty.
