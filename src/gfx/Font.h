@@ -1,0 +1,51 @@
+// The three bitmap fonts: measuring, wrapping and drawing text as one textured quad per glyph.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "gfx/FontTables.h"
+
+// Rows cut from the top and bottom of every glyph of the next drawText, in pixels and in
+// texture units of the font's page.
+struct VerticalClip {
+    int top = 0;
+    int bottom = 0;
+    float topV = 0.0f;
+    float bottomV = 0.0f;
+    bool active = false;
+};
+
+// One glyph quad: the screen rectangle and its texture rectangle on the font's page.
+struct GlyphQuad {
+    float left, top, right, bottom;
+    float uMin, vMin, uMax, vMax;
+};
+
+class Font {
+  public:
+    // Sum of the advances; characters the font has no glyph for add nothing.
+    static int textWidth(const std::string& text, int font);
+    // As textWidth, leaving out every character from "[" through "]".
+    static int markupTextWidth(const std::string& text, int font);
+    // Fonts 0 to 2 answer from their tables; any other font number answers true.
+    static bool hasGlyph(char c, int font);
+
+    // Upper-cases and wraps text into lines (the list is emptied first), ending a line at
+    // breakChar once the width reaches maxWidth and, with cutWords, inside a word too; a
+    // carriage return or "*" ends a line and adds an empty one. Returns the number of lines
+    // ended by the width plus the final line.
+    static int wrapTextUpper(std::vector<std::string>& lines, const std::string& text, int font,
+                             int maxWidth, char breakChar, bool cutWords);
+    // Wraps text keeping its case and appends the lines; every carriage-return piece is
+    // followed by a line holding one blank. Returns the number of lines appended.
+    static int wrapText(std::vector<std::string>& lines, const std::string& text, int font,
+                        int maxWidth, char breakChar);
+
+    // The quads drawText draws: nothing for an empty text, an unknown font or a clip that
+    // covers the whole cell. Characters without a glyph draw nothing and move the pen by 0.
+    static std::vector<GlyphQuad> layoutQuads(const std::string& text, int x, int y, int font,
+                                              bool centred, const VerticalClip& clip);
+    // The clip setVerticalClip makes from the previous one; a negative side is left as it was.
+    static VerticalClip makeVerticalClip(const VerticalClip& previous, int font, int top,
+                                         int bottom);
+};
