@@ -22,57 +22,34 @@ constexpr std::string_view kLargeGlyphOrder =
     "+='\"\x01;:,.?"
     "/ ";
 
-constexpr std::array<std::int8_t, 68> kSmallAdvances = {11, 8,  9,  9,  8,  7,  9,  9,  4,
-                                                        4,  9,  7,  12, 10, 11, 7,  10, 10,
-                                                        6,  10, 11, 11, 13, 11, 11, 8,      // A-Z
-                                                        5,  7,  7,  8,  7,  7,  7,  7,  7,  // 1-9
-                                                        10, 5,  6,  7,  4,  4,  4,  4,  7,
-                                                        7,  4,  4,  4,  5,  5,  3,  8,  7,
-                                                        4,  11, 11, 7,  7,  8,  5,  5,  10,
-                                                        7,  7,  13, 7,  8,  6};  // glyphs 35-67
+// clang-format off
+constexpr std::array<std::int8_t, 68> kSmallAdvances = {
+    11, 8, 9, 9, 8, 7, 9, 9, 4, 4, 9, 7, 12, 10, 11, 7, 10, 10, 6, 10, 11, 11, 13, 11, 11, 8,  // A-Z
+    5, 7, 7, 8, 7, 7, 7, 7, 7,                                                                 // 1-9
+    10, 5, 6, 7, 4, 4, 4, 4, 7, 7, 4, 4, 4, 5, 5, 3, 8, 7, 4, 11, 11, 7, 7, 8, 5, 5, 10,       // 35-61
+    7, 7, 13, 7, 8, 6};                                                                        // 62-67
 
 constexpr std::array<std::int8_t, 56> kMediumAdvances = {
-    16, 11, 14, 15, 11, 10, 14, 11, 6,  6,  12, 11, 17, 14, 17, 11, 16, 13, 11, 15, 18,
-    18, 22, 18, 17, 12,                  // A-Z
-    6,  12, 12, 12, 11, 12, 12, 12, 12,  // 1-9
-    16, 6,  11, 19, 16, 9,  7,  7,  8,  11, 10, 7,  11, 11, 6,  6,  6,  6,  12, 12, 10};
+    16, 11, 14, 15, 11, 10, 14, 11, 6, 6, 12, 11, 17, 14, 17, 11, 16, 13, 11, 15, 18, 18, 22, 18,
+    17, 12,                                                                                    // A-Z
+    6, 12, 12, 12, 11, 12, 12, 12, 12,                                                         // 1-9
+    16, 6, 11, 19, 16, 9, 7, 7, 8, 11, 10, 7, 11, 11, 6, 6, 6, 6, 12, 12, 10};                 // 35-55
+// clang-format on
 
+// clang-format off
 constexpr FontSpec kFonts[kFontCount] = {
-    {"ctrlpan\\smaltext.cel",
-     13,
-     11,
-     104,
-     99,
-     128,
-     128,
-     68,
-     5,
+    {"ctrlpan\\smaltext.cel", 13, 11, 104, 99, 128, 128, 68, 5,
      {{{0, nullptr},
        {2, "monsters\\monsters\\pmr.trn"},
        {3, "monsters\\monsters\\gsda.trn"},
        {4, "monsters\\sneak\\sneakv3.trn"},
        {6, "monsters\\monsters\\de.trn"}}}},
-    {"data\\medtexts.cel",
-     22,
-     22,
-     176,
-     154,
-     256,
-     256,
-     56,
-     2,
+    {"data\\medtexts.cel", 22, 22, 176, 154, 256, 256, 56, 2,
      {{{0, nullptr}, {5, "monsters\\monsters\\blkjd.trn"}}}},
-    {"data\\bigtgold.cel",
-     46,
-     45,
-     368,
-     315,
-     512,
-     512,
-     56,
-     2,
+    {"data\\bigtgold.cel", 46, 45, 368, 315, 512, 512, 56, 2,
      {{{0, nullptr}, {5, "monsters\\monsters\\blkjd.trn"}}}},
 };
+// clang-format on
 
 static_assert(kSmallGlyphOrder.size() == kSmallAdvances.size());
 static_assert(kLargeGlyphOrder.size() == kMediumAdvances.size());
