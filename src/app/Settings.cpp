@@ -1,0 +1,48 @@
+// The settings buffer: width, height, full screen, desktop size and frame rate at fixed places.
+#include "app/Settings.h"
+
+#include "app/ByteBuffer.h"
+#include "app/GameOptions.h"
+#include "app/SaveManager.h"
+
+namespace {
+const char* const kSettingsFile = "Data\\game_data\\settings.chuj";
+}
+
+namespace Settings {
+
+bool save(const std::vector<DisplayMode>& modes, std::size_t currentIndex, bool fullScreen,
+          std::int32_t framesPerSecond) {
+    ByteBuffer& buffer = SaveManager::instance().settingsBuffer();
+    buffer.clear();
+    if (currentIndex >= modes.size()) return false;
+    const DisplayMode& mode = modes[currentIndex];
+    buffer.setCursor(0);
+    buffer.writeInt32(mode.width);
+    buffer.writeInt32(mode.height);
+    buffer.writeByte(fullScreen ? 1 : 0);
+    buffer.writeByte(mode.desktop ? 1 : 0);
+    buffer.writeInt32(framesPerSecond);
+    return buffer.saveFile(kSettingsFile);
+}
+
+bool save() {
+    const GameOptions& o = GameOptions::instance();
+    return save(o.displayModes, o.displayModeIndex, o.fullScreen, o.framesPerSecond);
+}
+
+bool load(std::int32_t& width, std::int32_t& height, std::int32_t& framesPerSecond,
+          bool& desktop, bool& fullScreen) {
+    ByteBuffer& buffer = SaveManager::instance().settingsBuffer();
+    buffer.clear();
+    if (!buffer.loadFile(kSettingsFile)) return false;
+    buffer.setCursor(0);
+    width = buffer.readInt32();
+    height = buffer.readInt32();
+    fullScreen = buffer.readByte() != 0;
+    desktop = buffer.readByte() != 0;
+    framesPerSecond = buffer.readInt32();
+    return true;
+}
+
+}  // namespace Settings

@@ -1,0 +1,31 @@
+// The hero's quests: 30 records for each of the four difficulties.
+#pragma once
+#include <array>
+#include <cstdint>
+
+class ByteBuffer;
+
+struct QuestRecord {
+    std::int32_t state = 0;  // bit set: 0x02, 0x04, 0x08 advanced, 0x10 done
+    std::int32_t variant = 0;
+    std::array<std::int32_t, 4> values{};  // the counter and further quest values
+};
+
+class QuestLog {
+public:
+    static constexpr int kDifficultyCount = 4;
+    static constexpr int kQuestCount = 30;
+    // The last quest; its state of 8 or more counts a difficulty as completed.
+    static constexpr int kFinalQuest = 29;
+
+    virtual ~QuestLog() = default;
+
+    std::array<std::array<QuestRecord, kQuestCount>, kDifficultyCount> quests{};
+    std::int32_t currentDifficulty = 0;
+
+    // Difficulties in which the final quest's state is 8 or more.
+    std::int32_t difficultiesCompleted() const;
+
+    virtual void save(ByteBuffer& buffer) const;
+    virtual void load(ByteBuffer& buffer);
+};
