@@ -1,0 +1,45 @@
+// The untextured primitives; each one leaves texturing off and the bound-texture cache unknown.
+#include "gfx/DrawPrimitives.h"
+
+#include <GL/glew.h>
+
+#include "gfx/BoundTexture.h"
+#include "gfx/NamedColors.h"
+
+void applyColor(const Color& c) { glColor4f(c.red, c.green, c.blue, c.alpha); }
+
+void resetColor() { applyColor(colorDefault); }
+
+void drawFilledRect(float x, float y, float w, float h) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+    boundtexture::forget();
+    glBegin(GL_QUADS);
+    glVertex2f(x, y);
+    glVertex2f(x, y + h);
+    glVertex2f(x + w, y + h);
+    glVertex2f(x + w, y);
+    glEnd();
+}
+
+void drawAlphaRect(float x, float y, float w, float h) {
+    applyColor(colorDefault);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    drawFilledRect(x, y, w, h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    resetColor();
+}
+
+void drawShade(float x, float y, float w, float h) {
+    glColor4f(0.0f, 0.0f, 0.0f, 0.75f);
+    drawFilledRect(x, y, w, h);
+    resetColor();
+}
+
+void drawLine(float x0, float y0, float x1, float y1) {
+    glBegin(GL_LINES);
+    glVertex2f(x0, y0);
+    glVertex2f(x1, y1);
+    glEnd();
+}

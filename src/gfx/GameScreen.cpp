@@ -1,0 +1,254 @@
+// The game screen over OpenGL framebuffer objects: target A holds the world canvas, target B
+// the interface, both drawn over the window each frame.
+#include "gfx/GameScreen.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "gfx/BoundTexture.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/GlErrors.h"
+#include "gfx/NamedColors.h"
+
+namespace {
+
+constexpr unsigned kBadFramebuffer = 1286;
+
+// Orthographic pixels; top below bottom makes y grow downwards.
+void project(float left, float right, float bottom, float top) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(left, right, bottom, top, 0.0, -1.0);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void texturedQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(u0, v1);
+    glVertex2f(x0, y1);
+    glTexCoord2f(u1, v1);
+    glVertex2f(x1, y1);
+    glTexCoord2f(u1, v0);
+    glVertex2f(x1, y0);
+    glEnd();
+}
+
+}  // namespace
+
+GameScreen::GameScreen(int windowWidth, int windowHeight, bool noFramebuffers) {
+    fade_.ownTint = colorDefault;
+    fade_.fadeTint = colorDefault;
+    glewInit();  // its answer says nothing useful under every loader; the GL state does
+    noFramebuffers_ = noFramebuffers;
+    checkGlError("Glew init");
+    computeGeometry(windowWidth, windowHeight);
+    createTargets(windowWidth, windowHeight);
+    setZoom(0.0f);
+    shake_.stop();
+    checkGlError("Screen init");
+}
+
+GameScreen::~GameScreen() { deleteTargets(); }
+
+void GameScreen::computeGeometry(int windowWidth, int windowHeight) {
+    geometry_ = ScreenGeometry::compute(windowWidth, windowHeight);
+    presentX_ = 0.0f;
+    viewShift_ = 0;
+}
+
+void GameScreen::makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(geometry_.targetWidthA),
+                 static_cast<GLsizei>(geometry_.targetHeightA), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    // An incomplete target would leave the window black with no word of why.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        raiseGlError(kBadFramebuffer, "Screen init");
+    }
+}
+
+void GameScreen::bindWindow() const { glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_); }
+
+void GameScreen::createTargets(int windowWidth, int windowHeight) {
+    if (!noFramebuffers_ && !targetsMade_) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        windowFramebuffer_ = static_cast<std::uint32_t>(bound);
+    }
+    fade_.fadeTint = colorDefault;
+    fade_.tintMode = kTintOff;
+    glViewport(0, 0, static_cast<GLsizei>(geometry_.canvasWidth),
+               static_cast<GLsizei>(geometry_.canvasHeight));
+    project(0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glLoadIdentity();
+    if (!noFramebuffers_) {
+        if (targetsMade_) deleteTargets();
+        if (!glGenFramebuffers || !glBindFramebuffer || !glFramebufferTexture2D ||
+            !glCheckFramebufferStatus || !glBlitFramebuffer) {
+            raiseGlError(kBadFramebuffer, "Screen init");
+        }
+        glGenFramebuffers(1, &framebufferA_);
+        glGenFramebuffers(1, &framebufferB_);
+        glGenTextures(1, &textureA_);
+        glGenTextures(1, &textureB_);
+        targetsMade_ = true;
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        makeTarget(framebufferA_, textureA_);
+        makeTarget(framebufferB_, textureB_);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+        boundtexture::forget();
+    }
+    fade_.tintTimer = 0;
+}
+
+void GameScreen::deleteTargets() {
+    if (noFramebuffers_ || !targetsMade_) return;
+    for (GLuint framebuffer : {framebufferA_, framebufferB_}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    }
+    bindWindow();
+    const GLuint textures[2] = {textureA_, textureB_};
+    glDeleteTextures(2, textures);
+    const GLuint framebuffers[2] = {framebufferA_, framebufferB_};
+    glDeleteFramebuffers(2, framebuffers);
+    boundtexture::forget();
+    textureA_ = textureB_ = framebufferA_ = framebufferB_ = 0;
+    targetsMade_ = false;
+}
+
+void GameScreen::windowView() const {
+    glViewport(0, 0, static_cast<GLsizei>(geometry_.windowWidth),
+               static_cast<GLsizei>(geometry_.windowHeight));
+    project(0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f);
+}
+
+void GameScreen::beginWorld() {
+    if (noFramebuffers_) {
+        // Straight into the window: the canvas is mapped onto it upright.
+        windowView();
+        project(0.0f, geometry_.canvasWidth, geometry_.canvasHeight, 0.0f);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebufferA_);
+        glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthA),
+                   static_cast<GLsizei>(geometry_.targetHeightA));
+        // y grows upwards: the canvas lies upside down in the texture and the present turns it.
+        project(0.0f, geometry_.targetWidthA, 0.0f, geometry_.targetHeightA);
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    applyColor(colorBlack);
+    drawFilledRect(0.0f, 0.0f, geometry_.canvasWidth, kCanvasHeight);
+    resetColor();
+}
+
+void GameScreen::endWorld() {
+    if (!noFramebuffers_) {
+        drawAlphaRect(0.0f, 0.0f, geometry_.targetWidthA, geometry_.targetHeightA);
+        bindWindow();
+    }
+    resetColor();
+    windowView();
+}
+
+void GameScreen::applyTint() const {
+    if (const Color* tint = fade_.tint()) applyColor(*tint);
+}
+
+void GameScreen::presentWorld() {
+    if (noFramebuffers_) return;
+    // A shaken quad leaves strips of the window uncovered: they show black, not an old frame.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, textureA_);
+    boundtexture::forget();
+    applyTint();
+    float ox = presentX_, oy = 0.0f;
+    if (shake_.active()) {
+        const ShakeOffset offset = shake_.offset();
+        ox += offset.x;
+        oy += offset.y;
+    }
+    texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
+                 zoom_.vMin, zoom_.uMax, zoom_.vMax);
+    drawAlphaRect(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+    resetColor();
+}
+
+void GameScreen::beginInterface() {
+    if (noFramebuffers_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebufferB_);
+    glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthB),
+               static_cast<GLsizei>(geometry_.targetHeightB));
+    project(0.0f, geometry_.targetWidthB, 0.0f, geometry_.targetHeightB);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
+    drawFilledRect(0.0f, 0.0f, geometry_.canvasWidthB, geometry_.canvasHeightB);
+    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+}
+
+void GameScreen::endInterface() {
+    if (noFramebuffers_) return;
+    bindWindow();
+    windowView();
+}
+
+void GameScreen::presentInterface() {
+    if (noFramebuffers_) return;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, textureB_);
+    boundtexture::forget();
+    applyTint();
+    texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,
+                 geometry_.extentUB, geometry_.extentVB);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void GameScreen::setZoom(float zoom) { zoom_.set(zoom, geometry_); }
+
+void GameScreen::update(int ms) {
+    if (shake_.active()) shake_.step(std::min(ms, 50));
+    fade_.update(ms);
+}
+
+void GameScreen::setTintMode(std::int32_t mode) {
+    fade_.tintMode = mode;
+    fade_.tintTimer = 0;
+}
+
+std::unique_ptr<ScreenCapture> GameScreen::capture() {
+    if (!noFramebuffers_) bindWindow();
+    auto shot = std::make_unique<ScreenCapture>();
+    shot->width = static_cast<std::int32_t>(geometry_.windowWidth);
+    shot->height = static_cast<std::int32_t>(geometry_.windowHeight);
+    if (shot->width < 1 || shot->height < 1) return shot;
+    shot->pixels.resize(static_cast<std::size_t>(shot->width) * shot->height * 4);
+    shot->byteCount = static_cast<std::uint32_t>(shot->pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, shot->width, shot->height, GL_RGBA, GL_UNSIGNED_BYTE, shot->pixels.data());
+    return shot;
+}
+
+void GameScreen::stretchToCanvas(int x0, int y0, int x1, int y1) {
+    if (noFramebuffers_ || x1 == x0) return;
+    const int e = static_cast<int>((geometry_.canvasWidthB / (x1 - x0)) * (y1 - y0));
+    const int f = static_cast<int>((geometry_.canvasHeightB - e) * 0.5f);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebufferB_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebufferB_);
+    glBlitFramebuffer(x0, y0, x1, y1, 0, f, static_cast<GLint>(geometry_.canvasWidthB), e + f,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebufferB_);
+    bindWindow();
+}

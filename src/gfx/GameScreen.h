@@ -1,0 +1,92 @@
+// The window's OpenGL state: the canvas of 600 rows, the world and interface render targets,
+// zoom, fades, screen shake and screenshots.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "gfx/Color.h"
+#include "gfx/ScreenCapture.h"
+#include "gfx/ScreenFade.h"
+#include "gfx/ScreenGeometry.h"
+#include "gfx/ScreenShake.h"
+
+class GameScreen {
+public:
+    // Starts GLEW, works out the canvas for the window, makes the two targets (none with
+    // noFramebuffers). Raises gfxerror::gfxError "Glew init, ..." or "Screen init, ...".
+    GameScreen(int windowWidth, int windowHeight, bool noFramebuffers);
+    ~GameScreen();
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    void computeGeometry(int windowWidth, int windowHeight);
+    // Projection and blending for the window, then the two targets; raises "Screen init, ..."
+    // when a target cannot be made complete.
+    void createTargets(int windowWidth, int windowHeight);
+    void deleteTargets();
+
+    // Draw into target A (the world); the canvas starts opaque black.
+    void beginWorld();
+    void endWorld();
+    // Target A over the window with the zoom, the tint and the shake.
+    void presentWorld();
+    // Draw into target B (the interface); it starts transparent.
+    void beginInterface();
+    void endInterface();
+    void presentInterface();
+
+    // Zooms 0 to 0.35 show less of the canvas, larger; others are ignored.
+    void setZoom(float zoom);
+    // Shake and fade by the frame's milliseconds.
+    void update(int ms);
+    // The window's pixels as they stand.
+    std::unique_ptr<ScreenCapture> capture();
+    // Scales the rectangle (x0, y0)-(x1, y1) of target B to the canvas width, centred vertically.
+    void stretchToCanvas(int x0, int y0, int x1, int y1);
+
+    // Tint mode (TintMode) with the fade timer restarted.
+    void setTintMode(std::int32_t mode);
+    std::int32_t tintMode() const { return fade_.tintMode; }
+    void setOwnTint(const Color& tint) { fade_.ownTint = tint; }
+    void setFadeTint(const Color& tint) { fade_.fadeTint = tint; }
+    const ScreenFade& fade() const { return fade_; }
+
+    ScreenShake& shake() { return shake_; }
+    const ScreenGeometry& geometry() const { return geometry_; }
+    const ZoomWindow& zoomWindow() const { return zoom_; }
+    float zoom() const { return zoom_.zoom; }
+    float canvasWidth() const { return geometry_.canvasWidth; }
+    float canvasHeight() const { return geometry_.canvasHeight; }
+    float canvasWidthB() const { return geometry_.canvasWidthB; }
+    float canvasHeightB() const { return geometry_.canvasHeightB; }
+    std::int32_t viewShift() const { return viewShift_; }
+    bool noFramebuffers() const { return noFramebuffers_; }
+    float presentX() const { return presentX_; }
+    std::uint32_t textureA() const { return textureA_; }
+    std::uint32_t textureB() const { return textureB_; }
+    std::uint32_t framebufferA() const { return framebufferA_; }
+    std::uint32_t framebufferB() const { return framebufferB_; }
+    std::uint32_t windowFramebuffer() const { return windowFramebuffer_; }
+
+private:
+    void applyTint() const;
+    void windowView() const;
+    void makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const;
+    void bindWindow() const;
+
+    ScreenShake shake_;
+    std::int32_t viewShift_ = 0;
+    ScreenFade fade_;
+    bool noFramebuffers_ = false;
+    std::uint32_t textureA_ = 0;
+    std::uint32_t textureB_ = 0;
+    std::uint32_t framebufferA_ = 0;
+    std::uint32_t framebufferB_ = 0;
+    bool targetsMade_ = false;
+    // What "the window" is to GL: 0 on most systems, the SDL layer's own framebuffer where it
+    // draws through one and shows it at the buffer swap.
+    std::uint32_t windowFramebuffer_ = 0;
+    ScreenGeometry geometry_;
+    ZoomWindow zoom_;
+    float presentX_ = 0.0f;
+};

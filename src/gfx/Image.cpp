@@ -1,0 +1,135 @@
+// Drawing an Image: one textured quad, coloured by its mode, through the bound-texture cache.
+#include "gfx/Image.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "gfx/BoundTexture.h"
+
+namespace {
+
+// What a tint adds on top of the texel: each channel's excess over 1, at most 1.
+void secondaryOf(const Color& c) {
+    auto excess = [](float v) { return std::clamp(v - 1.0f, 0.0f, 1.0f); };
+    glSecondaryColor3f(excess(c.red), excess(c.green), excess(c.blue));
+}
+
+void primaryOf(const Color& c) { glColor4f(c.red, c.green, c.blue, c.alpha); }
+
+}  // namespace
+
+Image::Image(std::unique_ptr<TextureBuild> build) : build_(std::move(build)) {
+    workTexcoords_ = build_->texcoords;
+    workRect_ = build_->pixels;
+    textureWidth_ = build_->pageWidths.empty() ? 0.0f : build_->pageWidths[0];
+    textureHeight_ = build_->pageHeights.empty() ? 0.0f : build_->pageHeights[0];
+}
+
+Image::~Image() {
+    // A deleted name is handed out again: the cache must not claim a binding it no longer has.
+    for (std::uint32_t id : build_->textureIds) {
+        if (boundtexture::current() == static_cast<std::int32_t>(id)) boundtexture::forget();
+    }
+    if (!build_->textureIds.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(build_->textureIds.size()), build_->textureIds.data());
+    }
+}
+
+void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
+    if (n < 0 || n >= build_->pageCount) return;
+    glEnable(GL_TEXTURE_2D);
+    boundtexture::bind(build_->textureIds[n]);
+    const TexRect& t = useWorkTexcoords ? workTexcoords_ : build_->texcoords;
+    const PixelRect& r = useWorkRect ? workRect_ : build_->pixels;
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float x1 = x0 + r.w, y1 = y0 + r.h;
+    const bool corners = colourMode_ == kImageColourCorners;
+    auto corner = [&](int which) {
+        if (!corners) return;
+        primaryOf(cornerColours_[which]);
+        if (lit) secondaryOf(cornerColours_[which]);
+    };
+    if (colourMode_ == kImageColourTint) {
+        primaryOf(cornerColours_[0]);
+        if (lit) secondaryOf(cornerColours_[0]);
+    }
+    glBegin(GL_QUADS);
+    corner(0);
+    glTexCoord2f(t.uMin, t.vMin);
+    glVertex2f(x0, y0);
+    corner(2);
+    glTexCoord2f(t.uMin, t.vMax);
+    glVertex2f(x0, y1);
+    corner(3);
+    glTexCoord2f(t.uMax, t.vMax);
+    glVertex2f(x1, y1);
+    corner(1);
+    glTexCoord2f(t.uMax, t.vMin);
+    glVertex2f(x1, y0);
+    glEnd();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void Image::drawQuad(int n, bool useWorkTexcoords, bool useWorkRect) {
+    emitQuad(n, useWorkTexcoords, useWorkRect, false);
+}
+
+void Image::drawQuadLit(int n, bool useWorkTexcoords, bool useWorkRect) {
+    glEnable(GL_COLOR_SUM);
+    emitQuad(n, useWorkTexcoords, useWorkRect, true);
+    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+    glDisable(GL_COLOR_SUM);
+}
+
+void Image::draw(int x, int y, bool lit) {
+    workRect_ = PixelRect{x, y, build_->pixels.w, build_->pixels.h};
+    if (lit)
+        drawQuadLit(0, false, true);
+    else
+        drawQuad(0, false, true);
+}
+
+void Image::drawCentered(int n, int x, int y, bool lit) {
+    const int w = build_->pixels.w, h = build_->pixels.h;
+    workRect_ = PixelRect{x - (w >> 1), y - (h >> 1), w, h};
+    if (lit)
+        drawQuadLit(n, false, true);
+    else
+        drawQuad(n, false, true);
+}
+
+void Image::drawRegion(int n, int x, int y, int sx, int sy, int w, int h, bool lit) {
+    workRect_ = PixelRect{x, y, w, h};
+    workTexcoords_ = TexRect{sx / textureWidth_, sy / textureHeight_, (sx + w) / textureWidth_,
+                             (sy + h) / textureHeight_};
+    drawWith(n, lit);
+}
+
+void Image::drawStretched(int x0, int y0, int x1, int y1, int n, bool lit) {
+    workRect_ = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    const TexRect& d = build_->texcoords;
+    // Pulled in a little so linear filtering does not reach the texels beyond the picture.
+    workTexcoords_ = TexRect{d.uMin + 0.01f, d.vMin + 0.01f, d.uMax - 0.01f, d.vMax - 0.01f};
+    drawWith(n, lit);
+}
+
+void Image::setTint(const Color& tint) {
+    colourMode_ = kImageColourTint;
+    cornerColours_[0] = tint;
+}
+
+void Image::setCornerColours(const Color& topLeft, const Color& topRight, const Color& bottomLeft,
+                             const Color& bottomRight) {
+    colourMode_ = kImageColourCorners;
+    cornerColours_[0] = topLeft;
+    cornerColours_[1] = topRight;
+    cornerColours_[2] = bottomLeft;
+    cornerColours_[3] = bottomRight;
+}
+
+void Image::clearColours() {
+    colourMode_ = kImageColourNone;
+    for (Color& c : cornerColours_) c = Color{};
+}

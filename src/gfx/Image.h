@@ -1,0 +1,75 @@
+// One picture as OpenGL texture pages, drawn as a textured quad in pixels, plain, tinted or lit.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "gfx/Color.h"
+#include "gfx/TextureBuild.h"
+
+enum ImageColourMode : std::int32_t {
+    kImageColourNone = 0,     // the current GL colour applies
+    kImageColourTint = 1,     // one colour for the whole quad
+    kImageColourCorners = 2,  // one colour per corner
+};
+
+class Image {
+public:
+    // Takes the build (its texture names, rectangles and page sizes) over.
+    explicit Image(std::unique_ptr<TextureBuild> build);
+    // Deletes the textures.
+    virtual ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // The quad of texture n with the working or the default texcoords and rectangle.
+    void drawQuad(int n, bool useWorkTexcoords, bool useWorkRect);
+    // The same with the colour sum on: tint components above 1 brighten past the texel.
+    void drawQuadLit(int n, bool useWorkTexcoords, bool useWorkRect);
+
+    // Texture 0 at its size with its top-left at (x, y).
+    void draw(int x, int y, bool lit);
+    void drawCentered(int n, int x, int y, bool lit);
+    // The source rectangle (sx, sy, w, h) at (x, y), unscaled.
+    void drawRegion(int n, int x, int y, int sx, int sy, int w, int h, bool lit);
+    // The whole picture stretched into (x0, y0)-(x1, y1).
+    void drawStretched(int x0, int y0, int x1, int y1, int n, bool lit);
+
+    // Mode 1 with one tint colour.
+    void setTint(const Color& tint);
+    // Mode 2: top-left, top-right, bottom-left, bottom-right.
+    void setCornerColours(const Color& topLeft, const Color& topRight, const Color& bottomLeft,
+                          const Color& bottomRight);
+    // Back to mode 0.
+    void clearColours();
+
+    std::int32_t colourMode() const { return colourMode_; }
+    int width() const { return build_->pixels.w; }
+    int height() const { return build_->pixels.h; }
+    int textureCount() const { return build_->pageCount; }
+    std::uint32_t textureId(int n) const { return build_->textureIds[n]; }
+    float textureWidth() const { return textureWidth_; }
+    float textureHeight() const { return textureHeight_; }
+    const TexRect& defaultTexcoords() const { return build_->texcoords; }
+    const PixelRect& defaultRect() const { return build_->pixels; }
+    const TexRect& workTexcoords() const { return workTexcoords_; }
+    const PixelRect& workRect() const { return workRect_; }
+
+protected:
+    void drawWith(int n, bool lit) {
+        if (lit)
+            drawQuadLit(n, true, true);
+        else
+            drawQuad(n, true, true);
+    }
+
+    std::unique_ptr<TextureBuild> build_;
+    TexRect workTexcoords_;
+    PixelRect workRect_;
+    std::int32_t colourMode_ = kImageColourNone;
+    float textureWidth_ = 0.0f;
+    float textureHeight_ = 0.0f;
+    Color cornerColours_[4];  // top-left (the tint of mode 1), top-right, bottom-left, bottom-right
+
+private:
+    void emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit);
+};

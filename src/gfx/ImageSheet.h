@@ -1,0 +1,29 @@
+// Many equal frames packed into texture pages; a frame or a part of one is drawn as one quad.
+#pragma once
+#include <memory>
+
+#include "gfx/Image.h"
+#include "gfx/SheetLayout.h"
+
+class ImageSheet : public Image {
+public:
+    // Takes the build over; the default rectangles are one frame.
+    explicit ImageSheet(std::unique_ptr<SheetBuild> build);
+
+    // Frame n at its size with its top-left at (x, y). Frames outside the sheet draw nothing.
+    void drawFrame(int n, int x, int y, bool lit);
+    // Sets the working texcoords to the part (sx, sy, w, h) of frame n.
+    void frameTexCoords(int n, int sx, int sy, int w, int h);
+    // The part (sx, sy, w, h) of frame n at (x, y).
+    void drawFramePart(int n, int x, int y, int sx, int sy, int w, int h, bool lit);
+
+    int frameCount() const { return static_cast<int>(layout_.frames.size()); }
+    const SheetLayout& layout() const { return layout_; }
+    const std::vector<float>& pageWidths() const { return build_->pageWidths; }
+    const std::vector<float>& pageHeights() const { return build_->pageHeights; }
+
+private:
+    bool hasFrame(int n) const { return n >= 0 && n < frameCount(); }
+
+    SheetLayout layout_;
+};

@@ -1,0 +1,204 @@
+// The game screen's targets drawn for real: world and interface passes, tints, zoom, shake,
+// the missing-target check, screenshots and the mode without targets.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include "app/Errors.h"
+#include "app/Random.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/GameScreen.h"
+#include "gfx/NamedColors.h"
+#include "support/GlWindow.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::windowPixel;
+using Rgba = std::array<std::uint8_t, 4>;
+
+constexpr int kW = 800;
+constexpr int kH = 600;
+
+void expectRgb(const Rgba& got, int r, int g, int b, const std::string& what, int tolerance = 1) {
+    EXPECT_NEAR(got[0], r, tolerance) << what;
+    EXPECT_NEAR(got[1], g, tolerance) << what;
+    EXPECT_NEAR(got[2], b, tolerance) << what;
+}
+
+class GameScreenGlTest : public ::testing::Test {
+protected:
+    void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kW, kH); }
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+
+    // One frame: a red rectangle in the world at canvas (10, 20, 30, 40), nothing in the
+    // interface but a green one at (700, 500, 20, 20).
+    void frame(GameScreen& screen) {
+        screen.beginWorld();
+        applyColor(colorRed);
+        drawFilledRect(10, 20, 30, 40);
+        resetColor();
+        screen.endWorld();
+        screen.presentWorld();
+        screen.beginInterface();
+        applyColor(colorGreen);
+        drawFilledRect(700, 500, 20, 20);
+        resetColor();
+        screen.endInterface();
+        screen.presentInterface();
+    }
+};
+
+TEST_F(GameScreenGlTest, WorldAndInterfaceReachTheWindowUpright) {
+    GameScreen screen(kW, kH, false);
+    EXPECT_EQ(screen.canvasWidth(), 800.0f);
+    frame(screen);
+    expectRgb(windowPixel(10, 20), 255, 0, 0, "world rectangle top-left");
+    expectRgb(windowPixel(39, 59), 255, 0, 0, "world rectangle bottom-right");
+    expectRgb(windowPixel(40, 20), 0, 0, 0, "right of it");
+    expectRgb(windowPixel(10, 60), 0, 0, 0, "below it");
+    expectRgb(windowPixel(710, 510), 0, 255, 0, "interface rectangle");
+    expectRgb(windowPixel(400, 300), 0, 0, 0, "the canvas is opaque black elsewhere");
+    EXPECT_EQ(windowPixel(400, 300)[3], 255);
+}
+
+TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
+    GameScreen screen(kW, kH, false);
+    screen.setTintMode(kTintBlack);
+    frame(screen);
+    expectRgb(windowPixel(20, 30), 0, 0, 0, "black tint hides the world");
+    expectRgb(windowPixel(710, 510), 0, 0, 0, "and the interface");
+
+    screen.setTintMode(kTintOwnColour);
+    screen.setOwnTint(Color{1, 1, 1, 0.5f});
+    frame(screen);
+    expectRgb(windowPixel(20, 30), 128, 0, 0, "own tint at half alpha", 2);
+
+    screen.setTintMode(kTintFadeToBlack);
+    for (int i = 0; i < 8; ++i) screen.update(16);  // red of the fade tint at 1 - 8 x 16 / 255
+    frame(screen);
+    expectRgb(windowPixel(20, 30), 127, 0, 0, "half way through the fade", 2);
+
+    screen.setTintMode(kTintOff);
+    frame(screen);
+    expectRgb(windowPixel(20, 30), 255, 0, 0, "no tint");
+}
+
+TEST_F(GameScreenGlTest, ZoomShowsTheMiddleOfTheCanvasLarger) {
+    GameScreen screen(kW, kH, false);
+    screen.setZoom(0.25f);  // canvas columns 200..600 and rows 118..418 fill the window
+    screen.beginWorld();
+    applyColor(colorBlue);
+    drawFilledRect(200, 118, 10, 10);
+    resetColor();
+    screen.endWorld();
+    screen.presentWorld();
+    expectRgb(windowPixel(2, 2), 0, 0, 255, "canvas (201, 119) at the window's corner");
+    expectRgb(windowPixel(18, 18), 0, 0, 255, "ten canvas pixels are twenty window pixels");
+    expectRgb(windowPixel(22, 22), 0, 0, 0, "past it");
+    screen.setZoom(0.5f);  // ignored
+    EXPECT_EQ(screen.zoom(), 0.25f);
+}
+
+TEST_F(GameScreenGlTest, ShakeMovesTheWorldOnly) {
+    GameScreen screen(kW, kH, false);
+    crt::ScriptedDraws draws({0, 0});  // no tilt: straight up
+    screen.shake().start(40.0f, 0.75f);
+    screen.update(10);  // 10 pixels up
+    frame(screen);
+    expectRgb(windowPixel(10, 10), 255, 0, 0, "world moved up by 10");
+    expectRgb(windowPixel(10, 50), 0, 0, 0, "its old bottom rows are empty");
+    expectRgb(windowPixel(10, 595), 0, 0, 0, "the uncovered strip is black");
+    expectRgb(windowPixel(710, 510), 0, 255, 0, "the interface stays");
+}
+
+TEST_F(GameScreenGlTest, TargetThatCannotBeCompletedIsAGraphicsError) {
+    // A canvas wider than any texture the GL can make: target A cannot be completed.
+    try {
+        GameScreen screen(60000, 600, false);
+        FAIL() << "no error";
+    } catch (const gfxerror::gfxError& e) {
+        EXPECT_STREQ(e.what(), "Screen init, openGL Bad Framebuffer operation.");
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    testsupport::bindWindowFramebuffer();
+}
+
+TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
+    testsupport::TempDir dir;
+    GameScreen screen(kW, kH, false);
+    frame(screen);
+    auto shot = screen.capture();
+    ASSERT_EQ(shot->width, kW);
+    ASSERT_EQ(shot->height, kH);
+    EXPECT_EQ(shot->byteCount, static_cast<std::uint32_t>(kW * kH * 4));
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mon = 2;
+    when.tm_mday = 5;
+    when.tm_hour = 9;
+    when.tm_min = 7;
+    when.tm_sec = 3;
+    ASSERT_TRUE(shot->saveBmpAt(when));
+    SDL_Surface* bmp = SDL_LoadBMP("SCREEN202635973.bmp");
+    ASSERT_NE(bmp, nullptr) << SDL_GetError();
+    EXPECT_EQ(bmp->w, kW);
+    EXPECT_EQ(bmp->h, kH);
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, kW, kH, 32, 0xff, 0xff00, 0xff0000, 0);
+    SDL_BlitSurface(bmp, nullptr, rgb, nullptr);
+    auto at = [&](int x, int y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) +
+                                                            y * rgb->pitch);
+        return row[x] & 0xffffff;
+    };
+    EXPECT_EQ(at(20, 30), 0x0000ffu);   // red, top row first as on screen
+    EXPECT_EQ(at(710, 510), 0x00ff00u);  // green
+    EXPECT_EQ(at(400, 300), 0u);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(bmp);
+}
+
+TEST_F(GameScreenGlTest, StretchScalesAMovieFrameToTheCanvasWidth) {
+    GameScreen screen(kW, kH, false);
+    screen.beginInterface();
+    // A 200 x 100 picture at the target's origin: left half red, right half blue.
+    applyColor(colorRed);
+    drawFilledRect(0, 0, 100, 100);
+    applyColor(colorBlue);
+    drawFilledRect(100, 0, 100, 100);
+    resetColor();
+    screen.stretchToCanvas(0, 0, 200, 100);  // to 800 x 400, 100 rows from the top
+    screen.endInterface();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    screen.presentInterface();
+    expectRgb(windowPixel(100, 300), 255, 0, 0, "left half");
+    expectRgb(windowPixel(700, 300), 0, 0, 255, "right half");
+    expectRgb(windowPixel(700, 110), 0, 0, 255, "top edge of the stretched frame");
+    expectRgb(windowPixel(400, 50), 0, 0, 0, "above it");
+    expectRgb(windowPixel(400, 550), 0, 0, 0, "below it");
+}
+
+TEST_F(GameScreenGlTest, WithoutTargetsEverythingGoesStraightToTheWindow) {
+    GameScreen screen(kW, kH, true);
+    EXPECT_EQ(screen.framebufferA(), 0u);
+    screen.setZoom(0.35f);
+    screen.setTintMode(kTintBlack);
+    screen.shake().start(40.0f, 0.75f);
+    screen.update(10);
+    screen.beginWorld();
+    applyColor(colorRed);
+    drawFilledRect(10, 20, 30, 40);
+    resetColor();
+    screen.endWorld();
+    screen.presentWorld();  // nothing to present: zoom, tint and shake change nothing
+    expectRgb(windowPixel(10, 20), 255, 0, 0, "upright at its canvas place");
+    expectRgb(windowPixel(39, 59), 255, 0, 0, "bottom-right");
+    expectRgb(windowPixel(10, 60), 0, 0, 0, "below");
+    screen.stretchToCanvas(0, 0, 10, 10);  // nothing without targets
+    screen.deleteTargets();
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Images and sheets drawn for real into the window and read back.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <memory>
+#include <vector>
+
+#include "gfx/BoundTexture.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/Image.h"
+#include "gfx/ImageSheet.h"
+#include "gfx/SheetPlan.h"
+#include "support/GlWindow.h"
+
+namespace {
+
+using testsupport::windowPixel;
+using Rgba = std::array<std::uint8_t, 4>;
+
+constexpr int kWindowW = 800;
+constexpr int kWindowH = 600;
+
+std::uint32_t upload(int w, int h, const std::vector<std::uint8_t>& rgba) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundtexture::forget();
+    return id;
+}
+
+// A w x h picture on a power-of-two page, every texel from colourOf(x, y).
+template <class F>
+std::unique_ptr<Image> makeImage(int w, int h, F colourOf) {
+    auto build = std::make_unique<TextureBuild>(1);
+    build->setSize(false, w, h);
+    const int pw = static_cast<int>(build->pageWidths[0]);
+    const int ph = static_cast<int>(build->pageHeights[0]);
+    std::vector<std::uint8_t> page(static_cast<std::size_t>(pw) * ph * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba c = colourOf(x, y);
+            std::copy(c.begin(), c.end(), page.begin() + (static_cast<std::size_t>(y) * pw + x) * 4);
+        }
+    build->textureIds[0] = upload(pw, ph, page);
+    return std::make_unique<Image>(std::move(build));
+}
+
+Rgba solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+    return Rgba{r, g, b, a};
+}
+
+class ImageGlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
+        testsupport::bindWindowFramebuffer();
+        glViewport(0, 0, kWindowW, kWindowH);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, kWindowW, kWindowH, 0, 0, -1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        resetColor();
+    }
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+};
+
+void expectNear(const Rgba& got, int r, int g, int b, int tolerance, const char* what) {
+    EXPECT_NEAR(got[0], r, tolerance) << what;
+    EXPECT_NEAR(got[1], g, tolerance) << what;
+    EXPECT_NEAR(got[2], b, tolerance) << what;
+}
+
+TEST_F(ImageGlTest, DrawnPictureReadsBackTexelForTexel) {
+    auto pattern = [](int x, int y) {
+        return solid(static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 25), 200);
+    };
+    auto image = makeImage(11, 9, pattern);  // on a 16 x 16 page
+    image->draw(40, 30, false);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 11; ++x) {
+            const Rgba got = windowPixel(40 + x, 30 + y);
+            const Rgba want = pattern(x, y);
+            ASSERT_EQ(got[0], want[0]) << x << "," << y;
+            ASSERT_EQ(got[1], want[1]) << x << "," << y;
+            ASSERT_EQ(got[2], want[2]) << x << "," << y;
+        }
+    expectNear(windowPixel(51, 30), 0, 0, 0, 0, "right of the picture");
+    expectNear(windowPixel(40, 39), 0, 0, 0, 0, "below the picture");
+}
+
+TEST_F(ImageGlTest, BoundTextureCacheBindsOncePerRunAndForgetsDeletedNames) {
+    auto image = makeImage(4, 4, [](int, int) { return solid(255, 0, 0); });
+    image->draw(0, 0, false);
+    EXPECT_EQ(boundtexture::current(), static_cast<std::int32_t>(image->textureId(0)));
+    glBindTexture(GL_TEXTURE_2D, 0);  // a bind behind the cache's back...
+    image->draw(10, 0, false);        // ...is not seen: the same name is not bound again
+    drawFilledRect(100, 100, 1, 1);   // untextured draws drop the cache
+    EXPECT_EQ(boundtexture::current(), -1);
+    image->draw(20, 0, false);
+    expectNear(windowPixel(21, 1), 255, 0, 0, 0, "bound again after the rectangle");
+
+    // Deleting the image frees its name for reuse: the cache must not keep claiming it.
+    image.reset();
+    EXPECT_EQ(boundtexture::current(), -1);
+}
+
+TEST_F(ImageGlTest, TintsCornersAndTheLitColourSum) {
+    auto white = makeImage(8, 8, [](int, int) { return solid(255, 255, 255); });
+    white->setTint(Color{1, 1, 1, 0.5f});
+    white->draw(0, 0, false);
+    expectNear(windowPixel(4, 4), 128, 128, 128, 2, "half transparent over black");
+    white->clearColours();
+    EXPECT_EQ(white->colourMode(), kImageColourNone);
+
+    auto grey = makeImage(8, 8, [](int, int) { return solid(100, 100, 100); });
+    grey->setTint(Color{1.5f, 1.5f, 1.5f, 1});
+    grey->draw(20, 0, true);
+    expectNear(windowPixel(24, 4), 228, 228, 228, 2, "0.5 added to each channel");
+    grey->draw(40, 0, false);
+    expectNear(windowPixel(44, 4), 100, 100, 100, 1, "unlit: the tint is capped at the texel");
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_SUM));
+
+    white->setCornerColours(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1},
+                            Color{1, 1, 1, 1});
+    auto big = makeImage(64, 64, [](int, int) { return solid(255, 255, 255); });
+    big->setCornerColours(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1},
+                          Color{1, 1, 1, 1});
+    big->draw(100, 100, false);
+    const Rgba topLeft = windowPixel(100, 100), topRight = windowPixel(163, 100);
+    const Rgba bottomLeft = windowPixel(100, 163);
+    EXPECT_GT(topLeft[0], 230);
+    EXPECT_LT(topLeft[1], 25);
+    EXPECT_GT(topRight[1], 230);
+    EXPECT_LT(topRight[0], 25);
+    EXPECT_GT(bottomLeft[2], 230);
+    EXPECT_LT(bottomLeft[0], 25);
+    // Afterwards the colour is opaque white again.
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0], 1.0f);
+    EXPECT_EQ(colour[3], 1.0f);
+}
+
+TEST_F(ImageGlTest, CentredRegionAndStretchedDraws) {
+    auto quarters = [](int x, int y) {
+        return x < 16 ? (y < 16 ? solid(255, 0, 0) : solid(0, 0, 255))
+                      : (y < 16 ? solid(0, 255, 0) : solid(255, 255, 0));
+    };
+    auto image = makeImage(32, 32, quarters);
+    auto odd = makeImage(33, 5, [](int, int) { return solid(255, 255, 255); });
+    odd->drawCentered(0, 100, 300, false);
+    EXPECT_EQ(odd->workRect().x, 84);
+    EXPECT_EQ(odd->workRect().y, 298);
+    expectNear(windowPixel(84, 300), 255, 255, 255, 0, "first column");
+    expectNear(windowPixel(83, 300), 0, 0, 0, 0, "left of it");
+    expectNear(windowPixel(116, 300), 255, 255, 255, 0, "last column");
+
+    image->drawRegion(0, 200, 200, 16, 0, 16, 16, false);  // the green quarter alone
+    expectNear(windowPixel(200, 200), 0, 255, 0, 0, "region top-left");
+    expectNear(windowPixel(215, 215), 0, 255, 0, 0, "region bottom-right");
+    expectNear(windowPixel(216, 200), 0, 0, 0, 0, "past the region");
+
+    image->drawStretched(400, 100, 528, 228, 0, false);  // four times the size
+    expectNear(windowPixel(420, 120), 255, 0, 0, 0, "stretched top-left quarter");
+    expectNear(windowPixel(510, 120), 0, 255, 0, 0, "stretched top-right quarter");
+    expectNear(windowPixel(420, 210), 0, 0, 255, 0, "stretched bottom-left quarter");
+    expectNear(windowPixel(510, 210), 255, 255, 0, 0, "stretched bottom-right quarter");
+}
+
+// A sheet of n frames of w x h, frame k filled with colourOfFrame(k), packed by the planner.
+std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h) {
+    SheetPlan plan;
+    SheetPlan::make(n, w, h, plan);
+    auto build = std::make_unique<SheetBuild>(plan.pageCount);
+    build->rowsPerPage = plan.perColumn;
+    build->columnsPerPage = plan.perRow;
+    build->frameCount = n;
+    build->framesPerPage = plan.perPage;
+    std::vector<std::vector<std::uint8_t>> pages;
+    for (int p = 0; p < plan.pageCount; ++p) {
+        build->pageWidths[p] = static_cast<float>(plan.pageWidth(p));
+        build->pageHeights[p] = static_cast<float>(plan.pageHeight(p));
+        pages.emplace_back(static_cast<std::size_t>(plan.pageWidth(p)) * plan.pageHeight(p) * 4, 0);
+    }
+    build->setSize(true, w, h);
+    for (int k = 0; k < n; ++k) {
+        const SheetCell cell = plan.cellOf(k);
+        const int pw = plan.pageWidth(cell.page);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* t = pages[cell.page].data() +
+                                  (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
+                t[0] = static_cast<std::uint8_t>(k);
+                t[1] = static_cast<std::uint8_t>(x * 4);
+                t[2] = static_cast<std::uint8_t>(y * 4);
+                t[3] = 255;
+            }
+    }
+    for (int p = 0; p < plan.pageCount; ++p)
+        build->textureIds[p] = upload(plan.pageWidth(p), plan.pageHeight(p), pages[p]);
+    return std::make_unique<ImageSheet>(std::move(build));
+}
+
+TEST_F(ImageGlTest, SheetFramesAndPartsFromEveryPage) {
+    auto sheet = makeSheet(300, 60, 50);  // 17 x 20 = 340 a page: one page
+    auto twoPages = makeSheet(260, 64, 64);  // 256 on page 0, 4 on a 256 x 64 page 1
+    ASSERT_EQ(twoPages->textureCount(), 2);
+    for (int k : {0, 17, 255, 256, 259}) {
+        twoPages->drawFrame(k, 10, 10, false);
+        const Rgba corner = windowPixel(10, 10), inner = windowPixel(10 + 63, 10 + 63);
+        EXPECT_EQ(corner[0], k % 256) << k;
+        EXPECT_EQ(corner[1], 0) << k;
+        EXPECT_EQ(inner[0], k % 256) << k;
+        EXPECT_EQ(inner[1], 252) << k;
+        EXPECT_EQ(inner[2], 252) << k;
+    }
+    sheet->drawFrame(299, 100, 100, false);
+    EXPECT_EQ(windowPixel(159, 149)[0], 299 % 256);
+    sheet->drawFramePart(123, 300, 300, 10, 20, 5, 6, false);
+    const Rgba part = windowPixel(300, 300);
+    EXPECT_EQ(part[0], 123);
+    EXPECT_EQ(part[1], 40);
+    EXPECT_EQ(part[2], 80);
+    EXPECT_EQ(windowPixel(304, 305)[1], 56);
+    EXPECT_EQ(windowPixel(305, 300)[0], 0);  // only 5 columns drawn
+    glClear(GL_COLOR_BUFFER_BIT);
+    sheet->drawFrame(300, 0, 0, false);  // past the last frame: nothing
+    sheet->drawFrame(-1, 0, 0, false);
+    EXPECT_EQ(windowPixel(1, 1)[0], 0);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// One SDL 1.2 OpenGL window per test process, on Mesa's software renderer under Xvfb.
+#include "support/GlWindow.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace testsupport {
+namespace {
+int openWidth = 0;
+int openHeight = 0;
+GLint windowFramebuffer = 0;  // the SDL layer may draw the window through a framebuffer of its own
+}  // namespace
+
+bool openGlWindow(int width, int height, std::string* why) {
+    if (openWidth == width && openHeight == height) return true;
+    const char* display = std::getenv("DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((!display || !*display) && !driver) {
+        if (why) *why = "no display";
+        return false;
+    }
+    if (openWidth == 0) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            if (why) *why = SDL_GetError();
+            return false;
+        }
+        // SDL is left running at exit: shutting it down unloads the GL driver before the
+        // leak check, whose reports of the driver's own allocations could then not be told apart.
+    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (!SDL_SetVideoMode(width, height, 32, SDL_OPENGL)) {
+        if (why) *why = SDL_GetError();
+        return false;
+    }
+    glewInit();
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    openWidth = width;
+    openHeight = height;
+    return true;
+}
+
+std::array<std::uint8_t, 4> boundPixel(int x, int y) {
+    std::array<std::uint8_t, 4> rgba{};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+void bindWindowFramebuffer() { glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer); }
+
+std::array<std::uint8_t, 4> windowPixel(int x, int y) {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, windowFramebuffer);
+    const std::array<std::uint8_t, 4> rgba = boundPixel(x, openHeight - 1 - y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+    return rgba;
+}
+
+}  // namespace testsupport

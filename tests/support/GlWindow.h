@@ -1,0 +1,33 @@
+// An SDL OpenGL window for tests that draw for real and read the pixels back (run under Xvfb).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+// Opens the process's one OpenGL window at width x height (resizing it when it is open at
+// another size) and starts GLEW. False, with the reason, when there is no display.
+bool openGlWindow(int width, int height, std::string* why = nullptr);
+
+// Makes the window the target of drawing and reading.
+void bindWindowFramebuffer();
+
+// The pixel at (x, y) of the window's back buffer, y counted from the top.
+std::array<std::uint8_t, 4> windowPixel(int x, int y);
+
+// The same from the framebuffer bound for reading, y counted from its bottom row.
+std::array<std::uint8_t, 4> boundPixel(int x, int y);
+
+}  // namespace testsupport
+
+// Skips the test where no X display exists (plain ctest outside xvfb-run); anywhere else a
+// window that does not open fails the test.
+#define KORVANTH_REQUIRE_GL_WINDOW(w, h)                                          \
+    do {                                                                          \
+        std::string why_;                                                         \
+        if (!::testsupport::openGlWindow((w), (h), &why_)) {                      \
+            if (why_ == "no display") GTEST_SKIP() << "needs an X display (xvfb-run)"; \
+            FAIL() << "no OpenGL window: " << why_;                               \
+        }                                                                         \
+    } while (0)
