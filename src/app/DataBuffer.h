@@ -14,6 +14,8 @@ public:
     DataBuffer& operator=(const DataBuffer&) = delete;
 
     const std::uint8_t* data() const { return data_; }
+    // For tables the readers adjust after loading (colour-mix entries 255 made 0).
+    std::uint8_t* data() { return data_; }
     std::uint32_t size() const { return size_; }
     bool owns() const { return owns_; }
     bool empty() const { return data_ == nullptr || size_ == 0; }
