@@ -21,8 +21,12 @@ std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-std::uint32_t start(int n) { return savelayout::sectionOffset(n); }
-std::uint32_t end(int n) { return savelayout::sectionOffset(n + 1); }
+std::uint32_t start(int n) {
+    return savelayout::sectionOffset(n);
+}
+std::uint32_t end(int n) {
+    return savelayout::sectionOffset(n + 1);
+}
 
 }  // namespace
 

@@ -10,29 +10,29 @@ constexpr std::uint32_t kStashFileSize = 96200;
 constexpr std::uint32_t kSettingsFileSize = 100;
 
 constexpr std::array<std::uint32_t, 23> kCharacterSectionSizes = {
-    28,    // 0 signature block
-    32,    // 1 header
-    512,   // 2 character record
-    512,   // 3 spell levels
-    600,   // 4 kill counts
-    6000,  // 5 quest log
-    100,   // 6 waypoints
-    200,   // 7 quick slots
-    200,   // 8 options
-    96,    // 9 cursor item
-    1501,  // 10 equipment
-    3072,  // 11 belt
-    3840,  // 12 backpack
-    9600,  // 13 item registry
-    1000,  // 14 reserved
-    1000,  // 15 recipe flags
+    28,      // 0 signature block
+    32,      // 1 header
+    512,     // 2 character record
+    512,     // 3 spell levels
+    600,     // 4 kill counts
+    6000,    // 5 quest log
+    100,     // 6 waypoints
+    200,     // 7 quick slots
+    200,     // 8 options
+    96,      // 9 cursor item
+    1501,    // 10 equipment
+    3072,    // 11 belt
+    3840,    // 12 backpack
+    9600,    // 13 item registry
+    1000,    // 14 reserved
+    1000,    // 15 recipe flags
     480100,  // 16 private stash pages
-    3840,  // 17 crafting salvage input
-    3840,  // 18 crafting material store
-    1728,  // 19 crafting materials
-    576,   // 20 crafting work slots
-    0,     // 21 empty
-    1024,  // 22 reserved
+    3840,    // 17 crafting salvage input
+    3840,    // 18 crafting material store
+    1728,    // 19 crafting materials
+    576,     // 20 crafting work slots
+    0,       // 21 empty
+    1024,    // 22 reserved
 };
 
 constexpr std::array<std::uint32_t, 5> kStashSectionSizes = {100, 100, 96000, 0, 0};
@@ -45,8 +45,12 @@ constexpr std::uint32_t sectionOffset(const std::array<std::uint32_t, N>& sizes,
 }
 
 // Offset of section n of the character file (the sum of the sizes before it).
-constexpr std::uint32_t sectionOffset(int n) { return sectionOffset(kCharacterSectionSizes, n); }
-constexpr std::uint32_t stashSectionOffset(int n) { return sectionOffset(kStashSectionSizes, n); }
+constexpr std::uint32_t sectionOffset(int n) {
+    return sectionOffset(kCharacterSectionSizes, n);
+}
+constexpr std::uint32_t stashSectionOffset(int n) {
+    return sectionOffset(kStashSectionSizes, n);
+}
 
 static_assert(sectionOffset(23) == kCharacterFileSize, "character sections fill the file");
 static_assert(stashSectionOffset(5) == kStashFileSize, "stash sections fill the file");

@@ -23,7 +23,9 @@ namespace {
 const char* const kFallbackCharacterFile = "Data\\player_save\\err.chr";
 const char* const kFallbackStashFile = "Data\\player_save\\err.box";
 
-void logLine(const std::string& line) { Log::writeLine(line); }
+void logLine(const std::string& line) {
+    Log::writeLine(line);
+}
 
 bool hostFileExists(const std::string& gamePath) {
     return ::access(platform::resolvePath(gamePath).c_str(), F_OK) == 0;
@@ -113,8 +115,7 @@ void SaveManager::writeCharacterSections(Player& player, bool withStash) {
         ItemGrid::saveToBuffer(player.privateStash[k], character_, privateStashPageOffset(k));
     }
     if (withStash) writeSharedStash(player);
-    ItemGrid::saveToBuffer(player.crafting.salvageGrid, character_,
-                           sectionOffset(kSalvageSection));
+    ItemGrid::saveToBuffer(player.crafting.salvageGrid, character_, sectionOffset(kSalvageSection));
     ItemGrid::saveToBuffer(player.crafting.storeGrid, character_,
                            sectionOffset(kMaterialStoreSection));
     ItemGrid::saveToBuffer(player.crafting.materialsGrid, character_,
@@ -188,7 +189,8 @@ bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
     if (!characterOnly) {
         seekSection(kRecordSection);
         if (!CharacterRecord::read(character_).inRange()) {
-            return refuseLoad(characterOnly, characterFile_ + " holds a class or level out of range.");
+            return refuseLoad(characterOnly,
+                              characterFile_ + " holds a class or level out of range.");
         }
     }
     current_ = &player;
@@ -222,8 +224,7 @@ void SaveManager::readCharacterSections(Player& player) {
                              sectionOffset(kMaterialStoreSection));
     ItemGrid::loadFromBuffer(player.crafting.materialsGrid, character_,
                              sectionOffset(kMaterialsSection));
-    ItemGrid::loadFromBuffer(player.crafting.workGrid, character_,
-                             sectionOffset(kWorkSlotSection));
+    ItemGrid::loadFromBuffer(player.crafting.workGrid, character_, sectionOffset(kWorkSlotSection));
 }
 
 void SaveManager::readSharedStash(Player& player) {
@@ -246,8 +247,8 @@ bool SaveManager::saveHero(Player& player) {
         if (slot < 0) {
             slot = firstFreeSlot();
             if (slot >= 0) {
-                logLine("SAVE: Slot " + std::to_string(player.slot) + " is taken; the new hero takes slot " +
-                        std::to_string(slot) + ".");
+                logLine("SAVE: Slot " + std::to_string(player.slot) +
+                        " is taken; the new hero takes slot " + std::to_string(slot) + ".");
                 claimSlot(slot);
             }
         }
@@ -276,7 +277,9 @@ bool SaveManager::saveHero(Player& player) {
 
 // ---- slots ----
 
-bool SaveManager::slotFileExists(int slot) const { return hostFileExists(savePath(slot)); }
+bool SaveManager::slotFileExists(int slot) const {
+    return hostFileExists(savePath(slot));
+}
 
 int SaveManager::firstFreeSlot() const {
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -289,9 +292,10 @@ int SaveManager::scanSlots() {
     int count = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = HeroSummary{};
+        if (!slotFileExists(slot)) continue;
         // Cleared first: a short image must not show the previous slot's bytes.
         character_.clear();
-        if (!slotFileExists(slot) || !character_.loadFile(savePath(slot))) continue;
+        if (!character_.loadFile(savePath(slot))) continue;
         HeroSummary summary = readHeader();
         if (!CharacterRecord::classAndLevelInRange(summary.heroClass, summary.level)) continue;
         summary.slot = slot;

@@ -1,4 +1,5 @@
-// The save files of the heroes: 32 character slots, the shared stash and the options saved with a hero.
+// The save files of the heroes: 32 character slots, the shared stash and the options saved with a
+// hero.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -31,8 +31,8 @@ bool save() {
     return save(o.displayModes, o.displayModeIndex, o.fullScreen, o.framesPerSecond);
 }
 
-bool load(std::int32_t& width, std::int32_t& height, std::int32_t& framesPerSecond,
-          bool& desktop, bool& fullScreen) {
+bool load(std::int32_t& width, std::int32_t& height, std::int32_t& framesPerSecond, bool& desktop,
+          bool& fullScreen) {
     ByteBuffer& buffer = SaveManager::instance().settingsBuffer();
     buffer.clear();
     if (!buffer.loadFile(kSettingsFile)) return false;

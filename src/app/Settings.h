@@ -16,7 +16,7 @@ bool save(const std::vector<DisplayMode>& modes, std::size_t currentIndex, bool 
 bool save();
 
 // False when the file is missing or no zlib stream; the values are then untouched.
-bool load(std::int32_t& width, std::int32_t& height, std::int32_t& framesPerSecond,
-          bool& desktop, bool& fullScreen);
+bool load(std::int32_t& width, std::int32_t& height, std::int32_t& framesPerSecond, bool& desktop,
+          bool& fullScreen);
 
 }  // namespace Settings

@@ -28,7 +28,8 @@ public:
     void clear();
     bool empty() const { return items_.empty(); }
 
-    // rows x columns slots of 96 bytes from offset, row by row; each item once, at its top-left cell.
+    // rows x columns slots of 96 bytes from offset, row by row; each item once, at its top-left
+    // cell.
     static void saveToBuffer(const ItemGrid& grid, ByteBuffer& buffer, std::uint32_t offset);
     // Empties the grid and places every item read back by its footprint.
     static void loadFromBuffer(ItemGrid& grid, ByteBuffer& buffer, std::uint32_t offset);

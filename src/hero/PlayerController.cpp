@@ -6,4 +6,6 @@ PlayerController& PlayerController::instance() {
     return *controller;
 }
 
-void PlayerController::reset() { quickSlots.clear(); }
+void PlayerController::reset() {
+    quickSlots.clear();
+}

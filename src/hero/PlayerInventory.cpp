@@ -54,7 +54,8 @@ void PlayerInventory::load(ByteBuffer& buffer) {
     for (int i = 0; i < kSpareWeaponCount; ++i) {
         spareWeapons[i] = loadItemSlot(buffer, spareWeaponOffset(i));
     }
-    weaponSetSwapped = buffer.setCursor(savelayout::kWeaponSwapFlagOffset) && buffer.readByte() != 0;
+    weaponSetSwapped =
+        buffer.setCursor(savelayout::kWeaponSwapFlagOffset) && buffer.readByte() != 0;
     cursorItem = loadItemSlot(buffer, sectionOffset(savelayout::kCursorItemSection));
     ItemGrid::loadFromBuffer(backpack, buffer, sectionOffset(savelayout::kBackpackSection));
 }

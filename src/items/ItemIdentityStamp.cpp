@@ -5,8 +5,8 @@
 
 bool ItemIdentityStamp::operator==(const ItemIdentityStamp& o) const {
     return reserved2 == o.reserved2 && reserved1 == o.reserved1 && entityId == o.entityId &&
-           yearsSince1900 == o.yearsSince1900 && seconds == o.seconds &&
-           dayOfYear == o.dayOfYear && hours == o.hours && minutes == o.minutes;
+           yearsSince1900 == o.yearsSince1900 && seconds == o.seconds && dayOfYear == o.dayOfYear &&
+           hours == o.hours && minutes == o.minutes;
 }
 
 void writeIdentityStamp(ByteBuffer& buffer, const ItemIdentityStamp& stamp) {

@@ -12,7 +12,9 @@ namespace savetest {
 inline std::string hostSlot(int slot) {
     return "Data/player_save/save" + std::to_string(slot) + ".chr";
 }
-inline const char* hostStash() { return "Data/player_save/shared.box"; }
+inline const char* hostStash() {
+    return "Data/player_save/shared.box";
+}
 
 inline ByteBuffer characterImage(const std::string& gamePath) {
     ByteBuffer image(savelayout::kCharacterFileSize, true);
@@ -39,8 +41,7 @@ inline void signStashImage(ByteBuffer& image) {
 }
 
 inline bool sameBytes(const ByteBuffer& a, const ByteBuffer& b) {
-    return a.capacity() == b.capacity() &&
-           std::equal(a.data(), a.data() + a.capacity(), b.data());
+    return a.capacity() == b.capacity() && std::equal(a.data(), a.data() + a.capacity(), b.data());
 }
 
 }  // namespace savetest

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(SaveLayoutTest, CharacterSectionOffsetsFollowTheFileTable) {
-    const std::uint32_t expected[23] = {0,     28,    60,    572,   1084,   1684,   7684,  7784,
-                                        7984,  8184,  8280,  9781,  12853,  16693,  26293, 27293,
+    const std::uint32_t expected[23] = {0,     28,     60,     572,    1084,   1684,   7684,  7784,
+                                        7984,  8184,   8280,   9781,   12853,  16693,  26293, 27293,
                                         28293, 508393, 512233, 516073, 517801, 518377, 518377};
     for (int n = 0; n < 23; ++n) EXPECT_EQ(savelayout::sectionOffset(n), expected[n]) << n;
     EXPECT_EQ(savelayout::sectionOffset(23), 519401u);
@@ -39,8 +39,8 @@ TEST(SaveChecksumTest, SumsOverWholeFilesWrapIn32Bits) {
     for (std::uint64_t k = 28293; k < 518377; ++k) weighted += k * 0xFF;
     std::uint64_t simple = 0;
     for (std::uint64_t k = 8184; k < 26293; ++k) simple += k + 0xFF;
-    std::uint32_t c3 = static_cast<std::uint32_t>(0xFFFFFFFFull - simple) +
-                       static_cast<std::uint32_t>(weighted);
+    std::uint32_t c3 =
+        static_cast<std::uint32_t>(0xFFFFFFFFull - simple) + static_cast<std::uint32_t>(weighted);
     EXPECT_EQ(characterChecksums(full.data())[2], static_cast<std::int32_t>(c3));
     // A zero image fails C1: simple(60, 572) of zeros is not 0.
     std::vector<std::uint8_t> zero(savelayout::kCharacterFileSize, 0);

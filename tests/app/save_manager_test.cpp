@@ -1,12 +1,11 @@
 // The character file and the shared stash: round trips, checksum coverage, slots and bad files.
-#include "app/SaveManager.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
 #include "app/Log.h"
+#include "app/SaveManager.h"
 #include "support/TempDir.h"
 
 using namespace savetest;
@@ -136,16 +135,26 @@ TEST_F(SaveManagerTest, ChecksumsCoverTheirSectionsOnly) {
         const char* section;
     };
     const Case cases[] = {
-        {0, false, "0 first signature word"},  {40, false, "1 header"},
-        {62, true, "2 record"},                {600, false, "3 spell levels"},
-        {1100, false, "4 kill counts"},        {3000, true, "5 quests"},
-        {7690, false, "6 waypoints"},          {7790, true, "7 quick slots"},
-        {8000, true, "8 options"},             {8190, true, "9 cursor item"},
-        {9240, true, "10 swap flag"},          {9781, true, "11 belt"},
-        {16000, true, "12 backpack"},          {20000, true, "13 registry"},
-        {26500, true, "14 reserved"},          {27300, false, "15 recipes"},
-        {500000, true, "16 private stash"},    {508400, true, "17 salvage"},
-        {517900, true, "20 work slots"},       {519000, false, "22 reserved"},
+        {0, false, "0 first signature word"},
+        {40, false, "1 header"},
+        {62, true, "2 record"},
+        {600, false, "3 spell levels"},
+        {1100, false, "4 kill counts"},
+        {3000, true, "5 quests"},
+        {7690, false, "6 waypoints"},
+        {7790, true, "7 quick slots"},
+        {8000, true, "8 options"},
+        {8190, true, "9 cursor item"},
+        {9240, true, "10 swap flag"},
+        {9781, true, "11 belt"},
+        {16000, true, "12 backpack"},
+        {20000, true, "13 registry"},
+        {26500, true, "14 reserved"},
+        {27300, false, "15 recipes"},
+        {500000, true, "16 private stash"},
+        {508400, true, "17 salvage"},
+        {517900, true, "20 work slots"},
+        {519000, false, "22 reserved"},
     };
     for (const Case& c : cases) {
         ByteBuffer damaged = original;
@@ -417,7 +426,8 @@ TEST_F(SaveManagerTest, RecordOutOfRangeIsRefusedBeforeAnythingIsRead) {
         TestHero hero;
         fillHero(hero, 3, "BEFORE");
         SaveManager manager;
-        EXPECT_FALSE(loadSlot(manager, 1, hero)) << classAndLevel.first << "/" << classAndLevel.second;
+        EXPECT_FALSE(loadSlot(manager, 1, hero))
+            << classAndLevel.first << "/" << classAndLevel.second;
         EXPECT_EQ(hero.stats.name, "BEFORE");
     }
 }
@@ -433,13 +443,13 @@ TEST_F(SaveManagerTest, WildSectionContentsReadSafely) {
     image.setCursor(savelayout::sectionOffset(13));
     image.writeInt32(0x7FFFFFFF);
     image.setCursor(savelayout::sectionOffset(8));
-    image.writeInt32(-5);       // master volume
-    image.writeInt32(20);       // music: gain above 1
-    image.writeInt32(19);       // sound
-    image.writeInt32(77);       // gamma
-    image.writeInt32(-1);       // zoom
+    image.writeInt32(-5);  // master volume
+    image.writeInt32(20);  // music: gain above 1
+    image.writeInt32(19);  // sound
+    image.writeInt32(77);  // gamma
+    image.writeInt32(-1);  // zoom
     image.setCursor(savelayout::sectionOffset(8) + 30);
-    image.writeInt16(30000);    // town walk increase
+    image.writeInt16(30000);  // town walk increase
     signCharacterImage(image);
     ASSERT_TRUE(image.saveFile("Data\\player_save\\save0.chr"));
 

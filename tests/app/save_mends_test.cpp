@@ -50,7 +50,9 @@ protected:
         ASSERT_TRUE(image.saveFile(game));
     }
 
-    bool logHas(const std::string& text) { return readFile("log.txt").find(text) != std::string::npos; }
+    bool logHas(const std::string& text) {
+        return readFile("log.txt").find(text) != std::string::npos;
+    }
 
     TempDir dir;
 };
@@ -136,7 +138,8 @@ TEST_F(SaveMendsTest, NewHeroWithNoFreeSlotIsNotSavedAnywhere) {
     newcomer.name = "HOMELESS";
     EXPECT_FALSE(manager.saveHero(newcomer));
     EXPECT_EQ(newcomer.heroCode, 0);
-    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot) EXPECT_EQ(readFile(hostSlot(slot)), "taken");
+    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot)
+        EXPECT_EQ(readFile(hostSlot(slot)), "taken");
     EXPECT_FALSE(fileExists("Data/player_save/err.chr"));
     EXPECT_TRUE(logHas("no free slot"));
 }

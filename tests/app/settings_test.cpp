@@ -39,7 +39,8 @@ TEST(SettingsTest, SavesTheCurrentModeAtItsOffsetsAndLoadsItBack) {
     EXPECT_EQ(image.readByte(), 1);  // full screen
     EXPECT_EQ(image.readByte(), 1);  // desktop size
     EXPECT_EQ(image.readInt32(), 45);
-    EXPECT_TRUE(std::all_of(image.data() + 14, image.data() + 100, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(image.data() + 14, image.data() + 100, [](std::uint8_t b) { return b == 0; }));
 
     Loaded l = load();
     ASSERT_TRUE(l.ok);

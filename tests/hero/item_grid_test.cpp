@@ -1,10 +1,9 @@
 // Item grids: footprints on placement and the one-slot-per-item saved form.
-#include "hero/ItemGrid.h"
-
 #include <gtest/gtest.h>
 
 #include "app/ByteBuffer.h"
 #include "app/SaveLayout.h"
+#include "hero/ItemGrid.h"
 #include "items/ItemLoader.h"
 #include "items/RecordItem.h"
 

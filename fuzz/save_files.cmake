@@ -1,0 +1,26 @@
+# Damaged and hand-made character, stash and settings files through the save manager.
+korvanth_fuzz_target(save_files
+    ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/GameOptions.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/ItemRegistry.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/SaveChecksums.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/SaveManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/Settings.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerController.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/QuickSlots.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/WaypointList.cpp
+    ${PROJECT_SOURCE_DIR}/src/items/ItemIdentityStamp.cpp
+    ${PROJECT_SOURCE_DIR}/src/items/ItemLoader.cpp
+    ${PROJECT_SOURCE_DIR}/src/items/RecordItem.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp)
+target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
