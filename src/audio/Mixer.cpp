@@ -46,6 +46,9 @@ std::array<int, kSourceGroupCount> sourceGroupSizes(int monoSources) {
 }
 
 Mixer& Mixer::instance() {
+    // The run log and the archives must outlive the mixer, whose exit-time shutdown may
+    // log and close a music stream: both are made before it.
+    Log::isOpen();
     static Mixer mixer(openAl(), archiveAudioFiles());
     return mixer;
 }

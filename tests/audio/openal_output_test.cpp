@@ -3,7 +3,11 @@
 
 #include <cstdlib>
 
+#include "app/ArchiveSet.h"
 #include "audio/AudioStream.h"
+#include "audio/SoundSet.h"
+#include "encoders/ArchiveWriter.h"
+#include "support/TempDir.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
 #include "AudioRig.h"
@@ -73,6 +77,34 @@ TEST(OpenAlNoOutputTest, WithoutAnyOutputSoundStaysDisabledAndTheRestRuns) {
                 ok = ok && mixer.currentTrack() == -1 && mixer.musicStream() == nullptr;
                 ok = ok && Sound::create("sfx\\misc\\nova.wav", mixer, MiscGroup) == nullptr;
             }
+            std::exit(ok ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// The process-wide mixer and interface set, left playing, are torn down by the exit-time
+// destructors after the archives were closed; nothing may throw or touch freed memory there.
+TEST(OpenAlExitTest, TheProcessWideMixerAndSoundSetShutDownQuietlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            testsupport::TempDir dir;
+            encoders::WavFormat format;
+            encoders::writeArchive(
+                dir.file("data.mpq"),
+                {{"sfx\\misc\\nova.wav", encoders::wavFile(format, encoders::toneSamples(format, 22050, 300))},
+                 {"music\\dtowne.wav", audiotest::musicTrack(3)}});
+            ArchiveSet::instance().openAll({dir.file("data.mpq")});
+            Mixer& mixer = Mixer::instance();
+            mixer.initialize(true);
+            mixer.volumeSteps = 20;
+            SoundSet::globalInstance().playMisc(58, 1.0f, true, 0, 0);
+            SoundSet::globalInstance().playNarrator(1);  // no such file: stays silent
+            mixer.playMusic(0);
+            bool ok = mixer.enabled() && SoundSet::globalInstance().isMiscPlaying(58) &&
+                      mixer.musicStream()->state() == StreamState::Playing;
+            ArchiveSet::instance().closeAll();
             std::exit(ok ? 0 : 3);
         },
         testing::ExitedWithCode(0), "");
