@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes as a sound and as a music track through the mixer on the recording OpenAL stand-in: only "Unsupported audio format." may be raised.
+// Feeds arbitrary bytes as a sound and as a music track through the mixer on the recording OpenAL
+// stand-in: only "Unsupported audio format." may be raised.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes through the WAV header reader and its checks; the usable samples must lie inside the file in whole frames.
+// Feeds arbitrary bytes through the WAV header reader and its checks; the usable samples must lie
+// inside the file in whole frames.
 #include <cstdint>
 #include <cstdlib>
 

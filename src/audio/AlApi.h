@@ -1,10 +1,11 @@
-// The OpenAL calls the sound system makes, behind one interface so its logic runs against a test double.
+// The OpenAL calls the sound system makes, behind one interface so its logic runs against a test
+// double.
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
 
 class AlApi {
-public:
+  public:
     virtual ~AlApi() = default;
 
     // Device and context (ALC).

@@ -15,23 +15,35 @@ constexpr int kClearAttempts = 4;
 
 std::string alErrorText(ALenum error) {
     switch (error) {
-        case AL_INVALID_NAME: return "OpenAL invalid ID.";
-        case AL_INVALID_ENUM: return "OpenAL invalid enum.";
-        case AL_INVALID_VALUE: return "OpenAL invalid value.";
-        case AL_INVALID_OPERATION: return "OpenAL invalid operation.";
-        case AL_OUT_OF_MEMORY: return "OpenAL out of memory.";
-        default: return "OpenAL Unknown error.";
+        case AL_INVALID_NAME:
+            return "OpenAL invalid ID.";
+        case AL_INVALID_ENUM:
+            return "OpenAL invalid enum.";
+        case AL_INVALID_VALUE:
+            return "OpenAL invalid value.";
+        case AL_INVALID_OPERATION:
+            return "OpenAL invalid operation.";
+        case AL_OUT_OF_MEMORY:
+            return "OpenAL out of memory.";
+        default:
+            return "OpenAL Unknown error.";
     }
 }
 
 std::string alcErrorText(ALCenum error) {
     switch (error) {
-        case ALC_INVALID_DEVICE: return "OpenALC bad device passed to function.";
-        case ALC_INVALID_CONTEXT: return "OpenALC bad context passed to function.";
-        case ALC_INVALID_ENUM: return "OpenALC unknown enum passed to function.";
-        case ALC_INVALID_VALUE: return "OpenALC invalid value passed to function.";
-        case ALC_OUT_OF_MEMORY: return "OpenALC out of memory.";
-        default: return "OpenALC Unknown error.";
+        case ALC_INVALID_DEVICE:
+            return "OpenALC bad device passed to function.";
+        case ALC_INVALID_CONTEXT:
+            return "OpenALC bad context passed to function.";
+        case ALC_INVALID_ENUM:
+            return "OpenALC unknown enum passed to function.";
+        case ALC_INVALID_VALUE:
+            return "OpenALC invalid value passed to function.";
+        case ALC_OUT_OF_MEMORY:
+            return "OpenALC out of memory.";
+        default:
+            return "OpenALC Unknown error.";
     }
 }
 

@@ -1,4 +1,5 @@
-// Turning OpenAL error states into the sound system's fatal error, and values OpenAL would refuse into ones it takes.
+// Turning OpenAL error states into the sound system's fatal error, and values OpenAL would refuse
+// into ones it takes.
 #pragma once
 #include <string>
 

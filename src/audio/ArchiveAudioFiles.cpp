@@ -5,7 +5,7 @@
 namespace {
 
 class ArchiveAudioFiles final : public AudioFiles {
-public:
+  public:
     FileData readFile(const std::string& name) override {
         return ArchiveSet::instance().readFile(name);
     }

@@ -6,7 +6,7 @@
 #include "app/FileData.h"
 
 class AudioFiles {
-public:
+  public:
     virtual ~AudioFiles() = default;
     // Empty when no archive holds the file.
     virtual FileData readFile(const std::string& name) = 0;

@@ -18,10 +18,14 @@ ALenum alFormatOf(const wav::Header& header) {
         throw sfxerror::mixerError("Unsupported audio format.");
     }
     switch (wav::sampleFormat(header)) {
-        case wav::SampleFormat::Mono8: return AL_FORMAT_MONO8;
-        case wav::SampleFormat::Mono16: return AL_FORMAT_MONO16;
-        case wav::SampleFormat::Stereo8: return AL_FORMAT_STEREO8;
-        case wav::SampleFormat::Stereo16: return AL_FORMAT_STEREO16;
+        case wav::SampleFormat::Mono8:
+            return AL_FORMAT_MONO8;
+        case wav::SampleFormat::Mono16:
+            return AL_FORMAT_MONO16;
+        case wav::SampleFormat::Stereo8:
+            return AL_FORMAT_STEREO8;
+        case wav::SampleFormat::Stereo16:
+            return AL_FORMAT_STEREO16;
     }
     return AL_FORMAT_STEREO16;
 }
@@ -56,7 +60,9 @@ AudioStream::~AudioStream() {
     }
 }
 
-void AudioStream::release() { destroy(true); }
+void AudioStream::release() {
+    destroy(true);
+}
 
 void AudioStream::destroy(bool checked) {
     if (!alive_) return;
@@ -76,7 +82,9 @@ void AudioStream::destroy(bool checked) {
     if (checked) alerrors::check(al_, "Delete Audio Stream object,");
 }
 
-void AudioStream::detachBuffers() { al_.sourcei(source_, AL_BUFFER, 0); }
+void AudioStream::detachBuffers() {
+    al_.sourcei(source_, AL_BUFFER, 0);
+}
 
 void AudioStream::closeTrack() {
     if (trackOpen_) files_.closeStream(trackNumber_);

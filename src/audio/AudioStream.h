@@ -1,4 +1,5 @@
-// One long WAV track played straight from the archives in chunks on its own source, with gain fades.
+// One long WAV track played straight from the archives in chunks on its own source, with gain
+// fades.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ enum class StreamState { Unloaded = 0, Loaded = 1, Playing = 2, Stopped = 3, Pau
 enum class FadeMode { None = 0, FadingOut = 1, FadingIn = 2, FadedOut = 3 };
 
 class AudioStream {
-public:
+  public:
     static constexpr std::int32_t kChunkBytes = 262144;
     // A fade takes one step per frame once this many milliseconds have gathered.
     static constexpr int kFadeStepMs = 60;
@@ -55,7 +56,7 @@ public:
     int msPerChunk() const { return msPerChunk_; }
     ALuint source() const { return source_; }
 
-private:
+  private:
     void fill(int chunk, ALuint buffer);
     void refill();
     void detachBuffers();

@@ -249,7 +249,9 @@ float Mixer::gainOfStep(int step) const {
 }
 
 namespace {
-bool isGain(float gain) { return gain >= 0.0f && gain <= 1.0f; }
+bool isGain(float gain) {
+    return gain >= 0.0f && gain <= 1.0f;
+}
 }  // namespace
 
 void Mixer::setMasterVolume(int step) {
@@ -267,7 +269,8 @@ void Mixer::setSoundVolume(int step) {
 void Mixer::setMusicVolume(int step) {
     float gain = gainOfStep(step);
     if (enabled_ && isGain(gain)) gains_.music = gain;
-    if (enabled_ && music_) al_.sourcef(music_->source(), AL_GAIN, alerrors::validGain(gains_.music));
+    if (enabled_ && music_)
+        al_.sourcef(music_->source(), AL_GAIN, alerrors::validGain(gains_.music));
 }
 
 bool Mixer::acquireSource(int group, SourceRequest& request) {

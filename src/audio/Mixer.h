@@ -1,4 +1,5 @@
-// The program's one sound-system object: device and context, listener, volumes, music and the source pool.
+// The program's one sound-system object: device and context, listener, volumes, music and the
+// source pool.
 #pragma once
 #include <array>
 #include <memory>
@@ -12,7 +13,7 @@
 class AudioStream;
 
 class Mixer {
-public:
+  public:
     // The process's mixer on the real OpenAL library and the game's archives; created on
     // first use, disabled until initialize.
     static Mixer& instance();
@@ -63,7 +64,7 @@ public:
     // The number of volume steps of the options; the game container sets 20.
     int volumeSteps = 0;
 
-private:
+  private:
     void openDevice();
     void initSfxContext(const std::string& name);
     void init_sources();

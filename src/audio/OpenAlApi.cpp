@@ -4,7 +4,7 @@
 namespace {
 
 class OpenAlApi final : public AlApi {
-public:
+  public:
     const ALCchar* deviceSpecifier(ALCdevice* device, ALCenum param) override {
         return alcGetString(device, param);
     }

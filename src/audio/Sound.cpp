@@ -1,4 +1,5 @@
-// Sounds: loading a WAV file into a buffer, borrowing pool sources to play it, and giving them back.
+// Sounds: loading a WAV file into a buffer, borrowing pool sources to play it, and giving them
+// back.
 #include "audio/Sound.h"
 
 #include "app/Log.h"
@@ -66,7 +67,9 @@ Sound::~Sound() {
     }
 }
 
-void Sound::release() { teardown(true); }
+void Sound::release() {
+    teardown(true);
+}
 
 void Sound::teardown(bool checked) {
     if (!hasBuffer_) return;
@@ -134,7 +137,9 @@ bool Sound::play(int offsetSeconds, float x, float y, float pitch, bool loop) {
     return true;
 }
 
-bool Sound::playFlat(float pitch) { return play(0, 0.0f, 0.0f, pitch, false); }
+bool Sound::playFlat(float pitch) {
+    return play(0, 0.0f, 0.0f, pitch, false);
+}
 
 bool Sound::playAt(float x, float y) {
     x_ = x;

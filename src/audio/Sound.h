@@ -1,4 +1,5 @@
-// One sound effect: a WAV file's samples in one OpenAL buffer, played on sources borrowed from the mixer's pool.
+// One sound effect: a WAV file's samples in one OpenAL buffer, played on sources borrowed from the
+// mixer's pool.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -7,10 +8,12 @@
 #include "audio/AlApi.h"
 
 class Mixer;
-namespace wav { struct Header; }
+namespace wav {
+struct Header;
+}
 
 class Sound {
-public:
+  public:
     // Null when the mixer is disabled, the file is empty or missing, or its header cannot
     // be played (logged); mixerError "Unsupported audio format." for a channel count other
     // than 1 or 2, "Create Sound," for an OpenAL error.
@@ -46,7 +49,10 @@ public:
     void setPriority(int priority) { priority_ = priority; }
     float x() const { return x_; }
     float y() const { return y_; }
-    void setPosition(float x, float y) { x_ = x; y_ = y; }
+    void setPosition(float x, float y) {
+        x_ = x;
+        y_ = y;
+    }
     bool paused() const { return paused_; }
     int group() const { return group_; }
     int serial() const { return serial_; }
@@ -54,12 +60,12 @@ public:
     ALuint source() const { return source_; }
     float storedDuration() const { return duration_; }
 
-protected:
+  protected:
     Sound(Mixer& mixer, int group);
     // Makes the buffer from the samples and takes the next serial; mixerError "Create Sound,".
     void init(const wav::Header& header, const std::uint8_t* samples, std::uint32_t length);
 
-private:
+  private:
     void teardown(bool checked);
 
     Mixer& mixer_;

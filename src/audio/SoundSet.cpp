@@ -1,4 +1,5 @@
-// Sound sets: which file and priority each sound number plays with, where it plays, and how long it stays loaded.
+// Sound sets: which file and priority each sound number plays with, where it plays, and how long it
+// stays loaded.
 #include "audio/SoundSet.h"
 
 #include "audio/Mixer.h"
@@ -18,7 +19,9 @@ int keepAliveAfter(int baseMs, const Sound& sound) {
 
 // (0, 0) means "at the listener". Both coordinates must truncate to 0: a map position
 // whose coordinates merely add up to 0 (as on a whole diagonal of cells) is a real place.
-bool isFlat(float x, float y) { return static_cast<int>(x) == 0 && static_cast<int>(y) == 0; }
+bool isFlat(float x, float y) {
+    return static_cast<int>(x) == 0 && static_cast<int>(y) == 0;
+}
 
 }  // namespace
 
@@ -42,8 +45,8 @@ void SoundSet::freeSlot(SoundSlot& slot) {
 }
 
 void SoundSet::playEffect(SoundSlot& slot, const std::string& path, int group, int priority,
-                          int keepAliveBase, SlotState loadedState, bool keep, float pitch,
-                          float x, float y) {
+                          int keepAliveBase, SlotState loadedState, bool keep, float pitch, float x,
+                          float y) {
     if (slot.state == SlotState::Free) {
         slot.sound = Sound::create(path, mixer_, group);
         if (!slot.sound) return;

@@ -1,4 +1,5 @@
-// The sound-effect front of one owner: misc, item and hero-cry slots loaded on first use, and one voice.
+// The sound-effect front of one owner: misc, item and hero-cry slots loaded on first use, and one
+// voice.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -24,10 +25,16 @@ struct SoundSlot {
 };
 
 // Who speaks in the voice slot.
-enum VoiceKind : int { NoVoice = -1, MonsterVoice = 0, TownerVoice = 1, HeroVoice = 2, NarratorVoice = 3 };
+enum VoiceKind : int {
+    NoVoice = -1,
+    MonsterVoice = 0,
+    TownerVoice = 1,
+    HeroVoice = 2,
+    NarratorVoice = 3
+};
 
 class SoundSet {
-public:
+  public:
     static constexpr int kHeroSlotCount = 20;
 
     // The interface set that serves everything without a set of its own; created on first use.
@@ -40,7 +47,9 @@ public:
     SoundSet& operator=(const SoundSet&) = delete;
 
     // The hero's position record the cries at their owner read.
-    void bindHeroPosition(std::function<HeroPosition()> reader) { heroPosition_ = std::move(reader); }
+    void bindHeroPosition(std::function<HeroPosition()> reader) {
+        heroPosition_ = std::move(reader);
+    }
 
     void playMisc(int id, float pitch, bool keep, float x, float y);
     bool isMiscPlaying(int id) const;
@@ -79,7 +88,7 @@ public:
     const SoundSlot& heroSlot(int row) const { return heroes_[row]; }
     const SoundSlot& voiceSlot() const { return voice_; }
 
-private:
+  private:
     // Misc and item sounds share their slot rules.
     void playEffect(SoundSlot& slot, const std::string& path, int group, int priority,
                     int keepAliveBase, SlotState loadedState, bool keep, float pitch, float x,

@@ -1,4 +1,5 @@
-// The file names behind every sound number: misc and item sounds, hero cries, voices and music tracks.
+// The file names behind every sound number: misc and item sounds, hero cries, voices and music
+// tracks.
 #pragma once
 #include <string>
 

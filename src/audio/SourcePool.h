@@ -16,7 +16,7 @@ constexpr int kSourceGroupCount = 5;
 struct SourceRecord {
     ALuint source = 0;
     ALuint buffer = 0;
-    int ownerSerial = -1;  // -1: free
+    int ownerSerial = -1;   // -1: free
     int ownerPriority = 0;  // higher is more important
 };
 

@@ -50,8 +50,8 @@ std::uint32_t frameBytes(const Header& header) {
 
 std::uint32_t usableDataLength(const Header& header, std::size_t fileSize) {
     std::size_t present = fileSize > kHeaderSize ? fileSize - kHeaderSize : 0;
-    std::uint32_t length = static_cast<std::uint32_t>(
-        std::min<std::size_t>(header.dataLength, present));
+    std::uint32_t length =
+        static_cast<std::uint32_t>(std::min<std::size_t>(header.dataLength, present));
     return length - length % frameBytes(header);
 }
 

@@ -1,4 +1,5 @@
-// The sounds an item makes by its kind: when it lands on the ground and when it is handled in the inventory.
+// The sounds an item makes by its kind: when it lands on the ground and when it is handled in the
+// inventory.
 #pragma once
 
 namespace itemdata {

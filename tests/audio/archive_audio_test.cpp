@@ -1,10 +1,10 @@
 // Sounds and music read out of a real MPQ archive through the archive set.
 #include <gtest/gtest.h>
 
+#include "AudioRig.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
-#include "AudioRig.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/ArchiveFixture.h"
 #include "support/TempDir.h"
@@ -18,9 +18,10 @@ TEST(ArchiveAudioTest, SoundsAndMusicComeFromTheArchives) {
     encoders::WavFormat format;
     std::string tone = encoders::toneSamples(format, 11025, 440.0);
     std::string music = audiotest::musicTrack(3, 500);
-    encoders::writeArchive(dir.file("data.mpq"),
-                           {{"sfx\\misc\\nova.wav", encoders::wavFile(format, tone), ArchiveFileFlags::Wave},
-                            {"music\\dlvla.wav", music, ArchiveFileFlags::Zlib}});
+    encoders::writeArchive(
+        dir.file("data.mpq"),
+        {{"sfx\\misc\\nova.wav", encoders::wavFile(format, tone), ArchiveFileFlags::Wave},
+         {"music\\dlvla.wav", music, ArchiveFileFlags::Zlib}});
     testsupport::OpenArchives archives({dir.file("data.mpq")});
     ASSERT_TRUE(archives.allOpened());
 

@@ -1,9 +1,10 @@
-// The music stream on the recording OpenAL stand-in: chunks, looping, start positions, missing tracks, fades, music tracks.
+// The music stream on the recording OpenAL stand-in: chunks, looping, start positions, missing
+// tracks, fades, music tracks.
 #include <gtest/gtest.h>
 
+#include "AudioRig.h"
 #include "app/Errors.h"
 #include "audio/AudioStream.h"
-#include "AudioRig.h"
 
 using audiotest::AudioRig;
 using audiotest::musicTrack;
@@ -94,7 +95,8 @@ TEST(AudioStreamTest, StartAtPicksTheChunkOfThatSecondUnlessTooCloseToTheEnd) {
         rig.stream.open("music\\t.wav");
         ASSERT_TRUE(rig.stream.startAt(c.seconds));
         rig.collect();
-        EXPECT_EQ(rig.stream.currentChunk(), c.expected) << c.chunks << " chunks, " << c.seconds << " s";
+        EXPECT_EQ(rig.stream.currentChunk(), c.expected)
+            << c.chunks << " chunks, " << c.seconds << " s";
         EXPECT_EQ(rig.uploadedChunks(), (std::vector<int>{c.expected, c.expected + 1}));
     }
     StreamRig unloaded;

@@ -1,10 +1,12 @@
-// The mixer on the recording OpenAL stand-in: set-up and its failures, the pool, lending by priority, volumes, shutdown.
+// The mixer on the recording OpenAL stand-in: set-up and its failures, the pool, lending by
+// priority, volumes, shutdown.
+#include "audio/Mixer.h"
+
 #include <gtest/gtest.h>
 
+#include "AudioRig.h"
 #include "app/Errors.h"
 #include "audio/AudioStream.h"
-#include "audio/Mixer.h"
-#include "AudioRig.h"
 
 using audiotest::AudioRig;
 
@@ -46,9 +48,9 @@ TEST(MixerTest, PoolSizesFollowTheMonoSourcesTheDeviceReports) {
         std::vector<int> sizes;
     };
     const Case cases[] = {
-        {0, {1, 1, 5, 5, 2}},    {16, {1, 1, 5, 5, 2}},  {17, {1, 1, 6, 5, 2}},
-        {19, {1, 1, 7, 6, 2}},   {22, {1, 1, 7, 8, 3}},  {23, {1, 1, 8, 8, 3}},
-        {28, {1, 1, 9, 11, 4}},  {255, {1, 1, 9, 11, 4}},
+        {0, {1, 1, 5, 5, 2}},   {16, {1, 1, 5, 5, 2}},   {17, {1, 1, 6, 5, 2}},
+        {19, {1, 1, 7, 6, 2}},  {22, {1, 1, 7, 8, 3}},   {23, {1, 1, 8, 8, 3}},
+        {28, {1, 1, 9, 11, 4}}, {255, {1, 1, 9, 11, 4}},
     };
     for (const Case& c : cases) {
         AudioRig rig(c.mono);
@@ -91,9 +93,12 @@ TEST(MixerTest, FailedSetUpLeavesSoundDisabledAndReleasesDeviceAndContext) {
         {"no device", [](testsupport::FakeOpenAl& al) { al.devicePresent = false; }},
         {"no context", [](testsupport::FakeOpenAl& al) { al.contextsAvailable = false; }},
         {"context not current",
-         [](testsupport::FakeOpenAl& al) { al.failNext("makeContextCurrent", ALC_INVALID_CONTEXT); }},
+         [](testsupport::FakeOpenAl& al) {
+             al.failNext("makeContextCurrent", ALC_INVALID_CONTEXT);
+         }},
         {"fewer than 14 sources", [](testsupport::FakeOpenAl& al) { al.sourceLimit = 10; }},
-        {"stream source", [](testsupport::FakeOpenAl& al) { al.failNext("genBuffers", AL_OUT_OF_MEMORY); }},
+        {"stream source",
+         [](testsupport::FakeOpenAl& al) { al.failNext("genBuffers", AL_OUT_OF_MEMORY); }},
     };
     for (const Case& c : cases) {
         AudioRig rig(16, false);
@@ -120,7 +125,8 @@ struct BusyGroup {
     AudioRig rig{28};
     std::vector<ALuint> sources;
 
-    void fill(int group, const std::vector<int>& priorities, const std::vector<int>& playedPercent) {
+    void fill(int group, const std::vector<int>& priorities,
+              const std::vector<int>& playedPercent) {
         const std::vector<SourceRecord>& records = rig.mixer.records(group);
         ASSERT_LE(priorities.size(), records.size());
         ALuint buffer = 0;
@@ -198,7 +204,8 @@ TEST(MixerTest, TakingASourceStopsItDetachesItsBufferAndRecordsTheNewOwner) {
     EXPECT_FALSE(busy.rig.mixer.ownsSource(4, 100, source));
 }
 
-// A sound without samples has a buffer of 0 bytes; weighing how much of it played must not divide by it.
+// A sound without samples has a buffer of 0 bytes; weighing how much of it played must not divide
+// by it.
 TEST(MixerTest, AnEmptyBufferCountsAsPlayedOut) {
     AudioRig rig(28);
     ALuint empty = 0;

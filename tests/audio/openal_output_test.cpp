@@ -1,22 +1,23 @@
-// The sound system on the real OpenAL library: with the null output sounds and music play; with no output sound stays off.
+// The sound system on the real OpenAL library: with the null output sounds and music play; with no
+// output sound stays off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "AudioRig.h"
 #include "app/ArchiveSet.h"
 #include "audio/AudioStream.h"
+#include "audio/Mixer.h"
+#include "audio/Sound.h"
 #include "audio/SoundSet.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/TempDir.h"
-#include "audio/Mixer.h"
-#include "audio/Sound.h"
-#include "AudioRig.h"
 
 namespace {
 
 // OpenAL Soft reads its driver list once per process, at the first device call.
 class OpenAlNullOutputTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 1); }
 };
 
@@ -93,7 +94,8 @@ TEST(OpenAlExitTest, TheProcessWideMixerAndSoundSetShutDownQuietlyAtExit) {
             encoders::WavFormat format;
             encoders::writeArchive(
                 dir.file("data.mpq"),
-                {{"sfx\\misc\\nova.wav", encoders::wavFile(format, encoders::toneSamples(format, 22050, 300))},
+                {{"sfx\\misc\\nova.wav",
+                  encoders::wavFile(format, encoders::toneSamples(format, 22050, 300))},
                  {"music\\dtowne.wav", audiotest::musicTrack(3)}});
             ArchiveSet::instance().openAll({dir.file("data.mpq")});
             Mixer& mixer = Mixer::instance();

@@ -1,11 +1,12 @@
-// Sound sets on the recording OpenAL stand-in: which file each number plays, where, how long it stays, muting and voices.
+// Sound sets on the recording OpenAL stand-in: which file each number plays, where, how long it
+// stays, muting and voices.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "AudioRig.h"
 #include "audio/SoundSet.h"
 #include "audio/SoundTables.h"
-#include "AudioRig.h"
 #include "itemdata/ItemKindSounds.h"
 
 using audiotest::AudioRig;
@@ -38,36 +39,65 @@ TEST(SoundSetTest, SoundNumbersResolveToTheirFilesGroupsAndPitches) {
         float pitch;
         std::function<const Sound*(const SoundSet&)> sound;
     };
-    auto misc = [](int id) { return [id](const SoundSet& s) { return s.miscSlot(id).sound.get(); }; };
-    auto item = [](int id) { return [id](const SoundSet& s) { return s.itemSlot(id).sound.get(); }; };
-    auto hero = [](int row) { return [row](const SoundSet& s) { return s.heroSlot(row).sound.get(); }; };
+    auto misc = [](int id) {
+        return [id](const SoundSet& s) { return s.miscSlot(id).sound.get(); };
+    };
+    auto item = [](int id) {
+        return [id](const SoundSet& s) { return s.itemSlot(id).sound.get(); };
+    };
+    auto hero = [](int row) {
+        return [row](const SoundSet& s) { return s.heroSlot(row).sound.get(); };
+    };
     auto voice = [](const SoundSet& s) { return s.voiceSlot().sound.get(); };
     const Case cases[] = {
-        {"misc 0", [](SoundSet& s) { s.playMisc(0, 1.2f, false, 0, 0); }, "sfx\\misc\\acids1.wav", 3, 1.2f, misc(0)},
+        {"misc 0", [](SoundSet& s) { s.playMisc(0, 1.2f, false, 0, 0); }, "sfx\\misc\\acids1.wav",
+         3, 1.2f, misc(0)},
         {"misc 89 names its folder", [](SoundSet& s) { s.playMisc(89, 1, false, 0, 0); },
          "monsters\\sneak\\sneaks1.wav", 3, 1.0f, misc(89)},
-        {"misc 98", [](SoundSet& s) { s.playMisc(98, 1, false, 0, 0); }, "sfx\\misc\\fstorm.wav", 3, 1.0f, misc(98)},
-        {"item 57", [](SoundSet& s) { s.playItem(57, 1, 0, 0); }, "sfx\\items\\Magic1.wav", 4, 1.0f, item(57)},
-        {"item 78", [](SoundSet& s) { s.playItemFlat(78, 0.8f); }, "sfx\\items\\invgem.wav", 4, 0.8f, item(78)},
-        {"cow 3", [](SoundSet& s) { s.playTownerSpeech(3, 2); }, "sfx\\towners\\cow3.wav", 0, 1.0f, voice},
-        {"barmaid 12", [](SoundSet& s) { s.playTownerSpeech(12, 0); }, "sfx\\towners\\bmaid12.wav", 0, 1.0f, voice},
-        {"trader 7", [](SoundSet& s) { s.playTownerSpeech(7, 11); }, "sfx\\towners\\trade07.wav", 0, 1.0f, voice},
-        {"narrator 45", [](SoundSet& s) { s.playNarrator(45); }, "sfx\\narrator\\nar45.wav", 0, 1.0f, voice},
-        {"unique monster 27", [](SoundSet& s) { s.playMonsterSpeech(27); }, "sfx\\monsters\\bloodlord.wav", 0, 1.0f, voice},
-        {"barbarian 97", [](SoundSet& s) { s.playHeroSpeech(97, 3); }, "sfx\\warrior\\wario97.wav", 1, 0.9f, voice},
-        {"barbarian 99", [](SoundSet& s) { s.playHeroSpeech(99, 3); }, "sfx\\warrior\\warior99.wav", 1, 0.9f, voice},
-        {"warrior 96", [](SoundSet& s) { s.playHeroSpeech(96, 0); }, "sfx\\warrior\\warior96.wav", 1, 1.0f, voice},
-        {"warrior 105", [](SoundSet& s) { s.playHeroSpeech(105, 0); }, "sfx\\warrior\\wario105.wav", 1, 1.0f, voice},
-        {"assassin 8", [](SoundSet& s) { s.playHeroSpeech(8, 5); }, "sfx\\rogue\\rogue08.wav", 1, 1.0f, voice},
-        {"necromancer 14", [](SoundSet& s) { s.playHeroSpeech(14, 4); }, "sfx\\sorceror\\mage14.wav", 1, 1.0f, voice},
-        {"warrior death", [](SoundSet& s) { s.playHeroSound(0, 0, 0, 0, 1.0f); }, "sfx\\misc\\dead.wav", 1, 1.0f, hero(0)},
-        {"barbarian hit", [](SoundSet& s) { s.playHeroSound(3, 3, 0, 0, 1.0f); }, "sfx\\warrior\\wario69b.wav", 1, 1.0f, hero(3)},
-        {"assassin death", [](SoundSet& s) { s.playHeroSound(5, 0, 0, 0, 1.0f); }, "sfx\\rogue\\rogue71b.wav", 1, 1.0f, hero(5)},
-        {"sorceror special hit", [](SoundSet& s) { s.playHeroSound(2, 4, 0, 0, 1.1f); }, "sfx\\sorceror\\mage68.wav", 1, 1.1f, hero(14)},
-        {"drop of kind 50", [](SoundSet& s) { s.playItemDropSound(50, 1, 0, 0); }, "sfx\\items\\flip1.wav", 4, 1.0f, item(11)},
-        {"inventory of kind 50", [](SoundSet& s) { s.playItemTypeSound(50); }, "sfx\\items\\titlemov.wav", 4, 1.0f, item(65)},
-        {"drop of kind 23", [](SoundSet& s) { s.playItemDropSound(23, 1, 0, 0); }, "sfx\\items\\gold1.wav", 4, 1.0f, item(34)},
-        {"inventory of kind 45", [](SoundSet& s) { s.playItemTypeSound(45); }, "sfx\\items\\invgem.wav", 4, 1.0f, item(78)},
+        {"misc 98", [](SoundSet& s) { s.playMisc(98, 1, false, 0, 0); }, "sfx\\misc\\fstorm.wav", 3,
+         1.0f, misc(98)},
+        {"item 57", [](SoundSet& s) { s.playItem(57, 1, 0, 0); }, "sfx\\items\\Magic1.wav", 4, 1.0f,
+         item(57)},
+        {"item 78", [](SoundSet& s) { s.playItemFlat(78, 0.8f); }, "sfx\\items\\invgem.wav", 4,
+         0.8f, item(78)},
+        {"cow 3", [](SoundSet& s) { s.playTownerSpeech(3, 2); }, "sfx\\towners\\cow3.wav", 0, 1.0f,
+         voice},
+        {"barmaid 12", [](SoundSet& s) { s.playTownerSpeech(12, 0); }, "sfx\\towners\\bmaid12.wav",
+         0, 1.0f, voice},
+        {"trader 7", [](SoundSet& s) { s.playTownerSpeech(7, 11); }, "sfx\\towners\\trade07.wav", 0,
+         1.0f, voice},
+        {"narrator 45", [](SoundSet& s) { s.playNarrator(45); }, "sfx\\narrator\\nar45.wav", 0,
+         1.0f, voice},
+        {"unique monster 27", [](SoundSet& s) { s.playMonsterSpeech(27); },
+         "sfx\\monsters\\bloodlord.wav", 0, 1.0f, voice},
+        {"barbarian 97", [](SoundSet& s) { s.playHeroSpeech(97, 3); }, "sfx\\warrior\\wario97.wav",
+         1, 0.9f, voice},
+        {"barbarian 99", [](SoundSet& s) { s.playHeroSpeech(99, 3); }, "sfx\\warrior\\warior99.wav",
+         1, 0.9f, voice},
+        {"warrior 96", [](SoundSet& s) { s.playHeroSpeech(96, 0); }, "sfx\\warrior\\warior96.wav",
+         1, 1.0f, voice},
+        {"warrior 105", [](SoundSet& s) { s.playHeroSpeech(105, 0); }, "sfx\\warrior\\wario105.wav",
+         1, 1.0f, voice},
+        {"assassin 8", [](SoundSet& s) { s.playHeroSpeech(8, 5); }, "sfx\\rogue\\rogue08.wav", 1,
+         1.0f, voice},
+        {"necromancer 14", [](SoundSet& s) { s.playHeroSpeech(14, 4); },
+         "sfx\\sorceror\\mage14.wav", 1, 1.0f, voice},
+        {"warrior death", [](SoundSet& s) { s.playHeroSound(0, 0, 0, 0, 1.0f); },
+         "sfx\\misc\\dead.wav", 1, 1.0f, hero(0)},
+        {"barbarian hit", [](SoundSet& s) { s.playHeroSound(3, 3, 0, 0, 1.0f); },
+         "sfx\\warrior\\wario69b.wav", 1, 1.0f, hero(3)},
+        {"assassin death", [](SoundSet& s) { s.playHeroSound(5, 0, 0, 0, 1.0f); },
+         "sfx\\rogue\\rogue71b.wav", 1, 1.0f, hero(5)},
+        {"sorceror special hit", [](SoundSet& s) { s.playHeroSound(2, 4, 0, 0, 1.1f); },
+         "sfx\\sorceror\\mage68.wav", 1, 1.1f, hero(14)},
+        {"drop of kind 50", [](SoundSet& s) { s.playItemDropSound(50, 1, 0, 0); },
+         "sfx\\items\\flip1.wav", 4, 1.0f, item(11)},
+        {"inventory of kind 50", [](SoundSet& s) { s.playItemTypeSound(50); },
+         "sfx\\items\\titlemov.wav", 4, 1.0f, item(65)},
+        {"drop of kind 23", [](SoundSet& s) { s.playItemDropSound(23, 1, 0, 0); },
+         "sfx\\items\\gold1.wav", 4, 1.0f, item(34)},
+        {"inventory of kind 45", [](SoundSet& s) { s.playItemTypeSound(45); },
+         "sfx\\items\\invgem.wav", 4, 1.0f, item(78)},
     };
     for (const Case& c : cases) {
         SetRig rig;
@@ -92,11 +122,15 @@ TEST(SoundSetTest, PrioritiesComeFromTheTablesAndTheKindOfSound) {
         int priority;
     };
     const Case cases[] = {
-        {"misc 61", [](SoundSet& s) { s.playMisc(61, 1, false, 0, 0); }, "sfx\\misc\\questdon.wav", 3, 5},
-        {"misc 3", [](SoundSet& s) { s.playMisc(3, 1, false, 0, 0); }, "sfx\\misc\\arrowall.wav", 3, 0},
+        {"misc 61", [](SoundSet& s) { s.playMisc(61, 1, false, 0, 0); }, "sfx\\misc\\questdon.wav",
+         3, 5},
+        {"misc 3", [](SoundSet& s) { s.playMisc(3, 1, false, 0, 0); }, "sfx\\misc\\arrowall.wav", 3,
+         0},
         {"item 7", [](SoundSet& s) { s.playItem(7, 1, 0, 0); }, "sfx\\items\\chest.wav", 4, 5},
-        {"death cry", [](SoundSet& s) { s.playHeroSound(1, 1, 0, 0, 1); }, "sfx\\rogue\\rogue71.wav", 1, 4},
-        {"hit cry", [](SoundSet& s) { s.playHeroSound(1, 2, 0, 0, 1); }, "sfx\\rogue\\rogue69.wav", 1, 3},
+        {"death cry", [](SoundSet& s) { s.playHeroSound(1, 1, 0, 0, 1); },
+         "sfx\\rogue\\rogue71.wav", 1, 4},
+        {"hit cry", [](SoundSet& s) { s.playHeroSound(1, 2, 0, 0, 1); }, "sfx\\rogue\\rogue69.wav",
+         1, 3},
         {"voice", [](SoundSet& s) { s.playNarrator(1); }, "sfx\\narrator\\nar01.wav", 0, 5},
     };
     for (const Case& c : cases) {
@@ -111,10 +145,14 @@ TEST(SoundSetTest, EveryTableRowNamesAWavFile) {
     auto isWav = [](const std::string& path) {
         return path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
     };
-    for (int id = 0; id < soundtables::kMiscSoundCount; ++id) EXPECT_TRUE(isWav(soundtables::miscSoundPath(id))) << id;
-    for (int id = 0; id < soundtables::kItemSoundCount; ++id) EXPECT_TRUE(isWav(soundtables::itemSoundPath(id))) << id;
-    for (int row = 0; row < soundtables::kHeroCryRows; ++row) EXPECT_TRUE(isWav(soundtables::heroCryPath(row))) << row;
-    for (int i = 0; i < soundtables::kMonsterSpeechCount; ++i) EXPECT_TRUE(isWav(soundtables::monsterSpeechPath(i))) << i;
+    for (int id = 0; id < soundtables::kMiscSoundCount; ++id)
+        EXPECT_TRUE(isWav(soundtables::miscSoundPath(id))) << id;
+    for (int id = 0; id < soundtables::kItemSoundCount; ++id)
+        EXPECT_TRUE(isWav(soundtables::itemSoundPath(id))) << id;
+    for (int row = 0; row < soundtables::kHeroCryRows; ++row)
+        EXPECT_TRUE(isWav(soundtables::heroCryPath(row))) << row;
+    for (int i = 0; i < soundtables::kMonsterSpeechCount; ++i)
+        EXPECT_TRUE(isWav(soundtables::monsterSpeechPath(i))) << i;
     for (int kind = 0; kind < soundtables::kTownerKindCount; ++kind) {
         EXPECT_TRUE(isWav(soundtables::townerSpeechPath(kind, 1))) << kind;
     }
@@ -201,8 +239,8 @@ TEST(SoundSetTest, FlatSoundsPlayAtTheListenerWithTheCallersPitch) {
         EXPECT_EQ(sound->positional(), !c.flat);
         EXPECT_EQ(rig.al.sourceInt(source, AL_SOURCE_RELATIVE), c.flat ? AL_TRUE : AL_FALSE);
         EXPECT_FLOAT_EQ(rig.al.sourceFloat(source, AL_PITCH), c.flat ? 1.3f : 1.0f);
-        std::vector<ALfloat> position = c.flat ? std::vector<ALfloat>{0, 0, 0}
-                                               : std::vector<ALfloat>{c.x, c.y, 0};
+        std::vector<ALfloat> position =
+            c.flat ? std::vector<ALfloat>{0, 0, 0} : std::vector<ALfloat>{c.x, c.y, 0};
         EXPECT_EQ(rig.al.sourceVector(source, AL_POSITION), position);
     }
 }
@@ -219,9 +257,9 @@ TEST(SoundSetTest, HeroCriesPlayAtTheListenerAndTheOwnerFormReadsTheHeroPosition
 
 TEST(SoundSetTest, MutingSilencesEverythingButPlainItemSounds) {
     SetRig rig;
-    for (const char* file : {"sfx\\items\\flip.wav", "sfx\\misc\\nova.wav", "sfx\\misc\\dead.wav",
-                             "sfx\\narrator\\nar01.wav", "sfx\\items\\flipaxe.wav",
-                             "sfx\\items\\invaxe.wav"}) {
+    for (const char* file :
+         {"sfx\\items\\flip.wav", "sfx\\misc\\nova.wav", "sfx\\misc\\dead.wav",
+          "sfx\\narrator\\nar01.wav", "sfx\\items\\flipaxe.wav", "sfx\\items\\invaxe.wav"}) {
         rig.offer(file);
     }
     rig.set.setMuted(true);

@@ -1,9 +1,11 @@
-// Sounds on the recording OpenAL stand-in: loading WAV files, playing on pool sources, durations, pausing, deletion.
+// Sounds on the recording OpenAL stand-in: loading WAV files, playing on pool sources, durations,
+// pausing, deletion.
+#include "audio/Sound.h"
+
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
-#include "audio/Sound.h"
 #include "AudioRig.h"
+#include "app/Errors.h"
 
 using audiotest::AudioRig;
 

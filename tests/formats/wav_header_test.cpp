@@ -1,4 +1,5 @@
-// The fixed WAV header: fields at their offsets, the refusals, sample formats and the usable sample bytes.
+// The fixed WAV header: fields at their offsets, the refusals, sample formats and the usable sample
+// bytes.
 #include <gtest/gtest.h>
 
 #include "encoders/WavWriter.h"
@@ -8,8 +9,8 @@ namespace {
 
 wav::Header parse(const std::string& file) {
     wav::Header header;
-    EXPECT_TRUE(wav::readHeader(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(),
-                                header));
+    EXPECT_TRUE(
+        wav::readHeader(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), header));
     return header;
 }
 
@@ -82,15 +83,11 @@ TEST(WavHeaderTest, UsableLengthIsLimitedToThePresentBytesInWholeFrames) {
         std::uint32_t usable;
     };
     const Case cases[] = {
-        {1, 16, 1000, -1, 1000},
-        {1, 16, 1000, 5000, 1000},  // states more than the file holds
-        {1, 16, 1000, 600, 600},    // states less: the rest is not samples
-        {1, 16, 1001, -1, 1000},    // half a 16-bit sample at the end
-        {2, 16, 1002, -1, 1000},
-        {2, 8, 999, -1, 998},
-        {1, 8, 999, -1, 999},
-        {2, 16, 3, -1, 0},
-        {1, 16, 0, 4000, 0},
+        {1, 16, 1000, -1, 1000}, {1, 16, 1000, 5000, 1000},  // states more than the file holds
+        {1, 16, 1000, 600, 600},                             // states less: the rest is not samples
+        {1, 16, 1001, -1, 1000},                             // half a 16-bit sample at the end
+        {2, 16, 1002, -1, 1000}, {2, 8, 999, -1, 998},      {1, 8, 999, -1, 999},
+        {2, 16, 3, -1, 0},       {1, 16, 0, 4000, 0},
     };
     for (const Case& c : cases) {
         encoders::WavFormat format;

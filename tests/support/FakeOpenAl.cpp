@@ -1,4 +1,5 @@
-// The recording OpenAL stand-in: each call checks what OpenAL Soft checks and changes what it changes.
+// The recording OpenAL stand-in: each call checks what OpenAL Soft checks and changes what it
+// changes.
 #include "support/FakeOpenAl.h"
 
 #include <cmath>
@@ -9,11 +10,16 @@ namespace {
 
 int frameBytesOf(ALenum format) {
     switch (format) {
-        case AL_FORMAT_MONO8: return 1;
-        case AL_FORMAT_MONO16: return 2;
-        case AL_FORMAT_STEREO8: return 2;
-        case AL_FORMAT_STEREO16: return 4;
-        default: return 0;
+        case AL_FORMAT_MONO8:
+            return 1;
+        case AL_FORMAT_MONO16:
+            return 2;
+        case AL_FORMAT_STEREO8:
+            return 2;
+        case AL_FORMAT_STEREO16:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -191,7 +197,9 @@ void FakeOpenAl::listener3f(ALenum param, ALfloat x, ALfloat y, ALfloat z) {
     if (param == AL_VELOCITY) listenerVelocity = {x, y, z};
 }
 
-ALfloat FakeOpenAl::getListenerf(ALenum param) { return param == AL_GAIN ? listenerGain : 0.0f; }
+ALfloat FakeOpenAl::getListenerf(ALenum param) {
+    return param == AL_GAIN ? listenerGain : 0.0f;
+}
 
 void FakeOpenAl::genSources(ALsizei count, ALuint* names) {
     if (current == nullptr) {
@@ -292,9 +300,8 @@ void FakeOpenAl::sourcef(ALuint source, ALenum param, ALfloat value) {
         ALuint buffer = s.queue.empty() ? 0 : s.queue.front();
         const Buffer* b = buffer ? &buffers[buffer] : nullptr;
         int frame = b ? frameBytesOf(b->format) : 0;
-        double seconds = b && frame && b->frequency
-                             ? static_cast<double>(b->size) / frame / b->frequency
-                             : 0.0;
+        double seconds =
+            b && frame && b->frequency ? static_cast<double>(b->size) / frame / b->frequency : 0.0;
         refused = value > 0.0f && value >= seconds;
     }
     if (refused) return setError(AL_INVALID_VALUE);
@@ -326,12 +333,18 @@ ALint FakeOpenAl::getSourcei(ALuint source, ALenum param) {
     if (!usable(source)) return 0;
     const Source& s = sources[source];
     switch (param) {
-        case AL_SOURCE_STATE: return s.state;
-        case AL_BUFFERS_PROCESSED: return s.processed;
-        case AL_BUFFERS_QUEUED: return static_cast<ALint>(s.queue.size());
-        case AL_BYTE_OFFSET: return s.byteOffset;
-        case AL_BUFFER: return s.queue.empty() ? 0 : static_cast<ALint>(s.queue.front());
-        default: return sourceInt(source, param);
+        case AL_SOURCE_STATE:
+            return s.state;
+        case AL_BUFFERS_PROCESSED:
+            return s.processed;
+        case AL_BUFFERS_QUEUED:
+            return static_cast<ALint>(s.queue.size());
+        case AL_BYTE_OFFSET:
+            return s.byteOffset;
+        case AL_BUFFER:
+            return s.queue.empty() ? 0 : static_cast<ALint>(s.queue.front());
+        default:
+            return sourceInt(source, param);
     }
 }
 

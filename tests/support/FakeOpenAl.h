@@ -1,4 +1,5 @@
-// A recording stand-in for OpenAL: sources, buffers, queues and the error state, with the refusals the real library makes.
+// A recording stand-in for OpenAL: sources, buffers, queues and the error state, with the refusals
+// the real library makes.
 #pragma once
 #include <deque>
 #include <map>
@@ -10,7 +11,7 @@
 namespace testsupport {
 
 class FakeOpenAl : public AlApi {
-public:
+  public:
     struct Source {
         ALint state = AL_INITIAL;
         std::deque<ALuint> queue;
@@ -102,7 +103,7 @@ public:
     void sourceQueueBuffers(ALuint source, ALsizei count, const ALuint* buffers) override;
     void sourceUnqueueBuffers(ALuint source, ALsizei count, ALuint* buffers) override;
 
-private:
+  private:
     bool fails(const std::string& call);
     void setError(ALenum error);
     // False (and the error OpenAL gives) when there is no context or no such source.

@@ -11,11 +11,11 @@
 namespace testsupport {
 
 class MemoryAudioFiles : public AudioFiles {
-public:
+  public:
     // Names are matched as given (tests use the game's own paths).
     std::map<std::string, std::string> files;
     std::map<std::int32_t, std::string> openStreams;  // number -> name
-    std::vector<std::string> reads;                    // whole-file reads, in order
+    std::vector<std::string> reads;                   // whole-file reads, in order
 
     FileData readFile(const std::string& name) override {
         reads.push_back(name);
@@ -49,7 +49,7 @@ public:
         return static_cast<std::int32_t>(count);
     }
 
-private:
+  private:
     std::int32_t next_ = 0;
 };
 

@@ -28,10 +28,11 @@ std::uint32_t wavByteRate(const WavFormat& format) {
 }
 
 std::string wavFile(const WavFormat& format, const std::string& samples) {
-    std::uint32_t dataLength = format.dataLength >= 0 ? static_cast<std::uint32_t>(format.dataLength)
-                                                      : static_cast<std::uint32_t>(samples.size());
-    std::uint32_t byteRate = format.byteRate >= 0 ? static_cast<std::uint32_t>(format.byteRate)
-                                                  : wavByteRate(format);
+    std::uint32_t dataLength = format.dataLength >= 0
+                                   ? static_cast<std::uint32_t>(format.dataLength)
+                                   : static_cast<std::uint32_t>(samples.size());
+    std::uint32_t byteRate =
+        format.byteRate >= 0 ? static_cast<std::uint32_t>(format.byteRate) : wavByteRate(format);
     std::string out;
     out.reserve(44 + samples.size());
     out += "RIFF";

@@ -1,4 +1,5 @@
-// Writes plain 44-byte-header WAV files, as the game's sounds and music are stored, for fixtures and the data kit.
+// Writes plain 44-byte-header WAV files, as the game's sounds and music are stored, for fixtures
+// and the data kit.
 #pragma once
 #include <cstdint>
 #include <string>
