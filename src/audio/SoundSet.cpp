@@ -2,6 +2,8 @@
 // stays loaded.
 #include "audio/SoundSet.h"
 
+#include <algorithm>
+
 #include "audio/Mixer.h"
 #include "audio/SourcePool.h"
 #include "itemdata/ItemKindSounds.h"
@@ -13,8 +15,13 @@ constexpr int kItemKeepAliveMs = 10000;
 constexpr int kVoiceKeepAliveMs = 1000;
 constexpr int kVoicePriority = 5;
 
+// A damaged header (a byte rate of 1) can state a length of years; times are held below
+// what an int of milliseconds can carry.
+constexpr double kLongestMs = 1 << 30;
+
 int keepAliveAfter(int baseMs, const Sound& sound) {
-    return baseMs + static_cast<int>(1000.0f * sound.duration());
+    double ms = std::min(1000.0 * sound.duration(), kLongestMs);
+    return baseMs + static_cast<int>(ms);
 }
 
 // (0, 0) means "at the listener". Both coordinates must truncate to 0: a map position
@@ -183,7 +190,8 @@ void SoundSet::stopVoice() {
 }
 
 int SoundSet::voiceDuration() const {
-    return voice_.sound ? static_cast<int>(voice_.sound->duration()) : 0;
+    if (!voice_.sound) return 0;
+    return static_cast<int>(std::min<double>(voice_.sound->duration(), kLongestMs / 1000.0));
 }
 
 void SoundSet::expire(SoundSlot& slot, int frameMs) {

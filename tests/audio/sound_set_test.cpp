@@ -375,4 +375,21 @@ TEST(SoundSetTest, ASetDestroyedAfterItsFilesFailToDeleteDoesNotThrow) {
     EXPECT_NO_THROW(rig.reset());
 }
 
+// A header whose byte rate is 1 states a length of decades: the keep-alive must stay a
+// positive count of milliseconds rather than wrap around and free the sound at once.
+TEST(SoundSetTest, AbsurdLengthsDoNotOverflowTheKeepAlive) {
+    SetRig rig;
+    encoders::WavFormat format;
+    format.byteRate = 1;
+    rig.files.files["sfx\\narrator\\nar01.wav"] =
+        encoders::wavFile(format, std::string(3000000, '\0'));
+    rig.set.playNarrator(1);
+    ASSERT_NE(rig.set.voice(), nullptr);
+    EXPECT_GT(rig.set.voiceSlot().keepAlive, 1000000000);
+    EXPECT_GT(rig.set.voiceDuration(), 1000000);
+    rig.al.finishPlaying(rig.mixer.records(0)[0].source);
+    rig.set.update(75);
+    EXPECT_NE(rig.set.voice(), nullptr);
+}
+
 }  // namespace
