@@ -255,9 +255,10 @@ void AudioStream::stepFade() {
     al_.sourcef(source_, AL_GAIN, alerrors::validGain(gain_));
 }
 
-void AudioStream::startFadeOut() {
+void AudioStream::startFadeOut(float step) {
     fadeMode_ = FadeMode::FadingOut;
-    fadeStep_ = kFadeStep;
+    // A step of 0 (or less) would never end the fade.
+    fadeStep_ = step > 0.0f ? step : kFadeStep;
     gain_ = alerrors::validGain(gains_.music);
     fadeInTarget_ = gain_;
     fadeOutTarget_ = 0.0f;

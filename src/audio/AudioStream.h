@@ -44,8 +44,9 @@ class AudioStream {
     void unload();
     bool startAt(int seconds);
 
-    // Fades to silence, then pauses; the fade in plays the stream again.
-    void startFadeOut();
+    // Fades to silence in steps of the given gain, then pauses; the fade in plays the
+    // stream again.
+    void startFadeOut(float step = kFadeStep);
     void startFadeIn();
 
     StreamState state() const { return state_; }

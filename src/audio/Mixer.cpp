@@ -67,6 +67,8 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::initialize(bool enabled) {
+    // A second set-up starts from nothing rather than leak the first device.
+    releaseAll();
     enabled_ = enabled;
     if (!enabled) return true;
     try {

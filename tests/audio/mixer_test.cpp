@@ -36,6 +36,18 @@ TEST(MixerTest, InitializeOpensTheDefaultDeviceAndSetsTheListenerUp) {
     ASSERT_NE(rig.mixer.musicStream(), nullptr);
 }
 
+TEST(MixerTest, ASecondInitializeStartsAfreshWithoutLeakingTheFirstDevice) {
+    AudioRig rig;
+    rig.mixer.initialize(true);
+    EXPECT_TRUE(rig.mixer.enabled());
+    EXPECT_EQ(rig.al.openDevices, 1);
+    EXPECT_EQ(rig.al.liveContexts, 1);
+    EXPECT_EQ(rig.mixer.records(2).size(), 5u);
+    rig.mixer.initialize(false);
+    EXPECT_FALSE(rig.mixer.enabled());
+    EXPECT_EQ(rig.al.openDevices, 0);
+}
+
 TEST(MixerTest, DeviceNamesAreARunOfNamesEndedByAnEmptyOne) {
     EXPECT_TRUE(splitDeviceNames(nullptr).empty());
     EXPECT_TRUE(splitDeviceNames("\0").empty());
