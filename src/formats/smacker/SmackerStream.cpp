@@ -97,6 +97,7 @@ bool SmackerStream::open(const std::uint8_t* data, std::size_t size, const Heade
     }
     width_ = header.width;
     height_ = header.height;
+    header_ = header;
     return true;
 }
 
@@ -150,7 +151,7 @@ SmackerStream::Result SmackerStream::readFrame(bool video, const std::array<bool
         } else if (index >= 0 && index < static_cast<int>(trackOfStream_.size())) {
             int track = trackOfStream_[index];
             if (track >= 0 && tracks[track] && audio_[track])
-                ok = decodeAudio(audio_[track], out.audio[track]);
+                ok = decodeAudio(track, out.audio[track]);
         }
         av_packet_unref(packet_);
         if (!ok) return Result::Failed;
@@ -180,7 +181,8 @@ bool SmackerStream::decodeVideo(FrameData& out) {
     return ok;
 }
 
-bool SmackerStream::decodeAudio(AVCodecContext* codec, std::vector<std::uint8_t>& out) {
+bool SmackerStream::decodeAudio(int track, std::vector<std::uint8_t>& out) {
+    AVCodecContext* codec = audio_[track];
     if (avcodec_send_packet(codec, packet_) < 0) return false;
     for (;;) {
         int status = avcodec_receive_frame(codec, frame_);
@@ -190,7 +192,8 @@ bool SmackerStream::decodeAudio(AVCodecContext* codec, std::vector<std::uint8_t>
         const int bytes = av_get_bytes_per_sample(format);
         const int channels = frame_->ch_layout.nb_channels;
         const std::size_t samples = static_cast<std::size_t>(frame_->nb_samples);
-        if (bytes <= 0 || channels <= 0) {
+        // Players size their buffers from the header: sound in another shape is damage.
+        if (bytes != header_.bitDepth(track) / 8 || channels != header_.channels(track)) {
             av_frame_unref(frame_);
             return false;
         }

@@ -55,7 +55,7 @@ class SmackerStream {
 
     bool openStreams(const Header& header);
     bool decodeVideo(FrameData& out);
-    bool decodeAudio(AVCodecContext* codec, std::vector<std::uint8_t>& out);
+    bool decodeAudio(int track, std::vector<std::uint8_t>& out);
 
     MemoryInput input_;
     AVIOContext* io_ = nullptr;
@@ -67,6 +67,7 @@ class SmackerStream {
     AVPacket* packet_ = nullptr;
     AVFrame* frame_ = nullptr;
     std::uint32_t width_ = 0, height_ = 0;
+    Header header_;
 };
 
 }  // namespace smacker
