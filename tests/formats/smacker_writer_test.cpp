@@ -21,11 +21,10 @@ std::string bytesOf(const std::vector<std::uint8_t>& v) {
     return std::string(v.begin(), v.end());
 }
 
-// Runs ffmpeg on in.smk of the working folder; the output file's bytes, or "" on failure.
-std::string ffmpeg(const std::string& args, const std::string& out) {
-    std::string command = "ffmpeg -nostdin -v error -y -i in.smk " + args + " " + out;
-    if (std::system(command.c_str()) != 0) return "";
-    return testsupport::readFile(out);
+// Runs ffmpeg once on in.smk of the working folder with the given outputs; false on failure.
+bool ffmpeg(const std::string& outputs) {
+    std::string command = "ffmpeg -nostdin -v error -y -i in.smk " + outputs;
+    return std::system(command.c_str()) == 0;
 }
 
 struct RoundTrip {
@@ -51,8 +50,14 @@ TEST_P(SmackerWriterFfmpegTest, FfmpegReadsBackPicturesPalettesAndSound) {
     TempDir dir;
     testsupport::writeFile("in.smk", bytesOf(encoders::writeSmacker(movie)));
 
-    std::string video =
-        ffmpeg("-map 0:v:0 -fps_mode passthrough -f rawvideo -pix_fmt pal8", "out.pal8");
+    // ffmpeg numbers the sound streams in track order.
+    std::string outputs = "-map 0:v:0 -fps_mode passthrough -f rawvideo -pix_fmt pal8 out.pal8";
+    for (std::size_t i = 0; i < c.tracks.size(); ++i)
+        outputs += " -map 0:a:" + std::to_string(i) + " -f " +
+                   (c.tracks[i].second.bits == 16 ? "s16le" : "u8") + " sound" + std::to_string(i) +
+                   ".pcm";
+    ASSERT_TRUE(ffmpeg(outputs));
+    std::string video = testsupport::readFile("out.pal8");
     const std::size_t pixels = 64 * 64, record = pixels + 1024;
     const std::size_t frames = movie.frames.size() + (c.ring ? 1 : 0);
     ASSERT_EQ(video.size(), frames * record);
@@ -69,15 +74,11 @@ TEST_P(SmackerWriterFfmpegTest, FfmpegReadsBackPicturesPalettesAndSound) {
         ASSERT_EQ(palette, wanted) << "palette of frame " << n;
     }
 
-    // ffmpeg numbers the sound streams in track order.
-    int stream = 0;
-    for (const auto& [track, format] : c.tracks) {
+    for (std::size_t i = 0; i < c.tracks.size(); ++i) {
         std::string all;
-        for (const auto& f : movie.frames) all += bytesOf(f.audio[track]);
-        std::string got = ffmpeg(
-            "-map 0:a:" + std::to_string(stream++) + " -f " + (format.bits == 16 ? "s16le" : "u8"),
-            "out.pcm");
-        EXPECT_EQ(got, all) << "sound of track " << track;
+        for (const auto& f : movie.frames) all += bytesOf(f.audio[c.tracks[i].first]);
+        EXPECT_EQ(testsupport::readFile("sound" + std::to_string(i) + ".pcm"), all)
+            << "sound of track " << c.tracks[i].first;
     }
 }
 
