@@ -36,6 +36,7 @@ class MovieManager {
     void release();
 
     void queueMovie(int movie, bool loop) { queue_.push_back({movie, loop}); }
+    void clearQueue() { queue_.clear(); }
     // Opens the movie at the queue's front when idle; false (the entry stays) when it cannot.
     bool startNext();
     // Opens movie 0..9 from the archives as the current clip.

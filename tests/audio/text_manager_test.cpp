@@ -1,0 +1,115 @@
+// Speech texts: tables filled from their files, lookups by speaker and line, the fallbacks and the
+// speech sounds.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "audio/TextManager.h"
+
+namespace {
+
+// Text files in memory: each file's lines, as the archive reader would split them.
+struct Files {
+    std::map<std::string, std::vector<std::string>> lines;
+    std::vector<std::string> asked;
+
+    TextManager::LineReader reader() {
+        return [this](const std::string& name, std::vector<std::string>& out) {
+            asked.push_back(name);
+            auto it = lines.find(name);
+            if (it == lines.end()) return 0;
+            out.insert(out.end(), it->second.begin(), it->second.end());
+            return static_cast<std::int32_t>(it->second.size());
+        };
+    }
+    // "T<table>L<line>" for lines 0..count-1 of file i.
+    void fill(int i, int count) {
+        auto& l = lines["loc\\eng_qstsp_" + std::to_string(i) + ".loc"];
+        for (int k = 0; k < count; ++k)
+            l.push_back("T" + std::to_string(i) + "L" + std::to_string(k));
+    }
+};
+
+TEST(TextManagerTest, ReadsThirteenFilesKeepingWhatFitsEachTable) {
+    Files files;
+    for (int i = 0; i < 13; ++i) files.fill(i, 50);
+    files.lines.erase("loc\\eng_qstsp_11.loc");  // narrator: missing file
+    files.lines.erase("loc\\eng_qstsp_12.loc");  // hero: fewer lines than the table
+    files.fill(12, 3);
+    TextManager texts(files.reader());
+    ASSERT_EQ(files.asked.size(), 13u);
+    EXPECT_EQ(files.asked.front(), "loc\\eng_qstsp_0.loc");
+    EXPECT_EQ(files.asked.back(), "loc\\eng_qstsp_12.loc");
+    EXPECT_EQ(texts.languageCode(), "eng");
+
+    EXPECT_EQ(texts.npcText(7, 7), "T2L7");  // table 2 holds 8 of the 50 lines
+    EXPECT_EQ(texts.npcText(8, 7), "NPC TEXT NOT FOUND");
+    EXPECT_EQ(texts.narratorText(0), "");  // missing file: empty texts in range
+    EXPECT_EQ(texts.narratorText(9), "");
+    EXPECT_EQ(texts.playerText(2), "T12L2");
+    EXPECT_EQ(texts.playerText(3), "");  // a line the file does not have
+    EXPECT_EQ(texts.playerText(13), "");
+    EXPECT_EQ(texts.monsterText(19), "T10L19");
+}
+
+TEST(TextManagerTest, LookupsBySpeakerWithTheirFallbacks) {
+    Files files;
+    for (int i = 0; i < 13; ++i) files.fill(i, 50);
+    TextManager texts(files.reader());
+    const struct {
+        int kind, line;
+        const char* text;
+    } npc[] = {
+        {4, 34, "T0L34"},
+        {5, 37, "T1L37"},
+        {7, 0, "T2L0"},
+        {1, 38, "T3L38"},
+        {8, 0, "T4L0"},
+        {6, 35, "T5L35"},
+        {10, 39, "T6L39"},
+        {0, 35, "T7L35"},
+        {9, 35, "T9L35"},
+        {0, 36, "NPC TEXT NOT FOUND"},
+        {0, -1, "NPC TEXT NOT FOUND"},
+        {3, 5, "T8L0"},
+        {3, -4, "T8L0"},  // kind 3: its one line for any number
+        {2, 0, "NPC TEXT NOT FOUND"},
+        {11, 0, "NPC TEXT NOT FOUND"},
+        {-1, 0, "NPC TEXT NOT FOUND"},
+    };
+    for (const auto& c : npc)
+        EXPECT_EQ(texts.npcText(c.line, c.kind), c.text) << c.kind << "/" << c.line;
+    EXPECT_EQ(texts.monsterText(20), "MONSTER TEXT NOT FOUND");
+    EXPECT_EQ(texts.monsterText(-1), "MONSTER TEXT NOT FOUND");
+    EXPECT_EQ(texts.narratorText(9), "T11L9");
+    EXPECT_EQ(texts.narratorText(10), "NARRATOR TEXT NOT FOUND");
+    EXPECT_EQ(texts.playerText(13), "T12L13");
+    EXPECT_EQ(texts.playerText(14), "PLAYER TEXT NOT FOUND");
+}
+
+TEST(TextManagerTest, SpeechSoundsByKindAndLine) {
+    Files files;
+    TextManager texts(files.reader());
+    const struct {
+        int kind, line, sound;
+    } cases[] = {
+        {7, 7, 0},    {7, 8, -1},  {7, 0, 5},   {0, 0, 1},   {0, 35, 15}, {0, 36, -1}, {1, 38, 16},
+        {4, 34, 16},  {5, 37, 16}, {6, 35, 16}, {8, 38, 38}, {9, 0, 0},   {9, 35, 15}, {10, 39, 17},
+        {10, 40, -1}, {3, 0, 1},   {3, 99, 1},  {2, 0, -1},  {11, 0, -1}, {-1, 0, -1}, {4, -1, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts.speechSoundId(c.line, c.kind), c.sound) << c.kind << "/" << c.line;
+}
+
+// Each kind's sound list is as long as its text table, so every text line has its voice.
+TEST(TextManagerTest, EveryKindVoicesExactlyTheLinesOfItsTable) {
+    for (int kind = 0; kind < kTownPersonKinds; ++kind) {
+        int table = speechTableOfKind(kind);
+        if (table < 0 || kind == 3) continue;
+        int size = speechTableSize(table);
+        EXPECT_NE(speechSoundOf(size - 1, kind), -1) << "kind " << kind;
+        EXPECT_EQ(speechSoundOf(size, kind), -1) << "kind " << kind;
+    }
+}
+
+}  // namespace
