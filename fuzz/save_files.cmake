@@ -2,6 +2,11 @@
 korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/EntityId.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/GameHost.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/Geometry.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/LogicTime.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/Singletons.cpp
     ${PROJECT_SOURCE_DIR}/src/app/GameOptions.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ItemRegistry.cpp
     ${PROJECT_SOURCE_DIR}/src/app/Log.cpp

@@ -1,21 +1,25 @@
-// The program's entry point: opens the run log, runs the application, closes the log.
-#include <cstdio>
+// The program's entry point (SDL_main on Windows): opens the run log, runs the application,
+// deletes the process-wide managers and closes the log.
+#include <SDL.h>
 
+#include "app/Application.h"
+#include "app/GameManagers.h"
 #include "app/Log.h"
-#include "platform/HostPath.h"
+#include "app/Singletons.h"
+#include "app/StartupChoices.h"
+#include "platform/SdlVideo.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
     Log::open();
-    // The application and its game container come next; until then the start stops where
-    // the first archive would be opened.
-    std::FILE* data = std::fopen(platform::resolvePath("Data\\game_data\\data.mpq").c_str(), "rb");
     int code = 0;
-    if (!data) {
-        std::fprintf(stderr, "Gamecontainer error: Cannot find data.mpq\n");
-        code = 2;
-    } else {
-        std::fclose(data);
+    {
+        platform::SdlVideo video;
+        GameManagers managers;
+        SettingsFile settings;
+        Application application(video, managers, &settings);
+        code = application.run(startup::parseOptions(argc, argv));
     }
+    singletons::destroyAll();
     Log::close();
     return code;
 }

@@ -1,12 +1,21 @@
 // The process-wide hero.
 #include "hero/Player.h"
 
+#include <algorithm>
+
+#include "app/EntityId.h"
+#include "app/GameHost.h"
+#include "app/Geometry.h"
+#include "app/LogicTime.h"
+#include "app/ManagerPorts.h"
 #include "app/SaveManager.h"
 
 Player& Player::instance() {
     static Player* player = new Player();
     return *player;
 }
+
+Player::Player() : entityId(EntityId::instance().takeId()) {}
 
 std::vector<ItemGrid> Player::stashPages(int count) {
     std::vector<ItemGrid> pages;
@@ -18,4 +27,120 @@ std::vector<ItemGrid> Player::stashPages(int count) {
 bool Player::save() {
     if (heroCode >= 1 && heroCode <= 6) giveStartingItems();
     return SaveManager::instance().saveHero(*this);
+}
+
+void Player::setUp(const std::string& heroName, Code code) {
+    name = heroName;
+    heroCode = code.heroCode;
+    slot = code.slot;
+    if (heroCode >= 1 && heroCode <= 6) heroClass = heroCode - 1;
+    if (heroCode >= 7 && heroCode <= 12) heroClass = heroCode - 7;
+    level = nullptr;
+    cell = previousCell = TilePoint{};
+    pixelX = pixelY = 0;
+    direction = 0;
+    actionState = 0;
+    dead = revived = false;
+    deathTimer = chillTimer = movementMode = movementStep = saveTimer = 0;
+    commands.clear();
+    // Nothing of the hero set up before may pass to this one: a saved hero's data comes
+    // from its file, a new hero starts empty.
+    stats = CharacterStats{};
+    stats.name = heroName;
+    stats.heroClass = heroClass;
+    quests = QuestLog{};
+    waypoints = WaypointList{};
+    inventory.cursorItem.reset();
+    for (auto& item : inventory.equipment) item.reset();
+    for (auto& item : inventory.spareWeapons) item.reset();
+    for (auto& item : inventory.belt) item.reset();
+    inventory.weaponSetSwapped = false;
+    inventory.backpack.clear();
+    for (ItemGrid* grid : {&crafting.workGrid, &crafting.materialsGrid, &crafting.salvageGrid,
+                           &crafting.storeGrid}) {
+        grid->clear();
+    }
+    crafting.recipeKnown.fill(false);
+    sharedStash = stashPages(kSharedStashPageCount);
+    privateStash = stashPages(kPrivateStashPageCount);
+    townWalkIncrease = 0;
+}
+
+void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
+    level = newLevel;
+    placeAt(arrival);
+    saveTimer = 0;
+    save();
+}
+
+void Player::leaveLevel() {
+    level = nullptr;
+    commands.clear();
+}
+
+void Player::update() {
+    std::int32_t delta = logictime::delta();
+    if (chillTimer > 0) chillTimer = std::max(0, chillTimer - delta);
+    saveTimer += delta;
+    if (saveTimer >= kAutoSaveMs) {
+        saveTimer = 0;
+        save();
+    }
+}
+
+void Player::addObserver(PlayerObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+        observers_.push_back(observer);
+    }
+}
+
+void Player::removeObserver(PlayerObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void Player::notifyObservers(std::int32_t kind, std::int32_t value) {
+    // An observer may unregister itself while it is told.
+    std::vector<PlayerObserver*> current = observers_;
+    for (PlayerObserver* observer : current) observer->onPlayerEvent(kind, value);
+}
+
+void Player::queueWalkAndSpeak(std::int32_t walkDirection, std::int32_t speechId) {
+    TilePoint target = stepPoint(cell, walkDirection);
+    PlayerCommand walk;
+    walk.kind = PlayerCommand::kWalk;
+    walk.cellX = static_cast<std::int16_t>(target.x);
+    walk.cellY = static_cast<std::int16_t>(target.y);
+    commands.push_back(walk);
+    if (speechId != -1) {
+        PlayerCommand speak;
+        speak.kind = PlayerCommand::kSpeak;
+        speak.value = speechId;
+        commands.push_back(speak);
+    }
+}
+
+void Player::restoreLife() { stats.life = maxLife; }
+
+void Player::revive() {
+    revived = true;
+    restoreLife();
+    dead = false;
+    deathTimer = 0;
+    actionState = 0;
+    movementMode = 0;
+    movementStep = 0;
+    commands.clear();
+}
+
+void Player::placeAt(TilePoint newCell) {
+    cell = newCell;
+    // The cell's 64 x 32 box has its left at 32 (y - x) - 32 and top at 16 (x + y); the hero
+    // stands at its centre.
+    pixelX = 32 * (std::int32_t(cell.y) - std::int32_t(cell.x));
+    pixelY = 16 * (std::int32_t(cell.x) + std::int32_t(cell.y)) + 16;
+    EntityId& record = EntityId::instance();
+    record.heroX = pixelX;
+    record.heroY = pixelY;
+    GameHost* host = GameHost::current();
+    if (host && host->mixer()) host->mixer()->setListenerPosition(float(pixelX), float(pixelY));
 }

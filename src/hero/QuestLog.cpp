@@ -12,6 +12,22 @@ std::int32_t QuestLog::difficultiesCompleted() const {
     return count;
 }
 
+namespace {
+
+bool inRange(std::int32_t value, std::int32_t count) { return value >= 0 && value < count; }
+
+}  // namespace
+
+QuestRecord QuestLog::quest(std::int32_t id) const {
+    if (!inRange(id, kQuestCount) || !inRange(currentDifficulty, kDifficultyCount)) return {};
+    return quests[currentDifficulty][id];
+}
+
+void QuestLog::setState(std::int32_t id, std::int32_t state) {
+    if (!inRange(id, kQuestCount) || !inRange(currentDifficulty, kDifficultyCount)) return;
+    quests[currentDifficulty][id].state = state;
+}
+
 void QuestLog::save(ByteBuffer& buffer) const {
     buffer.setCursor(savelayout::sectionOffset(savelayout::kQuestSection));
     for (const auto& difficulty : quests) {

@@ -26,6 +26,19 @@ public:
     // Difficulties in which the final quest's state is 8 or more.
     std::int32_t difficultiesCompleted() const;
 
+    // State bits: 8 advanced, 16 done.
+    static constexpr std::int32_t kAdvanced = 8;
+    static constexpr std::int32_t kDone = 16;
+    // The quest in the current difficulty; an id outside 0..29 (or a difficulty outside
+    // 0..3) reads as an empty record and is never written.
+    QuestRecord quest(std::int32_t id) const;
+    void setState(std::int32_t id, std::int32_t state);
+    bool isDone(std::int32_t id) const { return (quest(id).state & kDone) != 0; }
+    // The quest's state becomes 8 (the speech of the step joins with the hero's speech).
+    void advance(std::int32_t id) { setState(id, kAdvanced); }
+    // The quest's state becomes 16.
+    void complete(std::int32_t id) { setState(id, kDone); }
+
     virtual void save(ByteBuffer& buffer) const;
     virtual void load(ByteBuffer& buffer);
 };

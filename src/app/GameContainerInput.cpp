@@ -1,0 +1,164 @@
+// The game container's input routing: movies skip, menus in the menu state, panels first and
+// then the player controller in the game, the wheel falling back to the zoom.
+#include "app/GameContainer.h"
+
+#include "app/EntityId.h"
+#include "app/GameManager.h"
+#include "app/KeyCodes.h"
+#include "app/ManagerPorts.h"
+#include "app/MenuController.h"
+#include "hero/PlayerController.h"
+#include "ui/MenuScreen.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+MenuScreen* menuScreen(MenuController* menus) { return menus ? menus->currentScreen() : nullptr; }
+
+}  // namespace
+
+void GameContainer::armKeyRepeat(std::int32_t key) {
+    keyHeld_ = true;
+    repeatEvent_ = KeyEvent{};
+    repeatEvent_.key = key;
+    repeatTimer_ = 0;
+    repeatDelay_ = kRepeatFirstDelayMs;
+}
+
+void GameContainer::disarmKeyRepeat() {
+    keyHeld_ = false;
+    repeatEvent_ = KeyEvent{};
+    repeatTimer_ = 0;
+    repeatDelay_ = kRepeatFirstDelayMs;
+}
+
+void GameContainer::skipMovie() {
+    if (movies_) movies_->skip();
+}
+
+MouseEvent GameContainer::interfacePoint(const MouseEvent& event) const {
+    MouseEvent point = event;
+    point.x = static_cast<std::int32_t>(float(event.x) * interfaceScaleX_);
+    point.y = static_cast<std::int32_t>(float(event.y) * interfaceScaleY_);
+    return point;
+}
+
+MouseEvent GameContainer::worldPoint(const MouseEvent& event) const {
+    MouseEvent point = event;
+    point.x = static_cast<std::int32_t>(float(event.x) * worldScaleX_);
+    point.y = static_cast<std::int32_t>(float(event.y) * worldScaleY_);
+    if (!screen_) return point;
+    float canvasWidth = screen_->canvasWidth();
+    if (screen_->viewShift() == 1) point.x += static_cast<std::int32_t>(canvasWidth * 0.25f);
+    if (screen_->viewShift() == 2) point.x += static_cast<std::int32_t>(canvasWidth * -0.25f);
+    if (screen_->zoom() > 0.0f) point = toWorldPoint(point);
+    return point;
+}
+
+MouseEvent GameContainer::toWorldPoint(const MouseEvent& event) const {
+    MouseEvent point = event;
+    if (!screen_) return point;
+    float width = screen_->canvasWidth();
+    float height = screen_->canvasHeight();
+    float zoom = screen_->zoom();
+    float edgeX = width * zoom;
+    point.x = static_cast<std::int32_t>((width - 2.0f * edgeX) * float(event.x) / width) +
+              static_cast<std::int32_t>(edgeX);
+    float edgeY = height * zoom;
+    point.y = static_cast<std::int32_t>((height - 2.0f * edgeY) * float(event.y) / height) +
+              static_cast<std::int32_t>(edgeY) - static_cast<std::int32_t>(128.0f * zoom);
+    return point;
+}
+
+void GameContainer::onKeyDown(const KeyEvent& event) {
+    if (moviePlaying_) {
+        skipMovie();
+        return;
+    }
+    if (inGame()) {
+        PanelManager* panels = PanelManager::existing();
+        bool taken = panels && panels->onKeyDown(event);
+        PlayerController* controller = PlayerController::existing();
+        if (!taken && controller) controller->onKeyDown(event);
+        if (event.key == keycode::Print) screenshotRequested_ = true;
+    } else if (gameState() == GameManager::OutOfGame) {
+        if (MenuScreen* screen = menuScreen(menus_)) screen->onKeyDown(event);
+    }
+}
+
+void GameContainer::onKeyUp(const KeyEvent& event) {
+    if (moviePlaying_) return;
+    if (inGame()) {
+        if (PanelManager* panels = PanelManager::existing()) panels->onKeyUp(event);
+        if (event.key == keycode::Print) screenshotRequested_ = true;
+        if (event.key == keycode::Home) fpsOverlay_ = true;
+        if (event.key == keycode::End) fpsOverlay_ = false;
+    } else if (gameState() == GameManager::OutOfGame) {
+        if (MenuScreen* screen = menuScreen(menus_)) screen->onKeyUp(event);
+    }
+}
+
+void GameContainer::onMouseDown(const MouseEvent& event) {
+    if (moviePlaying_) {
+        skipMovie();
+        return;
+    }
+    if (inGame()) {
+        PanelManager* panels = PanelManager::existing();
+        bool taken = panels && panels->onMouseDown(interfacePoint(event));
+        PlayerController* controller = PlayerController::existing();
+        if (!taken && controller && !controller->inputLocked) {
+            controller->onMouseDown(worldPoint(event));
+        }
+    } else if (gameState() == GameManager::OutOfGame) {
+        if (MenuScreen* screen = menuScreen(menus_)) screen->onMouseDown(interfacePoint(event));
+    }
+}
+
+void GameContainer::onMouseUp(const MouseEvent& event) {
+    if (moviePlaying_) return;
+    if (inGame()) {
+        if (PanelManager* panels = PanelManager::existing()) panels->onMouseUp(interfacePoint(event));
+        PlayerController* controller = PlayerController::existing();
+        if (controller && !controller->inputLocked) controller->clearHold();
+    } else if (MenuScreen* screen = menuScreen(menus_)) {
+        screen->onMouseUp(interfacePoint(event));
+    }
+}
+
+void GameContainer::onMouseWheel(const MouseEvent& event) {
+    if (moviePlaying_) return;
+    if (inGame()) {
+        PanelManager* panels = PanelManager::existing();
+        if (panels && panels->onMouseWheel(event)) return;
+        PlayerController* controller = PlayerController::existing();
+        if (controller && controller->onMouseWheel(event)) return;
+        if (event.button == 3) setZoomLevel(zoomLevel() + 1);
+        if (event.button == 4) setZoomLevel(zoomLevel() - 1);
+    } else if (gameState() == GameManager::OutOfGame) {
+        if (MenuScreen* screen = menuScreen(menus_)) screen->onMouseWheel(event);
+    }
+}
+
+void GameContainer::onMouseMove(const MouseEvent& event) {
+    if (!initialised_) return;
+    lastMouse_.x = -1;
+    lastMouse_.y = -1;
+    MouseEvent onInterface = interfacePoint(event);
+    if (cursor_) cursor_->setPointer(onInterface.x, onInterface.y);
+    if (!inGame()) return;
+    EntityId& record = EntityId::instance();
+    PanelManager* panels = PanelManager::existing();
+    if (panels && panels->onMouseMove(onInterface)) {
+        record.pointerX = onInterface.x;
+        record.pointerY = onInterface.y;
+        return;
+    }
+    MouseEvent onWorld = worldPoint(event);
+    if (PlayerController* controller = PlayerController::existing()) {
+        controller->onMouseMove(onWorld);
+    }
+    lastMouse_ = onWorld;
+    record.pointerX = onWorld.x;
+    record.pointerY = onWorld.y;
+}

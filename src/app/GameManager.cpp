@@ -1,0 +1,350 @@
+// The game's state machine, level requests, exit actions and level builders.
+#include "app/GameManager.h"
+
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/GameOptions.h"
+#include "app/ItemRegistry.h"
+#include "app/LevelRules.h"
+#include "app/Log.h"
+#include "app/LogicTime.h"
+#include "app/ManagerPorts.h"
+#include "app/MenuController.h"
+#include "app/Random.h"
+#include "app/RandomHelpers.h"
+#include "app/Singletons.h"
+#include "hero/Player.h"
+#include "hero/PlayerController.h"
+#include "items/LootManager.h"
+#include "items/ShopManager.h"
+#include "ui/Console.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+constexpr std::int32_t kTownLevel = 0;
+constexpr std::int32_t kObserverLeaveKind = 5;
+
+ViewPort* view() {
+    GameHost* host = GameHost::current();
+    return host ? host->view() : nullptr;
+}
+
+MixerPort* mixer() {
+    GameHost* host = GameHost::current();
+    return host ? host->mixer() : nullptr;
+}
+
+LevelBuilders* builders() {
+    GameHost* host = GameHost::current();
+    return host ? host->levelBuilders() : nullptr;
+}
+
+void setTint(std::int32_t mode) {
+    if (GameHost* host = GameHost::current()) host->setTintMode(mode);
+}
+
+void muteInterfaceSounds(bool muted) {
+    if (MixerPort* m = mixer()) m->setInterfaceMuted(muted);
+}
+
+}  // namespace
+
+GameManager& GameManager::instance() { return singletons::Holder<GameManager>::instance(); }
+GameManager* GameManager::existing() { return singletons::Holder<GameManager>::existing(); }
+
+GameManager::GameManager() : hero_(Player::instance()) { reset(); }
+
+GameManager::~GameManager() = default;
+
+PlayLevel* GameManager::builtLevel(std::int32_t level) const {
+    auto it = levels_.find(level);
+    return it == levels_.end() ? nullptr : it->second.get();
+}
+
+void GameManager::reset() {
+    // Each level unloads itself when it is deleted; nothing may keep pointing at one.
+    current_ = nullptr;
+    if (hero_.level) hero_.leaveLevel();
+    if (PlayerController* controller = PlayerController::existing()) controller->bindLevel(nullptr);
+    levels_.clear();
+
+    state = OutOfGame;
+    difficulty = 0;
+    currentLevelNumber = 0;
+    exitDelay = 0;
+    exitTimer = 0;
+    pendingLevel = kNoLevel;
+    seed = 0;
+    transitionShown = false;
+    monsterPower = 0;
+
+    if (ViewPort* v = view()) v->createRenderManager();
+
+    std::vector<std::int32_t> bag;
+    for (std::int32_t value : {1, 2, 3}) pushShuffled(bag, value);
+    for (std::int32_t& field : permutation) {
+        field = bag.back();
+        bag.pop_back();
+    }
+    ItemRegistry::instance().clear();
+    progress_.clear();
+}
+
+bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
+                               const std::string& name) {
+    bool known = classIndex >= 0 && classIndex <= 5;
+    std::int32_t code = known ? classIndex + 1 : 3;
+    hero_.setUp(name, {code, slot});
+    if (GameHost* host = GameHost::current()) host->onNewGame();
+    PanelManager::instance().showHelp();
+    return true;
+}
+
+bool GameManager::startSavedHero(std::int32_t slot, std::int32_t classIndex) {
+    bool known = classIndex >= 0 && classIndex <= 5;
+    std::int32_t code = known ? classIndex + 7 : 9;
+    hero_.setUp("LOAD", {code, slot});
+    if (GameHost* host = GameHost::current()) host->onNewGame();
+    return true;
+}
+
+void GameManager::requestLevel(std::int32_t level, std::int32_t arrival, std::int32_t extra,
+                               std::int32_t move, std::uint32_t levelSeed) {
+    pendingLevel = level;
+    arrivalKind = arrival;
+    extraValue = extra;
+    moveKind = move;
+    seed = levelSeed;
+}
+
+void GameManager::requestExit(std::int32_t action, std::int32_t delayMs) {
+    exitAction = action;
+    exitDelay = delayMs;
+    exitTimer = 0;
+}
+
+bool GameManager::createLevel(std::int32_t level) {
+    LevelBuilders* b = builders();
+    if (!b) return false;
+    levelrules::Builder builder = levelrules::builderFor(level);
+    std::unique_ptr<PlayLevel> built;
+    if (builder.kind == levelrules::Builder::Random) {
+        built = b->buildRandom(builder.randomIndex, level, difficulty);
+    } else if (builder.kind == levelrules::Builder::Fixed) {
+        built = b->buildFixed(level, difficulty);
+        // Nothing stays cached between builds.
+        b->clearFixedCache();
+    }
+    if (!built) return false;
+    if (level == kTownLevel) b->bindTownPortals(*built);
+    levels_[level] = std::move(built);
+    return true;
+}
+
+void GameManager::refuseEntry(std::int32_t level) {
+    pendingLevel = kNoLevel;
+    transitionShown = false;
+    if (level != kTownLevel) {
+        Log::writeLine("APP: GameManager: level " + std::to_string(level) +
+                       " cannot be built, returning to town.");
+        enterLevel(kTownLevel, kArrivalNewGame, 0, 0);
+        return;
+    }
+    Log::writeLine("APP: GameManager: the town cannot be built, back to hero selection.");
+    state = OutOfGame;
+    MenuController::instance().showScreen(MenuController::kHeroSelection);
+}
+
+void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int32_t move,
+                             std::uint32_t levelSeed) {
+    PlayerController& controller = PlayerController::instance();
+    ShopManager::instance();
+    LootManager::instance().difficulty = difficulty;
+
+    // A level of this game is reused as it was left; a new one is built from its own seed.
+    // The build comes first, so that a level that cannot be built changes nothing.
+    if (!builtLevel(level)) {
+        seed = levelSeed != 0 ? levelSeed : static_cast<std::uint32_t>(std::time(nullptr));
+        crt::srand(seed);
+        if (!createLevel(level)) {
+            refuseEntry(level);
+            return;
+        }
+    }
+
+    if (!transitionShown) {
+        if (ViewPort* v = view()) v->startTransition(currentLevelNumber, level, move);
+    }
+    state = Loading;
+    currentLevelNumber = level;
+    GameHost* host = GameHost::current();
+    if (host) host->setInterfacePass(true);
+
+    current_ = builtLevel(level);
+    current_->beginLoading(level, hero_);
+    // The world's effect spawner follows the option while the level is in play.
+    GameOptions& options = GameOptions::instance();
+    options.levelInPlay = true;
+    options.worldEffects = options.monsterOnHitEffects;
+
+    arrivalCell = current_->findTransitionCell(arrival);
+    hero_.enterLevel(current_, arrivalCell);
+
+    if (level == kTownLevel) {
+        ShopManager& shops = ShopManager::instance();
+        shops.restockBoy();
+        shops.restockBlacksmith();
+        shops.restockWitch();
+        shops.restockHealer();
+        shops.restockTrader();
+    }
+
+    levelrules::FirstStep step = levelrules::firstStep(level, arrival);
+    if (step.kind == levelrules::FirstStep::Portal) {
+        if (LevelBuilders* b = builders()) b->closeTownPortal(hero_.entityId);
+    }
+    if (step.kind != levelrules::FirstStep::None) {
+        hero_.queueWalkAndSpeak(step.direction, levelrules::entrySpeech(level));
+    }
+    controller.bindLevel(current_);
+
+    if (MixerPort* m = mixer(); m && m->enabled()) {
+        std::int32_t track = current_->musicTrack();
+        if (track == m->currentTrack()) {
+            m->playMusicStream();
+        } else {
+            m->playMusic(track);
+        }
+    }
+    pendingLevel = kNoLevel;
+}
+
+void GameManager::leaveGame() {
+    hero_.notifyObservers(kObserverLeaveKind, 2);
+    hero_.notifyObservers(kObserverLeaveKind, 4);
+    hero_.save();
+
+    ShopManager& shops = ShopManager::instance();
+    shops.clearBoyStock();
+    shops.clearBlacksmithStock();
+    shops.clearWitchStock();
+    shops.clearHealerStock();
+    shops.clearTraderStock();
+    shops.clearTraderOffer();
+
+    if (state == OutOfGame) return;
+    if (ViewPort* v = view()) v->clearLevel();
+    state = OutOfGame;
+    hero_.leaveLevel();
+    hero_.previousCell = hero_.cell;
+    hero_.cell = TilePoint{0, 0};
+    if (current_) current_->unload();
+    current_ = nullptr;
+    GameOptions::instance().levelInPlay = false;
+    Console::instance().clearLevelFields();
+    transitionShown = false;
+    if (MixerPort* m = mixer(); m && m->enabled()) m->stopMusicStream();
+    setTint(3);
+}
+
+void GameManager::update() {
+    switch (state) {
+        case OutOfGame: updateOutOfGame(); break;
+        case Playing: updatePlaying(); break;
+        case Loading: updateLoading(); break;
+        default: break;
+    }
+    if (exitDelay == 0) return;
+    exitTimer += logictime::delta();
+    if (exitTimer >= exitDelay) runExitAction();
+}
+
+void GameManager::updateOutOfGame() {
+    if (pendingLevel == kNoLevel) return;
+    if (!transitionShown) {
+        muteInterfaceSounds(true);
+        if (ViewPort* v = view()) v->startTransition(currentLevelNumber, pendingLevel, moveKind);
+        transitionShown = true;
+        return;
+    }
+    std::int32_t level = pendingLevel;
+    enterLevel(level, arrivalKind, moveKind, seed);
+    pendingLevel = kNoLevel;
+}
+
+void GameManager::updatePlaying() {
+    if (!current_) return;
+    if (current_->hasHero()) hero_.update();
+    current_->update(hero_.cell);
+    progress_.advance(hero_.quests);
+}
+
+void GameManager::updateLoading() {
+    if (!current_) return;
+    std::int32_t progress = current_->loadStep();
+    // The view's figure goes through a float and may show one less (29 as 28).
+    float part = float(progress) / 100.0f;
+    if (ViewPort* v = view()) v->setLoadingProgress(static_cast<std::int32_t>(100.0 * double(part)));
+    if (progress < 100) return;
+    muteInterfaceSounds(false);
+    if (ViewPort* v = view()) v->changeLevel(*current_);
+    state = Playing;
+    setTint(3);
+    setTint(2);
+    current_->setMonsterPower(monsterPower);
+}
+
+void GameManager::runExitAction() {
+    exitDelay = 0;
+    exitTimer = 0;
+    // A request for a level number that nothing builds is dropped before the hero leaves:
+    // the game goes on where it is.
+    if (exitAction == ToHeroSelection && pendingLevel != kNoLevel &&
+        levelrules::builderFor(pendingLevel).kind == levelrules::Builder::None) {
+        Log::writeLine("APP: GameManager: no level " + std::to_string(pendingLevel) +
+                       " to go to, request dropped.");
+        pendingLevel = kNoLevel;
+        setTint(2);
+        return;
+    }
+    if (MixerPort* m = mixer()) {
+        m->pauseInterfaceVoice();
+        m->setInterfaceMuted(true);
+    }
+    GameHost* host = GameHost::current();
+    switch (exitAction) {
+        case ToHeroSelection:
+            leaveGame();
+            if (pendingLevel == kNoLevel) {
+                MenuController::instance().showScreen(MenuController::kHeroSelection);
+            }
+            break;
+        case EndingMovies:
+            leaveGame();
+            if (pendingLevel == kNoLevel && host) {
+                std::int32_t sequence = hero_.heroClass == 1 ? 6 : hero_.heroClass == 2 ? 7 : 5;
+                host->playMovieSequence(sequence);
+            }
+            break;
+        case Quit:
+            leaveGame();
+            if (host) host->requestQuit();
+            break;
+        case ReviveInTown:
+            leaveGame();
+            hero_.revive();
+            enterLevel(kTownLevel, kArrivalNewGame, 0, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::setMonsterPower(std::int32_t power) {
+    monsterPower = power;
+    if (current_) current_->setMonsterPower(power);
+}

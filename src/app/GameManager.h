@@ -1,0 +1,90 @@
+// One game: the difficulty, the hero, the levels built so far and the level in play; the
+// state machine (out of game, loading, playing, paused), level requests and exit actions.
+#pragma once
+#include "app/Singletons.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "app/ProgressTable.h"
+#include "app/TilePoint.h"
+
+class Player;
+class PlayLevel;
+class GameHost;
+
+class GameManager {
+public:
+    enum State : std::int32_t { Loading = 1, Playing = 2, OutOfGame = 3, Paused = 5 };
+    enum ExitAction : std::int32_t { ToHeroSelection = 0, EndingMovies = 1, Quit = 2, ReviveInTown = 3 };
+    static constexpr std::int32_t kNoLevel = 34;
+    static constexpr std::int32_t kArrivalNewGame = 14;
+    static constexpr std::int32_t kTransitionDelayMs = 1000;
+
+    // Created on first use, deleted at exit.
+    static GameManager& instance();
+    static GameManager* existing();
+    virtual ~GameManager();
+
+    // A fresh game: no levels, out of game, difficulty 0, nothing pending.
+    void reset();
+    bool startNewHero(std::int32_t slot, std::int32_t classIndex, const std::string& name);
+    bool startSavedHero(std::int32_t slot, std::int32_t classIndex);
+    // Builds the level when this game has not built it yet, then begins loading it.
+    void enterLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t moveKind,
+                    std::uint32_t seed);
+    // Saves the hero, empties the stores and leaves the level in play.
+    void leaveGame();
+    // Once per logic tick.
+    void update();
+    void setMonsterPower(std::int32_t power);
+
+    // What a transition, a portal or the hero selection writes for a level change.
+    void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
+                      std::int32_t moveKind, std::uint32_t seed);
+    // Sets an exit action to run after delayMs of logic time.
+    void requestExit(std::int32_t action, std::int32_t delayMs);
+
+    PlayLevel* currentLevel() const { return current_; }
+    PlayLevel* builtLevel(std::int32_t level) const;
+    ProgressTable& progress() { return progress_; }
+    Player& hero() { return hero_; }
+
+    std::int32_t state = OutOfGame;
+    std::int32_t difficulty = 0;
+    std::int32_t currentLevelNumber = 0;
+    TilePoint arrivalCell;
+    std::int32_t exitAction = ToHeroSelection;
+    std::int32_t exitDelay = 0;
+    std::int32_t exitTimer = 0;
+    std::int32_t pendingLevel = kNoLevel;
+    std::int32_t arrivalKind = 0;
+    std::int32_t extraValue = 0;
+    std::int32_t moveKind = 0;
+    std::uint32_t seed = 0;
+    bool transitionShown = false;
+    std::int32_t monsterPower = 0;
+    std::array<std::int32_t, 3> permutation{};
+
+protected:
+    friend class singletons::Holder<GameManager>;
+    GameManager();
+
+private:
+    // Builds level L with the game's difficulty; false when no builder makes a map for it.
+    bool createLevel(std::int32_t level);
+    // An entry whose level cannot be built: back to the town, or to the hero selection when
+    // the town itself cannot be built.
+    void refuseEntry(std::int32_t level);
+    void updateOutOfGame();
+    void updatePlaying();
+    void updateLoading();
+    void runExitAction();
+
+    ProgressTable progress_;
+    std::unordered_map<std::int32_t, std::unique_ptr<PlayLevel>> levels_;
+    Player& hero_;
+    PlayLevel* current_ = nullptr;
+};

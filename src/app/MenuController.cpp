@@ -1,0 +1,54 @@
+// The switch between out-of-game screens.
+#include "app/MenuController.h"
+
+#include "app/GameHost.h"
+#include "app/ManagerPorts.h"
+#include "app/Singletons.h"
+#include "ui/MenuScreens.h"
+
+std::unique_ptr<MenuScreen> MenuController::buildScreen(std::int32_t number, std::int32_t x,
+                                                        std::int32_t y) {
+    switch (number) {
+        case MenuController::kTitle: return std::make_unique<TitleScreen>(x, y);
+        case MenuController::kMainMenu: return std::make_unique<MainMenuScreen>(x, y);
+        case MenuController::kCredits: return std::make_unique<CreditsScreen>(x, y);
+        case MenuController::kHeroSelection: return std::make_unique<HeroSelectScreen>(x, y);
+        default: return nullptr;
+    }
+}
+
+MenuController& MenuController::instance() {
+    return singletons::Holder<MenuController>::instance();
+}
+
+MenuController* MenuController::existing() { return singletons::Holder<MenuController>::existing(); }
+
+MenuController::MenuController() = default;
+MenuController::~MenuController() = default;
+
+void MenuController::showScreen(std::int32_t number) {
+    GameHost* host = GameHost::current();
+    if (host && host->view()) host->view()->ensureCamera();
+    if (host) host->setTintMode(2);
+    loadMenuArtwork();
+
+    std::int32_t canvasWidth = 800;
+    std::int32_t canvasHeight = 600;
+    if (host && host->screen()) {
+        canvasWidth = static_cast<std::int32_t>(host->screen()->canvasWidth());
+        canvasHeight = static_cast<std::int32_t>(host->screen()->canvasHeight());
+    }
+    std::int32_t originX = (canvasWidth - 640) >> 1;
+    std::int32_t originY = (canvasHeight - 480) >> 1;
+
+    // A screen may switch to another from inside its own handler: keep it alive until that
+    // handler has returned.
+    std::unique_ptr<MenuScreen> leaving = std::move(screen_);
+    retired_ = std::move(leaving);
+
+    number_ = number;
+    if (number != kNone && host) host->resetDisplayAndVolume();
+    if (number == kNone && host) host->setCursorShown(false);
+    screen_ = buildScreen(number, originX, originY);
+    if (screen_) screen_->onEnter();
+}

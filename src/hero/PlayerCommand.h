@@ -1,0 +1,16 @@
+// One queued command of the hero: a walk of one cell, a speech line, an attack...
+#pragma once
+#include <cstdint>
+
+struct PlayerCommand {
+    static constexpr std::int32_t kWalk = 1;
+    static constexpr std::int32_t kSpeak = 2;
+
+    std::int32_t targetKind = 0;
+    std::int32_t targetId = -1;
+    std::int32_t flag = 0;
+    std::int16_t cellX = 0;
+    std::int16_t cellY = 0;
+    std::int32_t kind = 0;
+    std::int32_t value = 0;  // the speech line of a speech command
+};

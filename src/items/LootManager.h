@@ -1,0 +1,19 @@
+// The process-wide item database and loot generator.
+#pragma once
+#include "app/Singletons.h"
+#include <cstdint>
+
+class LootManager {
+public:
+    // Created on first use, deleted at exit.
+    static LootManager& instance();
+    static LootManager* existing();
+    virtual ~LootManager() = default;
+
+    // The game's difficulty (0..3), set on every entry to a level; the loot rules read it.
+    std::int32_t difficulty = 0;
+
+protected:
+    friend class singletons::Holder<LootManager>;
+    LootManager() = default;
+};

@@ -1,0 +1,8 @@
+// The process-wide merchants' stock.
+#include "items/ShopManager.h"
+
+#include "app/Singletons.h"
+
+
+ShopManager& ShopManager::instance() { return singletons::Holder<ShopManager>::instance(); }
+ShopManager* ShopManager::existing() { return singletons::Holder<ShopManager>::existing(); }

@@ -1,0 +1,92 @@
+// SDL 1.2 calls behind the application's video layer.
+#include "platform/SdlVideo.h"
+
+#include <SDL_syswm.h>
+
+#include <cstdio>
+
+namespace platform {
+
+bool SdlVideo::init() { return SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_CDROM) >= 0; }
+
+void SdlVideo::setCaption(const std::string& caption) {
+    SDL_WM_SetCaption(caption.c_str(), nullptr);
+}
+
+void SdlVideo::desktopSize(std::int32_t& width, std::int32_t& height) {
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    width = info ? info->current_w : 0;
+    height = info ? info->current_h : 0;
+}
+
+startup::ModeAnswer SdlVideo::listFullScreenModes() {
+    startup::ModeAnswer answer;
+    SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_HWSURFACE);
+    if (modes == nullptr) return answer;
+    if (modes == reinterpret_cast<SDL_Rect**>(-1)) {
+        answer.kind = startup::ModeAnswer::AnySize;
+        return answer;
+    }
+    answer.kind = startup::ModeAnswer::List;
+    for (int i = 0; modes[i]; ++i) answer.sizes.push_back({modes[i]->w, modes[i]->h});
+    return answer;
+}
+
+void SdlVideo::setBufferAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+bool SdlVideo::setIcon(const std::string& hostPath) {
+    // Read from disk with mode "rb", not from the archives.
+    SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+    if (!file) return false;
+    SDL_Surface* icon = SDL_LoadBMP_RW(file, 1);
+    if (!icon) return false;
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+void SdlVideo::setContextAttributes(bool multisample) {
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 8 : 0);
+}
+
+bool SdlVideo::setVideoMode(std::int32_t width, std::int32_t height, std::int32_t bitsPerPixel,
+                            bool fullScreen) {
+    Uint32 flags = SDL_OPENGL | (fullScreen ? SDL_FULLSCREEN : 0);
+    return SDL_SetVideoMode(width, height, bitsPerPixel, flags) != nullptr;
+}
+
+bool SdlVideo::queryWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return SDL_GetWMInfo(&info) != -1;
+}
+
+void SdlVideo::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlVideo::enableUnicode() { SDL_EnableUNICODE(1); }
+
+std::uint32_t SdlVideo::ticks() { return SDL_GetTicks(); }
+
+void SdlVideo::delay(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
+
+void SdlVideo::swapBuffers() { SDL_GL_SwapBuffers(); }
+
+bool SdlVideo::pollEvent(SDL_Event& event) { return SDL_PollEvent(&event) != 0; }
+
+bool SdlVideo::setGamma(float red, float green, float blue) {
+    return SDL_SetGamma(red, green, blue) == 0;
+}
+
+void SdlVideo::quit() { SDL_Quit(); }
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// The SDL 1.2 video layer of the host: what the application asks of SDL, done for real.
+#pragma once
+#include "app/VideoSystem.h"
+
+namespace platform {
+
+class SdlVideo : public VideoSystem {
+public:
+    bool init() override;
+    void setCaption(const std::string& caption) override;
+    void desktopSize(std::int32_t& width, std::int32_t& height) override;
+    startup::ModeAnswer listFullScreenModes() override;
+    void setBufferAttributes() override;
+    bool setIcon(const std::string& hostPath) override;
+    void setContextAttributes(bool multisample) override;
+    bool setVideoMode(std::int32_t width, std::int32_t height, std::int32_t bitsPerPixel,
+                      bool fullScreen) override;
+    bool queryWindow() override;
+    void showCursor(bool shown) override;
+    void enableUnicode() override;
+    std::uint32_t ticks() override;
+    void delay(std::uint32_t milliseconds) override;
+    void swapBuffers() override;
+    bool pollEvent(SDL_Event& event) override;
+    bool setGamma(float red, float green, float blue) override;
+    void quit() override;
+};
+
+}  // namespace platform

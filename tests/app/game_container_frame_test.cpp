@@ -1,0 +1,134 @@
+// The game container's frame: the capped logic tick, palette cycling, key repeat, the tick's
+// work by game state, and the render passes.
+#include "app/ContainerFixture.h"
+
+#include "app/KeyCodes.h"
+#include "app/LogicTime.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class GameContainerFrameTest : public ContainerFixture {
+protected:
+    void SetUp() override {
+        ContainerFixture::SetUp();
+        useSpies();
+    }
+};
+
+TEST_F(GameContainerFrameTest, LongFrameGivesOneCappedTickAndOnePaletteStep) {
+    start();  // the intro movie plays: each tick hands its delta to the movie player
+    doubles::Screen& screen = *factory.screen;
+    int before = screen.paletteSteps;
+    container->update(200);
+    EXPECT_THAT(factory.movies->updates, ElementsAre(75));
+    EXPECT_EQ(screen.paletteSteps - before, 1);
+    // The palette keeps 150 ms: each 16 ms frame cycles once more until it is down to 50.
+    std::vector<int> steps;
+    for (int frame = 0; frame < 6; ++frame) {
+        int was = screen.paletteSteps;
+        container->update(16);
+        steps.push_back(screen.paletteSteps - was);
+    }
+    EXPECT_THAT(steps, ElementsAre(1, 1, 1, 1, 0, 0));
+    EXPECT_THAT(factory.movies->updates, ElementsAre(75, 16, 16, 16, 16, 16, 16));
+    EXPECT_EQ(logictime::delta(), 0) << "the delta is 0 outside the tick";
+}
+
+TEST_F(GameContainerFrameTest, PaletteCyclesEvery50MsAtMostOnceAFrame) {
+    startAtTitle();
+    doubles::Screen& screen = *factory.screen;
+    int before = screen.paletteSteps;
+    for (int i = 0; i < 10; ++i) container->update(10);  // 100 ms
+    EXPECT_EQ(screen.paletteSteps - before, 1) << "50 is not above 50: the second step waits";
+    container->update(1);
+    EXPECT_EQ(screen.paletteSteps - before, 2);
+}
+
+TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750ThenEvery125WithoutModifiers) {
+    startAtTitle();
+    KeyEvent press{'a', true, false, false};
+    container->onKeyDown(press);
+    container->armKeyRepeat(press.key);
+    calls.clear();
+    container->update(750);
+    EXPECT_TRUE(calls.empty() || calls.back() != "menu keydown 97");
+    container->update(1);
+    container->update(125);
+    container->update(1);
+    container->update(60);
+    container->disarmKeyRepeat();
+    container->update(500);
+    std::vector<std::string> repeats;
+    for (const auto& c : calls) {
+        if (c.rfind("menu keydown", 0) == 0) repeats.push_back(c);
+    }
+    EXPECT_THAT(repeats, ElementsAre("menu keydown 97", "menu keydown 97"));
+    EXPECT_FALSE(container->keyHeld());
+    EXPECT_EQ(container->repeatDelay(), 750);
+}
+
+TEST_F(GameContainerFrameTest, TickWorkFollowsTheGameState) {
+    startAtTitle();
+    struct Case {
+        std::int32_t state;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {GameManager::OutOfGame, {"menu update 16"}},
+        {GameManager::Playing, {"player track", "panels update 16"}},
+        {GameManager::Paused, {"panels update 16"}},
+        {GameManager::Loading, {}},
+    };
+    controller->clickAndHold = true;
+    for (const Case& c : cases) {
+        setState(c.state);
+        calls.clear();
+        container->update(16);
+        EXPECT_EQ(calls, c.expected) << "state " << c.state;
+    }
+}
+
+TEST_F(GameContainerFrameTest, TickUpdatesInterfaceSoundsAndTheShownWorld) {
+    startAtTitle();
+    factory.viewDouble.game = true;
+    container->update(16);
+    EXPECT_THAT(factory.journal, ::testing::Contains("mixer interfaceSounds"));
+    EXPECT_THAT(factory.journal, ::testing::Contains("view advanceWorld"));
+}
+
+TEST_F(GameContainerFrameTest, RenderDrawsTheWorldThenTheInterfaceOverIt) {
+    startAtTitle();
+    factory.viewDouble.game = true;
+    container->setCursorShown(true);
+    container->render(60.0f);
+    EXPECT_THAT(factory.journal,
+                ElementsAre("screen beginWorld", "view drawWorld", "screen endWorld",
+                            "screen presentWorld", "screen beginInterface", "view render",
+                            "cursor draw", "screen endInterface", "screen presentInterface"));
+}
+
+TEST_F(GameContainerFrameTest, SinglePassDrawsEverythingBetweenBeginAndEndOfTheWorld) {
+    window.fixed = true;
+    startAtTitle();
+    container->setCursorShown(false);
+    container->renderSinglePass(60.0f);
+    EXPECT_THAT(factory.journal, ElementsAre("screen beginWorld", "view render", "screen endWorld"));
+}
+
+TEST_F(GameContainerFrameTest, ScreenshotAndFpsOverlayKeysWorkInTheGame) {
+    startAtTitle();
+    setState(GameManager::Playing);
+    container->onKeyUp({keycode::Home, false, false, false});
+    container->onKeyDown({keycode::Print, false, false, false});
+    EXPECT_TRUE(container->screenshotRequested());
+    factory.journal.clear();
+    container->render(60.0f);
+    EXPECT_THAT(factory.journal, ::testing::Contains("screen screenshot"));
+    EXPECT_EQ(factory.journal.back(), "screen text 1 0 4,20 FPS=60");
+    EXPECT_FALSE(container->screenshotRequested());
+    container->onKeyUp({keycode::End, false, false, false});
+    EXPECT_FALSE(container->fpsOverlay());
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+// The game manager: from a level request to play, the builders of each level number, reuse of
+// built levels, refusals of levels that cannot be built, the exit actions and the first step.
+#include "app/ContainerFixture.h"
+
+#include <ctime>
+
+#include "app/Geometry.h"
+#include "app/MenuController.h"
+#include "app/Random.h"
+#include "hero/Player.h"
+#include "items/RecordItem.h"
+#include "items/ShopManager.h"
+#include "ui/Console.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Watcher : public PlayerObserver {
+public:
+    void onPlayerEvent(std::int32_t kind, std::int32_t value) override {
+        events.push_back({kind, value});
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> events;
+};
+
+class GameManagerTest : public ContainerFixture {
+protected:
+    void SetUp() override {
+        ContainerFixture::SetUp();
+        useSpies();
+        factory.buildersDouble.arrivals = {{14, {20, 30}}, {0, {40, 40}}, {3, {10, 12}},
+                                           {9, {50, 52}}, {22, {60, 60}}};
+        startAtTitle();
+        game = &GameManager::instance();
+    }
+
+    void frames(int count, std::int32_t ms = 16) {
+        for (int i = 0; i < count; ++i) container->update(ms);
+    }
+
+    // The hero selection's start of a new hero into the town.
+    void startNewGameInTown() {
+        game->reset();
+        game->startNewHero(0, 0, "TESTER");
+        game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
+        frames(3);  // transition, entry, the load's single step
+        ASSERT_EQ(game->state, GameManager::Playing);
+    }
+
+    // Frames of 75 ms (the longest tick) until the pending exit action has run.
+    void runExit() {
+        for (int i = 0; i < 100 && game->exitDelay != 0; ++i) frames(1, 75);
+        ASSERT_EQ(game->exitDelay, 0);
+    }
+
+    // A transition to another level, as a transition area asks for it.
+    void travel(std::int32_t level, std::int32_t arrival) {
+        game->requestLevel(level, arrival, 0, 0, 0);
+        game->requestExit(GameManager::ToHeroSelection, GameManager::kTransitionDelayMs);
+        runExit();
+    }
+
+    std::int32_t entries(const std::string& text) const {
+        return std::int32_t(std::count(factory.journal.begin(), factory.journal.end(), text));
+    }
+
+    GameManager* game = nullptr;
+};
+
+TEST_F(GameManagerTest, RequestShowsTheTransitionThenBuildsLoadsAndPlays) {
+    game->reset();
+    game->startNewHero(3, 1, "ROGUE");
+    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
+    factory.journal.clear();
+
+    frames(1);
+    EXPECT_THAT(factory.journal, ElementsAre("mixer interfaceSounds", "mixer mute",
+                                             "view transition 0->0 kind 0"));
+    EXPECT_EQ(game->state, GameManager::OutOfGame);
+    EXPECT_TRUE(game->transitionShown);
+
+    factory.journal.clear();
+    frames(1);
+    EXPECT_THAT(factory.journal, Contains("build fixed level 0 difficulty 0"));
+    EXPECT_THAT(factory.journal, Contains("clear fixed cache"));
+    EXPECT_THAT(factory.journal, Contains("bind town portals"));
+    EXPECT_THAT(factory.journal, Contains("level 0 beginLoading"));
+    EXPECT_THAT(factory.journal, Contains("mixer playMusic 1"));
+    EXPECT_EQ(game->state, GameManager::Loading);
+    EXPECT_EQ(game->pendingLevel, GameManager::kNoLevel);
+    EXPECT_EQ(ShopManager::instance().witch.restocks, 1);
+    EXPECT_EQ(Player::instance().cell, (TilePoint{20, 30}));
+
+    doubles::Level& town = *factory.buildersDouble.built[0];
+    town.steps = {30, 29, 100};
+    factory.journal.clear();
+    frames(3);
+    EXPECT_THAT(factory.viewDouble.progress, ElementsAre(30, 28, 100));
+    EXPECT_EQ(game->state, GameManager::Playing);
+    EXPECT_EQ(town.monsterPower, 0);
+    auto unmute = std::find(factory.journal.begin(), factory.journal.end(), "mixer unmute");
+    ASSERT_NE(unmute, factory.journal.end());
+    EXPECT_THAT(std::vector<std::string>(unmute, unmute + 4),
+                ElementsAre("mixer unmute", "view changeLevel", "screen tint 3", "screen tint 2"));
+}
+
+TEST_F(GameManagerTest, BuilderOfEachLevelNumber) {
+    for (std::int32_t level = 0; level <= 33; ++level) {
+        game->reset();
+        factory.journal.clear();
+        game->enterLevel(level, 0, 0, 7);
+        std::string expected;
+        if (level >= 1 && level <= 4) expected = "build random 1 level " + std::to_string(level);
+        if (level >= 5 && level <= 8) expected = "build random 2 level " + std::to_string(level);
+        if (level >= 9 && level <= 12) expected = "build random 3 level " + std::to_string(level);
+        if ((level >= 13 && level <= 16) || level == 30) {
+            expected = "build random 4 level " + std::to_string(level);
+        }
+        if (expected.empty()) expected = "build fixed level " + std::to_string(level);
+        EXPECT_THAT(factory.journal, Contains(expected + " difficulty 0")) << level;
+        EXPECT_EQ(game->currentLevelNumber, level);
+    }
+}
+
+TEST_F(GameManagerTest, LevelOfTheSameGameIsReusedWithoutReseeding) {
+    startNewGameInTown();
+    game->leaveGame();
+    game->enterLevel(1, 0, 0, 77);
+    EXPECT_EQ(crt::randState(), 77u);
+    EXPECT_EQ(game->seed, 77u);
+    PlayLevel* first = game->currentLevel();
+
+    game->leaveGame();
+    crt::srand(5);
+    game->enterLevel(1, 0, 0, 99);
+    EXPECT_EQ(crt::randState(), 5u) << "no srand for a level already built";
+    EXPECT_EQ(game->currentLevel(), first);
+    EXPECT_EQ(entries("build random 1 level 1 difficulty 0"), 1);
+
+    game->leaveGame();
+    game->reset();
+    game->enterLevel(1, 0, 0, 0);
+    EXPECT_EQ(entries("build random 1 level 1 difficulty 0"), 2) << "a new game builds anew";
+    std::uint32_t now = static_cast<std::uint32_t>(std::time(nullptr));
+    EXPECT_LE(now - game->seed, 5u) << "seed 0 takes the time";
+}
+
+TEST_F(GameManagerTest, RequestKeepsTheLevelRunningUntilTheDelayHasPassed) {
+    startNewGameInTown();
+    doubles::Level& town = *factory.buildersDouble.built[0];
+    game->requestLevel(1, 0, 0, 0, 0);
+    game->requestExit(GameManager::ToHeroSelection, GameManager::kTransitionDelayMs);
+    int before = town.updates;
+    frames(62);  // 992 ms
+    EXPECT_EQ(game->state, GameManager::Playing);
+    EXPECT_EQ(town.updates - before, 62);
+    frames(1);
+    EXPECT_EQ(game->state, GameManager::OutOfGame);
+    EXPECT_THAT(factory.journal, Contains("level 0 unload"));
+    EXPECT_NE(MenuController::instance().screenNumber(), MenuController::kHeroSelection)
+        << "a pending level goes on to that level, not to the hero selection";
+    frames(2);
+    EXPECT_EQ(game->currentLevelNumber, 1);
+    EXPECT_EQ(game->state, GameManager::Loading);
+}
+
+TEST_F(GameManagerTest, LevelNumberWithoutBuilderIsDroppedAndPlayGoesOn) {
+    startNewGameInTown();
+    PlayLevel* town = game->currentLevel();
+    travel(40, 0);
+    EXPECT_EQ(game->state, GameManager::Playing);
+    EXPECT_EQ(game->currentLevel(), town);
+    EXPECT_EQ(game->pendingLevel, GameManager::kNoLevel);
+    EXPECT_EQ(factory.screen->tintMode, 2) << "the fade to black is undone";
+    EXPECT_THAT(logLines("APP: GameManager"),
+                ElementsAre("APP: GameManager: no level 40 to go to, request dropped."));
+}
+
+TEST_F(GameManagerTest, LevelThatCannotBeBuiltSendsTheHeroToTown) {
+    factory.buildersDouble.failing = {5};
+    startNewGameInTown();
+    travel(5, 0);
+    frames(2);
+    EXPECT_EQ(game->currentLevelNumber, 0);
+    EXPECT_EQ(game->state, GameManager::Loading);
+    EXPECT_EQ(game->builtLevel(5), nullptr);
+    EXPECT_THAT(logLines("APP: GameManager"),
+                ElementsAre("APP: GameManager: level 5 cannot be built, returning to town."));
+}
+
+TEST_F(GameManagerTest, TownThatCannotBeBuiltReturnsToTheHeroSelection) {
+    factory.buildersDouble.failing = {0};
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
+    frames(2);
+    EXPECT_EQ(game->state, GameManager::OutOfGame);
+    EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kHeroSelection);
+    EXPECT_EQ(game->currentLevel(), nullptr);
+    EXPECT_THAT(logLines("APP: GameManager"),
+                ElementsAre("APP: GameManager: the town cannot be built, back to hero selection."));
+}
+
+TEST_F(GameManagerTest, ExitToHeroSelectionSavesAndLeavesTheGame) {
+    startNewGameInTown();
+    Watcher watcher;
+    Player& hero = Player::instance();
+    hero.addObserver(&watcher);
+    ShopManager::instance().boy.items.push_back(std::make_unique<RecordItem>(2, RecordItem::Body{}));
+    Console::instance().levelNumber = 3;
+    TilePoint cell = hero.cell;
+    factory.journal.clear();
+
+    game->requestExit(GameManager::ToHeroSelection, 500);
+    runExit();
+    hero.removeObserver(&watcher);
+
+    EXPECT_THAT(watcher.events, ElementsAre(std::make_pair(5, 2), std::make_pair(5, 4)));
+    EXPECT_TRUE(ShopManager::instance().boy.items.empty());
+    EXPECT_EQ(Console::instance().levelNumber, 0);
+    EXPECT_EQ(game->state, GameManager::OutOfGame);
+    EXPECT_EQ(game->currentLevel(), nullptr);
+    EXPECT_EQ(hero.previousCell, cell);
+    EXPECT_EQ(hero.cell, (TilePoint{0, 0}));
+    EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kHeroSelection);
+    for (const char* step : {"mixer pauseVoice", "mixer mute", "view clearLevel", "level 0 unload",
+                             "mixer stopStream", "screen tint 3"}) {
+        EXPECT_THAT(factory.journal, Contains(step));
+    }
+    EXPECT_NE(game->builtLevel(0), nullptr) << "built levels stay until the next reset";
+}
+
+TEST_F(GameManagerTest, EndingMoviesFollowTheHeroClass) {
+    struct Case {
+        std::int32_t heroClass, sequence;
+    } cases[] = {{0, 5}, {1, 6}, {2, 7}, {3, 5}, {5, 5}};
+    for (const Case& c : cases) {
+        startNewGameInTown();
+        Player::instance().heroClass = c.heroClass;
+        game->requestExit(GameManager::EndingMovies, 100);
+        runExit();
+        EXPECT_EQ(container->movieSequence(), c.sequence) << c.heroClass;
+        container->onMovieFinished();
+    }
+}
+
+TEST_F(GameManagerTest, QuitAndReviveInTown) {
+    startNewGameInTown();
+    Player& hero = Player::instance();
+    hero.maxLife = 120;
+    hero.stats.life = 0;
+    hero.actionState = Player::kDeadState;
+    hero.dead = true;
+    game->requestExit(GameManager::ReviveInTown, 100);
+    runExit();
+    EXPECT_TRUE(hero.revived);
+    EXPECT_TRUE(hero.isAlive());
+    EXPECT_EQ(hero.stats.life, 120);
+    EXPECT_EQ(game->state, GameManager::Loading);
+    EXPECT_EQ(game->currentLevelNumber, 0);
+    EXPECT_FALSE(container->quitRequested());
+
+    frames(1);
+    game->requestExit(GameManager::Quit, 100);
+    runExit();
+    EXPECT_TRUE(container->quitRequested());
+}
+
+TEST_F(GameManagerTest, FirstStepAfterArrival) {
+    struct Case {
+        std::int32_t level, arrival;
+        std::int32_t direction;  // -1: no step
+        std::int32_t speech;
+        bool portal;
+    } cases[] = {
+        {0, 14, -1, -1, false}, {0, 3, 1, -1, false},  {0, 22, -1, -1, false},
+        {1, 0, 0, 97, false},   {5, 9, 0, 96, true},   {9, 22, 7, 98, false},
+        {31, 0, 7, -1, false},  {32, 0, -1, -1, false}, {19, 9, 0, 92, true},
+        {17, 3, 0, -1, false},  {24, 22, 7, -1, false},
+    };
+    Player& hero = Player::instance();
+    for (const Case& c : cases) {
+        game->reset();
+        hero.commands.clear();
+        factory.journal.clear();
+        game->enterLevel(c.level, c.arrival, 0, 1);
+        std::string what = "level " + std::to_string(c.level) + " arrival " +
+                           std::to_string(c.arrival);
+        EXPECT_EQ(entries("close portal " + std::to_string(hero.entityId)), c.portal ? 1 : 0)
+            << what;
+        if (c.direction < 0) {
+            EXPECT_TRUE(hero.commands.empty()) << what;
+            continue;
+        }
+        ASSERT_FALSE(hero.commands.empty()) << what;
+        TilePoint target = stepPoint(game->arrivalCell, c.direction);
+        EXPECT_EQ(hero.commands[0].kind, PlayerCommand::kWalk) << what;
+        EXPECT_EQ(hero.commands[0].cellX, target.x) << what;
+        EXPECT_EQ(hero.commands[0].cellY, target.y) << what;
+        if (c.speech < 0) {
+            EXPECT_EQ(hero.commands.size(), 1u) << what;
+        } else {
+            ASSERT_EQ(hero.commands.size(), 2u) << what;
+            EXPECT_EQ(hero.commands[1].value, c.speech) << what;
+        }
+    }
+}
+
+TEST_F(GameManagerTest, HeroClassCodes) {
+    struct Case {
+        std::int32_t index, newCode, savedCode;
+    } cases[] = {{0, 1, 7}, {1, 2, 8}, {2, 3, 9}, {3, 4, 10}, {4, 5, 11},
+                 {5, 6, 12}, {6, 3, 9}, {-1, 3, 9}};
+    Player& hero = Player::instance();
+    for (const Case& c : cases) {
+        game->startNewHero(1, c.index, "NEW");
+        EXPECT_EQ(hero.heroCode, c.newCode) << c.index;
+        EXPECT_EQ(hero.name, "NEW");
+        EXPECT_TRUE(PanelManager::instance().helpShown) << "a new hero opens the help";
+        game->startSavedHero(2, c.index);
+        EXPECT_EQ(hero.heroCode, c.savedCode) << c.index;
+        EXPECT_EQ(hero.name, "LOAD");
+        EXPECT_EQ(hero.slot, 2);
+        EXPECT_FALSE(PanelManager::instance().helpShown);
+    }
+}
+
+TEST_F(GameManagerTest, MonsterPowerReachesTheLevelInPlay) {
+    startNewGameInTown();
+    game->setMonsterPower(6);
+    EXPECT_EQ(factory.buildersDouble.built[0]->monsterPower, 6);
+    game->reset();
+    EXPECT_EQ(game->monsterPower, 0);
+}
+
+}  // namespace

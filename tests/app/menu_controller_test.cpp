@@ -1,0 +1,125 @@
+// Switching the out-of-game screens: which screen is built, where, and what is reset.
+#include "app/ContainerFixture.h"
+
+#include "app/MenuController.h"
+#include "ui/MenuScreens.h"
+
+namespace {
+
+using MenuControllerTest = ContainerFixture;
+
+TEST_F(MenuControllerTest, ScreenNumbersBuildTheirScreensCentredOnTheCanvas) {
+    start(1280, 720);
+    container->onMovieFinished();
+    MenuController& menus = MenuController::instance();
+    ASSERT_NE(dynamic_cast<TitleScreen*>(menus.currentScreen()), nullptr);
+    EXPECT_EQ(menus.currentScreen()->originX(), (1066 - 640) >> 1);
+    EXPECT_EQ(menus.currentScreen()->originY(), 60);
+    menus.showScreen(2);
+    EXPECT_NE(dynamic_cast<MainMenuScreen*>(menus.currentScreen()), nullptr);
+    menus.showScreen(3);
+    EXPECT_NE(dynamic_cast<CreditsScreen*>(menus.currentScreen()), nullptr);
+    menus.showScreen(4);
+    EXPECT_NE(dynamic_cast<HeroSelectScreen*>(menus.currentScreen()), nullptr);
+    EXPECT_EQ(factory.screen->tintMode, 2) << "every switch fades in";
+}
+
+TEST_F(MenuControllerTest, ScreenZeroLeavesNoScreenAndResetsNothing) {
+    useSpies();
+    startAtTitle();
+    container->setGamma(4);
+    container->setCursorShown(true);
+    MenuController::instance().showScreen(0);
+    EXPECT_EQ(MenuController::instance().currentScreen(), nullptr);
+    EXPECT_EQ(container->gammaLevel(), 4);
+    EXPECT_FALSE(container->cursorShown());
+}
+
+TEST_F(MenuControllerTest, UnknownNumberIsStoredResetsDisplayAndBuildsNothing) {
+    useSpies();
+    startAtTitle();
+    container->setGamma(4);
+    container->setZoomLevel(5);
+    MenuController::instance().showScreen(7);
+    EXPECT_EQ(MenuController::instance().screenNumber(), 7);
+    EXPECT_EQ(MenuController::instance().currentScreen(), nullptr);
+    EXPECT_EQ(container->gammaLevel(), 10);
+    EXPECT_EQ(container->zoomLevel(), 0);
+    EXPECT_THAT(factory.journal, ::testing::Contains("mixer resetVolumes"));
+}
+
+TEST_F(MenuControllerTest, ScreensMoveOnByThemselves) {
+    startAtTitle();
+    MenuController& menus = MenuController::instance();
+    menus.currentScreen()->onKeyDown({' ', false, false, false});
+    EXPECT_EQ(menus.screenNumber(), 2);
+    EXPECT_THAT(factory.journal, ::testing::Contains("mixer playMusic 5"));
+    EXPECT_FALSE(factory.mixerDouble.interfaceMuted);
+
+    auto* mainMenu = dynamic_cast<MainMenuScreen*>(menus.currentScreen());
+    ASSERT_NE(mainMenu, nullptr);
+    mainMenu->choose(MainMenuScreen::Entry::Credits);
+    EXPECT_EQ(menus.screenNumber(), 3);
+    menus.currentScreen()->onMouseDown({1, false, false, false, 1, 1});
+    EXPECT_EQ(menus.screenNumber(), 2);
+    factory.journal.clear();
+    menus.showScreen(2);
+    EXPECT_THAT(factory.journal, ::testing::Contains("mixer playStream"))
+        << "track 5 already current: the stream only plays on";
+
+    dynamic_cast<MainMenuScreen*>(menus.currentScreen())->choose(MainMenuScreen::Entry::Quit);
+    EXPECT_TRUE(container->quitRequested());
+}
+
+TEST_F(MenuControllerTest, StartingAHeroRequestsTheTownAndHidesTheMenus) {
+    startAtTitle();
+    MenuController& menus = MenuController::instance();
+    menus.showScreen(4);
+    HeroSelectScreen::HeroChoice choice;
+    choice.slot = 3;
+    choice.classIndex = 4;
+    choice.difficulty = 2;
+    choice.saved = true;
+    dynamic_cast<HeroSelectScreen*>(menus.currentScreen())->startHero(choice);
+    GameManager& game = GameManager::instance();
+    EXPECT_EQ(game.difficulty, 2);
+    EXPECT_EQ(game.pendingLevel, 0);
+    EXPECT_EQ(game.arrivalKind, GameManager::kArrivalNewGame);
+    EXPECT_EQ(menus.screenNumber(), 0);
+    EXPECT_EQ(menus.currentScreen(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen that switches to another from inside its own handler and then still reads itself.
+class SwitchingScreen : public MenuScreen {
+public:
+    using MenuScreen::MenuScreen;
+    void onKeyDown(const KeyEvent&) override {
+        MenuController::instance().showScreen(MenuController::kCredits);
+        seen = originX();
+    }
+    std::int32_t seen = -1;
+};
+
+class SwitchingMenus : public MenuController {
+protected:
+    std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t x,
+                                            std::int32_t y) override {
+        if (number == kMainMenu) return std::make_unique<SwitchingScreen>(x, y);
+        return MenuController::buildScreen(number, x, y);
+    }
+};
+
+TEST_F(MenuControllerTest, ScreenSwitchingFromItsOwnHandlerOutlivesTheHandler) {
+    singletons::Holder<MenuController>::install(new SwitchingMenus);
+    startAtTitle();
+    MenuController::instance().showScreen(MenuController::kMainMenu);
+    MenuScreen* screen = MenuController::instance().currentScreen();
+    screen->onKeyDown({'x', false, false, false});
+    EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kCredits);
+}
+
+}  // namespace

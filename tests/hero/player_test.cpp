@@ -1,0 +1,85 @@
+// The hero's set-up, the save every 30 s, placement and revival.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/EntityId.h"
+#include "app/LogicTime.h"
+#include "app/Singletons.h"
+#include "hero/Player.h"
+#include "items/RecordItem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct TestPlayer : Player {};
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { singletons::destroyAll(); }
+    void TearDown() override { singletons::destroyAll(); }
+    testsupport::TempDir dir;
+};
+
+TEST_F(PlayerTest, TakesItsEntityIdFromTheCounter) {
+    EntityId::instance().nextId = 1234;
+    TestPlayer hero;
+    EXPECT_EQ(hero.entityId, 1234);
+    EXPECT_EQ(EntityId::instance().nextId, 1235);
+}
+
+TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
+    TestPlayer hero;
+    hero.quests.quests[0][3].state = 16;
+    hero.stats.level = 40;
+    hero.sharedStash[2].place(std::make_unique<RecordItem>(2, RecordItem::Body{}), 0, 0);
+    hero.setUp("A", {3, 0});
+    EXPECT_EQ(hero.heroClass, 2);
+    EXPECT_EQ(hero.stats.heroClass, 2);
+    EXPECT_EQ(hero.quests.quests[0][3].state, 0);
+    EXPECT_EQ(hero.stats.level, CharacterStats{}.level);
+    EXPECT_EQ(hero.sharedStash[2].itemAt(0, 0), nullptr);
+    hero.setUp("LOAD", {12, 0});
+    EXPECT_EQ(hero.heroClass, 5);
+}
+
+TEST_F(PlayerTest, SavesEveryThirtySecondsOfPlay) {
+    TestPlayer hero;
+    hero.setUp("WALKER", {1, 3});  // a new hero: its first save claims slot 3
+    for (int i = 0; i < 399; ++i) {
+        logictime::TickScope tick(75);
+        hero.update();
+    }
+    EXPECT_FALSE(testsupport::fileExists("Data/player_save/save3.chr")) << "29925 ms";
+    logictime::TickScope tick(75);
+    hero.update();
+    EXPECT_TRUE(testsupport::fileExists("Data/player_save/save3.chr"));
+    EXPECT_EQ(hero.heroCode, 0);
+}
+
+TEST_F(PlayerTest, PlacementMovesPixelPositionAndRecord) {
+    TestPlayer hero;
+    hero.placeAt({10, 4});
+    EXPECT_EQ(hero.pixelX, 32 * (4 - 10));
+    EXPECT_EQ(hero.pixelY, 16 * 14 + 16);
+    EXPECT_EQ(EntityId::instance().heroX, hero.pixelX);
+    EXPECT_EQ(EntityId::instance().heroY, hero.pixelY);
+}
+
+TEST_F(PlayerTest, RevivalRestoresLifeAndClearsDeath) {
+    TestPlayer hero;
+    hero.maxLife = 80;
+    hero.stats.life = 0;
+    hero.actionState = Player::kDeadState;
+    hero.dead = true;
+    hero.deathTimer = 900;
+    hero.queueWalkAndSpeak(1, 5);
+    hero.revive();
+    EXPECT_TRUE(hero.isAlive());
+    EXPECT_FALSE(hero.dead);
+    EXPECT_EQ(hero.stats.life, 80);
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_TRUE(hero.revived);
+}
+
+}  // namespace
