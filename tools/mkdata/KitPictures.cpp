@@ -1,0 +1,123 @@
+// Palettes, colour mixes, font pages and icon sheets the game reads on its way to the menus.
+#include "KitPictures.h"
+
+#include <string>
+
+#include "encoders/CelEncoder.h"
+#include "encoders/IndexedImage.h"
+#include "encoders/PaletteFiles.h"
+#include "gfx/ColorMixTable.h"
+#include "gfx/FontTables.h"
+#include "gfx/IconTable.h"
+
+namespace datakit {
+namespace {
+
+using encoders::IndexedImage;
+using encoders::kTransparentPixel;
+
+// A palette whose entries run through the hues, so neighbouring indices differ clearly;
+// entry 0 is black as the game expects of its background.
+encoders::PaletteBytes kitPalette(int shift) {
+    encoders::PaletteBytes p{};
+    for (int i = 1; i < 256; ++i) {
+        int hue = (i * 37 + shift * 11) % 256;
+        int level = 96 + (i % 5) * 40;
+        p[3 * i] = static_cast<std::uint8_t>((hue * level) / 255);
+        p[3 * i + 1] = static_cast<std::uint8_t>(((255 - hue) * level) / 255);
+        p[3 * i + 2] = static_cast<std::uint8_t>(((hue * 3) % 256 * level) / 255);
+    }
+    return p;
+}
+
+// A glyph: a frame-wide bar at the bottom (so the width of frame 0 is the cell width) and
+// a block pattern above it that differs from glyph to glyph.
+IndexedImage glyph(int index, int width, int height, std::uint8_t colour) {
+    IndexedImage image(width, height);
+    for (int x = 0; x < width; ++x) image.set(x, height - 1, colour);
+    for (int y = 1; y < height - 2; ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            int bit = ((x * 3 / width) + 3 * (y * 3 / height)) % 9;
+            if (((index + 1) >> bit) & 1 || x == 1) image.set(x, y, colour);
+        }
+    }
+    return image;
+}
+
+// An icon: a filled box with a border of another colour and a diagonal stripe.
+IndexedImage icon(int number, int width, int height) {
+    std::uint8_t fill = static_cast<std::uint8_t>(16 + number % 200);
+    std::uint8_t edge = static_cast<std::uint8_t>(255 - number % 16);
+    IndexedImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            bool stripe = (x + y + number) % 9 == 0;
+            image.set(x, y, border || stripe ? edge : fill);
+        }
+    }
+    if (number == 0) {  // the pointer: a transparent corner so it reads as an arrow
+        for (int y = 0; y < height; ++y)
+            for (int x = y + 1; x < width; ++x) image.set(x, y, kTransparentPixel);
+    }
+    return image;
+}
+
+}  // namespace
+
+std::uint8_t placeholderColour(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<std::uint8_t>(32 + h % 200);
+}
+
+void addPalettes(DataKit& kit) {
+    kit.add(KitArchive::Base, "levels\\towndata\\town.pal", encoders::encodePal(kitPalette(0)));
+    kit.add(KitArchive::Data, "palette\\general.pal", encoders::encodePal(kitPalette(1)));
+    for (int type = 1; type <= 4; ++type) {
+        for (int variant = 1; variant <= 4; ++variant) {
+            std::string name = "levels\\l" + std::to_string(type) + "Data\\l" +
+                               std::to_string(type) + "_" + std::to_string(variant) + ".pal";
+            kit.add(KitArchive::Base, name, encoders::encodePal(kitPalette(type * 4 + variant)));
+        }
+    }
+}
+
+void addColourMixes(DataKit& kit) {
+    for (int id = 0; id < kColorMixCount; ++id) {
+        const char* name = colorMixFileName(id);
+        if (!name || !*name) continue;
+        encoders::ColourMixBytes table = encoders::identityMix();
+        // Each table moves the colours by its own step; 255 stays, as the game keeps it.
+        for (int i = 1; i < 255; ++i) table[i] = static_cast<std::uint8_t>(1 + (i + id) % 254);
+        kit.add(KitArchive::Base, name, encoders::encodeTrn(table));
+    }
+}
+
+void addFonts(DataKit& kit) {
+    for (int font = 0; font < 3; ++font) {
+        const fonts::FontSpec& spec = fonts::fontSpec(font);
+        std::uint8_t colour = placeholderColour(spec.fileName);
+        std::vector<IndexedImage> glyphs;
+        for (int i = 0; i < spec.glyphCount; ++i)
+            glyphs.push_back(glyph(i, spec.cellWidth, spec.cellHeight, colour));
+        kit.add(KitArchive::Base, spec.fileName,
+                encoders::encodeCel(glyphs, encoders::CelFrameHeader::None));
+    }
+}
+
+void addCursorSheets(DataKit& kit) {
+    for (int sheet = 0; sheet < icons::kSheetCount; ++sheet) {
+        std::vector<IndexedImage> frames;
+        for (int n = 0; n < icons::kIconCount; ++n) {
+            if (icons::iconSheet(n) != sheet) continue;
+            icons::IconSize size = icons::iconSize(n);
+            if (size.width == 0) size = icons::classSize(3);
+            frames.push_back(icon(n, size.width, size.height));
+        }
+        kit.add(KitArchive::Base, icons::sheetFile(sheet),
+                encoders::encodeCel(frames, encoders::CelFrameHeader::Rows));
+    }
+}
+
+}  // namespace datakit
