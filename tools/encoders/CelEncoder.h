@@ -7,6 +7,11 @@
 
 namespace encoders {
 
+// What readers take from the bytes, and so what pictures round trip:
+// - with the header, the frame height is 32 x the header's non-zero words: heights of 32,
+//   64, 96, 128 or 160;
+// - without it, the width is guessed from frame 0's first stored row (the bottom one):
+//   keep that row opaque and under 127 pixels, or a run of 127 followed by a shorter one.
 enum class CelFrameHeader {
     None,  // the runs start at the frame's offset (read as ICEL)
     Rows,  // a 10-byte header of row offsets comes first (read as ACEL)
