@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Log.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "encoders/TileCelEncoder.h"
@@ -12,8 +13,10 @@
 #include "gfx/Cl2Data.h"
 #include "gfx/IcelData.h"
 #include "gfx/LittleEndian.h"
+#include "gfx/PcxImage.h"
 #include "gfx/PictureFixtures.h"
 #include "gfx/TileCelData.h"
+#include "support/TempDir.h"
 
 using encoders::Bytes;
 using encoders::IndexedImage;
@@ -257,6 +260,24 @@ TEST(ImageDataDamageTest, TileRunsLongerThanARowGoOnInTheNextRow) {
     EXPECT_EQ(buffer.cell(31, 31), 9);
     EXPECT_EQ(buffer.cell(7, 30), 9);
     EXPECT_EQ(buffer.cell(8, 30), DecodeBuffer::kTransparent);
+}
+
+TEST(ImageDataDamageTest, RefusalsSayWhatWasWrongInTheRunLog) {
+    testsupport::TempDir dir;
+    Log::open();
+    Bytes file = goodFile(Kind::Cl2);
+    putWord(file, 0, 0x40000000);
+    Cl2Data cl2;
+    EXPECT_FALSE(cl2.load(fileOf(file)));
+    PcxImage pcx;
+    Bytes pcxFile(100, 0);
+    EXPECT_FALSE(pcx.decode(pcxFile.data(), pcxFile.size()));
+    Log::close();
+    std::string log = testsupport::readFile("log.txt");
+    EXPECT_NE(log.find("GFX: CL2: frame table of 1073741824 frames does not fit the file's"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("GFX: PCX picture refused: file of 100 bytes"), std::string::npos) << log;
 }
 
 }  // namespace
