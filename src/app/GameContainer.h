@@ -80,7 +80,7 @@ public:
     void onMovieFinished() override;
     void requestQuit() override { quitRequest_ = true; }
     void setPaused(bool paused) override;
-    void setTintMode(std::int32_t mode) override;
+    void setTintMode(int mode) override;
     void setInterfacePass(bool on) override { interfacePass_ = on; }
     void setCursorShown(bool shown) override { cursorShown_ = shown; }
     void resetDisplayAndVolume() override;

@@ -69,7 +69,7 @@ void GameContainer::setGamma(std::int32_t level) {
     }
 }
 
-void GameContainer::setTintMode(std::int32_t mode) {
+void GameContainer::setTintMode(int mode) {
     if (!screen_) return;
     screen_->setTintMode(mode);
     if (mode == 3) screen_->setFadeTint(0.0f, 0.0f, 0.0f, 1.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/DisplayMode.h"
+#include "audio/MovieHost.h"
 
 class ScreenPort;
 class MixerPort;
@@ -12,7 +13,7 @@ class ViewPort;
 class LevelBuilders;
 struct GameOptions;
 
-class GameHost {
+class GameHost : public MovieHost {
 public:
     // The process-wide game container (null before it is made and after it is gone).
     static GameHost* current();
@@ -29,10 +30,10 @@ public:
 
     virtual void onNewGame() = 0;
     virtual void playMovieSequence(std::int32_t sequence) = 0;
-    virtual void onMovieFinished() = 0;
+    void onMovieFinished() override = 0;
     virtual void requestQuit() = 0;
     virtual void setPaused(bool paused) = 0;
-    virtual void setTintMode(std::int32_t mode) = 0;
+    void setTintMode(int mode) override = 0;
     virtual void setInterfacePass(bool on) = 0;
     virtual void setCursorShown(bool shown) = 0;
     virtual void resetDisplayAndVolume() = 0;

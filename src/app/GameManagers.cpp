@@ -4,9 +4,20 @@
 #include <cstdio>
 
 #include "app/ArchiveSet.h"
+#include "app/GameHost.h"
+#include "app/MixerAdapter.h"
+#include "app/MovieAdapter.h"
 #include "app/SaveManager.h"
+#include "app/ScreenAdapter.h"
 #include "app/Settings.h"
+#include "audio/Mixer.h"
+#include "audio/MovieManager.h"
+#include "audio/SoundSet.h"
+#include "gfx/GameScreen.h"
 #include "platform/HostPath.h"
+
+GameManagers::GameManagers() : view_(std::make_unique<MovieOnlyView>()) {}
+GameManagers::~GameManagers() = default;
 
 bool GameManagers::locateFile(const std::string& name, std::string& path) {
     std::string hostPath = platform::resolvePath(name);
@@ -24,6 +35,31 @@ void GameManagers::openArchives(const std::vector<std::string>& paths) {
 bool GameManagers::archivesReady() const { return ArchiveSet::instance().ready(); }
 
 void GameManagers::closeArchives() { ArchiveSet::instance().closeAll(); }
+
+MixerPort* GameManagers::mixer() {
+    if (!mixer_) {
+        mixer_ = std::make_unique<MixerAdapter>(Mixer::instance(), SoundSet::globalInstance());
+    }
+    return mixer_.get();
+}
+
+ViewPort* GameManagers::view() { return view_.get(); }
+
+std::unique_ptr<ScreenPort> GameManagers::createScreen(std::int32_t windowWidth,
+                                                       std::int32_t windowHeight,
+                                                       bool noRenderTargets) {
+    auto screen = std::make_unique<GameScreen>(windowWidth, windowHeight, noRenderTargets);
+    screen_ = screen.get();
+    return std::make_unique<ScreenAdapter>(std::move(screen));
+}
+
+std::unique_ptr<MoviePort> GameManagers::createMovies(GameHost& host) {
+    auto player = std::make_unique<MovieManager>(host);
+    view_->attach(player.get(), screen_);
+    MovieOnlyView* view = view_.get();
+    return std::make_unique<MovieAdapter>(std::move(player),
+                                          [view] { view->attach(nullptr, nullptr); });
+}
 
 bool SettingsFile::load(startup::SavedSettings& s) {
     SaveManager::instance();

@@ -62,7 +62,14 @@ void SdlVideo::setContextAttributes(bool multisample) {
 bool SdlVideo::setVideoMode(std::int32_t width, std::int32_t height, std::int32_t bitsPerPixel,
                             bool fullScreen) {
     Uint32 flags = SDL_OPENGL | (fullScreen ? SDL_FULLSCREEN : 0);
-    return SDL_SetVideoMode(width, height, bitsPerPixel, flags) != nullptr;
+    if (SDL_SetVideoMode(width, height, bitsPerPixel, flags) == nullptr) return false;
+    // With a multisampled visual the SDL layer leaves an OpenGL error of its own pending;
+    // drained here, it cannot be taken for a failure of the game's first GL step.
+    using GetError = unsigned int (*)();
+    auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    for (int i = 0; getError && i < 32 && getError() != 0; ++i) {
+    }
+    return true;
 }
 
 bool SdlVideo::queryWindow() {

@@ -1,0 +1,42 @@
+// Forwarding from the movie port to the movie player; the movie-only view.
+#include "app/MovieAdapter.h"
+
+#include "audio/MovieManager.h"
+#include "gfx/GameScreen.h"
+#include "render/MovieView.h"
+
+MovieAdapter::MovieAdapter(std::unique_ptr<MovieManager> player, std::function<void()> onRelease)
+    : player_(std::move(player)), onRelease_(std::move(onRelease)) {}
+
+MovieAdapter::~MovieAdapter() {
+    if (onRelease_) onRelease_();
+}
+
+void MovieAdapter::queue(std::int32_t movie, bool loop) { player_->queueMovie(movie, loop); }
+void MovieAdapter::clearQueue() { player_->clearQueue(); }
+bool MovieAdapter::startNext() { return player_->startNext(); }
+void MovieAdapter::stop() { player_->stop(); }
+void MovieAdapter::update(std::int32_t milliseconds) { player_->update(milliseconds); }
+void MovieAdapter::skip() { player_->skip(); }
+
+MovieOnlyView::MovieOnlyView() = default;
+MovieOnlyView::~MovieOnlyView() = default;
+
+void MovieOnlyView::attach(MovieManager* player, GameScreen* screen) {
+    player_ = player;
+    screen_ = screen;
+    bound_ = false;
+    view_.reset();
+}
+
+void MovieOnlyView::bindMovieView() {
+    if (!player_ || !screen_) return;
+    if (!view_) view_ = std::make_unique<MovieView>();
+    view_->bind(*player_, *screen_);
+    bound_ = true;
+}
+
+void MovieOnlyView::render(RenderContext*) {
+    if (!bound_ || !player_ || player_->state() == MovieManager::Idle) return;
+    view_->draw();
+}

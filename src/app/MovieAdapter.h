@@ -1,0 +1,66 @@
+// The movie player behind the container's movie port, and the view that shows its frames
+// until the in-game screen manager takes that over.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "app/ManagerPorts.h"
+
+class MovieManager;
+class MovieView;
+class GameScreen;
+
+class MovieAdapter : public MoviePort {
+public:
+    // onRelease runs when the player goes, before it is deleted.
+    MovieAdapter(std::unique_ptr<MovieManager> player, std::function<void()> onRelease = {});
+    ~MovieAdapter() override;
+
+    MovieManager& player() { return *player_; }
+
+    void queue(std::int32_t movie, bool loop) override;
+    void clearQueue() override;
+    bool startNext() override;
+    void stop() override;
+    void update(std::int32_t milliseconds) override;
+    void skip() override;
+
+private:
+    std::unique_ptr<MovieManager> player_;
+    std::function<void()> onRelease_;
+};
+
+// The view port of a program without the in-game screen manager: it shows the playing movie
+// over the canvas and nothing else.
+class MovieOnlyView : public ViewPort {
+public:
+    MovieOnlyView();
+    ~MovieOnlyView() override;
+
+    // The player and the screen the movie view binds to at each movie start.
+    void attach(MovieManager* player, GameScreen* screen);
+
+    void setUpScreenOffsets(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                            std::int32_t) override {}
+    void releaseScreenOffsets() override {}
+    void ensureCamera() override {}
+    void setCamera(std::int32_t, std::int32_t) override {}
+    void releaseResourceManager() override {}
+    void createRenderManager() override {}
+    bool showsGame() const override { return false; }
+    void render(RenderContext* context) override;
+    void bindMovieView() override;
+    void startTransition(std::int32_t, std::int32_t, std::int32_t) override {}
+    void changeLevel(PlayLevel&) override {}
+    void clearLevel() override {}
+    void setLoadingProgress(std::int32_t) override {}
+    void advanceWorld() override {}
+    void drawWorld(RenderContext*) override {}
+    void fitToScreen() override {}
+
+private:
+    MovieManager* player_ = nullptr;
+    GameScreen* screen_ = nullptr;
+    std::unique_ptr<MovieView> view_;
+    bool bound_ = false;
+};

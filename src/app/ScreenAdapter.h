@@ -1,0 +1,44 @@
+// The game screen behind the container's screen port.
+#pragma once
+#include <memory>
+
+#include "app/ManagerPorts.h"
+
+class GameScreen;
+
+class ScreenAdapter : public ScreenPort {
+public:
+    explicit ScreenAdapter(std::unique_ptr<GameScreen> screen);
+    ~ScreenAdapter() override;
+
+    GameScreen& screen() { return *screen_; }
+
+    RenderContext* context() override { return nullptr; }
+    float canvasWidth() const override;
+    float canvasHeight() const override;
+    float interfaceCanvasWidth() const override;
+    float interfaceCanvasHeight() const override;
+    std::int32_t viewShift() const override;
+    float zoom() const override;
+    void setZoom(float zoom) override;
+    void setTintMode(std::int32_t mode) override;
+    void setFadeTint(float red, float green, float blue, float alpha) override;
+    void update(std::int32_t milliseconds) override;
+    void beginWorld() override;
+    void endWorld() override;
+    void presentWorld() override;
+    void beginInterface() override;
+    void endInterface() override;
+    void presentInterface() override;
+    void deleteTargets() override;
+    void rebuildTargets(std::int32_t windowWidth, std::int32_t windowHeight) override;
+    void saveScreenshot() override;
+    // The rendering context joins with its palettes and fonts; until then these draw nothing.
+    void setPalette(const std::string&) override {}
+    void cyclePalette() override {}
+    void drawText(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                  const std::string&) override {}
+
+private:
+    std::unique_ptr<GameScreen> screen_;
+};

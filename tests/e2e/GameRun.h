@@ -1,0 +1,177 @@
+// Running the real program in a folder of its own under Xvfb: the data it starts on, the
+// process with a time limit, its log, and its window (found and closed through X).
+#pragma once
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "encoders/ArchiveWriter.h"
+#include "encoders/PaletteFiles.h"
+#include "support/TempDir.h"
+
+namespace e2e {
+
+constexpr int kTimedOut = -1000;
+
+inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A 32 x 32 BMP of one colour: the window icon.
+inline std::string iconBmp() {
+    const std::uint32_t side = 32, pixels = side * side * 3, size = 54 + pixels;
+    std::string bmp(size, '\0');
+    auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, side, 4);
+    put(22, side, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    for (std::uint32_t i = 0; i < pixels; i += 3) bmp[54 + i + 2] = char(0xc0);
+    return bmp;
+}
+
+// The archives the start-up reads so far, and the window icon beside them on disk.
+inline void writeData(const std::string& dir, bool withBaseArchive = true) {
+    std::filesystem::create_directories(dir + "/Data/game_data");
+    auto palette = encoders::encodePal(encoders::distinctPalette());
+    if (withBaseArchive) {
+        encoders::writeArchive(dir + "/zarvdat.mpq",
+                               {{"levels\\towndata\\town.pal", palette}});
+    }
+    encoders::writeArchive(dir + "/Data/game_data/data.mpq",
+                           {{"levels\\towndata\\town.pal", palette}});
+    testsupport::writeFile(dir + "/Data/game_data/icon.bmp", iconBmp());
+}
+
+// Starts the program in dir; its standard error goes to dir/stderr.txt.
+inline pid_t launch(const std::string& dir, const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    // A windowed run keeps a few allocations of the system's SDL, D-Bus and GL libraries
+    // until exit that the leak check cannot all attribute; the unit tests check for leaks.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err >= 0) dup2(err, 2);
+    std::vector<char*> argv;
+    std::string program = KORVANTH_BINARY;
+    argv.push_back(&program[0]);
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(121);
+}
+
+// The exit code, or kTimedOut after killing a program that did not end in time.
+inline int waitExit(pid_t pid, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 50) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        pause(50);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return kTimedOut;
+}
+
+inline bool running(pid_t pid) { return kill(pid, 0) == 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// Waits until the file holds the text; false when the program ended or time ran out first.
+inline bool waitForText(const std::string& path, const std::string& text, pid_t pid,
+                        int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 50) {
+        if (testsupport::fileExists(path) &&
+            testsupport::readFile(path).find(text) != std::string::npos) {
+            return true;
+        }
+        if (!running(pid)) return false;
+        pause(50);
+    }
+    return false;
+}
+
+// The X display of the test run, closed with the object.
+class XDisplay {
+public:
+    XDisplay() : display_(XOpenDisplay(nullptr)) {}
+    ~XDisplay() {
+        if (display_) XCloseDisplay(display_);
+    }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    Display* get() const { return display_; }
+
+    // The window with that title anywhere under the root; 0 when there is none in time.
+    Window find(const std::string& title, int timeoutMs) const {
+        for (int waited = 0; waited < timeoutMs; waited += 50) {
+            Window found = search(DefaultRootWindow(display_), title);
+            if (found) return found;
+            pause(50);
+        }
+        return 0;
+    }
+
+    // What a window manager sends when the user closes the window.
+    void close(Window window) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, window, False, NoEventMask, &event);
+        XFlush(display_);
+    }
+
+    void size(Window window, int& width, int& height) const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, window, &attributes);
+        width = attributes.width;
+        height = attributes.height;
+    }
+
+private:
+    Window search(Window window, const std::string& title) const {
+        char* name = nullptr;
+        if (XFetchName(display_, window, &name) && name) {
+            bool match = title == name;
+            XFree(name);
+            if (match) return window;
+        }
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return 0;
+        Window found = 0;
+        for (unsigned int i = 0; i < count && !found; ++i) found = search(children[i], title);
+        if (children) XFree(children);
+        return found;
+    }
+
+    Display* display_;
+};
+
+}  // namespace e2e
