@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DataKit.h"
+#include "KitMovies.h"
 #include "KitPictures.h"
 #include "KitSounds.h"
 #include "WindowIcon.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     datakit::addCursorSheets(kit);
     datakit::addSoundEffects(kit);
     datakit::addMusic(kit);
+    datakit::addMovies(kit);
+    datakit::addSpeechTexts(kit);
 
     if (!kit.write(folder)) return 1;
     std::string icon = folder + "/Data/game_data/icon.bmp";
