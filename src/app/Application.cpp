@@ -17,9 +17,15 @@ namespace {
 
 constexpr float kShownFramesPerSecond = 60.0f;
 
-bool isShift(SDLKey s) { return s == SDLK_LSHIFT || s == SDLK_RSHIFT; }
-bool isCtrl(SDLKey s) { return s == SDLK_LCTRL || s == SDLK_RCTRL; }
-bool isAlt(SDLKey s) { return s == SDLK_LALT || s == SDLK_RALT; }
+bool isShift(SDLKey s) {
+    return s == SDLK_LSHIFT || s == SDLK_RSHIFT;
+}
+bool isCtrl(SDLKey s) {
+    return s == SDLK_LCTRL || s == SDLK_RCTRL;
+}
+bool isAlt(SDLKey s) {
+    return s == SDLK_LALT || s == SDLK_RALT;
+}
 
 KeyEvent keyEvent(SDLKey symbol, SDLMod modifiers, Uint16 unicode) {
     KeyEvent event;
@@ -105,9 +111,7 @@ bool Application::initialize() {
     Log::writeLine("APP: Creating Game Object.");
     container_ = std::make_unique<GameContainer>(*this, factory_);
 
-    std::int32_t desktopWidth = 0;
-    std::int32_t desktopHeight = 0;
-    video_.desktopSize(desktopWidth, desktopHeight);
+    video_.desktopSize(desktopWidth_, desktopHeight_);
 
     startup::ResolutionList list;
     if (fixedWindow()) {
@@ -115,7 +119,7 @@ bool Application::initialize() {
         list = startup::fixedWindowList();
     } else {
         Log::writeLine("APP: Creating resolution list.");
-        list = startup::buildResolutionList(desktopWidth, desktopHeight,
+        list = startup::buildResolutionList(desktopWidth_, desktopHeight_,
                                             video_.listFullScreenModes());
         if (!list.ok) {
             Log::writeLine("APP: SDL reports no full-screen video modes.");
@@ -180,21 +184,35 @@ bool Application::openWindow(std::int32_t width, std::int32_t height, bool fullS
             return true;
         }
     }
-    if (width == 800 && height == 600) return false;
-    Log::writeLine("APP: Mode " + sizeText(width, height) +
-                   " refused, opening an 800x600 window.");
-    if (!trySetMode(800, 600, false, false)) return false;
+    // Then a plain 800 x 600 window, and last a window of the desktop's size.
+    std::vector<std::pair<std::int32_t, std::int32_t>> sizes;
+    if (width != 800 || height != 600) sizes.push_back({800, 600});
+    bool desktopTried = desktopWidth_ == width && desktopHeight_ == height;
+    bool desktopIs800 = desktopWidth_ == 800 && desktopHeight_ == 600;
+    if (desktopWidth_ > 0 && desktopHeight_ > 0 && !desktopTried && !desktopIs800) {
+        sizes.push_back({desktopWidth_, desktopHeight_});
+    }
+    for (const auto& size : sizes) {
+        Log::writeLine("APP: Mode " + sizeText(width, height) + " refused, opening a window of " +
+                       sizeText(size.first, size.second) + ".");
+        if (!trySetMode(size.first, size.second, false, false)) continue;
+        useWindowMode(size.first, size.second);
+        return true;
+    }
+    return false;
+}
+
+void Application::useWindowMode(std::int32_t width, std::int32_t height) {
     std::vector<DisplayMode> modes = container_->displayModes();
     std::int32_t index = -1;
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        if (modes[i].width == 800 && modes[i].height == 600) index = std::int32_t(i);
+    for (std::size_t i = 0; i < modes.size() && index < 0; ++i) {
+        if (modes[i].width == width && modes[i].height == height) index = std::int32_t(i);
     }
     if (index < 0) {
-        modes.push_back({800, 600, 32, false});
+        modes.push_back({width, height, 32, false});
         index = std::int32_t(modes.size()) - 1;
     }
     container_->setDisplaySettings(modes, index, false, container_->framesPerSecond());
-    return true;
 }
 
 void Application::frame() {
@@ -207,8 +225,7 @@ void Application::frame() {
         container_->render(kShownFramesPerSecond);
     }
     video_.swapBuffers();
-    std::int32_t delay =
-        startup::limiterDelay(container_->framesPerSecond(), now, video_.ticks());
+    std::int32_t delay = startup::limiterDelay(container_->framesPerSecond(), now, video_.ticks());
     if (delay > 0) video_.delay(static_cast<std::uint32_t>(delay));
     previousFrameStart_ = now;
 }
@@ -289,12 +306,28 @@ void Application::sendMouse(std::int32_t button, int x, int y, bool down) {
     }
 }
 
-void Application::onLeftButtonDown(int x, int y) { sendMouse(1, x, y, true); }
-void Application::onLeftButtonUp(int x, int y) { sendMouse(1, x, y, false); }
-void Application::onRightButtonDown(int x, int y) { sendMouse(3, x, y, true); }
-void Application::onRightButtonUp(int x, int y) { sendMouse(3, x, y, false); }
-void Application::onMiddleButtonDown(int x, int y) { sendMouse(2, x, y, true); }
-void Application::onMiddleButtonUp(int x, int y) { sendMouse(2, x, y, false); }
+void Application::onLeftButtonDown(int x, int y) {
+    sendMouse(1, x, y, true);
+}
+void Application::onLeftButtonUp(int x, int y) {
+    sendMouse(1, x, y, false);
+}
+void Application::onRightButtonDown(int x, int y) {
+    sendMouse(3, x, y, true);
+}
+void Application::onRightButtonUp(int x, int y) {
+    sendMouse(3, x, y, false);
+}
+void Application::onMiddleButtonDown(int x, int y) {
+    sendMouse(2, x, y, true);
+}
+void Application::onMiddleButtonUp(int x, int y) {
+    sendMouse(2, x, y, false);
+}
 
-void Application::onMinimize() { container_->onFocusLost(); }
-void Application::onRestore() { container_->onFocusRegained(); }
+void Application::onMinimize() {
+    container_->onFocusLost();
+}
+void Application::onRestore() {
+    container_->onFocusRegained();
+}

@@ -14,13 +14,13 @@ class VideoSystem;
 
 // The settings file as the start-up reads it.
 class SettingsReader {
-public:
+  public:
     virtual ~SettingsReader() = default;
     virtual bool load(startup::SavedSettings& settings) = 0;
 };
 
 class Application : public EventDispatcher, public WindowControl {
-public:
+  public:
     static constexpr const char* kIconFile = "data\\game_data\\icon.bmp";
 
     Application(VideoSystem& video, ManagerFactory& factory, SettingsReader* settings);
@@ -56,10 +56,12 @@ public:
     bool running() const { return running_; }
     GameContainer* container() const { return container_.get(); }
 
-private:
+  private:
     // Opens the window, falling back to what works; false when nothing does.
     bool openWindow(std::int32_t width, std::int32_t height, bool fullScreen);
     bool trySetMode(std::int32_t width, std::int32_t height, bool fullScreen, bool multisample);
+    // Makes the opened window size the container's current mode.
+    void useWindowMode(std::int32_t width, std::int32_t height);
     void sendMouse(std::int32_t button, int x, int y, bool down);
     // The clean-up after a fatal error: the container, the gamma, the cursor, SDL.
     void teardownAfterError() noexcept;
@@ -71,5 +73,7 @@ private:
     bool running_ = true;
     std::int32_t options_ = 0;
     std::uint32_t previousFrameStart_ = 0;
+    std::int32_t desktopWidth_ = 0;
+    std::int32_t desktopHeight_ = 0;
     bool multisample_ = true;
 };

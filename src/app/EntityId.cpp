@@ -3,4 +3,6 @@
 
 #include "app/Singletons.h"
 
-EntityId& EntityId::instance() { return singletons::Holder<EntityId>::instance(); }
+EntityId& EntityId::instance() {
+    return singletons::Holder<EntityId>::instance();
+}

@@ -6,7 +6,7 @@
 #include "world/EntityRef.h"
 
 class EntityId {
-public:
+  public:
     static constexpr std::int32_t kFirstId = 1000;
 
     // Created on first use, deleted at exit.

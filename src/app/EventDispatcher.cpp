@@ -25,22 +25,40 @@ void EventDispatcher::onEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN: {
             const SDL_MouseButtonEvent& b = event.button;
             switch (b.button) {
-                case 1: onLeftButtonDown(b.x, b.y); break;
-                case 2: onMiddleButtonDown(b.x, b.y); break;
-                case 3: onRightButtonDown(b.x, b.y); break;
-                case 4: onMouseWheel(true, false); break;
-                case 5: onMouseWheel(false, true); break;
-                default: break;
+                case 1:
+                    onLeftButtonDown(b.x, b.y);
+                    break;
+                case 2:
+                    onMiddleButtonDown(b.x, b.y);
+                    break;
+                case 3:
+                    onRightButtonDown(b.x, b.y);
+                    break;
+                case 4:
+                    onMouseWheel(true, false);
+                    break;
+                case 5:
+                    onMouseWheel(false, true);
+                    break;
+                default:
+                    break;
             }
             break;
         }
         case SDL_MOUSEBUTTONUP: {
             const SDL_MouseButtonEvent& b = event.button;
             switch (b.button) {
-                case 1: onLeftButtonUp(b.x, b.y); break;
-                case 2: onMiddleButtonUp(b.x, b.y); break;
-                case 3: onRightButtonUp(b.x, b.y); break;
-                default: break;
+                case 1:
+                    onLeftButtonUp(b.x, b.y);
+                    break;
+                case 2:
+                    onMiddleButtonUp(b.x, b.y);
+                    break;
+                case 3:
+                    onRightButtonUp(b.x, b.y);
+                    break;
+                default:
+                    break;
             }
             break;
         }

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 class EventDispatcher {
-public:
+  public:
     virtual ~EventDispatcher() = default;
     virtual void onEvent(const SDL_Event& event);
 

@@ -27,7 +27,9 @@ namespace {
 
 const char* const kTownPalette = "levels\\towndata\\town.pal";
 
-void logLine(const char* text) { Log::writeLine(text); }
+void logLine(const char* text) {
+    Log::writeLine(text);
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ GameContainer::~GameContainer() {
     }
 }
 
-GameOptions& GameContainer::options() { return GameOptions::instance(); }
+GameOptions& GameContainer::options() {
+    return GameOptions::instance();
+}
 
 void GameContainer::setDisplaySettings(const std::vector<DisplayMode>& modes, std::int32_t index,
                                        bool fullScreen, std::int32_t framesPerSecond) {
@@ -71,13 +75,17 @@ std::int32_t GameContainer::displayModeIndex() const {
     return static_cast<std::int32_t>(GameOptions::instance().displayModeIndex);
 }
 
-bool GameContainer::fullScreen() const { return GameOptions::instance().fullScreen; }
+bool GameContainer::fullScreen() const {
+    return GameOptions::instance().fullScreen;
+}
 
 std::int32_t GameContainer::framesPerSecond() const {
     return GameOptions::instance().framesPerSecond;
 }
 
-void GameContainer::setFramesPerSecond(std::int32_t fps) { options().framesPerSecond = fps; }
+void GameContainer::setFramesPerSecond(std::int32_t fps) {
+    options().framesPerSecond = fps;
+}
 
 std::int32_t GameContainer::windowWidth() const {
     const GameOptions& o = GameOptions::instance();
@@ -107,7 +115,8 @@ void GameContainer::locateArchives(std::vector<std::string>& searchList) {
         throw error::zarvekError("File not found error.\nProgram requires \"data.mpq\" to run.");
     }
     if (expansionArchives_ && !hasExpansion) {
-        throw error::zarvekError("File not found error.\nProgram requires \"vothrane.mpq\" to run.");
+        throw error::zarvekError(
+            "File not found error.\nProgram requires \"vothrane.mpq\" to run.");
     }
     if (expansionArchives_ && !hasExpansionClass) {
         throw error::zarvekError("File not found error.\nProgram requires \"vtmonk.mpq\" to run.");

@@ -26,7 +26,7 @@ class MenuController;
 class GameContainer : public GameHost,
                       public virtual KeyboardListener,
                       public virtual MouseListener {
-public:
+  public:
     static constexpr std::int32_t kGammaSteps = 20;
     static constexpr std::int32_t kZoomSteps = 20;
     static constexpr std::int32_t kDefaultGammaLevel = 10;
@@ -119,7 +119,7 @@ public:
 
     static const char* const kProgramName;
 
-private:
+  private:
     void locateArchives(std::vector<std::string>& searchList);
     void computeScales();
     void setUpScreenOffsets();

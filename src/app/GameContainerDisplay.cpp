@@ -1,7 +1,6 @@
 // The game container's display settings (zoom, gamma, tint, resolution), pause, movie
 // sequences, music focus and the start of a new game.
 #include "app/GameContainer.h"
-
 #include "app/GameManager.h"
 #include "app/GameOptions.h"
 #include "app/Log.h"
@@ -23,18 +22,28 @@ struct MovieEntry {
 // The movies of sequences 1..7, in order.
 std::vector<MovieEntry> sequenceMovies(std::int32_t sequence) {
     switch (sequence) {
-        case 1: return {{0, false}, {1, false}};
-        case 2: return {{1, false}};
-        case 3: return {{2, false}};
-        case 4: return {{3, false}};
-        case 5: return {{6, false}, {8, false}, {9, true}};
-        case 6: return {{7, false}, {8, false}, {9, true}};
-        case 7: return {{5, false}, {8, false}, {9, true}};
-        default: return {};
+        case 1:
+            return {{0, false}, {1, false}};
+        case 2:
+            return {{1, false}};
+        case 3:
+            return {{2, false}};
+        case 4:
+            return {{3, false}};
+        case 5:
+            return {{6, false}, {8, false}, {9, true}};
+        case 6:
+            return {{7, false}, {8, false}, {9, true}};
+        case 7:
+            return {{5, false}, {8, false}, {9, true}};
+        default:
+            return {};
     }
 }
 
-bool isEndingSequence(std::int32_t sequence) { return sequence >= 5 && sequence <= 7; }
+bool isEndingSequence(std::int32_t sequence) {
+    return sequence >= 5 && sequence <= 7;
+}
 
 // The zoom of a level: level / (steps - 1) x 0.35.
 float zoomOfLevel(std::int32_t level) {
@@ -58,7 +67,9 @@ std::int32_t GameContainer::zoomLevel() const {
     return levelOfZoom(screen_ ? screen_->zoom() : GameOptions::instance().zoom);
 }
 
-std::int32_t GameContainer::gammaLevel() const { return GameOptions::instance().gammaLevel; }
+std::int32_t GameContainer::gammaLevel() const {
+    return GameOptions::instance().gammaLevel;
+}
 
 void GameContainer::setGamma(std::int32_t level) {
     if (level < 0 || level >= kGammaSteps) return;
@@ -108,8 +119,9 @@ bool GameContainer::applyResolution(std::int32_t index, bool fullScreen) {
         Player& hero = Player::instance();
         float canvasWidth = screen_ ? screen_->canvasWidth() : float(mode.width);
         float canvasHeight = screen_ ? screen_->canvasHeight() : 600.0f;
-        view_->setCamera(static_cast<std::int32_t>(float(hero.pixelX) - canvasWidth / 2.0f),
-                         static_cast<std::int32_t>(float(hero.pixelY) - canvasHeight / 2.0f + 64.0f));
+        view_->setCamera(
+            static_cast<std::int32_t>(float(hero.pixelX) - canvasWidth / 2.0f),
+            static_cast<std::int32_t>(float(hero.pixelY) - canvasHeight / 2.0f + 64.0f));
     }
     if (view_) view_->fitToScreen();
     return true;

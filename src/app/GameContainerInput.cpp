@@ -1,8 +1,7 @@
 // The game container's input routing: movies skip, menus in the menu state, panels first and
 // then the player controller in the game, the wheel falling back to the zoom.
-#include "app/GameContainer.h"
-
 #include "app/EntityId.h"
+#include "app/GameContainer.h"
 #include "app/GameManager.h"
 #include "app/KeyCodes.h"
 #include "app/ManagerPorts.h"
@@ -13,7 +12,9 @@
 
 namespace {
 
-MenuScreen* menuScreen(MenuController* menus) { return menus ? menus->currentScreen() : nullptr; }
+MenuScreen* menuScreen(MenuController* menus) {
+    return menus ? menus->currentScreen() : nullptr;
+}
 
 }  // namespace
 
@@ -118,7 +119,8 @@ void GameContainer::onMouseDown(const MouseEvent& event) {
 void GameContainer::onMouseUp(const MouseEvent& event) {
     if (moviePlaying_) return;
     if (inGame()) {
-        if (PanelManager* panels = PanelManager::existing()) panels->onMouseUp(interfacePoint(event));
+        if (PanelManager* panels = PanelManager::existing())
+            panels->onMouseUp(interfacePoint(event));
         PlayerController* controller = PlayerController::existing();
         if (controller && !controller->inputLocked) controller->clearHold();
     } else if (MenuScreen* screen = menuScreen(menus_)) {

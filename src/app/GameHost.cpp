@@ -5,9 +5,13 @@ namespace {
 GameHost* currentHost = nullptr;
 }
 
-GameHost* GameHost::current() { return currentHost; }
+GameHost* GameHost::current() {
+    return currentHost;
+}
 
-GameHost::GameHost() : previous_(currentHost) { currentHost = this; }
+GameHost::GameHost() : previous_(currentHost) {
+    currentHost = this;
+}
 
 GameHost::~GameHost() {
     if (currentHost == this) currentHost = previous_;

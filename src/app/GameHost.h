@@ -14,7 +14,7 @@ class LevelBuilders;
 struct GameOptions;
 
 class GameHost : public MovieHost {
-public:
+  public:
     // The process-wide game container (null before it is made and after it is gone).
     static GameHost* current();
 
@@ -55,10 +55,10 @@ public:
     // The options saved with each hero and the display settings, in their one record.
     virtual GameOptions& options() = 0;
 
-protected:
+  protected:
     // The newest host becomes the current one for its lifetime.
     GameHost();
 
-private:
+  private:
     GameHost* previous_;
 };

@@ -53,10 +53,16 @@ void muteInterfaceSounds(bool muted) {
 
 }  // namespace
 
-GameManager& GameManager::instance() { return singletons::Holder<GameManager>::instance(); }
-GameManager* GameManager::existing() { return singletons::Holder<GameManager>::existing(); }
+GameManager& GameManager::instance() {
+    return singletons::Holder<GameManager>::instance();
+}
+GameManager* GameManager::existing() {
+    return singletons::Holder<GameManager>::existing();
+}
 
-GameManager::GameManager() : hero_(Player::instance()) { reset(); }
+GameManager::GameManager() : hero_(Player::instance()) {
+    reset();
+}
 
 GameManager::~GameManager() = default;
 
@@ -253,10 +259,17 @@ void GameManager::leaveGame() {
 
 void GameManager::update() {
     switch (state) {
-        case OutOfGame: updateOutOfGame(); break;
-        case Playing: updatePlaying(); break;
-        case Loading: updateLoading(); break;
-        default: break;
+        case OutOfGame:
+            updateOutOfGame();
+            break;
+        case Playing:
+            updatePlaying();
+            break;
+        case Loading:
+            updateLoading();
+            break;
+        default:
+            break;
     }
     if (exitDelay == 0) return;
     exitTimer += logictime::delta();
@@ -288,7 +301,8 @@ void GameManager::updateLoading() {
     std::int32_t progress = current_->loadStep();
     // The view's figure goes through a float and may show one less (29 as 28).
     float part = float(progress) / 100.0f;
-    if (ViewPort* v = view()) v->setLoadingProgress(static_cast<std::int32_t>(100.0 * double(part)));
+    if (ViewPort* v = view())
+        v->setLoadingProgress(static_cast<std::int32_t>(100.0 * double(part)));
     if (progress < 100) return;
     muteInterfaceSounds(false);
     if (ViewPort* v = view()) v->changeLevel(*current_);

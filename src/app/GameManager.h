@@ -1,7 +1,6 @@
 // One game: the difficulty, the hero, the levels built so far and the level in play; the
 // state machine (out of game, loading, playing, paused), level requests and exit actions.
 #pragma once
-#include "app/Singletons.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 
 #include "app/ProgressTable.h"
+#include "app/Singletons.h"
 #include "app/TilePoint.h"
 
 class Player;
@@ -16,9 +16,14 @@ class PlayLevel;
 class GameHost;
 
 class GameManager {
-public:
+  public:
     enum State : std::int32_t { Loading = 1, Playing = 2, OutOfGame = 3, Paused = 5 };
-    enum ExitAction : std::int32_t { ToHeroSelection = 0, EndingMovies = 1, Quit = 2, ReviveInTown = 3 };
+    enum ExitAction : std::int32_t {
+        ToHeroSelection = 0,
+        EndingMovies = 1,
+        Quit = 2,
+        ReviveInTown = 3
+    };
     static constexpr std::int32_t kNoLevel = 34;
     static constexpr std::int32_t kArrivalNewGame = 14;
     static constexpr std::int32_t kTransitionDelayMs = 1000;
@@ -68,11 +73,11 @@ public:
     std::int32_t monsterPower = 0;
     std::array<std::int32_t, 3> permutation{};
 
-protected:
+  protected:
     friend class singletons::Holder<GameManager>;
     GameManager();
 
-private:
+  private:
     // Builds level L with the game's difficulty; false when no builder makes a map for it.
     bool createLevel(std::int32_t level);
     // An entry whose level cannot be built: back to the town, or to the hero selection when

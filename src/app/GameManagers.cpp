@@ -32,9 +32,13 @@ void GameManagers::openArchives(const std::vector<std::string>& paths) {
     ArchiveSet::instance().openAll(paths);
 }
 
-bool GameManagers::archivesReady() const { return ArchiveSet::instance().ready(); }
+bool GameManagers::archivesReady() const {
+    return ArchiveSet::instance().ready();
+}
 
-void GameManagers::closeArchives() { ArchiveSet::instance().closeAll(); }
+void GameManagers::closeArchives() {
+    ArchiveSet::instance().closeAll();
+}
 
 MixerPort* GameManagers::mixer() {
     if (!mixer_) {
@@ -43,7 +47,9 @@ MixerPort* GameManagers::mixer() {
     return mixer_.get();
 }
 
-ViewPort* GameManagers::view() { return view_.get(); }
+ViewPort* GameManagers::view() {
+    return view_.get();
+}
 
 std::unique_ptr<ScreenPort> GameManagers::createScreen(std::int32_t windowWidth,
                                                        std::int32_t windowHeight,

@@ -11,7 +11,7 @@ class MovieOnlyView;
 class GameScreen;
 
 class GameManagers : public ManagerFactory {
-public:
+  public:
     GameManagers();
     ~GameManagers() override;
 
@@ -31,7 +31,7 @@ public:
     std::unique_ptr<CursorPort> createCursor(ScreenPort*) override { return nullptr; }
     std::unique_ptr<MoviePort> createMovies(GameHost& host) override;
 
-private:
+  private:
     std::unique_ptr<MixerAdapter> mixer_;
     std::unique_ptr<MovieOnlyView> view_;
     GameScreen* screen_ = nullptr;
@@ -39,6 +39,6 @@ private:
 
 // The settings file through the save manager.
 class SettingsFile : public SettingsReader {
-public:
+  public:
     bool load(startup::SavedSettings& settings) override;
 };

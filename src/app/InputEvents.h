@@ -22,14 +22,14 @@ struct MouseEvent {
 };
 
 class KeyboardListener {
-public:
+  public:
     virtual ~KeyboardListener() = default;
     virtual void onKeyDown(const KeyEvent& event) = 0;
     virtual void onKeyUp(const KeyEvent& event) = 0;
 };
 
 class MouseListener {
-public:
+  public:
     virtual ~MouseListener() = default;
     virtual void onMouseDown(const MouseEvent& event) = 0;
     virtual void onMouseUp(const MouseEvent& event) = 0;

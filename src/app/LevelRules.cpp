@@ -6,7 +6,9 @@
 namespace levelrules {
 namespace {
 
-bool within(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= low && v <= high; }
+bool within(std::int32_t v, std::int32_t low, std::int32_t high) {
+    return v >= low && v <= high;
+}
 
 bool oneOf(std::int32_t v, std::initializer_list<std::int32_t> values) {
     for (std::int32_t x : values) {
@@ -15,11 +17,19 @@ bool oneOf(std::int32_t v, std::initializer_list<std::int32_t> values) {
     return false;
 }
 
-FirstStep walk(std::int32_t direction) { return {FirstStep::Walk, direction}; }
-FirstStep portal() { return {FirstStep::Portal, 0}; }
-FirstStep none() { return {}; }
+FirstStep walk(std::int32_t direction) {
+    return {FirstStep::Walk, direction};
+}
+FirstStep portal() {
+    return {FirstStep::Portal, 0};
+}
+FirstStep none() {
+    return {};
+}
 
-bool portalArrival(std::int32_t arrival) { return within(arrival, 9, 12); }
+bool portalArrival(std::int32_t arrival) {
+    return within(arrival, 9, 12);
+}
 
 }  // namespace
 
@@ -36,14 +46,22 @@ Builder builderFor(std::int32_t level) {
 
 std::int32_t entrySpeech(std::int32_t level) {
     switch (level) {
-        case 1: return 97;
-        case 5: return 96;
-        case 9: return 98;
-        case 13: return 99;
-        case 19: return 92;
-        case 26: return 90;
-        case 28: return 98;
-        default: return -1;
+        case 1:
+            return 97;
+        case 5:
+            return 96;
+        case 9:
+            return 98;
+        case 13:
+            return 99;
+        case 19:
+            return 92;
+        case 26:
+            return 90;
+        case 28:
+            return 98;
+        default:
+            return -1;
     }
 }
 

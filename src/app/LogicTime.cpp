@@ -6,9 +6,15 @@ namespace {
 std::int32_t current = 0;
 }
 
-std::int32_t delta() { return current; }
+std::int32_t delta() {
+    return current;
+}
 
-TickScope::TickScope(std::int32_t milliseconds) { current = milliseconds; }
-TickScope::~TickScope() { current = 0; }
+TickScope::TickScope(std::int32_t milliseconds) {
+    current = milliseconds;
+}
+TickScope::~TickScope() {
+    current = 0;
+}
 
 }  // namespace logictime

@@ -11,7 +11,7 @@ std::int32_t delta();
 
 // Sets the delta for the length of one tick and puts it back to 0 afterwards.
 class TickScope {
-public:
+  public:
     explicit TickScope(std::int32_t milliseconds);
     ~TickScope();
     TickScope(const TickScope&) = delete;

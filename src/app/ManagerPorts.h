@@ -15,7 +15,7 @@ class GameHost;
 
 // The OpenGL screen with its two render targets and its rendering context.
 class ScreenPort {
-public:
+  public:
     virtual ~ScreenPort() = default;
     virtual RenderContext* context() = 0;
 
@@ -56,7 +56,7 @@ public:
 
 // The cursor manager: the pointer position and the cursor drawing.
 class CursorPort {
-public:
+  public:
     virtual ~CursorPort() = default;
     virtual void setPointer(std::int32_t x, std::int32_t y) = 0;
     virtual void drawCursor() = 0;
@@ -64,7 +64,7 @@ public:
 
 // The mixer with its music stream and the interface sound set.
 class MixerPort {
-public:
+  public:
     virtual ~MixerPort() = default;
     virtual void initialize(bool enabled) = 0;
     virtual void setVolumeSteps(std::int32_t steps) = 0;
@@ -94,7 +94,7 @@ public:
 
 // The movie player.
 class MoviePort {
-public:
+  public:
     virtual ~MoviePort() = default;
     virtual void queue(std::int32_t movie, bool loop) = 0;
     virtual void clearQueue() = 0;
@@ -108,7 +108,7 @@ public:
 
 // The image loader's palettes.
 class ImageLoaderPort {
-public:
+  public:
     virtual ~ImageLoaderPort() = default;
     virtual void resetPalette() = 0;
     virtual void resetCurrentPalette() = 0;
@@ -119,7 +119,7 @@ class PlayLevel;
 // The in-game view: screen offsets and camera, the resource manager's teardown, the render
 // manager with its level renderer and floating texts.
 class ViewPort {
-public:
+  public:
     virtual ~ViewPort() = default;
     virtual void setUpScreenOffsets(std::int32_t originX, std::int32_t originY,
                                     std::int32_t canvasWidth, std::int32_t canvasHeight,
@@ -149,7 +149,7 @@ public:
 
 // A built level as the game manager holds it.
 class PlayLevel {
-public:
+  public:
     virtual ~PlayLevel() = default;
     virtual void beginLoading(std::int32_t levelNumber, Player& hero) = 0;
     // One loading step; the progress 0..100.
@@ -166,7 +166,7 @@ public:
 
 // The builders of level numbers: the random dungeon generator and the cache of fixed levels.
 class LevelBuilders {
-public:
+  public:
     virtual ~LevelBuilders() = default;
     // A level from the random generator; null when no map is built.
     virtual std::unique_ptr<PlayLevel> buildRandom(std::int32_t builderIndex,
@@ -182,7 +182,7 @@ public:
 
 // Creates the managers the game container owns or starts, step by step.
 class ManagerFactory {
-public:
+  public:
     virtual ~ManagerFactory() = default;
     // The archive file on disk or on a CD drive.
     virtual bool locateFile(const std::string& name, std::string& path) = 0;

@@ -9,11 +9,16 @@
 std::unique_ptr<MenuScreen> MenuController::buildScreen(std::int32_t number, std::int32_t x,
                                                         std::int32_t y) {
     switch (number) {
-        case MenuController::kTitle: return std::make_unique<TitleScreen>(x, y);
-        case MenuController::kMainMenu: return std::make_unique<MainMenuScreen>(x, y);
-        case MenuController::kCredits: return std::make_unique<CreditsScreen>(x, y);
-        case MenuController::kHeroSelection: return std::make_unique<HeroSelectScreen>(x, y);
-        default: return nullptr;
+        case MenuController::kTitle:
+            return std::make_unique<TitleScreen>(x, y);
+        case MenuController::kMainMenu:
+            return std::make_unique<MainMenuScreen>(x, y);
+        case MenuController::kCredits:
+            return std::make_unique<CreditsScreen>(x, y);
+        case MenuController::kHeroSelection:
+            return std::make_unique<HeroSelectScreen>(x, y);
+        default:
+            return nullptr;
     }
 }
 
@@ -21,7 +26,9 @@ MenuController& MenuController::instance() {
     return singletons::Holder<MenuController>::instance();
 }
 
-MenuController* MenuController::existing() { return singletons::Holder<MenuController>::existing(); }
+MenuController* MenuController::existing() {
+    return singletons::Holder<MenuController>::existing();
+}
 
 MenuController::MenuController() = default;
 MenuController::~MenuController() = default;

@@ -1,13 +1,14 @@
 // Holds the current out-of-game screen and switches between them.
 #pragma once
-#include "app/Singletons.h"
 #include <cstdint>
 #include <memory>
+
+#include "app/Singletons.h"
 
 class MenuScreen;
 
 class MenuController {
-public:
+  public:
     static constexpr std::int32_t kNone = 0;
     static constexpr std::int32_t kTitle = 1;
     static constexpr std::int32_t kMainMenu = 2;
@@ -26,14 +27,14 @@ public:
     MenuScreen* currentScreen() const { return screen_.get(); }
     std::int32_t screenNumber() const { return number_; }
 
-protected:
+  protected:
     friend class singletons::Holder<MenuController>;
     MenuController();
     // The screen of number n laid out at the origin; null for 0 and unknown numbers.
     virtual std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t originX,
                                                     std::int32_t originY);
 
-private:
+  private:
     std::unique_ptr<MenuScreen> screen_;
     // The screen replaced last, kept until the next switch (see showScreen).
     std::unique_ptr<MenuScreen> retired_;

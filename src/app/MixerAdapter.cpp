@@ -16,9 +16,15 @@ MixerAdapter::MixerAdapter(Mixer& mixer, SoundSet& interfaceSounds)
     });
 }
 
-void MixerAdapter::initialize(bool enabled) { mixer_.initialize(enabled); }
-void MixerAdapter::setVolumeSteps(std::int32_t steps) { mixer_.volumeSteps = steps; }
-bool MixerAdapter::enabled() const { return mixer_.enabled(); }
+void MixerAdapter::initialize(bool enabled) {
+    mixer_.initialize(enabled);
+}
+void MixerAdapter::setVolumeSteps(std::int32_t steps) {
+    mixer_.volumeSteps = steps;
+}
+bool MixerAdapter::enabled() const {
+    return mixer_.enabled();
+}
 
 void MixerAdapter::resetVolumes() {
     int top = mixer_.volumeSteps - 1;
@@ -27,11 +33,21 @@ void MixerAdapter::resetVolumes() {
     mixer_.setSoundVolume(top);
 }
 
-void MixerAdapter::continueSfx() { mixer_.continue_sfx(); }
-void MixerAdapter::setListenerPosition(float x, float y) { mixer_.setListenerPosition(x, y); }
-std::int32_t MixerAdapter::currentTrack() const { return mixer_.currentTrack(); }
-void MixerAdapter::playMusic(std::int32_t track) { mixer_.playMusic(track); }
-bool MixerAdapter::hasMusicStream() const { return mixer_.musicStream() != nullptr; }
+void MixerAdapter::continueSfx() {
+    mixer_.continue_sfx();
+}
+void MixerAdapter::setListenerPosition(float x, float y) {
+    mixer_.setListenerPosition(x, y);
+}
+std::int32_t MixerAdapter::currentTrack() const {
+    return mixer_.currentTrack();
+}
+void MixerAdapter::playMusic(std::int32_t track) {
+    mixer_.playMusic(track);
+}
+bool MixerAdapter::hasMusicStream() const {
+    return mixer_.musicStream() != nullptr;
+}
 
 void MixerAdapter::updateMusic(std::int32_t milliseconds) {
     if (AudioStream* music = mixer_.musicStream()) music->update(milliseconds);
@@ -56,8 +72,8 @@ void MixerAdapter::stopMusicStream() {
 
 bool MixerAdapter::musicFading() const {
     AudioStream* music = mixer_.musicStream();
-    return music && (music->fadeMode() == FadeMode::FadingOut ||
-                     music->fadeMode() == FadeMode::FadingIn);
+    return music &&
+           (music->fadeMode() == FadeMode::FadingOut || music->fadeMode() == FadeMode::FadingIn);
 }
 
 bool MixerAdapter::musicFadedOut() const {
@@ -73,6 +89,12 @@ void MixerAdapter::fadeInMusic() {
     if (AudioStream* music = mixer_.musicStream()) music->startFadeIn();
 }
 
-void MixerAdapter::updateInterfaceSounds() { sounds_.update(logictime::delta()); }
-void MixerAdapter::setInterfaceMuted(bool muted) { sounds_.setMuted(muted); }
-void MixerAdapter::pauseInterfaceVoice() { sounds_.pauseVoice(); }
+void MixerAdapter::updateInterfaceSounds() {
+    sounds_.update(logictime::delta());
+}
+void MixerAdapter::setInterfaceMuted(bool muted) {
+    sounds_.setMuted(muted);
+}
+void MixerAdapter::pauseInterfaceVoice() {
+    sounds_.pauseVoice();
+}

@@ -6,7 +6,7 @@ class Mixer;
 class SoundSet;
 
 class MixerAdapter : public MixerPort {
-public:
+  public:
     MixerAdapter(Mixer& mixer, SoundSet& interfaceSounds);
 
     void initialize(bool enabled) override;
@@ -31,7 +31,7 @@ public:
     void setInterfaceMuted(bool muted) override;
     void pauseInterfaceVoice() override;
 
-private:
+  private:
     Mixer& mixer_;
     SoundSet& sounds_;
 };

@@ -12,12 +12,24 @@ MovieAdapter::~MovieAdapter() {
     if (onRelease_) onRelease_();
 }
 
-void MovieAdapter::queue(std::int32_t movie, bool loop) { player_->queueMovie(movie, loop); }
-void MovieAdapter::clearQueue() { player_->clearQueue(); }
-bool MovieAdapter::startNext() { return player_->startNext(); }
-void MovieAdapter::stop() { player_->stop(); }
-void MovieAdapter::update(std::int32_t milliseconds) { player_->update(milliseconds); }
-void MovieAdapter::skip() { player_->skip(); }
+void MovieAdapter::queue(std::int32_t movie, bool loop) {
+    player_->queueMovie(movie, loop);
+}
+void MovieAdapter::clearQueue() {
+    player_->clearQueue();
+}
+bool MovieAdapter::startNext() {
+    return player_->startNext();
+}
+void MovieAdapter::stop() {
+    player_->stop();
+}
+void MovieAdapter::update(std::int32_t milliseconds) {
+    player_->update(milliseconds);
+}
+void MovieAdapter::skip() {
+    player_->skip();
+}
 
 MovieOnlyView::MovieOnlyView() = default;
 MovieOnlyView::~MovieOnlyView() = default;

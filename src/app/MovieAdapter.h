@@ -11,7 +11,7 @@ class MovieView;
 class GameScreen;
 
 class MovieAdapter : public MoviePort {
-public:
+  public:
     // onRelease runs when the player goes, before it is deleted.
     MovieAdapter(std::unique_ptr<MovieManager> player, std::function<void()> onRelease = {});
     ~MovieAdapter() override;
@@ -25,7 +25,7 @@ public:
     void update(std::int32_t milliseconds) override;
     void skip() override;
 
-private:
+  private:
     std::unique_ptr<MovieManager> player_;
     std::function<void()> onRelease_;
 };
@@ -33,7 +33,7 @@ private:
 // The view port of a program without the in-game screen manager: it shows the playing movie
 // over the canvas and nothing else.
 class MovieOnlyView : public ViewPort {
-public:
+  public:
     MovieOnlyView();
     ~MovieOnlyView() override;
 
@@ -58,7 +58,7 @@ public:
     void drawWorld(RenderContext*) override {}
     void fitToScreen() override {}
 
-private:
+  private:
     MovieManager* player_ = nullptr;
     GameScreen* screen_ = nullptr;
     std::unique_ptr<MovieView> view_;

@@ -34,8 +34,8 @@ void ProgressTable::advance(QuestLog& quests) {
         Entry& entry = slot.entry;
         // An expired entry stays at its maximum: its fraction is 1 either way, and the sum
         // cannot overflow however long the game runs.
-        entry.current = entry.current >= entry.maximum - delta ? entry.maximum
-                                                                : entry.current + delta;
+        entry.current =
+            entry.current >= entry.maximum - delta ? entry.maximum : entry.current + delta;
         if (entry.current < entry.maximum) continue;
         if (entry.key == kCountdownKey && !slot.expiryHandled) {
             slot.expiryHandled = true;

@@ -7,7 +7,7 @@
 class QuestLog;
 
 class ProgressTable {
-public:
+  public:
     static constexpr std::int32_t kCountdownKey = 0;
     static constexpr std::int32_t kCountdownQuest = 28;
 
@@ -26,7 +26,7 @@ public:
     void advance(QuestLog& quests);
     void clear() { entries_.clear(); }
 
-private:
+  private:
     struct Slot {
         Entry entry;
         bool expiryHandled = false;

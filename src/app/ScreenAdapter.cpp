@@ -8,14 +8,30 @@
 ScreenAdapter::ScreenAdapter(std::unique_ptr<GameScreen> screen) : screen_(std::move(screen)) {}
 ScreenAdapter::~ScreenAdapter() = default;
 
-float ScreenAdapter::canvasWidth() const { return screen_->canvasWidth(); }
-float ScreenAdapter::canvasHeight() const { return screen_->canvasHeight(); }
-float ScreenAdapter::interfaceCanvasWidth() const { return screen_->canvasWidthB(); }
-float ScreenAdapter::interfaceCanvasHeight() const { return screen_->canvasHeightB(); }
-std::int32_t ScreenAdapter::viewShift() const { return screen_->viewShift(); }
-float ScreenAdapter::zoom() const { return screen_->zoom(); }
-void ScreenAdapter::setZoom(float zoom) { screen_->setZoom(zoom); }
-void ScreenAdapter::setTintMode(std::int32_t mode) { screen_->setTintMode(mode); }
+float ScreenAdapter::canvasWidth() const {
+    return screen_->canvasWidth();
+}
+float ScreenAdapter::canvasHeight() const {
+    return screen_->canvasHeight();
+}
+float ScreenAdapter::interfaceCanvasWidth() const {
+    return screen_->canvasWidthB();
+}
+float ScreenAdapter::interfaceCanvasHeight() const {
+    return screen_->canvasHeightB();
+}
+std::int32_t ScreenAdapter::viewShift() const {
+    return screen_->viewShift();
+}
+float ScreenAdapter::zoom() const {
+    return screen_->zoom();
+}
+void ScreenAdapter::setZoom(float zoom) {
+    screen_->setZoom(zoom);
+}
+void ScreenAdapter::setTintMode(std::int32_t mode) {
+    screen_->setTintMode(mode);
+}
 
 void ScreenAdapter::setFadeTint(float red, float green, float blue, float alpha) {
     Color tint;
@@ -26,14 +42,30 @@ void ScreenAdapter::setFadeTint(float red, float green, float blue, float alpha)
     screen_->setFadeTint(tint);
 }
 
-void ScreenAdapter::update(std::int32_t milliseconds) { screen_->update(milliseconds); }
-void ScreenAdapter::beginWorld() { screen_->beginWorld(); }
-void ScreenAdapter::endWorld() { screen_->endWorld(); }
-void ScreenAdapter::presentWorld() { screen_->presentWorld(); }
-void ScreenAdapter::beginInterface() { screen_->beginInterface(); }
-void ScreenAdapter::endInterface() { screen_->endInterface(); }
-void ScreenAdapter::presentInterface() { screen_->presentInterface(); }
-void ScreenAdapter::deleteTargets() { screen_->deleteTargets(); }
+void ScreenAdapter::update(std::int32_t milliseconds) {
+    screen_->update(milliseconds);
+}
+void ScreenAdapter::beginWorld() {
+    screen_->beginWorld();
+}
+void ScreenAdapter::endWorld() {
+    screen_->endWorld();
+}
+void ScreenAdapter::presentWorld() {
+    screen_->presentWorld();
+}
+void ScreenAdapter::beginInterface() {
+    screen_->beginInterface();
+}
+void ScreenAdapter::endInterface() {
+    screen_->endInterface();
+}
+void ScreenAdapter::presentInterface() {
+    screen_->presentInterface();
+}
+void ScreenAdapter::deleteTargets() {
+    screen_->deleteTargets();
+}
 
 void ScreenAdapter::rebuildTargets(std::int32_t windowWidth, std::int32_t windowHeight) {
     screen_->computeGeometry(windowWidth, windowHeight);

@@ -7,7 +7,7 @@
 class GameScreen;
 
 class ScreenAdapter : public ScreenPort {
-public:
+  public:
     explicit ScreenAdapter(std::unique_ptr<GameScreen> screen);
     ~ScreenAdapter() override;
 
@@ -39,6 +39,6 @@ public:
     void drawText(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                   const std::string&) override {}
 
-private:
+  private:
     std::unique_ptr<GameScreen> screen_;
 };

@@ -16,7 +16,9 @@ std::vector<void (*)()>& registry() {
 
 }  // namespace
 
-void add(void (*destroy)()) { registry().push_back(destroy); }
+void add(void (*destroy)()) {
+    registry().push_back(destroy);
+}
 
 void destroyAll() noexcept {
     std::vector<void (*)()>& deleters = registry();

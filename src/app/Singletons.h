@@ -14,7 +14,7 @@ void destroyAll() noexcept;
 // with a protected constructor makes its Holder a friend.
 template <class T>
 class Holder {
-public:
+  public:
     static T& instance() {
         if (!pointer_) install(new T());
         return *pointer_;
@@ -32,7 +32,7 @@ public:
         add(&Holder::destroy);
     }
 
-private:
+  private:
     static void destroy() {
         T* doomed = pointer_;
         pointer_ = nullptr;

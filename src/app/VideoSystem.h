@@ -9,7 +9,7 @@
 #include "app/StartupChoices.h"
 
 class VideoSystem {
-public:
+  public:
     virtual ~VideoSystem() = default;
 
     // SDL_Init of timer, video and CD drives; false when SDL cannot start.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class WindowControl {
-public:
+  public:
     virtual ~WindowControl() = default;
     // The fixed 800 x 600 window without render targets.
     virtual bool fixedWindow() const = 0;

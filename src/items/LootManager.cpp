@@ -3,6 +3,9 @@
 
 #include "app/Singletons.h"
 
-
-LootManager& LootManager::instance() { return singletons::Holder<LootManager>::instance(); }
-LootManager* LootManager::existing() { return singletons::Holder<LootManager>::existing(); }
+LootManager& LootManager::instance() {
+    return singletons::Holder<LootManager>::instance();
+}
+LootManager* LootManager::existing() {
+    return singletons::Holder<LootManager>::existing();
+}

@@ -1,10 +1,11 @@
 // The process-wide item database and loot generator.
 #pragma once
-#include "app/Singletons.h"
 #include <cstdint>
 
+#include "app/Singletons.h"
+
 class LootManager {
-public:
+  public:
     // Created on first use, deleted at exit.
     static LootManager& instance();
     static LootManager* existing();
@@ -13,7 +14,7 @@ public:
     // The game's difficulty (0..3), set on every entry to a level; the loot rules read it.
     std::int32_t difficulty = 0;
 
-protected:
+  protected:
     friend class singletons::Holder<LootManager>;
     LootManager() = default;
 };

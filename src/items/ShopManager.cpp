@@ -3,6 +3,9 @@
 
 #include "app/Singletons.h"
 
-
-ShopManager& ShopManager::instance() { return singletons::Holder<ShopManager>::instance(); }
-ShopManager* ShopManager::existing() { return singletons::Holder<ShopManager>::existing(); }
+ShopManager& ShopManager::instance() {
+    return singletons::Holder<ShopManager>::instance();
+}
+ShopManager* ShopManager::existing() {
+    return singletons::Holder<ShopManager>::existing();
+}

@@ -1,15 +1,15 @@
 // The merchants' stock: one list of items and prices for each of the five merchants, and the
 // trader's offer page.
 #pragma once
-#include "app/Singletons.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "app/Singletons.h"
 #include "items/ItemBase.h"
 
 class ShopManager {
-public:
+  public:
     struct Stock {
         std::vector<std::unique_ptr<ITM_BASE>> items;
         std::vector<std::int32_t> prices;
@@ -43,11 +43,11 @@ public:
 
     Stock boy, blacksmith, witch, healer, trader, traderOffer;
 
-protected:
+  protected:
     friend class singletons::Holder<ShopManager>;
     ShopManager() = default;
 
-private:
+  private:
     // The merchants' item lists fill here once item creation is in; the old stock goes first.
     static void restock(Stock& stock) {
         stock.clear();

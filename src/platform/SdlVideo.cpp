@@ -7,7 +7,9 @@
 
 namespace platform {
 
-bool SdlVideo::init() { return SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_CDROM) >= 0; }
+bool SdlVideo::init() {
+    return SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_CDROM) >= 0;
+}
 
 void SdlVideo::setCaption(const std::string& caption) {
     SDL_WM_SetCaption(caption.c_str(), nullptr);
@@ -78,22 +80,36 @@ bool SdlVideo::queryWindow() {
     return SDL_GetWMInfo(&info) != -1;
 }
 
-void SdlVideo::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+void SdlVideo::showCursor(bool shown) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
 
-void SdlVideo::enableUnicode() { SDL_EnableUNICODE(1); }
+void SdlVideo::enableUnicode() {
+    SDL_EnableUNICODE(1);
+}
 
-std::uint32_t SdlVideo::ticks() { return SDL_GetTicks(); }
+std::uint32_t SdlVideo::ticks() {
+    return SDL_GetTicks();
+}
 
-void SdlVideo::delay(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SdlVideo::delay(std::uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
-void SdlVideo::swapBuffers() { SDL_GL_SwapBuffers(); }
+void SdlVideo::swapBuffers() {
+    SDL_GL_SwapBuffers();
+}
 
-bool SdlVideo::pollEvent(SDL_Event& event) { return SDL_PollEvent(&event) != 0; }
+bool SdlVideo::pollEvent(SDL_Event& event) {
+    return SDL_PollEvent(&event) != 0;
+}
 
 bool SdlVideo::setGamma(float red, float green, float blue) {
     return SDL_SetGamma(red, green, blue) == 0;
 }
 
-void SdlVideo::quit() { SDL_Quit(); }
+void SdlVideo::quit() {
+    SDL_Quit();
+}
 
 }  // namespace platform

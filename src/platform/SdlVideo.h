@@ -5,7 +5,7 @@
 namespace platform {
 
 class SdlVideo : public VideoSystem {
-public:
+  public:
     bool init() override;
     void setCaption(const std::string& caption) override;
     void desktopSize(std::int32_t& width, std::int32_t& height) override;

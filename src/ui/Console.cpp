@@ -3,5 +3,6 @@
 
 #include "app/Singletons.h"
 
-
-Console& Console::instance() { return singletons::Holder<Console>::instance(); }
+Console& Console::instance() {
+    return singletons::Holder<Console>::instance();
+}

@@ -1,10 +1,11 @@
 // The console of typed commands.
 #pragma once
-#include "app/Singletons.h"
 #include <cstdint>
 
+#include "app/Singletons.h"
+
 class Console {
-public:
+  public:
     // Created on first use, deleted at exit.
     static Console& instance();
     virtual ~Console() = default;
@@ -18,7 +19,7 @@ public:
     std::int32_t levelNumber = 0;
     std::int32_t levelValue = 0;
 
-protected:
+  protected:
     friend class singletons::Holder<Console>;
     Console() = default;
 };

@@ -8,7 +8,7 @@
 class RenderContext;
 
 class MenuScreen {
-public:
+  public:
     MenuScreen(std::int32_t originX, std::int32_t originY) : originX_(originX), originY_(originY) {}
     virtual ~MenuScreen() = default;
     virtual void onEnter() {}
@@ -24,7 +24,7 @@ public:
     std::int32_t originX() const { return originX_; }
     std::int32_t originY() const { return originY_; }
 
-private:
+  private:
     std::int32_t originX_;
     std::int32_t originY_;
 };

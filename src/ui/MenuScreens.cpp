@@ -66,7 +66,9 @@ void CreditsScreen::onKeyDown(const KeyEvent&) {
     MenuController::instance().showScreen(MenuController::kMainMenu);
 }
 
-void HeroSelectScreen::onEnter() { unmuteInterfaceSounds(); }
+void HeroSelectScreen::onEnter() {
+    unmuteInterfaceSounds();
+}
 
 void HeroSelectScreen::onKeyDown(const KeyEvent& event) {
     if (event.key == kEscape) MenuController::instance().showScreen(MenuController::kMainMenu);

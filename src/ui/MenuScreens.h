@@ -7,14 +7,14 @@
 
 // Any key or click goes on to the main menu.
 class TitleScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
     void onMouseDown(const MouseEvent& event) override;
     void onKeyDown(const KeyEvent& event) override;
 };
 
 class MainMenuScreen : public MenuScreen {
-public:
+  public:
     static constexpr std::int32_t kMenuMusicTrack = 5;
     enum class Entry { HeroSelection, Credits, IntroMovie, Quit };
 
@@ -26,14 +26,14 @@ public:
 
 // Any key or click goes back to the main menu.
 class CreditsScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
     void onMouseDown(const MouseEvent& event) override;
     void onKeyDown(const KeyEvent& event) override;
 };
 
 class HeroSelectScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
     void onEnter() override;
     // Escape goes back to the main menu.

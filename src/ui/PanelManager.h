@@ -1,13 +1,13 @@
 // The in-game panel manager: the panel table, the docks and the first look at every input
 // while the game runs.
 #pragma once
-#include "app/Singletons.h"
 #include <cstdint>
 
 #include "app/InputEvents.h"
+#include "app/Singletons.h"
 
 class PanelManager {
-public:
+  public:
     // Created on first use, deleted at exit.
     static PanelManager& instance();
     static PanelManager* existing();
@@ -32,7 +32,7 @@ public:
     bool panelsEnabled = false;  // set at the end of every level load
     bool helpShown = false;
 
-protected:
+  protected:
     friend class singletons::Holder<PanelManager>;
     PanelManager() = default;
 };

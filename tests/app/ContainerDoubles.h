@@ -16,7 +16,7 @@ namespace doubles {
 using Journal = std::vector<std::string>;
 
 class Screen : public ScreenPort {
-public:
+  public:
     explicit Screen(Journal& journal) : journal_(journal) {}
     RenderContext* context() override { return nullptr; }
     float canvasWidth() const override { return width; }
@@ -68,13 +68,13 @@ public:
     std::vector<std::int32_t> updates;
     void (*throwOnUpdate)() = nullptr;
 
-private:
+  private:
     void note(const std::string& s) { journal_.push_back("screen " + s); }
     Journal& journal_;
 };
 
 class Cursor : public CursorPort {
-public:
+  public:
     explicit Cursor(Journal& journal) : journal_(journal) {}
     void setPointer(std::int32_t px, std::int32_t py) override {
         x = px;
@@ -83,12 +83,12 @@ public:
     void drawCursor() override { journal_.push_back("cursor draw"); }
     std::int32_t x = 0, y = 0;
 
-private:
+  private:
     Journal& journal_;
 };
 
 class Mixer : public MixerPort {
-public:
+  public:
     explicit Mixer(Journal& journal) : journal_(journal) {}
     void initialize(bool on) override {
         isEnabled = on;
@@ -145,17 +145,15 @@ public:
     float listenerX = 0, listenerY = 0;
     std::vector<std::int32_t> musicUpdates;
 
-private:
+  private:
     void note(const std::string& s) { journal_.push_back("mixer " + s); }
     Journal& journal_;
 };
 
 class Movies : public MoviePort {
-public:
+  public:
     explicit Movies(Journal& journal) : journal_(journal) {}
-    void queue(std::int32_t movie, bool loop) override {
-        queued.push_back({movie, loop});
-    }
+    void queue(std::int32_t movie, bool loop) override { queued.push_back({movie, loop}); }
     void clearQueue() override { queued.clear(); }
     bool startNext() override {
         journal_.push_back("movies startNext");
@@ -172,27 +170,27 @@ public:
     int skips = 0;
     std::vector<std::int32_t> updates;
 
-private:
+  private:
     Journal& journal_;
 };
 
 class Images : public ImageLoaderPort {
-public:
+  public:
     explicit Images(Journal& journal) : journal_(journal) {}
     void resetPalette() override { journal_.push_back("images resetPalette"); }
     void resetCurrentPalette() override { journal_.push_back("images resetCurrentPalette"); }
 
-private:
+  private:
     Journal& journal_;
 };
 
 class View : public ViewPort {
-public:
+  public:
     explicit View(Journal& journal) : journal_(journal) {}
     void setUpScreenOffsets(std::int32_t x, std::int32_t y, std::int32_t cw, std::int32_t ch,
                             std::int32_t iw, std::int32_t ih) override {
-        note("offsets " + std::to_string(cw) + "x" + std::to_string(ch) + " " +
-             std::to_string(iw) + "x" + std::to_string(ih));
+        note("offsets " + std::to_string(cw) + "x" + std::to_string(ch) + " " + std::to_string(iw) +
+             "x" + std::to_string(ih));
     }
     void releaseScreenOffsets() override { note("releaseOffsets"); }
     void ensureCamera() override {}
@@ -221,14 +219,14 @@ public:
     std::int32_t cameraX = 0, cameraY = 0;
     std::vector<std::int32_t> progress;
 
-private:
+  private:
     void note(const std::string& s) { journal_.push_back("view " + s); }
     Journal& journal_;
 };
 
 // A level whose loading takes the scripted steps.
 class Level : public PlayLevel {
-public:
+  public:
     Level(Journal& journal, std::int32_t number) : journal_(journal), number_(number) {}
     ~Level() override { journal_.push_back("level " + std::to_string(number_) + " deleted"); }
     void beginLoading(std::int32_t level, Player&) override { note("beginLoading"); }
@@ -254,14 +252,16 @@ public:
     std::int32_t monsterPower = -1;
     int updates = 0;
 
-private:
-    void note(const std::string& s) { journal_.push_back("level " + std::to_string(number_) + " " + s); }
+  private:
+    void note(const std::string& s) {
+        journal_.push_back("level " + std::to_string(number_) + " " + s);
+    }
     Journal& journal_;
     std::int32_t number_;
 };
 
 class Builders : public LevelBuilders {
-public:
+  public:
     explicit Builders(Journal& journal) : journal_(journal) {}
     std::unique_ptr<PlayLevel> buildRandom(std::int32_t index, std::int32_t level,
                                            std::int32_t difficulty) override {
@@ -285,7 +285,7 @@ public:
     std::map<std::int32_t, Level*> built;
     std::map<std::int32_t, TilePoint> arrivals;  // transition cells given to every level
 
-private:
+  private:
     std::unique_ptr<PlayLevel> make(std::int32_t level) {
         for (std::int32_t f : failing) {
             if (f == level) return nullptr;
@@ -299,9 +299,11 @@ private:
 };
 
 class Factory : public ManagerFactory {
-public:
+  public:
     Factory()
-        : mixerDouble(journal), imagesDouble(journal), viewDouble(journal),
+        : mixerDouble(journal),
+          imagesDouble(journal),
+          viewDouble(journal),
           buildersDouble(journal) {}
 
     bool locateFile(const std::string& name, std::string& path) override {
@@ -363,7 +365,7 @@ public:
 };
 
 class Window : public WindowControl {
-public:
+  public:
     bool fixedWindow() const override { return fixed; }
     bool changeWindowMode(bool full, std::int32_t w, std::int32_t h, std::int32_t bpp) override {
         changes.push_back(std::to_string(w) + "x" + std::to_string(h) + (full ? " full" : ""));

@@ -16,7 +16,7 @@
 #include "support/TempDir.h"
 
 class ContainerFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         singletons::destroyAll();
         GameOptions::instance() = GameOptions{};

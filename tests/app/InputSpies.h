@@ -25,7 +25,7 @@ inline std::string describe(const char* what, const KeyEvent& e) {
 }
 
 class Panels : public PanelManager {
-public:
+  public:
     explicit Panels(Calls& calls) : calls_(calls) {}
     bool onMouseDown(const MouseEvent& e) override { return note("panels down", e); }
     bool onMouseUp(const MouseEvent& e) override { return note("panels up", e); }
@@ -39,11 +39,13 @@ public:
         calls_.push_back(describe("panels keyup", e));
         return takes;
     }
-    void update(std::int32_t ms) override { calls_.push_back("panels update " + std::to_string(ms)); }
+    void update(std::int32_t ms) override {
+        calls_.push_back("panels update " + std::to_string(ms));
+    }
     void layout() override { calls_.push_back("panels layout"); }
     bool takes = false;
 
-private:
+  private:
     bool note(const char* what, const MouseEvent& e) {
         calls_.push_back(describe(what, e));
         return takes;
@@ -52,7 +54,7 @@ private:
 };
 
 class Controller : public PlayerController {
-public:
+  public:
     explicit Controller(Calls& calls) : calls_(calls) {}
     void onMouseDown(const MouseEvent& e) override { calls_.push_back(describe("player down", e)); }
     void onMouseMove(const MouseEvent& e) override { calls_.push_back(describe("player move", e)); }
@@ -64,12 +66,12 @@ public:
     void trackTarget() override { calls_.push_back("player track"); }
     bool takesWheel = false;
 
-private:
+  private:
     Calls& calls_;
 };
 
 class Screen : public MenuScreen {
-public:
+  public:
     Screen(Calls& calls, std::int32_t number, std::int32_t x, std::int32_t y)
         : MenuScreen(x, y), calls_(calls), number_(number) {}
     ~Screen() override { calls_.push_back(name() + " deleted"); }
@@ -81,7 +83,7 @@ public:
     void onKeyUp(const KeyEvent& e) override { calls_.push_back(describe("menu keyup", e)); }
     void update(std::int32_t ms) override { calls_.push_back("menu update " + std::to_string(ms)); }
 
-private:
+  private:
     std::string name() const { return "screen " + std::to_string(number_); }
     Calls& calls_;
     std::int32_t number_;
@@ -89,17 +91,17 @@ private:
 
 // Builds spy screens for the numbers 1..4.
 class Menus : public MenuController {
-public:
+  public:
     explicit Menus(Calls& calls) : calls_(calls) {}
 
-protected:
+  protected:
     std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t x,
                                             std::int32_t y) override {
         if (number < 1 || number > 4) return nullptr;
         return std::make_unique<Screen>(calls_, number, x, y);
     }
 
-private:
+  private:
     Calls& calls_;
 };
 

@@ -1,11 +1,11 @@
 // The application on a fake SDL layer: start-up and its fallbacks, the loop and clean-up, the
 // fatal-error table and its teardown, input translation, and the change of window mode.
-#include "app/ContainerFixture.h"
+#include "app/Application.h"
 
 #include <deque>
 #include <stdexcept>
 
-#include "app/Application.h"
+#include "app/ContainerFixture.h"
 #include "app/Errors.h"
 #include "app/VideoSystem.h"
 
@@ -16,7 +16,7 @@ using ::testing::HasSubstr;
 namespace {
 
 class FakeVideo : public VideoSystem {
-public:
+  public:
     bool init() override { return starts; }
     void setCaption(const std::string& text) override { caption = text; }
     void desktopSize(std::int32_t& w, std::int32_t& h) override {
@@ -89,7 +89,7 @@ public:
 };
 
 class FixedSettings : public SettingsReader {
-public:
+  public:
     explicit FixedSettings(startup::SavedSettings s) : saved(s) {}
     bool load(startup::SavedSettings& out) override {
         out = saved;
@@ -99,7 +99,7 @@ public:
 };
 
 class ApplicationTest : public ContainerFixture {
-protected:
+  protected:
     std::unique_ptr<Application> make(SettingsReader* settings = nullptr) {
         return std::make_unique<Application>(video, factory, settings);
     }
@@ -119,15 +119,14 @@ TEST_F(ApplicationTest, RunsTheLoopUntilQuitAndCleansUp) {
                                          "APP: Clean started.", "APP: Clean finished."}));
     std::vector<std::string> start = logLines("APP: ");
     start.resize(10);
-    EXPECT_THAT(start, ElementsAre("APP: Initializing application.", "APP: Initializing SDL.",
-                                   "APP: Creating Game Object.",
-                                   "APP: GameContainer creation start.",
-                                   "APP: GameContainer creation finished.",
-                                   "APP: Creating resolution list.",
-                                   "APP: Reading settings from config file.",
-                                   "APP: Setting window data to Game Object.",
-                                   "APP: Window icon not found.",
-                                   "APP: SDL setting inital video mode."));
+    EXPECT_THAT(
+        start,
+        ElementsAre("APP: Initializing application.", "APP: Initializing SDL.",
+                    "APP: Creating Game Object.", "APP: GameContainer creation start.",
+                    "APP: GameContainer creation finished.", "APP: Creating resolution list.",
+                    "APP: Reading settings from config file.",
+                    "APP: Setting window data to Game Object.", "APP: Window icon not found.",
+                    "APP: SDL setting inital video mode."));
     EXPECT_EQ(logLines("APP: Clean").back(), "APP: Clean finished.");
 }
 
@@ -137,7 +136,8 @@ TEST_F(ApplicationTest, FatalErrorsShowTheirBoxExitWithTheirCodeAndRestoreTheDis
         const char* box;
         int code;
     } cases[] = {
-        {[] { throw error::zarvekError("container broke"); }, "Gamecontainer error: container broke", 2},
+        {[] { throw error::zarvekError("container broke"); },
+         "Gamecontainer error: container broke", 2},
         {[] { throw gfxerror::gfxError("Screen init"); }, "Graphics error: Screen init", 3},
         {[] { throw fileerror::fileError("no file"); }, "File error: no file", 4},
         {[] { throw sfxerror::mixerError("Create Sound,"); }, "Sfx error: Create Sound,", 5},
@@ -217,7 +217,17 @@ TEST_F(ApplicationTest, RefusedSizeFallsBackToAn800x600Window) {
     const auto& modes = app->container()->displayModes();
     EXPECT_EQ(modes[app->container()->displayModeIndex()], (DisplayMode{800, 600, 32, false}));
     EXPECT_THAT(logLines("APP: Mode"),
-                ElementsAre("APP: Mode 1024x768 refused, opening an 800x600 window."));
+                ElementsAre("APP: Mode 1024x768 refused, opening a window of 800x600."));
+}
+
+TEST_F(ApplicationTest, RefusedFixedWindowFallsBackToADesktopSizedWindow) {
+    video.refuseSize = "800x600";
+    auto app = make();
+    EXPECT_EQ(app->run(startup::kFixedWindowOption), 0);
+    EXPECT_EQ(video.opened, "1024x768");
+    EXPECT_THAT(logLines("APP: Mode"),
+                ElementsAre("APP: Mode 800x600 refused, opening a window of 1024x768."));
+    EXPECT_THAT(factory.journal, Contains("screen created 1024x768 without targets"));
 }
 
 TEST_F(ApplicationTest, FixedWindowOptionOpens800x600) {
@@ -262,9 +272,9 @@ TEST_F(ApplicationTest, KeysAndButtonsReachTheContainerWithTheirModifiers) {
     app->onKeyUp(SDLK_LSHIFT, KMOD_NONE, 0);
     EXPECT_FALSE(container.shift);
     app->onMiddleButtonUp(100, 200);
-    EXPECT_THAT(calls, ElementsAre("menu keydown 65 shift ctrl", "menu keydown 130",
-                                   "menu keyup 98", "menu wheel 3 0,0", "menu down 3 100,200 shift",
-                                   "menu up 2 100,200"));
+    EXPECT_THAT(calls,
+                ElementsAre("menu keydown 65 shift ctrl", "menu keydown 130", "menu keyup 98",
+                            "menu wheel 3 0,0", "menu down 3 100,200 shift", "menu up 2 100,200"));
 }
 
 TEST_F(ApplicationTest, WindowModeChangeFailuresEndWithTheirTexts) {
@@ -275,7 +285,8 @@ TEST_F(ApplicationTest, WindowModeChangeFailuresEndWithTheirTexts) {
     } cases[] = {
         {{false}, false, "Change window mode error. Failed to query window information."},
         {{true}, true, "Change window mode error. Failed to set new wideo mode."},
-        {{true, false}, false,
+        {{true, false},
+         false,
          "Change window mode error. Error occured while changing wideo mode."},
     };
     for (const Case& c : cases) {

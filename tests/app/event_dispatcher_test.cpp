@@ -10,7 +10,7 @@ using ::testing::StrictMock;
 namespace {
 
 class Recorder : public EventDispatcher {
-public:
+  public:
     MOCK_METHOD(void, onInputFocus, (), (override));
     MOCK_METHOD(void, onInputBlur, (), (override));
     MOCK_METHOD(void, onKeyDown, (SDLKey, SDLMod, Uint16), (override));

@@ -1,7 +1,6 @@
 // Zoom and gamma levels, pause, the change of resolution, the movie sequences and the music
 // on focus changes.
 #include "app/ContainerFixture.h"
-
 #include "app/MenuController.h"
 #include "hero/Player.h"
 
@@ -12,7 +11,7 @@ using ::testing::Pair;
 namespace {
 
 class GameContainerDisplayTest : public ContainerFixture {
-protected:
+  protected:
     void SetUp() override {
         ContainerFixture::SetUp();
         useSpies();
@@ -94,8 +93,10 @@ TEST_F(GameContainerDisplayTest, MovieSequenceTable) {
         std::vector<std::pair<std::int32_t, bool>> movies;
         std::int32_t screenAfter;
     } cases[] = {
-        {1, {{0, false}, {1, false}}, 1}, {2, {{1, false}}, 2},
-        {3, {{2, false}}, 0},             {4, {{3, false}}, 0},
+        {1, {{0, false}, {1, false}}, 1},
+        {2, {{1, false}}, 2},
+        {3, {{2, false}}, 0},
+        {4, {{3, false}}, 0},
         {5, {{6, false}, {8, false}, {9, true}}, 3},
         {6, {{7, false}, {8, false}, {9, true}}, 3},
         {7, {{5, false}, {8, false}, {9, true}}, 3},
@@ -112,7 +113,8 @@ TEST_F(GameContainerDisplayTest, MovieSequenceTable) {
         EXPECT_TRUE(container->moviePlaying());
         EXPECT_EQ(container->movieSequence(), c.sequence);
         std::vector<std::pair<std::int32_t, bool>> rest(movies.queued.begin(), movies.queued.end());
-        std::vector<std::pair<std::int32_t, bool>> expectedRest(c.movies.begin() + 1, c.movies.end());
+        std::vector<std::pair<std::int32_t, bool>> expectedRest(c.movies.begin() + 1,
+                                                                c.movies.end());
         EXPECT_EQ(rest, expectedRest) << c.sequence;
         container->onMovieFinished();
     }
@@ -160,7 +162,8 @@ TEST_F(GameContainerDisplayTest, FocusFadesTheMusicOutAndBackIn) {
     mixer.playing = false;
     factory.journal.clear();
     container->onFocusRegained();
-    EXPECT_THAT(factory.journal, ElementsAre("mixer continueSfx", "mixer playStream", "mixer fadeIn"));
+    EXPECT_THAT(factory.journal,
+                ElementsAre("mixer continueSfx", "mixer playStream", "mixer fadeIn"));
 
     mixer.fading = true;
     factory.journal.clear();

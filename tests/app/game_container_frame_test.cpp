@@ -1,7 +1,6 @@
 // The game container's frame: the capped logic tick, palette cycling, key repeat, the tick's
 // work by game state, and the render passes.
 #include "app/ContainerFixture.h"
-
 #include "app/KeyCodes.h"
 #include "app/LogicTime.h"
 
@@ -10,7 +9,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class GameContainerFrameTest : public ContainerFixture {
-protected:
+  protected:
     void SetUp() override {
         ContainerFixture::SetUp();
         useSpies();
@@ -113,7 +112,8 @@ TEST_F(GameContainerFrameTest, SinglePassDrawsEverythingBetweenBeginAndEndOfTheW
     startAtTitle();
     container->setCursorShown(false);
     container->renderSinglePass(60.0f);
-    EXPECT_THAT(factory.journal, ElementsAre("screen beginWorld", "view render", "screen endWorld"));
+    EXPECT_THAT(factory.journal,
+                ElementsAre("screen beginWorld", "view render", "screen endWorld"));
 }
 
 TEST_F(GameContainerFrameTest, ScreenshotAndFpsOverlayKeysWorkInTheGame) {

@@ -2,7 +2,6 @@
 // first and then the player controller in the game, the wheel falling back to the zoom; and
 // the conversion of window positions to interface and world positions.
 #include "app/ContainerFixture.h"
-
 #include "app/EntityId.h"
 #include "app/KeyCodes.h"
 
@@ -12,7 +11,7 @@ using ::testing::IsEmpty;
 namespace {
 
 class GameContainerInputTest : public ContainerFixture {
-protected:
+  protected:
     void SetUp() override {
         ContainerFixture::SetUp();
         useSpies();
@@ -33,14 +32,16 @@ TEST_F(GameContainerInputTest, RoutingTableByState) {
         bool panelsTake;
         std::vector<std::string> expected;
     } cases[] = {
-        {GameManager::OutOfGame, false,
+        {GameManager::OutOfGame,
+         false,
          {"menu keydown 107", "menu keyup 107", "menu down 1 7,15", "menu up 1 7,15",
           "menu wheel 3 0,0"}},
-        {GameManager::Playing, false,
+        {GameManager::Playing,
+         false,
          {"panels keydown 107", "player keydown 107", "panels keyup 107", "panels down 1 7,15",
-          "player down 1 7,15", "panels up 1 7,15", "panels wheel 3 0,0",
-          "player wheel 3 0,0"}},
-        {GameManager::Paused, true,
+          "player down 1 7,15", "panels up 1 7,15", "panels wheel 3 0,0", "player wheel 3 0,0"}},
+        {GameManager::Paused,
+         true,
          {"panels keydown 107", "panels keyup 107", "panels down 1 7,15", "panels up 1 7,15",
           "panels wheel 3 0,0"}},
         // Loading: only the release reaches a menu screen, when one is shown.
@@ -139,9 +140,9 @@ TEST_F(GameContainerInputTest, WorldPositionFollowsViewShiftAndZoom) {
         container->setZoomLevel(c.zoomLevel);
         calls.clear();
         container->onMouseDown({1, false, false, false, 512, 384});
-        EXPECT_THAT(calls, ElementsAre("panels down 1 400,300",
-                                       "player down 1 " + std::to_string(c.x) + "," +
-                                           std::to_string(c.y)))
+        EXPECT_THAT(calls,
+                    ElementsAre("panels down 1 400,300",
+                                "player down 1 " + std::to_string(c.x) + "," + std::to_string(c.y)))
             << "shift " << c.shift << " zoom " << c.zoomLevel;
     }
 }

@@ -1,7 +1,6 @@
 // The game container's start-up and teardown: archive checks, the logged order of the
 // managers, the intro sequence, and finalization.
 #include "app/ContainerFixture.h"
-
 #include "app/Errors.h"
 #include "app/MenuController.h"
 
@@ -66,7 +65,8 @@ TEST_F(GameContainerStartTest, CreatesTheManagersInOrderAndReadsFilesPatchFirst)
     EXPECT_LT(at("mixer initialize"), at("images resetPalette"));
     EXPECT_LT(at("images resetPalette"), at("screen created 1280x720"));
     EXPECT_LT(at("screen created 1280x720"), at("screen palette levels\\towndata\\town.pal"));
-    EXPECT_LT(at("screen palette levels\\towndata\\town.pal"), at("view offsets 1066x600 1066x600"));
+    EXPECT_LT(at("screen palette levels\\towndata\\town.pal"),
+              at("view offsets 1066x600 1066x600"));
     EXPECT_LT(at("view offsets 1066x600 1066x600"), at("view renderManager"));
     EXPECT_LT(at("view renderManager"), at("textManager"));
     EXPECT_LT(at("textManager"), std::ptrdiff_t(j.size()));
@@ -85,7 +85,8 @@ TEST_F(GameContainerStartTest, OptionalArchivesMayBeMissing) {
     factory.missing = {"Data\\game_data\\patch.mpq", "Data\\game_data\\music.mpq", "vothrane.mpq",
                        "vtmonk.mpq"};
     start();
-    EXPECT_THAT(factory.opened, ElementsAre("found/Data\\game_data\\data.mpq", "found/zarvdat.mpq"));
+    EXPECT_THAT(factory.opened,
+                ElementsAre("found/Data\\game_data\\data.mpq", "found/zarvdat.mpq"));
 }
 
 TEST_F(GameContainerStartTest, MissingRequiredArchiveStopsTheStartBeforeOpeningAnything) {
@@ -94,7 +95,8 @@ TEST_F(GameContainerStartTest, MissingRequiredArchiveStopsTheStartBeforeOpeningA
         const char* text;
     } cases[] = {
         {"zarvdat.mpq", "File not found error.\nProgram requires \"zarvdat.mpq\" to run."},
-        {"Data\\game_data\\data.mpq", "File not found error.\nProgram requires \"data.mpq\" to run."},
+        {"Data\\game_data\\data.mpq",
+         "File not found error.\nProgram requires \"data.mpq\" to run."},
     };
     for (const Case& c : cases) {
         factory.missing = {c.missing};

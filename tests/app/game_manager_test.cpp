@@ -1,9 +1,8 @@
 // The game manager: from a level request to play, the builders of each level number, reuse of
 // built levels, refusals of levels that cannot be built, the exit actions and the first step.
-#include "app/ContainerFixture.h"
-
 #include <ctime>
 
+#include "app/ContainerFixture.h"
 #include "app/Geometry.h"
 #include "app/MenuController.h"
 #include "app/Random.h"
@@ -18,7 +17,7 @@ using ::testing::ElementsAre;
 namespace {
 
 class Watcher : public PlayerObserver {
-public:
+  public:
     void onPlayerEvent(std::int32_t kind, std::int32_t value) override {
         events.push_back({kind, value});
     }
@@ -26,12 +25,12 @@ public:
 };
 
 class GameManagerTest : public ContainerFixture {
-protected:
+  protected:
     void SetUp() override {
         ContainerFixture::SetUp();
         useSpies();
-        factory.buildersDouble.arrivals = {{14, {20, 30}}, {0, {40, 40}}, {3, {10, 12}},
-                                           {9, {50, 52}}, {22, {60, 60}}};
+        factory.buildersDouble.arrivals = {
+            {14, {20, 30}}, {0, {40, 40}}, {3, {10, 12}}, {9, {50, 52}}, {22, {60, 60}}};
         startAtTitle();
         game = &GameManager::instance();
     }
@@ -76,8 +75,8 @@ TEST_F(GameManagerTest, RequestShowsTheTransitionThenBuildsLoadsAndPlays) {
     factory.journal.clear();
 
     frames(1);
-    EXPECT_THAT(factory.journal, ElementsAre("mixer interfaceSounds", "mixer mute",
-                                             "view transition 0->0 kind 0"));
+    EXPECT_THAT(factory.journal,
+                ElementsAre("mixer interfaceSounds", "mixer mute", "view transition 0->0 kind 0"));
     EXPECT_EQ(game->state, GameManager::OutOfGame);
     EXPECT_TRUE(game->transitionShown);
 
@@ -208,7 +207,8 @@ TEST_F(GameManagerTest, ExitToHeroSelectionSavesAndLeavesTheGame) {
     Watcher watcher;
     Player& hero = Player::instance();
     hero.addObserver(&watcher);
-    ShopManager::instance().boy.items.push_back(std::make_unique<RecordItem>(2, RecordItem::Body{}));
+    ShopManager::instance().boy.items.push_back(
+        std::make_unique<RecordItem>(2, RecordItem::Body{}));
     Console::instance().levelNumber = 3;
     TilePoint cell = hero.cell;
     factory.journal.clear();
@@ -275,8 +275,8 @@ TEST_F(GameManagerTest, FirstStepAfterArrival) {
         std::int32_t speech;
         bool portal;
     } cases[] = {
-        {0, 14, -1, -1, false}, {0, 3, 1, -1, false},  {0, 22, -1, -1, false},
-        {1, 0, 0, 97, false},   {5, 9, 0, 96, true},   {9, 22, 7, 98, false},
+        {0, 14, -1, -1, false}, {0, 3, 1, -1, false},   {0, 22, -1, -1, false},
+        {1, 0, 0, 97, false},   {5, 9, 0, 96, true},    {9, 22, 7, 98, false},
         {31, 0, 7, -1, false},  {32, 0, -1, -1, false}, {19, 9, 0, 92, true},
         {17, 3, 0, -1, false},  {24, 22, 7, -1, false},
     };
@@ -286,8 +286,8 @@ TEST_F(GameManagerTest, FirstStepAfterArrival) {
         hero.commands.clear();
         factory.journal.clear();
         game->enterLevel(c.level, c.arrival, 0, 1);
-        std::string what = "level " + std::to_string(c.level) + " arrival " +
-                           std::to_string(c.arrival);
+        std::string what =
+            "level " + std::to_string(c.level) + " arrival " + std::to_string(c.arrival);
         EXPECT_EQ(entries("close portal " + std::to_string(hero.entityId)), c.portal ? 1 : 0)
             << what;
         if (c.direction < 0) {
@@ -311,8 +311,8 @@ TEST_F(GameManagerTest, FirstStepAfterArrival) {
 TEST_F(GameManagerTest, HeroClassCodes) {
     struct Case {
         std::int32_t index, newCode, savedCode;
-    } cases[] = {{0, 1, 7}, {1, 2, 8}, {2, 3, 9}, {3, 4, 10}, {4, 5, 11},
-                 {5, 6, 12}, {6, 3, 9}, {-1, 3, 9}};
+    } cases[] = {{0, 1, 7},  {1, 2, 8},  {2, 3, 9}, {3, 4, 10},
+                 {4, 5, 11}, {5, 6, 12}, {6, 3, 9}, {-1, 3, 9}};
     Player& hero = Player::instance();
     for (const Case& c : cases) {
         game->startNewHero(1, c.index, "NEW");

@@ -1,6 +1,5 @@
 // Switching the out-of-game screens: which screen is built, where, and what is reset.
 #include "app/ContainerFixture.h"
-
 #include "app/MenuController.h"
 #include "ui/MenuScreens.h"
 
@@ -95,7 +94,7 @@ namespace {
 
 // A screen that switches to another from inside its own handler and then still reads itself.
 class SwitchingScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
     void onKeyDown(const KeyEvent&) override {
         MenuController::instance().showScreen(MenuController::kCredits);
@@ -105,7 +104,7 @@ public:
 };
 
 class SwitchingMenus : public MenuController {
-protected:
+  protected:
     std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t x,
                                             std::int32_t y) override {
         if (number == kMainMenu) return std::make_unique<SwitchingScreen>(x, y);

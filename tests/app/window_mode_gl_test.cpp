@@ -20,7 +20,7 @@ namespace {
 
 // The program's managers, with archives that need not exist on disk.
 class ManagersWithoutArchives : public GameManagers {
-public:
+  public:
     bool locateFile(const std::string& name, std::string& path) override {
         path = name;
         return true;

@@ -26,7 +26,9 @@ namespace e2e {
 
 constexpr int kTimedOut = -1000;
 
-inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+inline void pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 // A 32 x 32 BMP of one colour: the window icon.
 inline std::string iconBmp() {
@@ -54,8 +56,7 @@ inline void writeData(const std::string& dir, bool withBaseArchive = true) {
     std::filesystem::create_directories(dir + "/Data/game_data");
     auto palette = encoders::encodePal(encoders::distinctPalette());
     if (withBaseArchive) {
-        encoders::writeArchive(dir + "/zarvdat.mpq",
-                               {{"levels\\towndata\\town.pal", palette}});
+        encoders::writeArchive(dir + "/zarvdat.mpq", {{"levels\\towndata\\town.pal", palette}});
     }
     encoders::writeArchive(dir + "/Data/game_data/data.mpq",
                            {{"levels\\towndata\\town.pal", palette}});
@@ -96,7 +97,9 @@ inline int waitExit(pid_t pid, int timeoutMs) {
     return kTimedOut;
 }
 
-inline bool running(pid_t pid) { return kill(pid, 0) == 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+inline bool running(pid_t pid) {
+    return kill(pid, 0) == 0 && waitpid(pid, nullptr, WNOHANG) == 0;
+}
 
 // Waits until the file holds the text; false when the program ended or time ran out first.
 inline bool waitForText(const std::string& path, const std::string& text, pid_t pid,
@@ -114,7 +117,7 @@ inline bool waitForText(const std::string& path, const std::string& text, pid_t 
 
 // The X display of the test run, closed with the object.
 class XDisplay {
-public:
+  public:
     XDisplay() : display_(XOpenDisplay(nullptr)) {}
     ~XDisplay() {
         if (display_) XCloseDisplay(display_);
@@ -140,7 +143,8 @@ public:
         event.xclient.window = window;
         event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
         event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display_, window, False, NoEventMask, &event);
         XFlush(display_);
@@ -153,7 +157,7 @@ public:
         height = attributes.height;
     }
 
-private:
+  private:
     Window search(Window window, const std::string& title) const {
         char* name = nullptr;
         if (XFetchName(display_, window, &name) && name) {

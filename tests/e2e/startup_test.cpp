@@ -20,7 +20,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* name = std::getenv("DISPLAY");
         if (!name || !*name) GTEST_SKIP() << "needs an X display (xvfb-run)";
@@ -32,7 +32,8 @@ protected:
                        int* height = nullptr) {
         pid_t pid = e2e::launch(dir.path(), args);
         e2e::XDisplay display;
-        bool looping = e2e::waitForText(dir.file("log.txt"), "APP: Event loop started.", pid, 30000);
+        bool looping =
+            e2e::waitForText(dir.file("log.txt"), "APP: Event loop started.", pid, 30000);
         EXPECT_TRUE(looping) << testsupport::readFile(dir.file("stderr.txt"));
         Window window = looping ? display.find("Korvanth", 10000) : 0;
         EXPECT_NE(window, 0u) << "no window titled Korvanth";

@@ -1,4 +1,6 @@
 // The hero's set-up, the save every 30 s, placement and revival.
+#include "hero/Player.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include "app/EntityId.h"
 #include "app/LogicTime.h"
 #include "app/Singletons.h"
-#include "hero/Player.h"
 #include "items/RecordItem.h"
 #include "support/TempDir.h"
 
@@ -15,7 +16,7 @@ namespace {
 struct TestPlayer : Player {};
 
 class PlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { singletons::destroyAll(); }
     void TearDown() override { singletons::destroyAll(); }
     testsupport::TempDir dir;
