@@ -13,7 +13,7 @@ namespace datakit {
 void addMovies(DataKit& kit) {
     for (int movie = 0; movie < kMovieCount; ++movie) {
         encoders::SmackerPlaceholderOptions options;
-        options.frames = 24;  // 1.6 s at 15 frames a second: long enough to see, short to wait
+        options.frames = 45;  // 3 s at 15 frames a second: long enough to see and capture
         options.variant = movie;
         kit.add(KitArchive::Base, movieFile(movie),
                 encoders::writeSmacker(encoders::placeholderMovie(options)));
