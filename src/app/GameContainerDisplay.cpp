@@ -8,38 +8,12 @@
 #include "app/MenuController.h"
 #include "app/SaveManager.h"
 #include "app/WindowControl.h"
+#include "audio/MovieTable.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "ui/PanelManager.h"
 
 namespace {
-
-struct MovieEntry {
-    std::int32_t movie;
-    bool loop;
-};
-
-// The movies of sequences 1..7, in order.
-std::vector<MovieEntry> sequenceMovies(std::int32_t sequence) {
-    switch (sequence) {
-        case 1:
-            return {{0, false}, {1, false}};
-        case 2:
-            return {{1, false}};
-        case 3:
-            return {{2, false}};
-        case 4:
-            return {{3, false}};
-        case 5:
-            return {{6, false}, {8, false}, {9, true}};
-        case 6:
-            return {{7, false}, {8, false}, {9, true}};
-        case 7:
-            return {{5, false}, {8, false}, {9, true}};
-        default:
-            return {};
-    }
-}
 
 bool isEndingSequence(std::int32_t sequence) {
     return sequence >= 5 && sequence <= 7;
@@ -154,12 +128,12 @@ void GameContainer::playMovieSequence(std::int32_t sequence) {
         if (isEndingSequence(sequence)) showScreenAfterSequence(sequence);
         return;
     }
-    std::vector<MovieEntry> movies = sequenceMovies(sequence);
+    std::vector<QueuedMovie> movies = ::movieSequence(sequence);
     if (movies.empty()) {
         movieSequence_ = 0;
         return;
     }
-    for (const MovieEntry& entry : movies) queueMovie(entry.movie, entry.loop);
+    for (const QueuedMovie& entry : movies) queueMovie(entry.movie, entry.loop);
     MenuController::instance().showScreen(MenuController::kNone);
     movieSequence_ = sequence;
     startMoviePlayback();
