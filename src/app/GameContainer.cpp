@@ -311,7 +311,9 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
             break;
         }
         case GameManager::OutOfGame:
-            if (menus_ && menus_->currentScreen()) menus_->currentScreen()->update(logicDeltaMs);
+            if (menus_) {
+                menus_->dispatch([&](MenuScreen& screen) { screen.update(logicDeltaMs); });
+            }
             break;
         case GameManager::Paused:
             if (PanelManager* panels = PanelManager::existing()) panels->update(logicDeltaMs);

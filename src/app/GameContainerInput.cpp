@@ -10,14 +10,6 @@
 #include "ui/MenuScreen.h"
 #include "ui/PanelManager.h"
 
-namespace {
-
-MenuScreen* menuScreen(MenuController* menus) {
-    return menus ? menus->currentScreen() : nullptr;
-}
-
-}  // namespace
-
 void GameContainer::armKeyRepeat(std::int32_t key) {
     keyHeld_ = true;
     repeatEvent_ = KeyEvent{};
@@ -83,7 +75,7 @@ void GameContainer::onKeyDown(const KeyEvent& event) {
         if (!taken && controller) controller->onKeyDown(event);
         if (event.key == keycode::Print) screenshotRequested_ = true;
     } else if (gameState() == GameManager::OutOfGame) {
-        if (MenuScreen* screen = menuScreen(menus_)) screen->onKeyDown(event);
+        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onKeyDown(event); });
     }
 }
 
@@ -95,7 +87,7 @@ void GameContainer::onKeyUp(const KeyEvent& event) {
         if (event.key == keycode::Home) fpsOverlay_ = true;
         if (event.key == keycode::End) fpsOverlay_ = false;
     } else if (gameState() == GameManager::OutOfGame) {
-        if (MenuScreen* screen = menuScreen(menus_)) screen->onKeyUp(event);
+        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onKeyUp(event); });
     }
 }
 
@@ -112,7 +104,10 @@ void GameContainer::onMouseDown(const MouseEvent& event) {
             controller->onMouseDown(worldPoint(event));
         }
     } else if (gameState() == GameManager::OutOfGame) {
-        if (MenuScreen* screen = menuScreen(menus_)) screen->onMouseDown(interfacePoint(event));
+        if (menus_) {
+            MouseEvent point = interfacePoint(event);
+            menus_->dispatch([&](MenuScreen& screen) { screen.onMouseDown(point); });
+        }
     }
 }
 
@@ -123,8 +118,9 @@ void GameContainer::onMouseUp(const MouseEvent& event) {
             panels->onMouseUp(interfacePoint(event));
         PlayerController* controller = PlayerController::existing();
         if (controller && !controller->inputLocked) controller->clearHold();
-    } else if (MenuScreen* screen = menuScreen(menus_)) {
-        screen->onMouseUp(interfacePoint(event));
+    } else if (menus_) {
+        MouseEvent point = interfacePoint(event);
+        menus_->dispatch([&](MenuScreen& screen) { screen.onMouseUp(point); });
     }
 }
 
@@ -138,7 +134,7 @@ void GameContainer::onMouseWheel(const MouseEvent& event) {
         if (event.button == 3) setZoomLevel(zoomLevel() + 1);
         if (event.button == 4) setZoomLevel(zoomLevel() - 1);
     } else if (gameState() == GameManager::OutOfGame) {
-        if (MenuScreen* screen = menuScreen(menus_)) screen->onMouseWheel(event);
+        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onMouseWheel(event); });
     }
 }
 

@@ -33,7 +33,49 @@ MenuController* MenuController::existing() {
 MenuController::MenuController() = default;
 MenuController::~MenuController() = default;
 
+namespace {
+
+// Counts a screen call for as long as it runs, also when it throws.
+class DispatchScope {
+public:
+    explicit DispatchScope(std::int32_t& depth) : depth_(depth) { ++depth_; }
+    ~DispatchScope() { --depth_; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    std::int32_t& depth_;
+};
+
+}  // namespace
+
 void MenuController::showScreen(std::int32_t number) {
+    if (dispatchDepth_ > 0) {
+        pending_ = true;
+        pendingNumber_ = number;
+        return;
+    }
+    switchNow(number);
+    runPendingSwitch();
+}
+
+void MenuController::dispatch(const std::function<void(MenuScreen&)>& call) {
+    if (!screen_) return;
+    {
+        DispatchScope scope(dispatchDepth_);
+        call(*screen_);
+    }
+    runPendingSwitch();
+}
+
+void MenuController::runPendingSwitch() {
+    while (pending_ && dispatchDepth_ == 0) {
+        pending_ = false;
+        switchNow(pendingNumber_);
+    }
+}
+
+void MenuController::switchNow(std::int32_t number) {
     GameHost* host = GameHost::current();
     if (host && host->view()) host->view()->ensureCamera();
     if (host) host->setTintMode(2);
@@ -48,14 +90,13 @@ void MenuController::showScreen(std::int32_t number) {
     std::int32_t originX = (canvasWidth - 640) >> 1;
     std::int32_t originY = (canvasHeight - 480) >> 1;
 
-    // A screen may switch to another from inside its own handler: keep it alive until that
-    // handler has returned.
-    std::unique_ptr<MenuScreen> leaving = std::move(screen_);
-    retired_ = std::move(leaving);
-
+    screen_.reset();
     number_ = number;
     if (number != kNone && host) host->resetDisplayAndVolume();
     if (number == kNone && host) host->setCursorShown(false);
     screen_ = buildScreen(number, originX, originY);
-    if (screen_) screen_->onEnter();
+    if (screen_) {
+        DispatchScope scope(dispatchDepth_);
+        screen_->onEnter();
+    }
 }

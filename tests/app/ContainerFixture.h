@@ -13,7 +13,10 @@
 #include "app/InputSpies.h"
 #include "app/Log.h"
 #include "app/Singletons.h"
+#include "support/SizedPicture.h"
 #include "support/TempDir.h"
+#include "world/ResourceManager.h"
+#include "world/UiArtCache.h"
 
 class ContainerFixture : public ::testing::Test {
   protected:
@@ -21,6 +24,15 @@ class ContainerFixture : public ::testing::Test {
         singletons::destroyAll();
         GameOptions::instance() = GameOptions{};
         Log::open();
+        installMenuPictures();
+    }
+
+    // Menu pictures of the right size without textures: no window is needed.
+    static void installMenuPictures() {
+        ResourceManager::instance().setUiArtCache(
+            std::make_unique<UiArtCache>([](const std::string&, bool) {
+                return testsupport::sizedPicture(640, 480);
+            }));
     }
     void TearDown() override {
         container.reset();

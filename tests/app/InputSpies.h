@@ -76,6 +76,8 @@ class Screen : public MenuScreen {
         : MenuScreen(x, y), calls_(calls), number_(number) {}
     ~Screen() override { calls_.push_back(name() + " deleted"); }
     void onEnter() override { calls_.push_back(name() + " entered"); }
+    void onActivate() override {}
+    void render(RenderContext*) override {}
     void onMouseDown(const MouseEvent& e) override { calls_.push_back(describe("menu down", e)); }
     void onMouseUp(const MouseEvent& e) override { calls_.push_back(describe("menu up", e)); }
     void onMouseWheel(const MouseEvent& e) override { calls_.push_back(describe("menu wheel", e)); }

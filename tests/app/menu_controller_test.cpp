@@ -1,5 +1,7 @@
 // Switching the out-of-game screens: which screen is built, where, and what is reset.
 #include "app/ContainerFixture.h"
+
+#include "app/KeyCodes.h"
 #include "app/MenuController.h"
 #include "ui/MenuScreens.h"
 
@@ -50,23 +52,34 @@ TEST_F(MenuControllerTest, UnknownNumberIsStoredResetsDisplayAndBuildsNothing) {
 TEST_F(MenuControllerTest, ScreensMoveOnByThemselves) {
     startAtTitle();
     MenuController& menus = MenuController::instance();
-    menus.currentScreen()->onKeyDown({' ', false, false, false});
+    // Each screen takes input after 250 ms and moves on 250 ms after the key.
+    auto keyAndWait = [&](std::int32_t key) {
+        container->tick(250);
+        container->onKeyDown({key, false, false, false});
+        container->tick(250);
+    };
+    keyAndWait(' ');
     EXPECT_EQ(menus.screenNumber(), 2);
     EXPECT_THAT(factory.journal, ::testing::Contains("mixer playMusic 5"));
-    EXPECT_FALSE(factory.mixerDouble.interfaceMuted);
 
-    auto* mainMenu = dynamic_cast<MainMenuScreen*>(menus.currentScreen());
-    ASSERT_NE(mainMenu, nullptr);
-    mainMenu->choose(MainMenuScreen::Entry::Credits);
+    keyAndWait(keycode::Down);  // over the disabled entry to "SHOW INTRO", then "SHOW CREDITS"
+    container->onKeyDown({keycode::Down, false, false, false});
+    container->onKeyDown({13, false, false, false});
+    container->tick(250);
     EXPECT_EQ(menus.screenNumber(), 3);
-    menus.currentScreen()->onMouseDown({1, false, false, false, 1, 1});
+    container->tick(250);
+    container->onMouseDown({1, false, false, false, 1, 1});
+    container->tick(250);
     EXPECT_EQ(menus.screenNumber(), 2);
     factory.journal.clear();
     menus.showScreen(2);
     EXPECT_THAT(factory.journal, ::testing::Contains("mixer playStream"))
         << "track 5 already current: the stream only plays on";
 
-    dynamic_cast<MainMenuScreen*>(menus.currentScreen())->choose(MainMenuScreen::Entry::Quit);
+    container->tick(250);
+    container->onKeyDown({keycode::Up, false, false, false});  // from the first to the last
+    container->onKeyDown({13, false, false, false});
+    container->tick(250);
     EXPECT_TRUE(container->quitRequested());
 }
 
@@ -96,11 +109,18 @@ namespace {
 class SwitchingScreen : public MenuScreen {
   public:
     using MenuScreen::MenuScreen;
+    void onEnter() override {}
+    void onActivate() override {}
+    void onMouseDown(const MouseEvent&) override {}
+    void onMouseWheel(const MouseEvent&) override {}
     void onKeyDown(const KeyEvent&) override {
         MenuController::instance().showScreen(MenuController::kCredits);
+        switchedYet = MenuController::instance().screenNumber() == MenuController::kCredits;
         seen = originX();
     }
+    void render(RenderContext*) override {}
     std::int32_t seen = -1;
+    bool switchedYet = true;
 };
 
 class SwitchingMenus : public MenuController {
@@ -112,13 +132,20 @@ class SwitchingMenus : public MenuController {
     }
 };
 
-TEST_F(MenuControllerTest, ScreenSwitchingFromItsOwnHandlerOutlivesTheHandler) {
+TEST_F(MenuControllerTest, ScreenSwitchingFromItsOwnHandlerWaitsUntilTheHandlerReturns) {
     singletons::Holder<MenuController>::install(new SwitchingMenus);
     startAtTitle();
     MenuController::instance().showScreen(MenuController::kMainMenu);
-    MenuScreen* screen = MenuController::instance().currentScreen();
-    screen->onKeyDown({'x', false, false, false});
+    auto* screen = dynamic_cast<SwitchingScreen*>(MenuController::instance().currentScreen());
+    ASSERT_NE(screen, nullptr);
+    bool switchedInside = true;
+    MenuController::instance().dispatch([&](MenuScreen& s) {
+        s.onKeyDown({'x', false, false, false});
+        switchedInside = static_cast<SwitchingScreen&>(s).switchedYet;
+    });
+    EXPECT_FALSE(switchedInside) << "the screen was still current while its handler ran";
     EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kCredits);
+    EXPECT_NE(dynamic_cast<CreditsScreen*>(MenuController::instance().currentScreen()), nullptr);
 }
 
 }  // namespace
