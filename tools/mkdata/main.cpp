@@ -11,6 +11,7 @@
 
 #include "DataKit.h"
 #include "KitMovies.h"
+#include "KitInterface.h"
 #include "KitPictures.h"
 #include "KitSounds.h"
 #include "WindowIcon.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     datakit::addColourMixes(kit);
     datakit::addFonts(kit);
     datakit::addCursorSheets(kit);
+    datakit::addInterfacePictures(kit);
     datakit::addSoundEffects(kit);
     datakit::addMusic(kit);
     datakit::addMovies(kit);

@@ -1,0 +1,165 @@
+// The data kit's menu and interface pictures: every one the game can ask for is there, reads
+// with its loader's rules (frames, sizes, keys, power-of-two sides) and shows its own colours.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/ArchiveSet.h"
+#include "gfx/AcelData.h"
+#include "gfx/IcelData.h"
+#include "gfx/PcxImage.h"
+#include "gfx/PngPicture.h"
+#include "mkdata/DataKit.h"
+#include "mkdata/KitInterface.h"
+#include "support/TempDir.h"
+#include "world/InterfacePictureTable.h"
+#include "world/UiArtTable.h"
+
+namespace {
+
+namespace ip = interfacepictures;
+
+class KitInterfaceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new testsupport::TempDir();
+        datakit::DataKit kit;
+        datakit::addInterfacePictures(kit);
+        ASSERT_TRUE(kit.write(dir_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override {
+        ArchiveSet::instance().closeAll();
+        ASSERT_TRUE(ArchiveSet::instance().openAll({dir_->file("Data/game_data/data.mpq"),
+                                                    dir_->file("zarvdat.mpq")}));
+    }
+    void TearDown() override { ArchiveSet::instance().closeAll(); }
+
+    static PcxImage menuPicture(int id) {
+        FileData file = ArchiveSet::instance().readFile(uiart::picturePath(id));
+        PcxImage pcx;
+        pcx.keyed = uiart::entry(id).keyed;
+        EXPECT_TRUE(pcx.decode(file.data.get(), static_cast<std::size_t>(file.size)))
+            << uiart::picturePath(id);
+        return pcx;
+    }
+    static const std::uint8_t* texel(const PcxImage& pcx, int x, int y) {
+        return &pcx.pixels[(static_cast<std::size_t>(y) * pcx.textureWidth + x) * 4];
+    }
+
+    static testsupport::TempDir* dir_;
+};
+
+testsupport::TempDir* KitInterfaceTest::dir_ = nullptr;
+
+TEST_F(KitInterfaceTest, EveryMenuPictureDecodesWithWholeFramesAndItsKey) {
+    for (int id = 0; id < uiart::kPictureCount; ++id) {
+        SCOPED_TRACE(uiart::picturePath(id));
+        datakit::MenuPictureSize size = datakit::menuPictureSize(id);
+        if (size.width == 0) {
+            EXPECT_TRUE(ArchiveSet::instance().readFile(uiart::picturePath(id)).empty());
+            continue;
+        }
+        PcxImage pcx = menuPicture(id);
+        const int frames = uiart::entry(id).frameCount;
+        EXPECT_EQ(pcx.width, size.width);
+        EXPECT_EQ(pcx.height, size.frameHeight * std::max(1, frames));
+        // The body colour inside the margin and off the grid lines, in the left half.
+        const int x = std::min(5, size.width / 4);
+        const int y = std::min(5, size.frameHeight / 2);
+        const std::uint8_t* body = texel(pcx, x, y);
+        datakit::Rgb colour = datakit::menuPictureColour(id);
+        EXPECT_EQ(body[0], colour[0]);
+        EXPECT_EQ(body[1], colour[1]);
+        EXPECT_EQ(body[2], colour[2]);
+        EXPECT_EQ(body[3], 255);
+        const std::uint8_t* corner = texel(pcx, pcx.width - 1, pcx.height - 1);
+        EXPECT_EQ(corner[3], uiart::entry(id).keyed ? 0 : 255);
+    }
+}
+
+TEST_F(KitInterfaceTest, MenuBackgroundsFillTheMenuAreaInColoursApart) {
+    const int backgrounds[] = {uiart::kTitle, uiart::kMainMenu, uiart::kCredits,
+                               uiart::kHeroSelect};
+    for (int id : backgrounds) {
+        EXPECT_EQ(datakit::menuPictureSize(id).width, 640);
+        EXPECT_EQ(datakit::menuPictureSize(id).frameHeight, 480);
+    }
+    // A screenshot tells the screens apart by these colours.
+    for (int a : backgrounds) {
+        for (int b : backgrounds) {
+            if (a == b) continue;
+            datakit::Rgb ca = datakit::menuPictureColour(a), cb = datakit::menuPictureColour(b);
+            int distance = 0;
+            for (int c = 0; c < 3; ++c) distance += std::abs(ca[c] - cb[c]);
+            EXPECT_GT(distance, 60) << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(KitInterfaceTest, SheetFramesDifferInTheirRightHalf) {
+    PcxImage focus = menuPicture(uiart::kFocus42);
+    const int frameHeight = datakit::menuPictureSize(uiart::kFocus42).frameHeight;
+    std::set<std::string> frames;
+    for (int k = 0; k < uiart::entry(uiart::kFocus42).frameCount; ++k) {
+        std::string column;
+        for (int y = 0; y < frameHeight; ++y) {
+            const std::uint8_t* t = texel(focus, 36, k * frameHeight + y);
+            column.append(reinterpret_cast<const char*>(t), 4);
+        }
+        frames.insert(column);
+    }
+    EXPECT_EQ(frames.size(), 8u);
+}
+
+TEST_F(KitInterfaceTest, InterfacePicturesHoldTheFramesAndSizesTheSetLoads) {
+    for (int row = 0; row < ip::kSetPictureCount; ++row) {
+        const ip::SetPicture& p = ip::setPicture(row);
+        const std::string name = ip::pictureFile(p.index);
+        SCOPED_TRACE(name);
+        FileData file = ArchiveSet::instance().readFile(name);
+        ASSERT_FALSE(file.empty());
+        if (p.kind == ip::LoadKind::PngImage) {
+            PngPicture png;
+            ASSERT_TRUE(PngPicture::decode(file.data.get(), file.size, png));
+            EXPECT_EQ(png.width & (png.width - 1), 0);
+            EXPECT_EQ(png.height & (png.height - 1), 0);
+            continue;
+        }
+        if (p.kind == ip::LoadKind::AcelImage) {
+            AcelData acel;
+            ASSERT_TRUE(acel.load(std::move(file)));
+            EXPECT_GE(acel.frameCount(), 1);
+            continue;
+        }
+        IcelData icel;
+        ASSERT_TRUE(icel.load(std::move(file)));
+        EXPECT_GE(icel.frameCount(), std::max(1, p.endFrame));
+        if (p.width != 0) {
+            EXPECT_EQ(icel.frameWidth(), p.width);
+            EXPECT_EQ(icel.frameHeight(), p.height);
+        }
+    }
+    for (int row = 0; row < ip::kButtonCount; ++row) {
+        const ip::ButtonTexture& b = ip::buttonTexture(row);
+        IcelData icel;
+        ASSERT_TRUE(icel.load(ArchiveSet::instance().readFile(ip::pictureFile(b.picture))));
+        EXPECT_GT(icel.frameCount(), b.frame) << b.key;
+    }
+    for (int picture : ip::kInventoryPictures) {
+        IcelData icel;
+        EXPECT_TRUE(icel.load(ArchiveSet::instance().readFile(ip::pictureFile(picture))));
+    }
+    for (int n : {0, 9, 10, 30, 31}) {
+        IcelData map;
+        ASSERT_TRUE(map.load(ArchiveSet::instance().readFile(ip::starMapFile(n)))) << n;
+        EXPECT_GE(map.frameWidth(), 129 + 382);
+        EXPECT_GE(map.frameHeight(), 29 + 289);
+    }
+}
+
+}  // namespace

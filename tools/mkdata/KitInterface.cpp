@@ -1,0 +1,297 @@
+// The menu pictures as PCX files with palettes of their own, and the interface pictures as CEL
+// and PNG files, in the frame counts, sizes and codings their loaders expect.
+#include "KitInterface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "KitPictures.h"
+#include "encoders/CelEncoder.h"
+#include "encoders/IndexedImage.h"
+#include "encoders/PcxEncoder.h"
+#include "encoders/PngEncoder.h"
+#include "world/InterfacePictureTable.h"
+#include "world/UiArtTable.h"
+
+namespace datakit {
+namespace {
+
+using encoders::IndexedImage;
+
+// Palette slots of a kit menu picture.
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kBody = 1;
+constexpr std::uint8_t kGrid = 2;
+constexpr int kFirstBand = 16;
+constexpr int kBandColours = 240;
+constexpr int kMargin = 2;
+constexpr int kGridStep = 32;
+
+bool isBackground(int id) {
+    static const int kBackgrounds[] = {1,  2,  4,  5,  6,  13, 17, 18, 21, 43,
+                                       49, 50, 67, 68, 69, 70, 76, 78, 79};
+    return std::find(std::begin(kBackgrounds), std::end(kBackgrounds), id) !=
+           std::end(kBackgrounds);
+}
+
+Rgb hsv(double hue, double saturation, double value) {
+    double c = value * saturation;
+    double h = std::fmod(hue, 360.0) / 60.0;
+    double x = c * (1.0 - std::fabs(std::fmod(h, 2.0) - 1.0));
+    double r = 0, g = 0, b = 0;
+    if (h < 1) r = c, g = x;
+    else if (h < 2) r = x, g = c;
+    else if (h < 3) g = c, b = x;
+    else if (h < 4) g = x, b = c;
+    else if (h < 5) r = x, b = c;
+    else r = c, b = x;
+    double m = value - c;
+    auto byte = [&](double v) { return static_cast<std::uint8_t>(std::lround((v + m) * 255.0)); };
+    return {byte(r), byte(g), byte(b)};
+}
+
+// Hues far apart for neighbouring ids and for the pictures one menu screen shows together.
+double pictureHue(int id) { return std::fmod(id * 107.4, 360.0); }
+
+encoders::PaletteBytes menuPalette(int id, int frames) {
+    encoders::PaletteBytes palette{};
+    auto put = [&](int index, const Rgb& c) { std::memcpy(&palette[3 * index], c.data(), 3); };
+    put(kBody, menuPictureColour(id));
+    put(kGrid, menuPatternColour(id));
+    for (int k = 0; k < std::min(frames, kBandColours); ++k) {
+        put(kFirstBand + k, hsv(pictureHue(id) + 180.0, 0.6, 0.35 + 0.6 * k / std::max(1, frames)));
+    }
+    return palette;
+}
+
+// A single picture: its colour crossed by grid lines, inside a transparent margin when keyed.
+IndexedImage singlePicture(int width, int height, bool keyed) {
+    IndexedImage image(width, height, kBody);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool margin = x < kMargin || y < kMargin || x >= width - kMargin || y >= height - kMargin;
+            if (keyed && margin) {
+                image.set(x, y, kBlack);
+            } else if (x % kGridStep == 0 || y % kGridStep == 0) {
+                image.set(x, y, kGrid);
+            }
+        }
+    }
+    return image;
+}
+
+// Frames stacked top to bottom; frame k carries a band of its own colour in its right half,
+// lower the later the frame, so a screenshot tells the frames apart.
+IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed) {
+    IndexedImage image(width, frameHeight * frames, kBody);
+    const int inner = std::max(1, frameHeight - 2 * kMargin);
+    const int band = std::max(1, inner / frames);
+    for (int k = 0; k < frames; ++k) {
+        const int top = k * frameHeight;
+        const int bandTop = kMargin + (k * inner) / frames;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < width; ++x) {
+                bool margin = x < kMargin || y < kMargin || x >= width - kMargin ||
+                              y >= frameHeight - kMargin;
+                if (keyed && margin) {
+                    image.set(x, top + y, kBlack);
+                } else if (x >= width / 2 && y >= bandTop && y < bandTop + band) {
+                    image.set(x, top + y, static_cast<std::uint16_t>(kFirstBand + k % kBandColours));
+                }
+            }
+        }
+    }
+    return image;
+}
+
+void addMenuPictures(DataKit& kit) {
+    for (int id = 0; id < uiart::kPictureCount; ++id) {
+        MenuPictureSize size = menuPictureSize(id);
+        if (size.width == 0) continue;
+        const uiart::UiArtEntry& entry = uiart::entry(id);
+        IndexedImage image =
+            entry.frameCount == 0
+                ? singlePicture(size.width, size.frameHeight, entry.keyed)
+                : sheetPicture(size.width, size.frameHeight, entry.frameCount, entry.keyed);
+        kit.add(KitArchive::Base, uiart::picturePath(id),
+                encoders::encodePcx(image, menuPalette(id, entry.frameCount)));
+    }
+}
+
+// Sizes of the interface CEL pictures where the game leaves them to the file; the sizes and
+// frame counts the interface set asks for are taken from its own table (celShape).
+struct CelShape {
+    int index;
+    int width;
+    int height;
+    int frames;
+};
+constexpr CelShape kFileShapes[] = {
+    {0, 261, 62, 1},   {2, 640, 144, 1},  {3, 640, 144, 1},  {4, 71, 19, 6},
+    {5, 71, 19, 3},    {6, 56, 56, 52},   {7, 320, 352, 1},  {9, 320, 352, 1},
+    {10, 320, 352, 1}, {11, 320, 352, 1}, {12, 287, 32, 1},  {15, 320, 352, 1},
+    {16, 320, 352, 1}, {17, 76, 29, 5},   {18, 37, 38, 52},  {19, 591, 303, 1},
+    {20, 271, 303, 1}, {22, 71, 19, 6},   {24, 88, 88, 1},   {25, 88, 88, 1},
+    {28, 320, 352, 1}, {31, 320, 352, 1}, {32, 306, 5, 1},   {33, 76, 29, 6},
+    {34, 320, 30, 1},  {43, 320, 352, 1}, {46, 200, 8, 1},   {47, 8, 200, 1},
+};
+
+bool isPng(const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+}
+
+// The file's shape: its own size or 64 x 64, then whatever the interface set forces (frame
+// size, enough frames for its sheets and buttons).
+CelShape celShape(int index) {
+    namespace ip = interfacepictures;
+    CelShape shape{index, 64, 64, 1};
+    for (const CelShape& known : kFileShapes) {
+        if (known.index == index) shape = known;
+    }
+    for (int row = 0; row < ip::kSetPictureCount; ++row) {
+        const ip::SetPicture& p = ip::setPicture(row);
+        if (p.index != index) continue;
+        if (p.width != 0) {
+            shape.width = p.width;
+            shape.height = p.height;
+        }
+        shape.frames = std::max(shape.frames, std::max(1, p.endFrame));
+    }
+    for (int row = 0; row < ip::kButtonCount; ++row) {
+        const ip::ButtonTexture& b = ip::buttonTexture(row);
+        if (b.picture != index) continue;
+        if (b.width != 0) {
+            shape.width = b.width;
+            shape.height = b.height;
+        }
+        shape.frames = std::max(shape.frames, b.frame + 1);
+    }
+    return shape;
+}
+
+bool hasFrameHeaders(int index) {
+    namespace ip = interfacepictures;
+    for (int row = 0; row < ip::kSetPictureCount; ++row) {
+        if (ip::setPicture(row).index == index) {
+            return ip::setPicture(row).kind == ip::LoadKind::AcelImage;
+        }
+    }
+    return false;
+}
+
+constexpr int kStarMapWidth = 512;
+constexpr int kStarMapHeight = 320;
+constexpr int kStarMapCount = 32;  // pictures 0 to 30 and "doom"
+
+// One frame of an interface picture in palette indexes: the bottom row whole (the frame width
+// is read from it) and a transparent notch at the top-left, a grid and a frame band.
+IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame) {
+    const std::uint8_t grid = static_cast<std::uint8_t>(32 + (fill - 32 + 100) % 200);
+    const std::uint8_t band = static_cast<std::uint8_t>(32 + (fill - 32 + 7 * (frame + 1)) % 200);
+    IndexedImage image(width, height, fill);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (y < 3 && x < 3 && y < height - 1) {
+                image.set(x, y, encoders::kTransparentPixel);
+            } else if (y % 16 == 8 && x >= width / 2) {
+                image.set(x, y, band);
+            } else if (x % kGridStep == 0 || y % kGridStep == 0) {
+                image.set(x, y, grid);
+            }
+        }
+    }
+    return image;
+}
+
+encoders::Bytes celFile(const std::string& name, int width, int height, int frames,
+                        encoders::CelFrameHeader header) {
+    std::uint8_t fill = placeholderColour(name);
+    std::vector<IndexedImage> images;
+    for (int k = 0; k < frames; ++k) images.push_back(celFrame(width, height, fill, k));
+    return encoders::encodeCel(images, header);
+}
+
+encoders::Bytes pngFile(const std::string& name, int width, int height) {
+    std::uint8_t seed = placeholderColour(name);
+    Rgb fill = hsv(seed * 7.0, 0.7, 0.85);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+            bool grid = x % kGridStep == 0 || y % kGridStep == 0;
+            for (int c = 0; c < 3; ++c) p[c] = grid ? fill[c] / 3 : fill[c];
+            p[3] = 255;
+        }
+    }
+    return encoders::encodePng(width, height, encoders::PngColour::Rgba, pixels);
+}
+
+void addInterfaceCels(DataKit& kit) {
+    namespace ip = interfacepictures;
+    for (int index = 0; index < ip::kPictureCount; ++index) {
+        const std::string name = ip::pictureFile(index);
+        if (name.empty() || name == "notused") continue;
+        if (isPng(name)) {
+            // Power-of-two sides, as the PNG builder needs.
+            const int width = index == 45 ? 256 : 512;
+            const int height = index == 40 ? 128 : width;
+            kit.add(KitArchive::Data, name, pngFile(name, width, height));
+            continue;
+        }
+        const CelShape shape = celShape(index);
+        kit.add(KitArchive::Base, name,
+                celFile(name, shape.width, shape.height, shape.frames,
+                        hasFrameHeaders(index) ? encoders::CelFrameHeader::Rows
+                                               : encoders::CelFrameHeader::None));
+    }
+    for (int n = 0; n < kStarMapCount; ++n) {
+        const std::string name = ip::starMapFile(n);
+        kit.add(KitArchive::Base, name, celFile(name, kStarMapWidth, kStarMapHeight, 1,
+                                                encoders::CelFrameHeader::None));
+    }
+}
+
+}  // namespace
+
+MenuPictureSize menuPictureSize(int id) {
+    if (!uiart::validPicture(id)) return {0, 0};
+    const std::string name = uiart::entry(id).name;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bin") == 0) return {0, 0};
+    if (isBackground(id)) return {640, 480};
+    switch (id) {
+        case 3: return {100, 24};
+        case 8: return {60, 24};
+        case 9: return {40, 20};
+        case 10: return {30, 16};
+        case 12: return {48, 48};
+        case 20: return {120, 30};
+        case 23: return {30, 30};
+        case uiart::kFocus16: return {20, 16};
+        case uiart::kFocus42: return {48, 42};
+        case 40: return {120, 76};
+        case uiart::kKutas: return {64, 64};
+        case uiart::kLogo: return {480, 80};
+        case uiart::kScrollArrow: return {25, 22};
+        case 64: return {16, 16};
+        case uiart::kSmallLogo: return {390, 52};
+        case 80: return {200, 30};
+        default: break;
+    }
+    // The 258-frame glyph sheets stay within the PCX reader's 4096 rows; other small pictures.
+    const int side = uiart::entry(id).frameCount > 200 ? 14 : 64;
+    return {side, side};
+}
+
+Rgb menuPictureColour(int id) { return hsv(pictureHue(id), 0.75, 0.9); }
+
+Rgb menuPatternColour(int id) { return hsv(pictureHue(id), 0.75, 0.3); }
+
+void addInterfacePictures(DataKit& kit) {
+    addMenuPictures(kit);
+    addInterfaceCels(kit);
+}
+
+}  // namespace datakit

@@ -1,0 +1,30 @@
+// Placeholder menu pictures ("ui_art\") and interface pictures (panels, buttons, icon atlases,
+// star maps), each in colours of its own with a pattern that shows which frame is drawn.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "DataKit.h"
+
+namespace datakit {
+
+void addInterfacePictures(DataKit& kit);
+
+// A kit menu picture's frame size (its whole size for a picture without frames); 0 x 0 for
+// the ids that are no pictures (the ".bin" glyph tables).
+struct MenuPictureSize {
+    int width;
+    int frameHeight;
+};
+MenuPictureSize menuPictureSize(int id);
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+// The colour most of menu picture id is painted in: every point of a picture without frames
+// away from its grid lines (x or y a multiple of 32), and the left half of every frame of a
+// sheet inside its 2-pixel margin (transparent when the picture is keyed).
+Rgb menuPictureColour(int id);
+// The grid lines' colour.
+Rgb menuPatternColour(int id);
+
+}  // namespace datakit
