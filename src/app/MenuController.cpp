@@ -37,13 +37,13 @@ namespace {
 
 // Counts a screen call for as long as it runs, also when it throws.
 class DispatchScope {
-public:
+  public:
     explicit DispatchScope(std::int32_t& depth) : depth_(depth) { ++depth_; }
     ~DispatchScope() { --depth_; }
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
 
-private:
+  private:
     std::int32_t& depth_;
 };
 

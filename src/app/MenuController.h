@@ -42,7 +42,7 @@ class MenuController {
     virtual std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t originX,
                                                     std::int32_t originY);
 
-private:
+  private:
     void switchNow(std::int32_t number);
     void runPendingSwitch();
 

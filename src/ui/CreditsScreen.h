@@ -5,7 +5,7 @@
 #include "ui/MenuScreen.h"
 
 class CreditsScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
 
     void onEnter() override;
@@ -18,6 +18,6 @@ public:
 
     const CreditsScroll& scroll() const { return scroll_; }
 
-private:
+  private:
     CreditsScroll scroll_;
 };

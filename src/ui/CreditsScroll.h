@@ -14,7 +14,7 @@ struct CreditsLineView {
 };
 
 class CreditsScroll {
-public:
+  public:
     enum State : std::int32_t { kIdle = 0, kLaidOut = 1, kScrolling = 2, kStopped = 3 };
 
     static constexpr std::int32_t kBoxX = 40;
@@ -43,7 +43,7 @@ public:
     std::int32_t boxX() const { return boxX_; }
     std::int32_t boxY() const { return boxY_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::int32_t boxX_ = kBoxX;
     std::int32_t boxY_ = kBoxY;

@@ -391,4 +391,6 @@ const char kCreditsText[] =
 
 }  // namespace
 
-const char* creditsText() { return kCreditsText; }
+const char* creditsText() {
+    return kCreditsText;
+}

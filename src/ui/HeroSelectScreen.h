@@ -7,7 +7,7 @@
 #include "ui/MenuScreen.h"
 
 class HeroSelectScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
     void onEnter() override;
     void onActivate() override {}

@@ -34,9 +34,13 @@ constexpr std::int32_t kMarkerGap = 13;
 
 }  // namespace
 
-const MainMenuItem& MainMenuScreen::item(std::int32_t index) { return kItems[index]; }
+const MainMenuItem& MainMenuScreen::item(std::int32_t index) {
+    return kItems[index];
+}
 
-bool MainMenuScreen::itemEnabled(std::int32_t index) { return kEnabled[index] != 0; }
+bool MainMenuScreen::itemEnabled(std::int32_t index) {
+    return kEnabled[index] != 0;
+}
 
 FocusMarkers focusMarkers(std::int32_t rowX, std::int32_t rowY, std::int32_t rowWidth,
                           std::int32_t markerWidth) {
@@ -117,7 +121,9 @@ void MainMenuScreen::onActivate() {
     if (host) host->setCursorShown(false);
     MenuController& menus = MenuController::instance();
     switch (cursor_.index()) {
-        case kSinglePlayer: menus.showScreen(MenuController::kHeroSelection); break;
+        case kSinglePlayer:
+            menus.showScreen(MenuController::kHeroSelection);
+            break;
         case kShowIntro:
             waitForInput();
             if (host) host->playMovieSequence(kIntroSequence);
@@ -128,11 +134,15 @@ void MainMenuScreen::onActivate() {
                 host->setTintMode(kFadeIn);
             }
             break;
-        case kShowCredits: menus.showScreen(MenuController::kCredits); break;
+        case kShowCredits:
+            menus.showScreen(MenuController::kCredits);
+            break;
         case kExitGame:
             if (host) host->requestQuit();
             break;
-        default: menus.showScreen(MenuController::kMainMenu); break;
+        default:
+            menus.showScreen(MenuController::kMainMenu);
+            break;
     }
 }
 

@@ -13,7 +13,7 @@ struct MainMenuItem {
 };
 
 class MainMenuScreen : public MenuScreen {
-public:
+  public:
     static constexpr std::int32_t kItemCount = 5;
     static constexpr std::int32_t kSinglePlayer = 0;
     static constexpr std::int32_t kMultiPlayer = 1;
@@ -40,7 +40,7 @@ public:
     const SheetAnimation& logo() const { return logo_; }
     const SheetAnimation& focus() const { return focus_; }
 
-private:
+  private:
     void moveCursor(bool forward);
     void activateItem();
 

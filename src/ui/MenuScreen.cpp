@@ -44,7 +44,9 @@ void MenuScreen::leave() {
     if (GameHost* host = GameHost::current()) host->setTintMode(kFadeToBlack);
 }
 
-UiArtCache& MenuScreen::art() { return ResourceManager::instance().uiArtCache(); }
+UiArtCache& MenuScreen::art() {
+    return ResourceManager::instance().uiArtCache();
+}
 
 void loadMenuArtwork() {
     UiArtCache& cache = ResourceManager::instance().uiArtCache();

@@ -11,7 +11,7 @@ class SoundSet;
 class UiArtCache;
 
 class MenuScreen {
-public:
+  public:
     enum InputState : std::int32_t { kWaiting = 0, kTakingInput = 1, kLeaving = 2 };
     // How long input waits after a screen opens, and how long leaving takes before onActivate.
     static constexpr std::int32_t kGuardMs = 250;
@@ -39,7 +39,7 @@ public:
     InputState inputState() const { return inputState_; }
     std::int32_t inputTimer() const { return inputTimer_; }
 
-protected:
+  protected:
     // State 0: input waits 250 ms. State 2: onActivate 250 ms after leaving began.
     void runInputGuard(std::int32_t milliseconds);
     bool takingInput() const { return inputState_ == kTakingInput; }
@@ -54,7 +54,7 @@ protected:
     // The interface sound set; a test may point it at another set.
     SoundSet* sounds_;
 
-private:
+  private:
     std::int32_t originX_;
     std::int32_t originY_;
     InputState inputState_ = kWaiting;

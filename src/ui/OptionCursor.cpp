@@ -25,6 +25,10 @@ void OptionCursor::step(std::int32_t direction) {
     } while (!isEnabled(index_));
 }
 
-void OptionCursor::next() { step(1); }
+void OptionCursor::next() {
+    step(1);
+}
 
-void OptionCursor::previous() { step(-1); }
+void OptionCursor::previous() {
+    step(-1);
+}

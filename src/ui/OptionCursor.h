@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class OptionCursor {
-public:
+  public:
     // enabled: count bytes, non-zero for an enabled option; the owner keeps the array alive.
     OptionCursor(std::int32_t count, const std::uint8_t* enabled, std::int32_t index = 0)
         : count_(count), index_(index), enabled_(enabled) {}
@@ -18,7 +18,7 @@ public:
     std::int32_t count() const { return count_; }
     bool isEnabled(std::int32_t option) const;
 
-private:
+  private:
     bool anyEnabled() const;
     void step(std::int32_t direction);
 

@@ -5,7 +5,7 @@
 struct UiArtSheet;
 
 class SheetAnimation {
-public:
+  public:
     // Adds the milliseconds; once the timer reaches the frame time it starts again at 0 and the
     // frame moves on, wrapping at the frame count. A missing sheet stays on frame 0.
     void advance(const UiArtSheet* sheet, std::int32_t milliseconds);
@@ -17,7 +17,7 @@ public:
     std::int32_t frame() const { return frame_; }
     std::int32_t timer() const { return timer_; }
 
-private:
+  private:
     std::int32_t frame_ = 0;
     std::int32_t timer_ = 0;
 };

@@ -22,7 +22,9 @@ void TitleScreen::onEnter() {
     waitForInput();
 }
 
-void TitleScreen::onActivate() { MenuController::instance().showScreen(MenuController::kMainMenu); }
+void TitleScreen::onActivate() {
+    MenuController::instance().showScreen(MenuController::kMainMenu);
+}
 
 void TitleScreen::onMouseDown(const MouseEvent&) {
     if (takingInput()) leave();

@@ -5,7 +5,7 @@
 #include "ui/SheetAnimation.h"
 
 class TitleScreen : public MenuScreen {
-public:
+  public:
     using MenuScreen::MenuScreen;
 
     void onEnter() override;
@@ -18,6 +18,6 @@ public:
 
     const SheetAnimation& logo() const { return logo_; }
 
-private:
+  private:
     SheetAnimation logo_;
 };

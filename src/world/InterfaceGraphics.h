@@ -8,7 +8,7 @@
 #include "world/InterfacePictureSource.h"
 
 class InterfaceGraphics {
-public:
+  public:
     // Loads the whole set through the image loader.
     InterfaceGraphics();
     // Loads the whole set through the given source; the set keeps the source for later loads.
@@ -34,7 +34,7 @@ public:
     void releaseStarMapPicture();
     IcelData* starMapPicture() const { return starMap_.get(); }
 
-private:
+  private:
     void loadSet();
 
     std::unique_ptr<InterfacePictureSource> source_;

@@ -10,7 +10,7 @@ class Image;
 class ImageSheet;
 
 class InterfacePictureSource {
-public:
+  public:
     virtual ~InterfacePictureSource() = default;
     // Frame n of a CEL file without frame headers; a width of 0 keeps the file's frame size.
     virtual std::unique_ptr<Image> icelImage(int frame, bool compressed, const std::string& file,

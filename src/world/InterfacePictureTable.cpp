@@ -86,10 +86,9 @@ constexpr SetPicture kSetPictures[kSetPictureCount] = {
 };
 
 constexpr ButtonTexture kButtons[kButtonCount] = {
-    {2, 22, 2, 0, 0},   {5, 22, 5, 0, 0},   {21, 17, 0, 0, 0},  {22, 17, 1, 0, 0},
-    {23, 17, 2, 0, 0},  {24, 17, 3, 0, 0},  {25, 17, 4, 0, 0},  {26, 8, 1, 41, 22},
-    {27, 8, 2, 41, 22}, {28, 33, 0, 0, 0},  {29, 33, 1, 0, 0},  {30, 33, 2, 0, 0},
-    {31, 33, 3, 0, 0},  {32, 33, 4, 0, 0},  {33, 33, 5, 0, 0},
+    {2, 22, 2, 0, 0},  {5, 22, 5, 0, 0},  {21, 17, 0, 0, 0},  {22, 17, 1, 0, 0},  {23, 17, 2, 0, 0},
+    {24, 17, 3, 0, 0}, {25, 17, 4, 0, 0}, {26, 8, 1, 41, 22}, {27, 8, 2, 41, 22}, {28, 33, 0, 0, 0},
+    {29, 33, 1, 0, 0}, {30, 33, 2, 0, 0}, {31, 33, 3, 0, 0},  {32, 33, 4, 0, 0},  {33, 33, 5, 0, 0},
 };
 
 constexpr const char* kColourTables[kColourTableCount] = {
@@ -98,23 +97,36 @@ constexpr const char* kColourTables[kColourTableCount] = {
 
 }  // namespace
 
-bool validPicture(int index) { return index >= 0 && index < kPictureCount; }
+bool validPicture(int index) {
+    return index >= 0 && index < kPictureCount;
+}
 
-const char* pictureFile(int index) { return kFiles[index]; }
+const char* pictureFile(int index) {
+    return kFiles[index];
+}
 
-const SetPicture& setPicture(int row) { return kSetPictures[row]; }
+const SetPicture& setPicture(int row) {
+    return kSetPictures[row];
+}
 
-const ButtonTexture& buttonTexture(int row) { return kButtons[row]; }
+const ButtonTexture& buttonTexture(int row) {
+    return kButtons[row];
+}
 
-const char* colourTableFile(int key) { return kColourTables[key]; }
+const char* colourTableFile(int key) {
+    return kColourTables[key];
+}
 
 int inventoryBackgroundPicture(int heroClass) {
     switch (heroClass) {
         case 1:
-        case 5: return 10;
+        case 5:
+            return 10;
         case 2:
-        case 4: return 11;
-        default: return 9;
+        case 4:
+            return 11;
+        default:
+            return 9;
     }
 }
 

@@ -29,7 +29,9 @@ UiArtCache& ResourceManager::uiArtCache() {
     return *uiArtCache_;
 }
 
-void ResourceManager::releaseUiArtCache() { uiArtCache_.reset(); }
+void ResourceManager::releaseUiArtCache() {
+    uiArtCache_.reset();
+}
 
 void ResourceManager::setUiArtCache(std::unique_ptr<UiArtCache> cache) {
     uiArtCache_ = std::move(cache);

@@ -9,7 +9,7 @@ class InterfaceGraphics;
 class UiArtCache;
 
 class ResourceManager {
-public:
+  public:
     // Created on first use; deleted by the game container's finalisation or at exit.
     static ResourceManager& instance();
     static ResourceManager* existing();
@@ -31,7 +31,7 @@ public:
     // Puts a ready-made cache in the slot (one with its own picture maker).
     void setUiArtCache(std::unique_ptr<UiArtCache> cache);
 
-private:
+  private:
     friend class singletons::Holder<ResourceManager>;
     ResourceManager();
 

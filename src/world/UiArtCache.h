@@ -10,15 +10,15 @@ class Image;
 
 // A picture cut into equal frames stacked top to bottom.
 struct UiArtSheet {
-    Image* image = nullptr;         // owned by the cache's picture map
-    std::int32_t width = 0;         // the picture's width
-    std::int32_t frameHeight = 0;   // the picture's height / frameCount
+    Image* image = nullptr;        // owned by the cache's picture map
+    std::int32_t width = 0;        // the picture's width
+    std::int32_t frameHeight = 0;  // the picture's height / frameCount
     std::int32_t frameCount = 0;
-    std::int32_t frameDuration = 0; // milliseconds a frame stays
+    std::int32_t frameDuration = 0;  // milliseconds a frame stays
 };
 
 class UiArtCache {
-public:
+  public:
     // Makes the texture of a PCX picture of the archives, keyed or not.
     using PictureMaker = std::function<std::unique_ptr<Image>(const std::string& path, bool keyed)>;
 
@@ -36,7 +36,7 @@ public:
 
     std::size_t imageCount() const { return images_.size(); }
 
-private:
+  private:
     PictureMaker maker_;
     std::map<int, std::unique_ptr<Image>> images_;
     std::map<int, UiArtSheet> sheets_;

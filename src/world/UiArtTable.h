@@ -22,7 +22,7 @@ constexpr int kSmallLogo = 71;
 constexpr int kTitle = 78;
 
 struct UiArtEntry {
-    const char* name;         // under "ui_art\"
+    const char* name;          // under "ui_art\"
     std::uint16_t frameCount;  // 0: a single picture, no sheet
     std::uint8_t frameByte;    // milliseconds a sheet frame stays
     bool keyed;                // the bottom-right pixel's colour (and colour 0) is transparent

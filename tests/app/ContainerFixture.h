@@ -29,10 +29,8 @@ class ContainerFixture : public ::testing::Test {
 
     // Menu pictures of the right size without textures: no window is needed.
     static void installMenuPictures() {
-        ResourceManager::instance().setUiArtCache(
-            std::make_unique<UiArtCache>([](const std::string&, bool) {
-                return testsupport::sizedPicture(640, 480);
-            }));
+        ResourceManager::instance().setUiArtCache(std::make_unique<UiArtCache>(
+            [](const std::string&, bool) { return testsupport::sizedPicture(640, 480); }));
     }
     void TearDown() override {
         container.reset();

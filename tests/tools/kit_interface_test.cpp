@@ -21,7 +21,7 @@ namespace {
 namespace ip = interfacepictures;
 
 class KitInterfaceTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = new testsupport::TempDir();
         datakit::DataKit kit;
@@ -34,8 +34,8 @@ protected:
     }
     void SetUp() override {
         ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll({dir_->file("Data/game_data/data.mpq"),
-                                                    dir_->file("zarvdat.mpq")}));
+        ASSERT_TRUE(ArchiveSet::instance().openAll(
+            {dir_->file("Data/game_data/data.mpq"), dir_->file("zarvdat.mpq")}));
     }
     void TearDown() override { ArchiveSet::instance().closeAll(); }
 

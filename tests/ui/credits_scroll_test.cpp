@@ -43,11 +43,11 @@ TEST(CreditsScrollTest, LinesAreCutAtTheBoxEdgesAndHiddenBeyondThem) {
         int cutBottom;
     };
     const Case cases[] = {
-        {460, true, 0, 0},   {470, true, 0, 0},   {471, true, 0, 0},  // bottom - 49: cut -1 = none
-        {472, true, 0, 0},   {473, true, 0, 1},   {483, true, 0, 11},  {484, false, 0, 0},
-        {148, true, 0, 0},   {147, true, 0, 0},   // top + 27: cut -1 = none
-        {146, true, 0, 0},   {145, true, 1, 0},   {135, true, 11, 0},
-        {134, false, 0, 0},  {100, false, 0, 0},  {-20, false, 0, 0},
+        {460, true, 0, 0},  {470, true, 0, 0},  {471, true, 0, 0},  // bottom - 49: cut -1 = none
+        {472, true, 0, 0},  {473, true, 0, 1},  {483, true, 0, 11},
+        {484, false, 0, 0}, {148, true, 0, 0},  {147, true, 0, 0},  // top + 27: cut -1 = none
+        {146, true, 0, 0},  {145, true, 1, 0},  {135, true, 11, 0},
+        {134, false, 0, 0}, {100, false, 0, 0}, {-20, false, 0, 0},
     };
     for (const Case& c : cases) {
         CreditsScroll scroll;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::int32_t kEnter = 13;
 
 class MenuScreensTest : public ContainerFixture {
-protected:
+  protected:
     MenuController& menus() { return MenuController::instance(); }
     std::int32_t screenNumber() { return menus().screenNumber(); }
     MenuScreen* screen() { return menus().currentScreen(); }
@@ -120,9 +120,8 @@ TEST_F(MenuScreensTest, MainMenuOpensWithThePointerSoundAndMusic) {
         std::int32_t track;
         const char* music;  // the journal line, or null for none
     };
-    const Case cases[] = {{true, 3, "mixer playMusic 5"},
-                          {true, 5, "mixer playStream"},
-                          {false, 3, nullptr}};
+    const Case cases[] = {
+        {true, 3, "mixer playMusic 5"}, {true, 5, "mixer playStream"}, {false, 3, nullptr}};
     for (const Case& c : cases) {
         startAtTitle();
         factory.mixerDouble.isEnabled = c.mixerOn;
@@ -159,7 +158,8 @@ TEST_F(MenuScreensTest, KeysAndWheelMoveTheCursorPastTheDisabledItemAndWrap) {
     EXPECT_EQ(mainMenu()->cursorIndex(), 2);
     wheel(3);
     EXPECT_EQ(mainMenu()->cursorIndex(), 0);
-    for (std::int32_t other : {std::int32_t{'x'}, keycode::Left, keycode::Right, 27, 32}) key(other);
+    for (std::int32_t other : {std::int32_t{'x'}, keycode::Left, keycode::Right, 27, 32})
+        key(other);
     EXPECT_EQ(mainMenu()->cursorIndex(), 0);
     EXPECT_EQ(mainMenu()->inputState(), MenuScreen::kTakingInput);
 }
@@ -171,13 +171,13 @@ TEST_F(MenuScreensTest, ClicksChooseOnlyEnabledItemsInsideTheirRectangles) {
         std::int32_t chosen;  // -1: nothing happens
     };
     const Case cases[] = {
-        {80 + 300, 60 + 230, -1},   // MULTI PLAYER is disabled
-        {80 + 160, 60 + 305, 3},    // the top-left corner of SHOW CREDITS
-        {80 + 479, 60 + 346, 3},    // its last pixel
-        {80 + 480, 60 + 320, -1},   // right of it
-        {80 + 159, 60 + 320, -1},   // left of it
-        {80 + 300, 60 + 348, -1},   // the gap between SHOW CREDITS and EXIT GAME
-        {80 + 300, 60 + 391, 4},    // the last row of EXIT GAME
+        {80 + 300, 60 + 230, -1},  // MULTI PLAYER is disabled
+        {80 + 160, 60 + 305, 3},   // the top-left corner of SHOW CREDITS
+        {80 + 479, 60 + 346, 3},   // its last pixel
+        {80 + 480, 60 + 320, -1},  // right of it
+        {80 + 159, 60 + 320, -1},  // left of it
+        {80 + 300, 60 + 348, -1},  // the gap between SHOW CREDITS and EXIT GAME
+        {80 + 300, 60 + 391, 4},   // the last row of EXIT GAME
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));

@@ -17,12 +17,11 @@ TEST(OptionCursorTest, StepsSkipDisabledOptionsAndWrapAtBothEnds) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {0, true, 2},   // over the disabled option
-        {2, false, 0},  // back over it
-        {0, false, 4},  // before the first comes the last
-        {4, true, 0},   // after the last comes the first
-        {3, true, 4},
-        {1, true, 2},   // standing on a disabled option still moves to an enabled one
+        {0, true, 2},                 // over the disabled option
+        {2, false, 0},                // back over it
+        {0, false, 4},                // before the first comes the last
+        {4, true, 0},                 // after the last comes the first
+        {3, true, 4},  {1, true, 2},  // standing on a disabled option still moves to an enabled one
         {1, false, 0},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,7 @@ namespace {
 
 // Records every request as one line: kind, frame range, compressed flag, file and size.
 class RecordingSource : public InterfacePictureSource {
-public:
+  public:
     explicit RecordingSource(std::vector<std::string>& log) : log_(log) {}
 
     std::unique_ptr<Image> icelImage(int frame, bool compressed, const std::string& file, int w,
@@ -47,7 +47,7 @@ public:
         return std::make_unique<IcelData>();
     }
 
-private:
+  private:
     static std::string line(const std::string& kind, int frame, bool compressed,
                             const std::string& file, int w, int h) {
         return kind + " " + std::to_string(frame) + (compressed ? " c " : " u ") + file + " " +
@@ -151,13 +151,11 @@ TEST(InterfaceGraphicsTest, InventoryBackgroundFollowsTheHeroClass) {
 TEST(InterfaceGraphicsTest, StarMapPicturesAreNamedByNumberAndReplaced) {
     RecordedSet r;
     EXPECT_EQ(r.set.starMapPicture(), nullptr);
-    const std::pair<int, const char*> cases[] = {{0, "items\\map\\mapz0000.cel"},
-                                                 {5, "items\\map\\mapz0005.cel"},
-                                                 {9, "items\\map\\mapz0009.cel"},
-                                                 {10, "items\\map\\mapz0010.cel"},
-                                                 {12, "items\\map\\mapz0012.cel"},
-                                                 {30, "items\\map\\mapz0030.cel"},
-                                                 {31, "items\\map\\mapzdoom.cel"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "items\\map\\mapz0000.cel"},  {5, "items\\map\\mapz0005.cel"},
+        {9, "items\\map\\mapz0009.cel"},  {10, "items\\map\\mapz0010.cel"},
+        {12, "items\\map\\mapz0012.cel"}, {30, "items\\map\\mapz0030.cel"},
+        {31, "items\\map\\mapzdoom.cel"}};
     for (const auto& c : cases) {
         r.log.clear();
         IcelData* picture = r.set.loadStarMapPicture(c.first);

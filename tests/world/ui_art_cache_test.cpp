@@ -53,10 +53,8 @@ TEST(UiArtCacheTest, SheetsCutThePictureIntoTheTableFrames) {
     };
     const Case cases[] = {
         {uiart::kLogo, 550, 15 * 216 + 7, 216, 15, 50},  // integer division drops the rest
-        {uiart::kSmallLogo, 390, 15 * 52, 52, 15, 50},
-        {uiart::kFocus42, 42, 8 * 42, 42, 8, 60},
-        {uiart::kFocus16, 16, 8 * 16, 16, 8, 60},
-        {uiart::kKutas, 60, 7 * 30, 30, 7, 1},
+        {uiart::kSmallLogo, 390, 15 * 52, 52, 15, 50},  {uiart::kFocus42, 42, 8 * 42, 42, 8, 60},
+        {uiart::kFocus16, 16, 8 * 16, 16, 8, 60},       {uiart::kKutas, 60, 7 * 30, 30, 7, 1},
         {uiart::kScrollArrow, 25, 4 * 22, 22, 4, 1},
     };
     for (const Case& c : cases) {
@@ -77,7 +75,8 @@ TEST(UiArtCacheTest, SheetsCutThePictureIntoTheTableFrames) {
 
 TEST(UiArtCacheTest, PicturesWithoutFramesAndUnknownIdsHaveNoSheetAndLoadNothing) {
     RecordingCache art;
-    for (int id : {uiart::kTitle, uiart::kMainMenu, uiart::kCredits, 72, -1, uiart::kPictureCount}) {
+    for (int id :
+         {uiart::kTitle, uiart::kMainMenu, uiart::kCredits, 72, -1, uiart::kPictureCount}) {
         EXPECT_EQ(art.cache.getSheet(id), nullptr) << id;
     }
     EXPECT_EQ(art.cache.loadImage(-1), nullptr);
@@ -94,16 +93,16 @@ TEST(UiArtTableTest, TableRowsAtTheEdgesOfItsRuns) {
         bool keyed;
     };
     const Row rows[] = {
-        {0, "badconn.pcx", 0, 0, false},   {3, "vxbuttns.pcx", 20, 0, true},
-        {11, "button.pcx", 0, 0, false},   {21, "disclaim.pcx", 0, 0, false},
-        {22, "epopup.pcx", 0, 0, true},    {26, "font16.bin", 0, 0, true},
-        {37, "font42y.pcx", 258, 0, true}, {39, "heronum.pcx", 0, 0, true},
+        {0, "badconn.pcx", 0, 0, false},    {3, "vxbuttns.pcx", 20, 0, true},
+        {11, "button.pcx", 0, 0, false},    {21, "disclaim.pcx", 0, 0, false},
+        {22, "epopup.pcx", 0, 0, true},     {26, "font16.bin", 0, 0, true},
+        {37, "font42y.pcx", 258, 0, true},  {39, "heronum.pcx", 0, 0, true},
         {40, "heroport.pcx", 12, 0, false}, {41, "kutas.pcx", 7, 1, false},
-        {44, "list_gry.pcx", 0, 0, false}, {48, "lrpopup.pcx", 0, 0, true},
-        {49, "mainmenu.pcx", 0, 0, false}, {52, "prog_bg.pcx", 0, 0, true},
-        {59, "radio4.pcx", 0, 0, true},    {60, "redlag.pcx", 0, 0, false},
-        {63, "sb_thumb.pcx", 0, 0, false}, {72, "special.pcx", 0, 6, true},
-        {74, "spwnport.pcx", 0, 0, false}, {80, "xsmlogo.pcx", 12, 60, true},
+        {44, "list_gry.pcx", 0, 0, false},  {48, "lrpopup.pcx", 0, 0, true},
+        {49, "mainmenu.pcx", 0, 0, false},  {52, "prog_bg.pcx", 0, 0, true},
+        {59, "radio4.pcx", 0, 0, true},     {60, "redlag.pcx", 0, 0, false},
+        {63, "sb_thumb.pcx", 0, 0, false},  {72, "special.pcx", 0, 6, true},
+        {74, "spwnport.pcx", 0, 0, false},  {80, "xsmlogo.pcx", 12, 60, true},
         {82, "sideext1.pcx", 0, 0, false},
     };
     for (const Row& r : rows) {

@@ -42,19 +42,27 @@ Rgb hsv(double hue, double saturation, double value) {
     double h = std::fmod(hue, 360.0) / 60.0;
     double x = c * (1.0 - std::fabs(std::fmod(h, 2.0) - 1.0));
     double r = 0, g = 0, b = 0;
-    if (h < 1) r = c, g = x;
-    else if (h < 2) r = x, g = c;
-    else if (h < 3) g = c, b = x;
-    else if (h < 4) g = x, b = c;
-    else if (h < 5) r = x, b = c;
-    else r = c, b = x;
+    if (h < 1)
+        r = c, g = x;
+    else if (h < 2)
+        r = x, g = c;
+    else if (h < 3)
+        g = c, b = x;
+    else if (h < 4)
+        g = x, b = c;
+    else if (h < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     double m = value - c;
     auto byte = [&](double v) { return static_cast<std::uint8_t>(std::lround((v + m) * 255.0)); };
     return {byte(r), byte(g), byte(b)};
 }
 
 // Hues far apart for neighbouring ids and for the pictures one menu screen shows together.
-double pictureHue(int id) { return std::fmod(id * 107.4, 360.0); }
+double pictureHue(int id) {
+    return std::fmod(id * 107.4, 360.0);
+}
 
 encoders::PaletteBytes menuPalette(int id, int frames) {
     encoders::PaletteBytes palette{};
@@ -72,7 +80,8 @@ IndexedImage singlePicture(int width, int height, bool keyed) {
     IndexedImage image(width, height, kBody);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            bool margin = x < kMargin || y < kMargin || x >= width - kMargin || y >= height - kMargin;
+            bool margin =
+                x < kMargin || y < kMargin || x >= width - kMargin || y >= height - kMargin;
             if (keyed && margin) {
                 image.set(x, y, kBlack);
             } else if (x % kGridStep == 0 || y % kGridStep == 0) {
@@ -99,7 +108,8 @@ IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed) {
                 if (keyed && margin) {
                     image.set(x, top + y, kBlack);
                 } else if (x >= width / 2 && y >= bandTop && y < bandTop + band) {
-                    image.set(x, top + y, static_cast<std::uint16_t>(kFirstBand + k % kBandColours));
+                    image.set(x, top + y,
+                              static_cast<std::uint16_t>(kFirstBand + k % kBandColours));
                 }
             }
         }
@@ -130,13 +140,12 @@ struct CelShape {
     int frames;
 };
 constexpr CelShape kFileShapes[] = {
-    {0, 261, 62, 1},   {2, 640, 144, 1},  {3, 640, 144, 1},  {4, 71, 19, 6},
-    {5, 71, 19, 3},    {6, 56, 56, 52},   {7, 320, 352, 1},  {9, 320, 352, 1},
-    {10, 320, 352, 1}, {11, 320, 352, 1}, {12, 287, 32, 1},  {15, 320, 352, 1},
-    {16, 320, 352, 1}, {17, 76, 29, 5},   {18, 37, 38, 52},  {19, 591, 303, 1},
-    {20, 271, 303, 1}, {22, 71, 19, 6},   {24, 88, 88, 1},   {25, 88, 88, 1},
-    {28, 320, 352, 1}, {31, 320, 352, 1}, {32, 306, 5, 1},   {33, 76, 29, 6},
-    {34, 320, 30, 1},  {43, 320, 352, 1}, {46, 200, 8, 1},   {47, 8, 200, 1},
+    {0, 261, 62, 1},   {2, 640, 144, 1},  {3, 640, 144, 1},  {4, 71, 19, 6},    {5, 71, 19, 3},
+    {6, 56, 56, 52},   {7, 320, 352, 1},  {9, 320, 352, 1},  {10, 320, 352, 1}, {11, 320, 352, 1},
+    {12, 287, 32, 1},  {15, 320, 352, 1}, {16, 320, 352, 1}, {17, 76, 29, 5},   {18, 37, 38, 52},
+    {19, 591, 303, 1}, {20, 271, 303, 1}, {22, 71, 19, 6},   {24, 88, 88, 1},   {25, 88, 88, 1},
+    {28, 320, 352, 1}, {31, 320, 352, 1}, {32, 306, 5, 1},   {33, 76, 29, 6},   {34, 320, 30, 1},
+    {43, 320, 352, 1}, {46, 200, 8, 1},   {47, 8, 200, 1},
 };
 
 bool isPng(const std::string& name) {
@@ -249,8 +258,8 @@ void addInterfaceCels(DataKit& kit) {
     }
     for (int n = 0; n < kStarMapCount; ++n) {
         const std::string name = ip::starMapFile(n);
-        kit.add(KitArchive::Base, name, celFile(name, kStarMapWidth, kStarMapHeight, 1,
-                                                encoders::CelFrameHeader::None));
+        kit.add(KitArchive::Base, name,
+                celFile(name, kStarMapWidth, kStarMapHeight, 1, encoders::CelFrameHeader::None));
     }
 }
 
@@ -262,32 +271,53 @@ MenuPictureSize menuPictureSize(int id) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bin") == 0) return {0, 0};
     if (isBackground(id)) return {640, 480};
     switch (id) {
-        case 3: return {100, 24};
-        case 8: return {60, 24};
-        case 9: return {40, 20};
-        case 10: return {30, 16};
-        case 12: return {48, 48};
-        case 20: return {120, 30};
-        case 23: return {30, 30};
-        case uiart::kFocus16: return {20, 16};
-        case uiart::kFocus42: return {48, 42};
-        case 40: return {120, 76};
-        case uiart::kKutas: return {64, 64};
-        case uiart::kLogo: return {480, 80};
-        case uiart::kScrollArrow: return {25, 22};
-        case 64: return {16, 16};
-        case uiart::kSmallLogo: return {390, 52};
-        case 80: return {200, 30};
-        default: break;
+        case 3:
+            return {100, 24};
+        case 8:
+            return {60, 24};
+        case 9:
+            return {40, 20};
+        case 10:
+            return {30, 16};
+        case 12:
+            return {48, 48};
+        case 20:
+            return {120, 30};
+        case 23:
+            return {30, 30};
+        case uiart::kFocus16:
+            return {20, 16};
+        case uiart::kFocus42:
+            return {48, 42};
+        case 40:
+            return {120, 76};
+        case uiart::kKutas:
+            return {64, 64};
+        case uiart::kLogo:
+            return {480, 80};
+        case uiart::kScrollArrow:
+            return {25, 22};
+        case 64:
+            return {16, 16};
+        case uiart::kSmallLogo:
+            return {390, 52};
+        case 80:
+            return {200, 30};
+        default:
+            break;
     }
     // The 258-frame glyph sheets stay within the PCX reader's 4096 rows; other small pictures.
     const int side = uiart::entry(id).frameCount > 200 ? 14 : 64;
     return {side, side};
 }
 
-Rgb menuPictureColour(int id) { return hsv(pictureHue(id), 0.75, 0.9); }
+Rgb menuPictureColour(int id) {
+    return hsv(pictureHue(id), 0.75, 0.9);
+}
 
-Rgb menuPatternColour(int id) { return hsv(pictureHue(id), 0.75, 0.3); }
+Rgb menuPatternColour(int id) {
+    return hsv(pictureHue(id), 0.75, 0.3);
+}
 
 void addInterfacePictures(DataKit& kit) {
     addMenuPictures(kit);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "DataKit.h"
-#include "KitMovies.h"
 #include "KitInterface.h"
+#include "KitMovies.h"
 #include "KitPictures.h"
 #include "KitSounds.h"
 #include "WindowIcon.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mkdata: cannot write %s\n", icon.c_str());
         return 1;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("mkdata: %zu files written to %s in %.2f s\n", kit.fileCount(), folder.c_str(),
                 seconds);
     return 0;
