@@ -1,9 +1,12 @@
 // Forwarding from the movie port to the movie player; the movie-only view.
 #include "app/MovieAdapter.h"
 
+#include "app/MenuController.h"
 #include "audio/MovieManager.h"
 #include "gfx/GameScreen.h"
 #include "render/MovieView.h"
+#include "ui/MenuScreen.h"
+#include "world/ResourceManager.h"
 
 MovieAdapter::MovieAdapter(std::unique_ptr<MovieManager> player, std::function<void()> onRelease)
     : player_(std::move(player)), onRelease_(std::move(onRelease)) {}
@@ -48,7 +51,15 @@ void MovieOnlyView::bindMovieView() {
     bound_ = true;
 }
 
-void MovieOnlyView::render(RenderContext*) {
-    if (!bound_ || !player_ || player_->state() == MovieManager::Idle) return;
-    view_->draw();
+void MovieOnlyView::render(RenderContext* context) {
+    if (bound_ && player_ && player_->state() != MovieManager::Idle) {
+        view_->draw();
+        return;
+    }
+    MenuController* menus = MenuController::existing();
+    if (MenuScreen* screen = menus ? menus->currentScreen() : nullptr) screen->render(context);
+}
+
+void MovieOnlyView::releaseResourceManager() {
+    ResourceManager::destroyInstance();
 }

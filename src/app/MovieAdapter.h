@@ -31,7 +31,7 @@ class MovieAdapter : public MoviePort {
 };
 
 // The view port of a program without the in-game screen manager: it shows the playing movie
-// over the canvas and nothing else.
+// over the canvas, and the current menu screen while no movie plays.
 class MovieOnlyView : public ViewPort {
   public:
     MovieOnlyView();
@@ -45,7 +45,7 @@ class MovieOnlyView : public ViewPort {
     void releaseScreenOffsets() override {}
     void ensureCamera() override {}
     void setCamera(std::int32_t, std::int32_t) override {}
-    void releaseResourceManager() override {}
+    void releaseResourceManager() override;
     void createRenderManager() override {}
     bool showsGame() const override { return false; }
     void render(RenderContext* context) override;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +62,34 @@ inline void writeData(const std::string& dir, bool withBaseArchive = true) {
     encoders::writeArchive(dir + "/Data/game_data/data.mpq",
                            {{"levels\\towndata\\town.pal", palette}});
     testsupport::writeFile(dir + "/Data/game_data/icon.bmp", iconBmp());
+}
+
+// Copies the synthetic data kit into dir, leaving out the named files. The kit is made once
+// per set of left-out files into the build folder and reused by later runs until mkdata is
+// rebuilt. Empty on success, else what failed.
+inline std::string copyKit(const std::string& dir, const std::vector<std::string>& without = {}) {
+    namespace fs = std::filesystem;
+    std::string key = "e2e-kit";
+    std::string options;
+    for (const std::string& name : without) {
+        options += " --without '" + name + "'";
+        for (char c : name) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    const std::string tool = std::string(KORVANTH_TOOLS_DIR) + "/mkdata";
+    const std::string cache = std::string(KORVANTH_TOOLS_DIR) + "/" + key;
+    std::error_code ignored;
+    if (fs::exists(cache) && fs::last_write_time(cache) < fs::last_write_time(tool)) {
+        fs::remove_all(cache, ignored);  // made by an older kit
+    }
+    if (!fs::exists(cache)) {
+        std::string temp = cache + ".tmp" + std::to_string(getpid());
+        std::string command = tool + " '" + temp + "'" + options + " > /dev/null";
+        if (std::system(command.c_str()) != 0) return "failed: " + command;
+        fs::rename(temp, cache, ignored);  // another run may have won the race
+        fs::remove_all(temp, ignored);
+    }
+    fs::copy(cache, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return "";
 }
 
 // Starts the program in dir; its standard error goes to dir/stderr.txt.

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "GameRun.h"
@@ -18,8 +18,8 @@ namespace {
 double litShare(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes)) return 0;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) return 0;
     int lit = 0, samples = 0;
     for (int y = attributes.height / 3; y < 2 * attributes.height / 3; y += 16) {
@@ -35,33 +35,15 @@ double litShare(Display* display, Window window) {
 }
 
 class DataKitStartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* name = std::getenv("DISPLAY");
         if (!name || !*name) GTEST_SKIP() << "needs an X display (xvfb-run)";
     }
 
-    // Copies the kit into the run's folder, leaving out the named files. The kit is built once
-    // per set of left-out files into the build folder and reused by later runs.
     void makeKit(const std::vector<std::string>& without = {}) {
-        std::string key = "e2e-kit";
-        std::string options;
-        for (const std::string& name : without) {
-            options += " --without '" + name + "'";
-            for (char c : name) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        std::string cache = std::string(KORVANTH_TOOLS_DIR) + "/" + key;
-        if (!std::filesystem::exists(cache)) {
-            std::string temp = cache + ".tmp" + std::to_string(getpid());
-            std::string command =
-                std::string(KORVANTH_TOOLS_DIR) + "/mkdata '" + temp + "'" + options + " > /dev/null";
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
-            std::error_code ignored;
-            std::filesystem::rename(temp, cache, ignored);  // another run may have won the race
-            std::filesystem::remove_all(temp, ignored);
-        }
-        std::filesystem::copy(cache, dir.path(), std::filesystem::copy_options::recursive |
-                                                     std::filesystem::copy_options::overwrite_existing);
+        std::string failure = e2e::copyKit(dir.path(), without);
+        ASSERT_TRUE(failure.empty()) << failure;
     }
     std::string log() const { return testsupport::readFile(dir.file("log.txt")); }
     std::string errors() const { return testsupport::readFile(dir.file("stderr.txt")); }

@@ -1,0 +1,17 @@
+// Drawing sheet frames and text lines of the menu screens.
+#include "ui/MenuDrawing.h"
+
+#include "gfx/Image.h"
+#include "world/UiArtCache.h"
+
+void drawSheetFrame(const UiArtSheet* sheet, std::int32_t frame, std::int32_t x, std::int32_t y) {
+    if (!sheet || !sheet->image || frame < 0 || frame >= sheet->frameCount) return;
+    sheet->image->drawRegion(0, x, y, 0, frame * sheet->frameHeight, sheet->width,
+                             sheet->frameHeight, false);
+}
+
+void drawMenuText(RenderContext* context, const MenuTextStyle& style, std::int32_t x,
+                  std::int32_t y, const std::string& text, std::int32_t cutTop,
+                  std::int32_t cutBottom) {
+    // Text joins with the rendering context's fonts; until then the lines are placed only.
+}
