@@ -3,14 +3,33 @@
 
 #include <StormLib.h>
 
+#include <limits>
+#include <new>
+
 #include "app/Log.h"
+#include "formats/MpqGuard.h"
 
 namespace {
 
 // Archive names are copied into a 100-byte field; longer paths would open truncated.
 constexpr std::size_t kMaxArchivePath = 99;
-// No file of the game comes near this; a larger answer is a damaged table.
-constexpr DWORD kLargestFile = 512u * 1024u * 1024u;
+
+// Read-only, version 1 with the header at the start (as the guard checked it), and none
+// of the internal name and attribute files, which the game never reads.
+constexpr DWORD kOpenFlags = MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES |
+                             MPQ_OPEN_NO_HEADER_SEARCH | MPQ_OPEN_FORCE_MPQ_V1;
+
+// The size of an open file; false for a failed query or a size the game cannot hold.
+bool fileSizeOf(HANDLE handle, std::int32_t& size) {
+    DWORD high = 0;
+    DWORD low = SFileGetFileSize(handle, &high);
+    if (low == SFILE_INVALID_SIZE || high != 0 || low > mpq::kLargestFile ||
+        low > static_cast<DWORD>(std::numeric_limits<std::int32_t>::max())) {
+        return false;
+    }
+    size = static_cast<std::int32_t>(low);
+    return true;
+}
 
 }  // namespace
 
@@ -19,7 +38,11 @@ ArchiveSet& ArchiveSet::instance() {
     return set;
 }
 
-ArchiveSet::~ArchiveSet() { closeAll(); }
+ArchiveSet::ArchiveSet() = default;
+
+ArchiveSet::~ArchiveSet() {
+    closeAll();
+}
 
 bool ArchiveSet::openAll(const std::vector<std::string>& paths) {
     bool allOpened = true;
@@ -29,9 +52,17 @@ bool ArchiveSet::openAll(const std::vector<std::string>& paths) {
             allOpened = false;
             continue;
         }
+        auto guard = std::make_unique<mpq::ArchiveGuard>();
+        std::string reason;
+        if (!guard->load(path, reason)) {
+            Log::writeLine("APP: Cannot open archive " + path + ": " + reason);
+            allOpened = false;
+            continue;
+        }
         HANDLE archive = nullptr;
-        if (SFileOpenArchive(path.c_str(), 0, MPQ_OPEN_READ_ONLY, &archive)) {
+        if (SFileOpenArchive(path.c_str(), 0, kOpenFlags, &archive)) {
             archives_.push_back(archive);
+            guards_.push_back(std::move(guard));
         } else {
             Log::writeLine("APP: Cannot open archive " + path);
             allOpened = false;
@@ -46,53 +77,68 @@ void ArchiveSet::closeAll() {
     streams_.clear();
     for (void* archive : archives_) SFileCloseArchive(archive);
     archives_.clear();
+    guards_.clear();
     ready_ = false;
 }
 
-void* ArchiveSet::findArchive(const std::string& name, bool acceptNoError) const {
-    for (void* archive : archives_) {
+int ArchiveSet::findArchive(const std::string& name, bool acceptNoError) const {
+    for (std::size_t i = 0; i < archives_.size(); ++i) {
         SetLastError(ERROR_SUCCESS);
-        if (SFileHasFile(archive, name.c_str())) return archive;
-        if (acceptNoError && GetLastError() == ERROR_SUCCESS) return archive;
+        if (SFileHasFile(archives_[i], name.c_str())) return static_cast<int>(i);
+        if (acceptNoError && GetLastError() == ERROR_SUCCESS) return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
+}
+
+void* ArchiveSet::openChecked(int index, const std::string& name) {
+    std::string reason;
+    if (!guards_[index]->fileIsSafe(name, reason)) {
+        Log::writeLine("APP: Damaged file " + name + " not read: " + reason);
+        return nullptr;
+    }
+    HANDLE handle = nullptr;
+    if (!SFileOpenFileEx(archives_[index], name.c_str(), SFILE_OPEN_FROM_MPQ, &handle) || !handle) {
+        if (handle) SFileCloseFile(handle);
+        Log::writeLine("APP: Cannot open " + name + " in its archive");
+        return nullptr;
+    }
+    return handle;
 }
 
 FileData ArchiveSet::readFile(const std::string& name) {
     FileData file;
-    void* archive = findArchive(name, true);
-    if (!archive) return file;
-    HANDLE handle = nullptr;
-    if (!SFileOpenFileEx(archive, name.c_str(), SFILE_OPEN_FROM_MPQ, &handle) || !handle) {
-        return file;
-    }
-    DWORD high = 0;
-    DWORD size = SFileGetFileSize(handle, &high);
-    if (size == SFILE_INVALID_SIZE || high != 0 || size > kLargestFile) {
+    int index = findArchive(name, true);
+    if (index < 0) return file;
+    HANDLE handle = openChecked(index, name);
+    if (!handle) return file;
+    std::int32_t size = 0;
+    if (!fileSizeOf(handle, size)) {
         Log::writeLine("APP: Cannot read the size of " + name);
         SFileCloseFile(handle);
         return file;
     }
-    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size ? size : 1]);
+    if (size == 0) {
+        SFileCloseFile(handle);
+        return file;
+    }
+    std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[size]);
     DWORD read = 0;
-    bool ok = size == 0 || SFileReadFile(handle, bytes.get(), size, &read, nullptr);
+    bool ok = bytes && SFileReadFile(handle, bytes.get(), static_cast<DWORD>(size), &read, nullptr);
     SFileCloseFile(handle);
-    if (!ok || read != size) {
+    if (!ok || read != static_cast<DWORD>(size)) {
         Log::writeLine("APP: Cannot read " + name + " from its archive");
         return file;
     }
     file.data = std::move(bytes);
-    file.size = static_cast<std::int32_t>(size);
+    file.size = size;
     return file;
 }
 
 bool ArchiveSet::openStream(const std::string& name, std::int32_t& number) {
-    void* archive = findArchive(name, false);
-    if (!archive) return false;
-    HANDLE handle = nullptr;
-    if (!SFileOpenFileEx(archive, name.c_str(), SFILE_OPEN_FROM_MPQ, &handle) || !handle) {
-        return false;
-    }
+    int index = findArchive(name, false);
+    if (index < 0) return false;
+    HANDLE handle = openChecked(index, name);
+    if (!handle) return false;
     number = nextStream_++;
     streams_[number] = handle;
     return true;
@@ -108,19 +154,19 @@ bool ArchiveSet::closeStream(std::int32_t number) {
 
 std::int32_t ArchiveSet::streamSize(std::int32_t number) const {
     auto it = streams_.find(number);
-    if (it == streams_.end()) return 0;
-    DWORD high = 0;
-    DWORD size = SFileGetFileSize(it->second, &high);
-    if (size == SFILE_INVALID_SIZE || high != 0 || size > kLargestFile) return 0;
-    return static_cast<std::int32_t>(size);
+    std::int32_t size = 0;
+    if (it == streams_.end() || !fileSizeOf(it->second, size)) return 0;
+    return size;
 }
 
 std::int32_t ArchiveSet::readStream(std::int32_t number, std::int32_t offset, void* buffer,
                                     std::int32_t size) {
     auto it = streams_.find(number);
     if (it == streams_.end() || offset < 0 || size <= 0) return 0;
-    if (SFileSetFilePointer(it->second, offset, nullptr, FILE_BEGIN) == SFILE_INVALID_SIZE) return 0;
+    if (SFileSetFilePointer(it->second, offset, nullptr, FILE_BEGIN) == SFILE_INVALID_SIZE)
+        return 0;
     DWORD read = 0;
+    // At the end of the file the call reports failure with the bytes it did read.
     SFileReadFile(it->second, buffer, static_cast<DWORD>(size), &read, nullptr);
     return static_cast<std::int32_t>(read);
 }

@@ -175,13 +175,14 @@ TEST(ArchiveWriterTest, RefusesStorageChoicesStormLibCannotReadBack) {
     }
 }
 
-TEST(ArchiveWriterTest, UnwritablePathThrowsNamingTheStep) {
+TEST(ArchiveWriterTest, UnwritablePathThrowsNamingThePath) {
     TempDir dir;
     try {
         encoders::writeArchive(dir.file("no/such/folder/a.mpq"), {{"x", "y"}});
         FAIL() << "expected a failure";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("SFileCreateArchive"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no/such/folder/a.mpq"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -120,8 +120,11 @@ std::string describe(ArchiveFileFlags flags) {
 }
 
 ArchiveWriter::ArchiveWriter(const std::string& path, std::uint32_t maxFiles) : path_(path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    // StormLib closes descriptor 0 when the path does not exist yet (its failed open leaves
+    // a handle of 0); an empty file in its place avoids that and is overwritten.
+    std::FILE* empty = std::fopen(path.c_str(), "wb");
+    if (!empty) fail("creating the file", path);
+    std::fclose(empty);
     HANDLE archive = nullptr;
     if (!SFileCreateArchive(path.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, maxFiles,
                             &archive)) {
