@@ -131,11 +131,14 @@ void readEverything() {
     }
 }
 
-void removeArchive() { std::remove(archivePath().c_str()); }
+void removeArchive() {
+    std::remove(archivePath().c_str());
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    archivePath();  // made before the exit handler, so still alive when it runs
     std::atexit(removeArchive);
     for (int i = 1; i < *argc; ++i) {
         std::string arg = (*argv)[i];

@@ -8,8 +8,10 @@ korvanth_fuzz_target(sound_files_fuzz
     ${PROJECT_SOURCE_DIR}/src/audio/OpenAlApi.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/ArchiveAudioFiles.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ArchiveSet.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/MpqCrypt.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/MpqGuard.cpp
     ${PROJECT_SOURCE_DIR}/src/app/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/WavHeader.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeOpenAl.cpp)
 target_include_directories(sound_files_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(sound_files_fuzz PRIVATE OpenAL::OpenAL StormLib::StormLib)
+target_link_libraries(sound_files_fuzz PRIVATE OpenAL::OpenAL StormLib::StormLib BZip2::BZip2)
