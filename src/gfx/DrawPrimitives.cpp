@@ -10,11 +10,13 @@ void applyColor(const Color& c) { glColor4f(c.red, c.green, c.blue, c.alpha); }
 
 void resetColor() { applyColor(colorDefault); }
 
-void drawFilledRect(float x, float y, float w, float h) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
+void stopTexturing() {
     glDisable(GL_TEXTURE_2D);
     boundtexture::forget();
+}
+
+void drawFilledRect(float x, float y, float w, float h) {
+    stopTexturing();
     glBegin(GL_QUADS);
     glVertex2f(x, y);
     glVertex2f(x, y + h);
@@ -38,6 +40,7 @@ void drawShade(float x, float y, float w, float h) {
 }
 
 void drawLine(float x0, float y0, float x1, float y1) {
+    stopTexturing();
     glBegin(GL_LINES);
     glVertex2f(x0, y0);
     glVertex2f(x1, y1);

@@ -3,6 +3,9 @@
 
 #include "gfx/Color.h"
 
+// Texture draws leave texturing on; anything drawn untextured calls this first (the
+// primitives below do). It also tells the bound-texture cache to bind again.
+void stopTexturing();
 // Current GL colour = c.
 void applyColor(const Color& c);
 // Current GL colour = colorDefault.

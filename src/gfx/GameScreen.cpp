@@ -145,9 +145,11 @@ void GameScreen::beginWorld() {
         // y grows upwards: the canvas lies upside down in the texture and the present turns it.
         project(0.0f, geometry_.targetWidthA, 0.0f, geometry_.targetHeightA);
     }
+    // An opaque black clear leaves the texels a clear and a black canvas fill would (the alpha
+    // fill of endWorld makes the rest of the target opaque anyway), at the speed of a clear.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    applyColor(colorBlack);
-    drawFilledRect(0.0f, 0.0f, geometry_.canvasWidth, kCanvasHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     resetColor();
 }
 
@@ -166,23 +168,21 @@ void GameScreen::applyTint() const {
 
 void GameScreen::presentWorld() {
     if (noFramebuffers_) return;
-    // A shaken quad leaves strips of the window uncovered: they show black, not an old frame.
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, textureA_);
-    boundtexture::forget();
-    applyTint();
     float ox = presentX_, oy = 0.0f;
     if (shake_.active()) {
         const ShakeOffset offset = shake_.offset();
         ox += offset.x;
         oy += offset.y;
     }
+    // A moved quad leaves strips of the window uncovered: they show black, not an old frame.
+    if (ox != 0.0f || oy != 0.0f) glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, textureA_);
+    boundtexture::forget();
+    applyTint();
     texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
                  zoom_.vMin, zoom_.uMax, zoom_.vMax);
     drawAlphaRect(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
     resetColor();
 }
 
@@ -192,9 +192,8 @@ void GameScreen::beginInterface() {
     glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthB),
                static_cast<GLsizei>(geometry_.targetHeightB));
     project(0.0f, geometry_.targetWidthB, 0.0f, geometry_.targetHeightB);
+    // Cleared to transparent black; filling it with transparent black on top changes nothing.
     glClear(GL_COLOR_BUFFER_BIT);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
-    drawFilledRect(0.0f, 0.0f, geometry_.canvasWidthB, geometry_.canvasHeightB);
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
 }
 
@@ -212,8 +211,7 @@ void GameScreen::presentInterface() {
     applyTint();
     texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,
                  geometry_.extentUB, geometry_.extentVB);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
+    stopTexturing();
 }
 
 void GameScreen::setZoom(float zoom) { zoom_.set(zoom, geometry_); }

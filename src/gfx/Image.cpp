@@ -38,6 +38,8 @@ Image::~Image() {
 
 void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     if (n < 0 || n >= build_->pageCount) return;
+    // Texturing stays on after a draw and the untextured draws switch it off: every switch
+    // costs the software renderer a state validation, so runs of sprites keep it on.
     glEnable(GL_TEXTURE_2D);
     boundtexture::bind(build_->textureIds[n]);
     const TexRect& t = useWorkTexcoords ? workTexcoords_ : build_->texcoords;
@@ -69,7 +71,6 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     glVertex2f(x1, y0);
     glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glDisable(GL_TEXTURE_2D);
 }
 
 void Image::drawQuad(int n, bool useWorkTexcoords, bool useWorkRect) {
@@ -77,10 +78,11 @@ void Image::drawQuad(int n, bool useWorkTexcoords, bool useWorkRect) {
 }
 
 void Image::drawQuadLit(int n, bool useWorkTexcoords, bool useWorkRect) {
+    // The colour sum stays on with a black secondary colour, which adds nothing, for the
+    // same reason texturing does.
     glEnable(GL_COLOR_SUM);
     emitQuad(n, useWorkTexcoords, useWorkRect, true);
     glSecondaryColor3f(0.0f, 0.0f, 0.0f);
-    glDisable(GL_COLOR_SUM);
 }
 
 void Image::draw(int x, int y, bool lit) {

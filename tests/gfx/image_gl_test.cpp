@@ -128,7 +128,11 @@ TEST_F(ImageGlTest, TintsCornersAndTheLitColourSum) {
     expectNear(windowPixel(24, 4), 228, 228, 228, 2, "0.5 added to each channel");
     grey->draw(40, 0, false);
     expectNear(windowPixel(44, 4), 100, 100, 100, 1, "unlit: the tint is capped at the texel");
-    EXPECT_FALSE(glIsEnabled(GL_COLOR_SUM));
+    grey->clearColours();
+    grey->draw(60, 0, false);
+    expectNear(windowPixel(64, 4), 100, 100, 100, 1, "nothing added after a lit draw");
+    drawFilledRect(80, 0, 4, 4);
+    expectNear(windowPixel(81, 1), 255, 255, 255, 0, "untextured after texture draws");
 
     white->setCornerColours(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1},
                             Color{1, 1, 1, 1});
