@@ -95,7 +95,7 @@ const SheetKind kSheetKinds[] = {{256, 64, 32, 250}, {64, 64, 64, 100}, {128, 96
 
 Scene makeScene() {
     Scene scene;
-    scene.screen = std::make_unique<GameScreen>(kWindowWidth, kWindowHeight, false);
+    scene.screen = std::make_unique<GameScreen>(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     for (const SheetKind& kind : kSheetKinds) {
         scene.sheets.push_back(makeSheet(kind.frames, kind.width, kind.height,
                                          static_cast<int>(scene.sheets.size()) + 1));

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 
+#include "app/Errors.h"
+#include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GlErrors.h"
 #include "gfx/NamedColors.h"
+#include "gfx/Palette.h"
+#include "gfx/RenderContext.h"
 
 namespace {
 
@@ -38,7 +42,8 @@ void texturedQuad(float x0, float y0, float x1, float y1, float u0, float v0, fl
 
 }  // namespace
 
-GameScreen::GameScreen(int windowWidth, int windowHeight, bool noFramebuffers) {
+GameScreen::GameScreen(int windowWidth, int windowHeight, bool noFramebuffers,
+                       ScreenContext context) {
     fade_.ownTint = colorDefault;
     fade_.fadeTint = colorDefault;
     glewInit();  // its answer says nothing useful under every loader; the GL state does
@@ -47,11 +52,21 @@ GameScreen::GameScreen(int windowWidth, int windowHeight, bool noFramebuffers) {
     computeGeometry(windowWidth, windowHeight);
     createTargets(windowWidth, windowHeight);
     setZoom(0.0f);
+    if (context == ScreenContext::FromArchives) {
+        townPalette_ = Palette::fromFile(gfxfiles::read("levels\\towndata\\town.pal"));
+        if (!townPalette_) {
+            throw gfxerror::gfxError("Failed to create palette file: levels\\towndata\\town.pal.");
+        }
+        context_ = std::make_unique<RenderContext>(townPalette_.get());
+    }
     shake_.stop();
     checkGlError("Screen init");
 }
 
-GameScreen::~GameScreen() { deleteTargets(); }
+GameScreen::~GameScreen() {
+    deleteTargets();
+    context_.reset();
+}
 
 void GameScreen::computeGeometry(int windowWidth, int windowHeight) {
     geometry_ = ScreenGeometry::compute(windowWidth, windowHeight);

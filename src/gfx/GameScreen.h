@@ -10,11 +10,20 @@
 #include "gfx/ScreenGeometry.h"
 #include "gfx/ScreenShake.h"
 
+class Palette;
+class RenderContext;
+
+// Whether the screen builds its rendering context (from the archives) or runs without one
+// (tools and tests of the screen alone).
+enum class ScreenContext { FromArchives, None };
+
 class GameScreen {
 public:
     // Starts GLEW, works out the canvas for the window, makes the two targets (none with
-    // noFramebuffers). Raises gfxerror::gfxError "Glew init, ..." or "Screen init, ...".
-    GameScreen(int windowWidth, int windowHeight, bool noFramebuffers);
+    // noFramebuffers) and the rendering context around the town palette. Raises
+    // gfxerror::gfxError "Glew init, ..." or "Screen init, ...".
+    GameScreen(int windowWidth, int windowHeight, bool noFramebuffers,
+               ScreenContext context = ScreenContext::FromArchives);
     ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -51,6 +60,8 @@ public:
     void setFadeTint(const Color& tint) { fade_.fadeTint = tint; }
     const ScreenFade& fade() const { return fade_; }
 
+    // The rendering context (null when built without one).
+    RenderContext* context() const { return context_.get(); }
     ScreenShake& shake() { return shake_; }
     const ScreenGeometry& geometry() const { return geometry_; }
     const ZoomWindow& zoomWindow() const { return zoom_; }
@@ -74,6 +85,8 @@ private:
     void makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const;
     void bindWindow() const;
 
+    std::unique_ptr<Palette> townPalette_;
+    std::unique_ptr<RenderContext> context_;
     ScreenShake shake_;
     std::int32_t viewShift_ = 0;
     ScreenFade fade_;

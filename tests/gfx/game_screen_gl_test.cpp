@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(GameScreenGlTest, WorldAndInterfaceReachTheWindowUpright) {
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     EXPECT_EQ(screen.canvasWidth(), 800.0f);
     frame(screen);
     expectRgb(windowPixel(10, 20), 255, 0, 0, "world rectangle top-left");
@@ -64,7 +64,7 @@ TEST_F(GameScreenGlTest, WorldAndInterfaceReachTheWindowUpright) {
 }
 
 TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     screen.setTintMode(kTintBlack);
     frame(screen);
     expectRgb(windowPixel(20, 30), 0, 0, 0, "black tint hides the world");
@@ -86,7 +86,7 @@ TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
 }
 
 TEST_F(GameScreenGlTest, ZoomShowsTheMiddleOfTheCanvasLarger) {
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     screen.setZoom(0.25f);  // canvas columns 200..600 and rows 118..418 fill the window
     screen.beginWorld();
     applyColor(colorBlue);
@@ -102,7 +102,7 @@ TEST_F(GameScreenGlTest, ZoomShowsTheMiddleOfTheCanvasLarger) {
 }
 
 TEST_F(GameScreenGlTest, ShakeMovesTheWorldOnly) {
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     crt::ScriptedDraws draws({0, 0});  // no tilt: straight up
     screen.shake().start(40.0f, 0.75f);
     screen.update(10);  // 10 pixels up
@@ -116,7 +116,7 @@ TEST_F(GameScreenGlTest, ShakeMovesTheWorldOnly) {
 TEST_F(GameScreenGlTest, TargetThatCannotBeCompletedIsAGraphicsError) {
     // A canvas wider than any texture the GL can make: target A cannot be completed.
     try {
-        GameScreen screen(60000, 600, false);
+        GameScreen screen(60000, 600, false, ScreenContext::None);
         FAIL() << "no error";
     } catch (const gfxerror::gfxError& e) {
         EXPECT_STREQ(e.what(), "Screen init, openGL Bad Framebuffer operation.");
@@ -128,7 +128,7 @@ TEST_F(GameScreenGlTest, TargetThatCannotBeCompletedIsAGraphicsError) {
 
 TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
     testsupport::TempDir dir;
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     frame(screen);
     auto shot = screen.capture();
     ASSERT_EQ(shot->width, kW);
@@ -161,7 +161,7 @@ TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
 }
 
 TEST_F(GameScreenGlTest, StretchScalesAMovieFrameToTheCanvasWidth) {
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     screen.beginInterface();
     // A 200 x 100 picture at the target's origin: left half red, right half blue.
     applyColor(colorRed);
@@ -182,7 +182,7 @@ TEST_F(GameScreenGlTest, StretchScalesAMovieFrameToTheCanvasWidth) {
 }
 
 TEST_F(GameScreenGlTest, WithoutTargetsEverythingGoesStraightToTheWindow) {
-    GameScreen screen(kW, kH, true);
+    GameScreen screen(kW, kH, true, ScreenContext::None);
     EXPECT_EQ(screen.framebufferA(), 0u);
     screen.setZoom(0.35f);
     screen.setTintMode(kTintBlack);

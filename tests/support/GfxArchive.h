@@ -1,0 +1,30 @@
+// A data archive for graphics tests: the palettes and colour-mix tables the image loader and the
+// rendering context read at start, plus the test's own files; opened as the only archive.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "encoders/ArchiveWriter.h"
+#include "encoders/PaletteFiles.h"
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+class GfxArchive {
+public:
+    // With basics, adds "palette\general.pal" (distinctPalette), "levels\towndata\town.pal"
+    // (townPaletteBytes), the default (identity) and stone (every index to 200) tables.
+    explicit GfxArchive(const std::vector<encoders::ArchiveEntry>& files, bool basics = true);
+    // Closes the archives and deletes the image loader made on them.
+    ~GfxArchive();
+    GfxArchive(const GfxArchive&) = delete;
+    GfxArchive& operator=(const GfxArchive&) = delete;
+
+    static encoders::PaletteBytes townPaletteBytes();
+    static encoders::ColourMixBytes stoneMix();
+
+private:
+    TempDir dir_;
+};
+
+}  // namespace testsupport
