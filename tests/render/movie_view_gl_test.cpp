@@ -73,7 +73,7 @@ TEST_F(MovieViewGlTest, FrameFillsTheCanvasScaledAndFollowsThePalette) {
     audio.files.files[movieFile(1)] = twoColourMovie(640, 480, 3);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     EXPECT_EQ(view.frameIndex(), -1);
@@ -96,7 +96,7 @@ TEST_F(MovieViewGlTest, WideMovieIsCentredWithBlackAboveAndBelow) {
     audio.files.files[movieFile(1)] = twoColourMovie(200, 100, 2);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     player.update(16);
@@ -114,7 +114,7 @@ TEST_F(MovieViewGlTest, LaterMovieOfAnotherSizeKeepsTheFirstSize) {
     player.queueMovie(0, false);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kW, kH, false, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     for (int i = 0; i < 10 && player.currentClip()->width() == 160; ++i) player.update(50);
@@ -130,7 +130,7 @@ TEST_F(MovieViewGlTest, WithoutTargetsTheFrameStillShows) {
     audio.files.files[movieFile(1)] = twoColourMovie(640, 480, 1);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, true);
+    GameScreen screen(kW, kH, true, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     player.update(16);
