@@ -54,7 +54,9 @@ ViewPort* GameManagers::view() {
 std::unique_ptr<ScreenPort> GameManagers::createScreen(std::int32_t windowWidth,
                                                        std::int32_t windowHeight,
                                                        bool noRenderTargets) {
-    auto screen = std::make_unique<GameScreen>(windowWidth, windowHeight, noRenderTargets);
+    auto screen = std::make_unique<GameScreen>(
+        windowWidth, windowHeight, noRenderTargets,
+        screenContextFromArchives() ? ScreenContext::FromArchives : ScreenContext::None);
     screen_ = screen.get();
     return std::make_unique<ScreenAdapter>(std::move(screen));
 }

@@ -31,6 +31,11 @@ class GameManagers : public ManagerFactory {
     std::unique_ptr<CursorPort> createCursor(ScreenPort*) override { return nullptr; }
     std::unique_ptr<MoviePort> createMovies(GameHost& host) override;
 
+  protected:
+    // Whether the screen reads its rendering context's palettes from the archives (tests
+    // without archives say no).
+    virtual bool screenContextFromArchives() const { return true; }
+
   private:
     std::unique_ptr<MixerAdapter> mixer_;
     std::unique_ptr<MovieOnlyView> view_;

@@ -33,6 +33,9 @@ class ManagersWithoutArchives : public GameManagers {
         return made;
     }
     GameScreen* screen = nullptr;
+
+protected:
+    bool screenContextFromArchives() const override { return false; }
 };
 
 GLuint redTexture() {

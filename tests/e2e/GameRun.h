@@ -60,7 +60,10 @@ inline void writeData(const std::string& dir, bool withBaseArchive = true) {
         encoders::writeArchive(dir + "/zarvdat.mpq", {{"levels\\towndata\\town.pal", palette}});
     }
     encoders::writeArchive(dir + "/Data/game_data/data.mpq",
-                           {{"levels\\towndata\\town.pal", palette}});
+                           {{"levels\\towndata\\town.pal", palette},
+                            {"palette\\general.pal", palette},
+                            {"monsters\\monsters\\default.trn", encoders::encodeTrn(encoders::identityMix())},
+                            {"plrgfx\\stone.trn", encoders::encodeTrn(encoders::identityMix())}});
     testsupport::writeFile(dir + "/Data/game_data/icon.bmp", iconBmp());
 }
 
