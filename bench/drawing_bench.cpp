@@ -1,9 +1,8 @@
 // One game frame through both render targets at 800 x 600: 500 sprites from sheets, text and
 // rectangles. Run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1 and LP_NUM_THREADS=0.
-#include <benchmark/benchmark.h>
-
 #include <GL/glew.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
@@ -59,8 +58,9 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h, int seed) {
         const int pw = plan.pageWidth(cell.page);
         for (int y = h / 6; y < h - h / 8; ++y)
             for (int x = w / 5; x < w - w / 5; ++x) {
-                std::uint8_t* t = pages[cell.page].data() +
-                                  (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
+                std::uint8_t* t =
+                    pages[cell.page].data() +
+                    (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
                 t[0] = static_cast<std::uint8_t>(x * 3 + seed);
                 t[1] = static_cast<std::uint8_t>(y * 2 + k);
                 t[2] = static_cast<std::uint8_t>(seed * 40);
@@ -91,11 +91,13 @@ struct Scene {
 struct SheetKind {
     int frames, width, height, count;
 };
-const SheetKind kSheetKinds[] = {{256, 64, 32, 250}, {64, 64, 64, 100}, {128, 96, 128, 100}, {128, 96, 96, 50}};
+const SheetKind kSheetKinds[] = {
+    {256, 64, 32, 250}, {64, 64, 64, 100}, {128, 96, 128, 100}, {128, 96, 96, 50}};
 
 Scene makeScene() {
     Scene scene;
-    scene.screen = std::make_unique<GameScreen>(kWindowWidth, kWindowHeight, false, ScreenContext::None);
+    scene.screen =
+        std::make_unique<GameScreen>(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     for (const SheetKind& kind : kSheetKinds) {
         scene.sheets.push_back(makeSheet(kind.frames, kind.width, kind.height,
                                          static_cast<int>(scene.sheets.size()) + 1));
@@ -156,7 +158,7 @@ void BM_DrawingFrame(benchmark::State& state) {
         return;
     }
     static Scene scene = makeScene();  // built once: the benchmark is run several times
-    drawFrame(scene);  // compiles the shader variants outside the measurement
+    drawFrame(scene);                  // compiles the shader variants outside the measurement
     glFinish();
     for (auto _ : state) {
         drawFrame(scene);
@@ -165,7 +167,8 @@ void BM_DrawingFrame(benchmark::State& state) {
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
 }
-BENCHMARK(BM_DrawingFrame)->ArgNames({"sprites", "textLines", "grouped"})
+BENCHMARK(BM_DrawingFrame)
+    ->ArgNames({"sprites", "textLines", "grouped"})
     ->Args({0, 0, 1})     // the passes of the two targets alone
     ->Args({500, 20, 1})  // the frame, sprites in runs per sheet
     ->Args({500, 20, 0})  // the frame, a sheet change at almost every sprite

@@ -9,7 +9,9 @@
 
 namespace gfxfiles {
 
-FileData read(const std::string& path) { return ArchiveSet::instance().readFile(path); }
+FileData read(const std::string& path) {
+    return ArchiveSet::instance().readFile(path);
+}
 
 FileData readRequired(const std::string& kindWord, const std::string& path) {
     FileData file = read(path);

@@ -8,7 +8,9 @@ namespace {
 std::int32_t cached = -1;
 }
 
-std::int32_t current() { return cached; }
+std::int32_t current() {
+    return cached;
+}
 
 void bind(std::uint32_t id) {
     if (cached == static_cast<std::int32_t>(id)) return;
@@ -16,6 +18,8 @@ void bind(std::uint32_t id) {
     cached = static_cast<std::int32_t>(id);
 }
 
-void forget() { cached = -1; }
+void forget() {
+    cached = -1;
+}
 
 }  // namespace boundtexture

@@ -2,7 +2,7 @@
 #pragma once
 
 constexpr int kColorMixCount = 241;
-constexpr int kColorMixDefault = 109;     // no colouring
+constexpr int kColorMixDefault = 109;  // no colouring
 constexpr int kColorMixInfravision = 144;
 constexpr int kColorMixStone = 145;
 

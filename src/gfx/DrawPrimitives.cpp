@@ -6,9 +6,13 @@
 #include "gfx/BoundTexture.h"
 #include "gfx/NamedColors.h"
 
-void applyColor(const Color& c) { glColor4f(c.red, c.green, c.blue, c.alpha); }
+void applyColor(const Color& c) {
+    glColor4f(c.red, c.green, c.blue, c.alpha);
+}
 
-void resetColor() { applyColor(colorDefault); }
+void resetColor() {
+    applyColor(colorDefault);
+}
 
 void stopTexturing() {
     glDisable(GL_TEXTURE_2D);

@@ -89,7 +89,9 @@ void GameScreen::makeTarget(std::uint32_t framebuffer, std::uint32_t texture) co
     }
 }
 
-void GameScreen::bindWindow() const { glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_); }
+void GameScreen::bindWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+}
 
 void GameScreen::createTargets(int windowWidth, int windowHeight) {
     if (!noFramebuffers_ && !targetsMade_) {
@@ -229,7 +231,9 @@ void GameScreen::presentInterface() {
     stopTexturing();
 }
 
-void GameScreen::setZoom(float zoom) { zoom_.set(zoom, geometry_); }
+void GameScreen::setZoom(float zoom) {
+    zoom_.set(zoom, geometry_);
+}
 
 void GameScreen::update(int ms) {
     if (shake_.active()) shake_.step(std::min(ms, 50));

@@ -18,7 +18,7 @@ class RenderContext;
 enum class ScreenContext { FromArchives, None };
 
 class GameScreen {
-public:
+  public:
     // Starts GLEW, works out the canvas for the window, makes the two targets (none with
     // noFramebuffers) and the rendering context around the town palette. Raises
     // gfxerror::gfxError "Glew init, ..." or "Screen init, ...".
@@ -79,7 +79,7 @@ public:
     std::uint32_t framebufferB() const { return framebufferB_; }
     std::uint32_t windowFramebuffer() const { return windowFramebuffer_; }
 
-private:
+  private:
     void applyTint() const;
     void windowView() const;
     void makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const;

@@ -7,12 +7,18 @@
 
 const char* glErrorText(unsigned code) {
     switch (code) {
-        case 1280: return "openGL Enumeration parameter not legal.";
-        case 1281: return "openGL Illegal function value.";
-        case 1282: return "openGL Function call error.";
-        case 1285: return "openGL Cannot allocate memory.";
-        case 1286: return "openGL Bad Framebuffer operation.";
-        default: return "openGL Unknown error";
+        case 1280:
+            return "openGL Enumeration parameter not legal.";
+        case 1281:
+            return "openGL Illegal function value.";
+        case 1282:
+            return "openGL Function call error.";
+        case 1285:
+            return "openGL Cannot allocate memory.";
+        case 1286:
+            return "openGL Bad Framebuffer operation.";
+        default:
+            return "openGL Unknown error";
     }
 }
 

@@ -15,7 +15,9 @@ void secondaryOf(const Color& c) {
     glSecondaryColor3f(excess(c.red), excess(c.green), excess(c.blue));
 }
 
-void primaryOf(const Color& c) { glColor4f(c.red, c.green, c.blue, c.alpha); }
+void primaryOf(const Color& c) {
+    glColor4f(c.red, c.green, c.blue, c.alpha);
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ Image::~Image() {
         if (boundtexture::current() == static_cast<std::int32_t>(id)) boundtexture::forget();
     }
     if (!build_->textureIds.empty()) {
-        glDeleteTextures(static_cast<GLsizei>(build_->textureIds.size()), build_->textureIds.data());
+        glDeleteTextures(static_cast<GLsizei>(build_->textureIds.size()),
+                         build_->textureIds.data());
     }
 }
 

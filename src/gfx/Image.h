@@ -13,7 +13,7 @@ enum ImageColourMode : std::int32_t {
 };
 
 class Image {
-public:
+  public:
     // Takes the build (its texture names, rectangles and page sizes) over.
     explicit Image(std::unique_ptr<TextureBuild> build);
     // Deletes the textures.
@@ -54,7 +54,7 @@ public:
     const TexRect& workTexcoords() const { return workTexcoords_; }
     const PixelRect& workRect() const { return workRect_; }
 
-protected:
+  protected:
     void drawWith(int n, bool lit) {
         if (lit)
             drawQuadLit(n, true, true);
@@ -70,6 +70,6 @@ protected:
     float textureHeight_ = 0.0f;
     Color cornerColours_[4];  // top-left (the tint of mode 1), top-right, bottom-left, bottom-right
 
-private:
+  private:
     void emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit);
 };

@@ -30,11 +30,16 @@ std::unique_ptr<Palette> readPalette(const std::string& file) {
 
 const char* messageOf(ImageFormat format) {
     switch (format) {
-        case ImageFormat::Icel: return "Failed to create ICEL texture %s: %s.";
-        case ImageFormat::Acel: return "Failed to create ACEL texture %s: %s.";
-        case ImageFormat::Cl2: return "Failed to create CL2 texture %s: %s.";
-        case ImageFormat::Pcx: return "Failed to create PCX texture %s: %s.";
-        case ImageFormat::Png: return "Failed to create PNG texture %s: %s.";
+        case ImageFormat::Icel:
+            return "Failed to create ICEL texture %s: %s.";
+        case ImageFormat::Acel:
+            return "Failed to create ACEL texture %s: %s.";
+        case ImageFormat::Cl2:
+            return "Failed to create CL2 texture %s: %s.";
+        case ImageFormat::Pcx:
+            return "Failed to create PCX texture %s: %s.";
+        case ImageFormat::Png:
+            return "Failed to create PNG texture %s: %s.";
     }
     return "Failed to create texture %s: %s.";
 }
@@ -46,13 +51,21 @@ ImageLoader& ImageLoader::instance() {
     return *theLoader;
 }
 
-void ImageLoader::destroyInstance() { theLoader.reset(); }
+void ImageLoader::destroyInstance() {
+    theLoader.reset();
+}
 
-bool ImageLoader::exists() { return theLoader != nullptr; }
+bool ImageLoader::exists() {
+    return theLoader != nullptr;
+}
 
-void ImageLoader::setListCompression(bool compressed) { listCompressionSetting = compressed; }
+void ImageLoader::setListCompression(bool compressed) {
+    listCompressionSetting = compressed;
+}
 
-bool ImageLoader::listCompression() { return listCompressionSetting; }
+bool ImageLoader::listCompression() {
+    return listCompressionSetting;
+}
 
 ImageLoader::ImageLoader() {
     alphaTable_.fill(255);
@@ -61,7 +74,9 @@ ImageLoader::ImageLoader() {
     currentPalette_ = generalPalette_.get();
 }
 
-ImageLoader::~ImageLoader() { releaseColourMix(); }
+ImageLoader::~ImageLoader() {
+    releaseColourMix();
+}
 
 void ImageLoader::releaseColourMix() {
     if (currentPalette_) currentPalette_->setColourMix(nullptr);

@@ -26,7 +26,7 @@ struct FontTexture {
 enum class ImageFormat : std::int32_t { Cl2 = 0, Icel = 1, Acel = 2, Pcx = 3, Png = 4 };
 
 class ImageLoader {
-public:
+  public:
     // Created on first use: reads the general and the town palette (gfxerror::gfxError when
     // either is missing).
     static ImageLoader& instance();
@@ -77,7 +77,7 @@ public:
     Palette* townPalette() const { return townPalette_.get(); }
     const DataBuffer* colourMix() const { return colourMix_.get(); }
 
-private:
+  private:
     ImageLoader();
 
     std::unique_ptr<TextureBuild> buildImage(int frame, const std::string& file, int forcedWidth,

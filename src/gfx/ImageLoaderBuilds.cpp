@@ -32,10 +32,14 @@ OnExit<F> onExit(F f) {
 
 std::unique_ptr<ImageData> imageDataOf(ImageFormat format) {
     switch (format) {
-        case ImageFormat::Cl2: return std::make_unique<Cl2Data>();
-        case ImageFormat::Icel: return std::make_unique<IcelData>();
-        case ImageFormat::Acel: return std::make_unique<AcelData>();
-        default: return nullptr;
+        case ImageFormat::Cl2:
+            return std::make_unique<Cl2Data>();
+        case ImageFormat::Icel:
+            return std::make_unique<IcelData>();
+        case ImageFormat::Acel:
+            return std::make_unique<AcelData>();
+        default:
+            return nullptr;
     }
 }
 
@@ -175,7 +179,8 @@ std::unique_ptr<SheetBuild> ImageLoader::buildSheet(int first, int last, int for
     for (int p = 0; p < plan.pageCount; ++p) build->textureIds[p] = newTextureName();
     for (int p = 0; p < plan.pageCount; ++p) {
         std::vector<int> frames;
-        for (int k = 0; k < plan.framesOnPage(p); ++k) frames.push_back(first + p * plan.perPage + k);
+        for (int k = 0; k < plan.framesOnPage(p); ++k)
+            frames.push_back(first + p * plan.perPage + k);
         fillPage(*build, p, frames);
     }
     checkGlError("Failed to create ImageSheet CEL/CL2 Texture pack");

@@ -22,7 +22,8 @@ void ImageSheet::drawFrame(int n, int x, int y, bool lit) {
 
 void ImageSheet::frameTexCoords(int n, int sx, int sy, int w, int h) {
     if (!hasFrame(n)) return;
-    workTexcoords_ = layout_.partTexcoords(n, sx, sy, w, h, build_->pageWidths, build_->pageHeights);
+    workTexcoords_ =
+        layout_.partTexcoords(n, sx, sy, w, h, build_->pageWidths, build_->pageHeights);
 }
 
 void ImageSheet::drawFramePart(int n, int x, int y, int sx, int sy, int w, int h, bool lit) {

@@ -6,7 +6,7 @@
 #include "gfx/SheetLayout.h"
 
 class ImageSheet : public Image {
-public:
+  public:
     // Takes the build over; the default rectangles are one frame.
     explicit ImageSheet(std::unique_ptr<SheetBuild> build);
 
@@ -22,7 +22,7 @@ public:
     const std::vector<float>& pageWidths() const { return build_->pageWidths; }
     const std::vector<float>& pageHeights() const { return build_->pageHeights; }
 
-private:
+  private:
     bool hasFrame(int n) const { return n >= 0 && n < frameCount(); }
 
     SheetLayout layout_;

@@ -3,7 +3,9 @@
 
 namespace {
 
-int colourOfMarkup(char c) { return c >= '1' && c <= '8' ? c - '0' : 0; }
+int colourOfMarkup(char c) {
+    return c >= '1' && c <= '8' ? c - '0' : 0;
+}
 
 }  // namespace
 

@@ -35,8 +35,8 @@ const Color colorPinkVeil = bytes(255, 120, 120, 100);
 
 const Color& textColorValue(TextColor n) {
     static const Color* const table[kTextColorCount] = {
-        &colorDefault,   &colorDefault, &colorDefault, &colorDefault, &colorDefault,
-        &colorLightGrey, &colorPaleYellow, &colorOrange, &colorGreen};
+        &colorDefault,   &colorDefault,    &colorDefault, &colorDefault, &colorDefault,
+        &colorLightGrey, &colorPaleYellow, &colorOrange,  &colorGreen};
     if (n < 0 || n >= kTextColorCount) return colorDefault;
     return *table[n];
 }

@@ -13,9 +13,11 @@ std::vector<std::uint8_t> layOutOnPage(const std::uint8_t* source, std::size_t s
                                        int width, int height, int pitch, int bytesPerPixel,
                                        int pageWidth, int pageHeight) {
     std::vector<std::uint8_t> page(
-        static_cast<std::size_t>(std::max(pageWidth, 0)) * std::max(pageHeight, 0) * bytesPerPixel, 0);
+        static_cast<std::size_t>(std::max(pageWidth, 0)) * std::max(pageHeight, 0) * bytesPerPixel,
+        0);
     const int rows = std::min(height, pageHeight);
-    const std::size_t rowBytes = static_cast<std::size_t>(std::min(width, pageWidth)) * bytesPerPixel;
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(std::min(width, pageWidth)) * bytesPerPixel;
     for (int y = 0; y < rows; ++y) {
         const std::size_t from = static_cast<std::size_t>(y) * pitch;
         if (pitch < 0 || from + rowBytes > sourceBytes) break;
@@ -34,7 +36,8 @@ bool bytesInGlOrder(const SDL_PixelFormat* f) {
     if (f->BytesPerPixel == 3) return f->Rmask == r && f->Gmask == g && f->Bmask == b;
 #else
     const Uint32 r = 0xff000000u, g = 0x00ff0000u, b = 0x0000ff00u, a = 0x000000ffu;
-    if (f->BytesPerPixel == 3) return f->Rmask == 0xff0000u && f->Gmask == 0xff00u && f->Bmask == 0xffu;
+    if (f->BytesPerPixel == 3)
+        return f->Rmask == 0xff0000u && f->Gmask == 0xff00u && f->Bmask == 0xffu;
 #endif
     return f->Rmask == r && f->Gmask == g && f->Bmask == b && f->Amask == a;
 }

@@ -29,7 +29,8 @@ void PointBatch::put(std::uint8_t index) {
         row_ < clipBottom_ && !(skip_ && (*skip_)[index])) {
         vertices_[count_ * 2] = x_ + column_;
         vertices_[count_ * 2 + 1] = y_ + row_;
-        std::memcpy(&colourBytes_[static_cast<std::size_t>(count_) * 4], (*colours_)[index].data(), 4);
+        std::memcpy(&colourBytes_[static_cast<std::size_t>(count_) * 4], (*colours_)[index].data(),
+                    4);
         ++count_;
     }
     if (++column_ >= width_) {
@@ -45,7 +46,9 @@ void PointBatch::advance(std::uint32_t count) {
     column_ = static_cast<int>(total % width_);
 }
 
-void PointBatch::transparent(std::uint32_t count) { advance(count); }
+void PointBatch::transparent(std::uint32_t count) {
+    advance(count);
+}
 
 void PointBatch::literal(const std::uint8_t* indexes, std::uint32_t count) {
     for (std::uint32_t i = 0; i < count; ++i) put(indexes[i]);
@@ -60,6 +63,7 @@ void PointBatch::addTopDown(const std::uint8_t* pixels, int width, int height) {
     for (int r = 0; r < height && count_ < cap_; ++r) {
         row_ = r;
         column_ = 0;
-        for (int c = 0; c < width && count_ < cap_; ++c) put(pixels[static_cast<std::size_t>(r) * width + c]);
+        for (int c = 0; c < width && count_ < cap_; ++c)
+            put(pixels[static_cast<std::size_t>(r) * width + c]);
     }
 }

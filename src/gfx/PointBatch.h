@@ -10,7 +10,7 @@ constexpr int kFramePointCap = 9744;
 constexpr int kPicturePointCap = 51200;
 
 class PointBatch {
-public:
+  public:
     // Starts a frame of frameWidth x frameHeight drawn at (x, y). Pixels count inside the
     // clip window of frame columns [clipLeft, clipRight) and rows [clipTop, clipBottom)
     // (row 0 the top row); at most cap points are kept.
@@ -32,7 +32,7 @@ public:
     const std::int32_t* vertices() const { return vertices_.data(); }
     const std::uint8_t* colours() const { return colourBytes_.data(); }
 
-private:
+  private:
     void put(std::uint8_t index);
     void advance(std::uint32_t count);
 

@@ -50,9 +50,13 @@ RenderContext::RenderContext(Palette* townPalette) {
 
 RenderContext::~RenderContext() = default;
 
-void RenderContext::setFont(std::unique_ptr<TextPainter> font) { font_ = std::move(font); }
+void RenderContext::setFont(std::unique_ptr<TextPainter> font) {
+    font_ = std::move(font);
+}
 
-void RenderContext::loadGeneralPalette() { generalPalette_ = readPalette(kGeneralPaletteFile); }
+void RenderContext::loadGeneralPalette() {
+    generalPalette_ = readPalette(kGeneralPaletteFile);
+}
 
 void RenderContext::setPalette(const std::string& paletteFile) {
     levelPalette_ = readPalette(paletteFile);
@@ -73,13 +77,21 @@ const std::uint8_t* RenderContext::cachedMix(int id) {
     return cache_[id]->data();
 }
 
-void RenderContext::selectMixA(int id) { mixA_ = cachedMix(id); }
+void RenderContext::selectMixA(int id) {
+    mixA_ = cachedMix(id);
+}
 
-void RenderContext::selectMixB(int id) { mixB_ = cachedMix(id); }
+void RenderContext::selectMixB(int id) {
+    mixB_ = cachedMix(id);
+}
 
-void RenderContext::useDefaultColorMix() { mixA_ = mixB_ = cachedMix(kColorMixDefault); }
+void RenderContext::useDefaultColorMix() {
+    mixA_ = mixB_ = cachedMix(kColorMixDefault);
+}
 
-void RenderContext::useStoneColorMix() { mixA_ = mixB_ = cachedMix(kColorMixStone); }
+void RenderContext::useStoneColorMix() {
+    mixA_ = mixB_ = cachedMix(kColorMixStone);
+}
 
 void RenderContext::setPaletteColor(int n) {
     if (n < 0 || n > 255 || !townPalette_) return;
@@ -89,9 +101,12 @@ void RenderContext::setPaletteColor(int n) {
     glColor4ub(c.r, c.g, c.b, 255);
 }
 
-void RenderContext::cyclePalette() { cycle_.catchUp(levelPalette_.get(), generalPalette_.get()); }
+void RenderContext::cyclePalette() {
+    cycle_.catchUp(levelPalette_.get(), generalPalette_.get());
+}
 
-void RenderContext::drawText(TextColor colour, int x, int y, const std::string& text, bool centred) {
+void RenderContext::drawText(TextColor colour, int x, int y, const std::string& text,
+                             bool centred) {
     int variant = colour;
     if (colour == 1 || (colour >= 5 && colour <= 8)) {
         applyColor(textColorValue(colour));
@@ -109,8 +124,8 @@ void RenderContext::drawMarkupText(const std::string& text, int x, int y, TextCo
                                    bool centred) {
     if (centred) x -= Font::markupTextWidth(text, 0) / 2;
     if (text.empty()) return;
-    const auto runs = splitMarkupText(text, x, baseColour,
-                                      [](const std::string& run) { return Font::textWidth(run, 0); });
+    const auto runs = splitMarkupText(
+        text, x, baseColour, [](const std::string& run) { return Font::textWidth(run, 0); });
     for (const MarkupRun& run : runs) drawText(run.colour, run.x, y, run.text, false);
 }
 
@@ -168,7 +183,9 @@ void fillColours(RgbaTable& colours, const Palette& palette, const std::uint8_t*
 }
 
 void fillConstant(RgbaTable& colours, const Color& c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
+    };
     colours.fill({byte(c.red), byte(c.green), byte(c.blue), byte(c.alpha)});
 }
 

@@ -19,14 +19,14 @@ class Palette;
 
 // What text drawing needs of the bitmap fonts: one line of text in a font and glyph variant.
 class TextPainter {
-public:
+  public:
     virtual ~TextPainter() = default;
     virtual void drawText(const std::string& text, int x, int y, int variant, int font,
                           bool centred) = 0;
 };
 
 class RenderContext {
-public:
+  public:
     // Keeps the town palette (owned elsewhere), loads the general palette and the default
     // and stone colour mixes; raises gfxerror::gfxError when one cannot be read.
     explicit RenderContext(Palette* townPalette);
@@ -87,7 +87,7 @@ public:
     bool translate() const { return translate_; }
     void setTranslate(bool on) { translate_ = on; }
 
-private:
+  private:
     const std::uint8_t* cachedMix(int id);
     void drawBatch(float pointSize, const Color* brightening);
 

@@ -20,7 +20,8 @@ void RgbaCellWriter::put(std::uint8_t index) {
     // Only inside the frame's cell and inside the page: a damaged or oversized frame
     // cannot reach a neighbour's cell or past the buffer.
     if (row_ < frameHeight_ && x < pageWidth_ && x >= 0 && y >= 0 && y < pageHeight_) {
-        std::memcpy(page_ + (static_cast<std::size_t>(y) * pageWidth_ + x) * 4, colours_[index].data(), 4);
+        std::memcpy(page_ + (static_cast<std::size_t>(y) * pageWidth_ + x) * 4,
+                    colours_[index].data(), 4);
     }
     ++seen_;
     if (++column_ >= frameWidth_) {
@@ -37,7 +38,9 @@ void RgbaCellWriter::skip(std::uint32_t count) {
     column_ = static_cast<int>(total % frameWidth_);
 }
 
-void RgbaCellWriter::transparent(std::uint32_t count) { skip(count); }
+void RgbaCellWriter::transparent(std::uint32_t count) {
+    skip(count);
+}
 
 void RgbaCellWriter::literal(const std::uint8_t* indexes, std::uint32_t count) {
     for (std::uint32_t i = 0; i < count; ++i) put(indexes[i]);

@@ -6,7 +6,7 @@
 #include "gfx/RgbaTable.h"
 
 class RgbaCellWriter {
-public:
+  public:
     // The cell's top-left texel is (cellX, cellY) of a pageWidth x pageHeight page. Pixels
     // arrive bottom row first; transparent ones leave the page as it is.
     RgbaCellWriter(std::uint8_t* page, int pageWidth, int pageHeight, int cellX, int cellY,
@@ -19,7 +19,7 @@ public:
 
     std::uint32_t pixelsSeen() const { return seen_; }
 
-private:
+  private:
     void put(std::uint8_t index);
     void skip(std::uint32_t count);
 

@@ -44,7 +44,8 @@ std::vector<std::uint32_t> ScreenCapture::packedTopFirst() const {
         const std::uint8_t* src = pixels.data() + rowBytes * (height - 1 - y);
         std::uint32_t* dst = out.data() + static_cast<std::size_t>(width) * y;
         for (int x = 0; x < width; ++x, src += 4) {
-            dst[x] = static_cast<std::uint32_t>(src[0]) << 24 | static_cast<std::uint32_t>(src[1]) << 16 |
+            dst[x] = static_cast<std::uint32_t>(src[0]) << 24 |
+                     static_cast<std::uint32_t>(src[1]) << 16 |
                      static_cast<std::uint32_t>(src[2]) << 8 | src[3];
         }
     }

@@ -32,10 +32,14 @@ void ScreenFade::update(int ms) {
 
 const Color* ScreenFade::tint() const {
     switch (tintMode) {
-        case kTintBlack: return &colorBlack;
-        case kTintOwnColour: return &ownTint;
+        case kTintBlack:
+            return &colorBlack;
+        case kTintOwnColour:
+            return &ownTint;
         case kTintFadeToBlack:
-        case kTintFadeIn: return &fadeTint;
-        default: return nullptr;
+        case kTintFadeIn:
+            return &fadeTint;
+        default:
+            return nullptr;
     }
 }

@@ -16,7 +16,8 @@ ScreenGeometry ScreenGeometry::compute(int windowWidth, int windowHeight) {
         g.canvasWidth = 800.0f;
     }
     g.canvasHeight = kCanvasHeight;
-    g.targetWidthA = g.targetWidthB = static_cast<float>(nextPowerOfTwo(static_cast<int>(g.canvasWidth)));
+    g.targetWidthA = g.targetWidthB =
+        static_cast<float>(nextPowerOfTwo(static_cast<int>(g.canvasWidth)));
     g.targetHeightA = g.targetHeightB = 1024.0f;
     g.zoomShiftPixels = kZoomShiftPixels;
     g.extentUA = g.canvasWidth / g.targetWidthA;

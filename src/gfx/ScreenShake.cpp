@@ -73,7 +73,8 @@ void ScreenShake::step(int ms) {
                 nextSwing();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,4 +1,5 @@
-// The screen shake: a list of swings of shrinking amplitude, each out, back, to the other side and back.
+// The screen shake: a list of swings of shrinking amplitude, each out, back, to the other side and
+// back.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ struct ShakeOffset {
 };
 
 class ScreenShake {
-public:
+  public:
     // Amplitude in pixels; each swing is decay (at most 0.9) times the previous one, down to 1.
     void start(float amplitude, float decay);
     void stop();
@@ -29,7 +30,7 @@ public:
     std::int32_t state() const { return state_; }
     std::int32_t index() const { return index_; }
 
-private:
+  private:
     void nextSwing();
     void drawTilt();
 

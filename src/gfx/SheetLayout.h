@@ -1,4 +1,5 @@
-// The lookup tables of a sheet: per-page cell edges in texture units and each frame's page and cell.
+// The lookup tables of a sheet: per-page cell edges in texture units and each frame's page and
+// cell.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,13 +21,12 @@ struct SheetLayout {
 
     // From the page sizes of a build of frameCount frames of w x h, framesPerPage a page.
     static SheetLayout make(const std::vector<float>& pageWidths,
-                            const std::vector<float>& pageHeights, int frameWidth,
-                            int frameHeight, int frameCount, int framesPerPage);
+                            const std::vector<float>& pageHeights, int frameWidth, int frameHeight,
+                            int frameCount, int framesPerPage);
 
     // The texture coordinates of the whole cell of frame n.
     TexRect cellTexcoords(int n) const;
     // The part (sx, sy, w, h) of frame n, in texture units of its page.
-    TexRect partTexcoords(int n, int sx, int sy, int w, int h,
-                          const std::vector<float>& pageWidths,
+    TexRect partTexcoords(int n, int sx, int sy, int w, int h, const std::vector<float>& pageWidths,
                           const std::vector<float>& pageHeights) const;
 };

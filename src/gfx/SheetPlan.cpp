@@ -35,7 +35,9 @@ int SheetPlan::pageHeight(int page) const {
     return nextPowerOfTwo((left / perRow + 1) * frameHeight);
 }
 
-int SheetPlan::cellsPerRow(int page) const { return pageWidth(page) / frameWidth; }
+int SheetPlan::cellsPerRow(int page) const {
+    return pageWidth(page) / frameWidth;
+}
 
 SheetCell SheetPlan::cellOf(int frame) const {
     SheetCell cell;

@@ -1,4 +1,5 @@
-// What a texture builder hands over: the texture names of the pages and the rectangles of one picture.
+// What a texture builder hands over: the texture names of the pages and the rectangles of one
+// picture.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,7 +21,7 @@ struct PixelRect {
 };
 
 class TextureBuild {
-public:
+  public:
     explicit TextureBuild(int pageCount);
     virtual ~TextureBuild() = default;
     TextureBuild(const TextureBuild&) = delete;
@@ -40,7 +41,7 @@ public:
 
 // A build of many equal frames packed into pages.
 class SheetBuild : public TextureBuild {
-public:
+  public:
     explicit SheetBuild(int pageCount) : TextureBuild(pageCount) {}
 
     std::int32_t rowsPerPage = 0;

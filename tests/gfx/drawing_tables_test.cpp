@@ -78,7 +78,9 @@ TEST(GlErrorsTest, CodesBecomeGraphicsErrorsWithTheirContext) {
     }
 }
 
-int widthOf(const std::string& s) { return 9 * static_cast<int>(s.size()); }
+int widthOf(const std::string& s) {
+    return 9 * static_cast<int>(s.size());
+}
 
 TEST(MarkupTextTest, RunsTakeTheColourOfTheMarkupBeforeThem) {
     const auto runs = splitMarkupText("[2]GOLD[1] 100", 10, 0, widthOf);
@@ -98,12 +100,12 @@ TEST(MarkupTextTest, MarkupCases) {
         std::vector<MarkupRun> runs;
     };
     const Case cases[] = {
-        {"[12]AB", 0, {{"AB", 2, 0}}},          // the last character chooses
-        {"PLAIN", 6, {{"PLAIN", 6, 0}}},        // no markup: the base colour
+        {"[12]AB", 0, {{"AB", 2, 0}}},                               // the last character chooses
+        {"PLAIN", 6, {{"PLAIN", 6, 0}}},                             // no markup: the base colour
         {"A[9]B[x]C", 3, {{"A", 3, 0}, {"B", 0, 9}, {"C", 0, 18}}},  // not 1-8: colour 0
-        {"[8]", 0, {}},                         // markup alone draws nothing
+        {"[8]", 0, {}},                                              // markup alone draws nothing
         {"", 0, {}},
-        {"A]B", 5, {{"AB", 5, 0}}},             // a stray "]" is dropped
+        {"A]B", 5, {{"AB", 5, 0}}},  // a stray "]" is dropped
         {"[5]ONE [7]TWO", 0, {{"ONE ", 5, 0}, {"TWO", 7, 36}}},
     };
     for (const Case& c : cases) {

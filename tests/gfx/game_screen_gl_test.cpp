@@ -1,9 +1,8 @@
 // The game screen's targets drawn for real: world and interface passes, tints, zoom, shake,
 // the missing-target check, screenshots and the mode without targets.
-#include <gtest/gtest.h>
-
 #include <GL/glew.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "app/Errors.h"
 #include "app/Random.h"
@@ -28,7 +27,7 @@ void expectRgb(const Rgba& got, int r, int g, int b, const std::string& what, in
 }
 
 class GameScreenGlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kW, kH); }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
 
@@ -153,7 +152,7 @@ TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
                                                             y * rgb->pitch);
         return row[x] & 0xffffff;
     };
-    EXPECT_EQ(at(20, 30), 0x0000ffu);   // red, top row first as on screen
+    EXPECT_EQ(at(20, 30), 0x0000ffu);    // red, top row first as on screen
     EXPECT_EQ(at(710, 510), 0x00ff00u);  // green
     EXPECT_EQ(at(400, 300), 0u);
     SDL_FreeSurface(rgb);

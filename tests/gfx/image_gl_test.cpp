@@ -1,7 +1,6 @@
 // Images and sheets drawn for real into the window and read back.
-#include <gtest/gtest.h>
-
 #include <GL/glew.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -44,7 +43,8 @@ std::unique_ptr<Image> makeImage(int w, int h, F colourOf) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Rgba c = colourOf(x, y);
-            std::copy(c.begin(), c.end(), page.begin() + (static_cast<std::size_t>(y) * pw + x) * 4);
+            std::copy(c.begin(), c.end(),
+                      page.begin() + (static_cast<std::size_t>(y) * pw + x) * 4);
         }
     build->textureIds[0] = upload(pw, ph, page);
     return std::make_unique<Image>(std::move(build));
@@ -55,7 +55,7 @@ Rgba solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
 }
 
 class ImageGlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
         testsupport::bindWindowFramebuffer();
@@ -202,8 +202,9 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h) {
         const int pw = plan.pageWidth(cell.page);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                std::uint8_t* t = pages[cell.page].data() +
-                                  (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
+                std::uint8_t* t =
+                    pages[cell.page].data() +
+                    (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
                 t[0] = static_cast<std::uint8_t>(k);
                 t[1] = static_cast<std::uint8_t>(x * 4);
                 t[2] = static_cast<std::uint8_t>(y * 4);
@@ -216,7 +217,7 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h) {
 }
 
 TEST_F(ImageGlTest, SheetFramesAndPartsFromEveryPage) {
-    auto sheet = makeSheet(300, 60, 50);  // 17 x 20 = 340 a page: one page
+    auto sheet = makeSheet(300, 60, 50);     // 17 x 20 = 340 a page: one page
     auto twoPages = makeSheet(260, 64, 64);  // 256 on page 0, 4 on a 256 x 64 page 1
     ASSERT_EQ(twoPages->textureCount(), 2);
     for (int k : {0, 17, 255, 256, 259}) {

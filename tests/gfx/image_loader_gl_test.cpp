@@ -1,7 +1,6 @@
 // The image loader's builds from a real archive, drawn and read back; its failures and messages.
-#include <gtest/gtest.h>
-
 #include <GL/glew.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -49,7 +48,7 @@ std::vector<IndexedImage> pictures(int n, int w, int h, std::uint32_t seed) {
 }
 
 class ImageLoaderGlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
         testsupport::bindWindowFramebuffer();
@@ -84,12 +83,14 @@ void expectFrameOnScreen(const DecodeBuffer& decoded, int x, int y, const Palett
         for (int col = 0; col < w && wrong < 5; ++col) {
             const std::int16_t index = decoded.cell(col, h - 1 - row);  // the buffer is bottom-up
             Rgb want{0, 0, 0};
-            if (index != DecodeBuffer::kTransparent) want = palette.colour(static_cast<std::uint8_t>(index));
+            if (index != DecodeBuffer::kTransparent)
+                want = palette.colour(static_cast<std::uint8_t>(index));
             const Rgba got = windowPixel(x + col, y + row);
             if (got[0] != want.r || got[1] != want.g || got[2] != want.b) {
                 ADD_FAILURE() << what << " pixel " << col << "," << row << " index " << index
                               << ": got " << int(got[0]) << "," << int(got[1]) << "," << int(got[2])
-                              << " want " << int(want.r) << "," << int(want.g) << "," << int(want.b);
+                              << " want " << int(want.r) << "," << int(want.g) << ","
+                              << int(want.b);
                 ++wrong;
             }
         }
@@ -100,7 +101,8 @@ TEST_F(ImageLoaderGlTest, SheetDrawnAndReadBackEqualsItsDecodedPixels) {
     const auto frames = pictures(7, 40, 32, 11);  // CL2 heights come in steps of 32
     const auto file = encoders::encodeCl2(frames);
     testsupport::GfxArchive archive({{"monsters\\test\\walk.cl2", file}});
-    auto sheet = ImageLoader::instance().createCl2Sheet(0, 0, 0, 0, "monsters\\test\\walk.cl2", false);
+    auto sheet =
+        ImageLoader::instance().createCl2Sheet(0, 0, 0, 0, "monsters\\test\\walk.cl2", false);
     ASSERT_EQ(sheet->frameCount(), 7);
     EXPECT_EQ(sheet->width(), 40);
     EXPECT_EQ(sheet->height(), 32);
@@ -115,7 +117,8 @@ TEST_F(ImageLoaderGlTest, SheetDrawnAndReadBackEqualsItsDecodedPixels) {
         expectFrameOnScreen(decoded, 100, 50, generalPalette(), "frame " + std::to_string(k));
     }
     // A range picks its frames: 2..5 holds frames 2, 3 and 4.
-    auto part = ImageLoader::instance().createCl2Sheet(2, 5, 0, 0, "monsters\\test\\walk.cl2", false);
+    auto part =
+        ImageLoader::instance().createCl2Sheet(2, 5, 0, 0, "monsters\\test\\walk.cl2", false);
     ASSERT_EQ(part->frameCount(), 3);
     clear();
     part->drawFrame(1, 0, 0, false);
@@ -130,7 +133,8 @@ TEST_F(ImageLoaderGlTest, SinglePicturesOnPowerOfTwoPages) {
         for (int x = 0; x < 28; ++x) icon.set(x, y, static_cast<std::uint16_t>((x + y * 3) % 256));
     const IndexedImage other = encoders::samplePicture(28, 28, 5);
     testsupport::GfxArchive archive(
-        {{"data\\inv\\objcurs.cel", encoders::encodeCel({other, icon}, encoders::CelFrameHeader::Rows)},
+        {{"data\\inv\\objcurs.cel",
+          encoders::encodeCel({other, icon}, encoders::CelFrameHeader::Rows)},
          {"data\\char.cel", encoders::encodeCel({icon}, encoders::CelFrameHeader::None)}});
     auto acel = ImageLoader::instance().createAcelImage(1, false, "data\\inv\\objcurs.cel", 28, 28);
     EXPECT_EQ(acel->textureWidth(), 32.0f);
@@ -164,8 +168,10 @@ void expectGfxError(const std::function<void()>& build, const std::string& messa
 TEST_F(ImageLoaderGlTest, RefusedBuildsNameTheirFormatKindAndFile) {
     testsupport::GfxArchive archive(
         {{"monsters\\a.cl2", encoders::encodeCl2(pictures(4, 16, 32, 1))},
-         {"data\\b.cel", encoders::encodeCel(pictures(3, 16, 32, 2), encoders::CelFrameHeader::Rows)},
-         {"data\\c.cel", encoders::encodeCel(pictures(2, 16, 16, 3), encoders::CelFrameHeader::None)},
+         {"data\\b.cel",
+          encoders::encodeCel(pictures(3, 16, 32, 2), encoders::CelFrameHeader::Rows)},
+         {"data\\c.cel",
+          encoders::encodeCel(pictures(2, 16, 16, 3), encoders::CelFrameHeader::None)},
          {"ui_art\\broken.pcx", std::string("not a picture")},
          {"data\\broken.png", std::string("not a picture")}});
     ImageLoader& loader = ImageLoader::instance();
@@ -191,7 +197,8 @@ TEST_F(ImageLoaderGlTest, RefusedBuildsNameTheirFormatKindAndFile) {
         loader.createCl2Sheet(0, 0, 0, 0, "monsters\\missing.cl2", false);
         ADD_FAILURE() << "a missing file built";
     } catch (const fileerror::fileError& e) {
-        EXPECT_STREQ(e.what(), "Cannot read or locate animation file in mpq archive: monsters\\missing.cl2.");
+        EXPECT_STREQ(e.what(),
+                     "Cannot read or locate animation file in mpq archive: monsters\\missing.cl2.");
     }
     // After a refusal the loader is ready for the next build.
     auto sheet = loader.createCl2Sheet(1, 3, 0, 0, "monsters\\a.cl2", false);
@@ -221,7 +228,8 @@ TEST_F(ImageLoaderGlTest, FramesLargerThanAPageGetPagesOfTheirOwn) {
     IndexedImage wide(1100, 32, 0);
     for (int x = 0; x < 1100; ++x)
         for (int y = 0; y < 32; ++y) wide.set(x, y, static_cast<std::uint16_t>(x % 200 + 1));
-    testsupport::GfxArchive archive({{"data\\wide.cel", encoders::encodeCel({wide, wide}, encoders::CelFrameHeader::Rows)}});
+    testsupport::GfxArchive archive(
+        {{"data\\wide.cel", encoders::encodeCel({wide, wide}, encoders::CelFrameHeader::Rows)}});
     auto sheet = ImageLoader::instance().createAcelSheet(0, 0, 0, 0, "data\\wide.cel", false);
     ASSERT_EQ(sheet->frameCount(), 2);
     EXPECT_EQ(sheet->pageWidths()[0], 2048.0f);
@@ -246,8 +254,9 @@ TEST_F(ImageLoaderGlTest, PcxAndPngPictures) {
         png[i + 2] = static_cast<std::uint8_t>(i / 4 % 33 * 7);
         png[i + 3] = 255;
     }
-    testsupport::GfxArchive archive({{"ui_art\\title.pcx", encoders::encodePcx(art, pcxPalette)},
-                                     {"ctrlpan\\modernui.png", encoders::encodePng(33, 17, encoders::PngColour::Rgba, png)}});
+    testsupport::GfxArchive archive(
+        {{"ui_art\\title.pcx", encoders::encodePcx(art, pcxPalette)},
+         {"ctrlpan\\modernui.png", encoders::encodePng(33, 17, encoders::PngColour::Rgba, png)}});
     auto pcx = ImageLoader::instance().createPcxImage(true, "ui_art\\title.pcx");
     EXPECT_EQ(pcx->textureWidth(), 1024.0f);
     EXPECT_EQ(pcx->textureHeight(), 512.0f);
@@ -283,8 +292,9 @@ TEST_F(ImageLoaderGlTest, ColourMixesAndPalettesColourTheBuilds) {
     shift[20] = 255;
     IndexedImage flat(4, 4, 20);
     flat.set(0, 0, 30);
-    testsupport::GfxArchive archive({{"data\\flat.cel", encoders::encodeCel({flat}, encoders::CelFrameHeader::None)},
-                                     {"monsters\\monsters\\pmr.trn", encoders::encodeTrn(shift)}});
+    testsupport::GfxArchive archive(
+        {{"data\\flat.cel", encoders::encodeCel({flat}, encoders::CelFrameHeader::None)},
+         {"monsters\\monsters\\pmr.trn", encoders::encodeTrn(shift)}});
     ImageLoader& loader = ImageLoader::instance();
     Palette* bound = loader.setColorMix("monsters\\monsters\\pmr.trn", true);
     ASSERT_EQ(bound, loader.currentPalette());
@@ -299,8 +309,8 @@ TEST_F(ImageLoaderGlTest, ColourMixesAndPalettesColourTheBuilds) {
     EXPECT_EQ(loader.paletteName(), "levels\\towndata\\town.pal");
     auto town = loader.createIcelImage(0, false, "data\\flat.cel", 0, 0);
     town->draw(10, 0, false);
-    const auto townPalette = Palette::fromFile(
-        fileOf(encoders::encodePal(testsupport::GfxArchive::townPaletteBytes())));
+    const auto townPalette =
+        Palette::fromFile(fileOf(encoders::encodePal(testsupport::GfxArchive::townPaletteBytes())));
     EXPECT_EQ(windowPixel(11, 1)[0], townPalette->colour(20).r);  // no table bound to it
 
     loader.resetPalette();

@@ -11,7 +11,8 @@ std::vector<std::uint8_t> gradient(int w, int h, int channels) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < channels; ++c)
-                px.push_back(static_cast<std::uint8_t>(c == 3 ? 255 - x : (x * 7 + y * 13 + c * 50)));
+                px.push_back(
+                    static_cast<std::uint8_t>(c == 3 ? 255 - x : (x * 7 + y * 13 + c * 50)));
     return px;
 }
 
@@ -21,7 +22,7 @@ TEST(PngPictureTest, SidesThatAreNotPowersOfTwoLandOnAZeroedPage) {
         encoders::PngColour colour;
         int pageW, pageH;
     } const cases[] = {
-        {5, 3, encoders::PngColour::Rgb, 8, 4},    // odd rows: the decoder pads its pitch
+        {5, 3, encoders::PngColour::Rgb, 8, 4},  // odd rows: the decoder pads its pitch
         {33, 17, encoders::PngColour::Rgba, 64, 32},
         {64, 32, encoders::PngColour::Rgba, 64, 32},
         {1, 1, encoders::PngColour::Rgb, 2, 2},
@@ -41,17 +42,22 @@ TEST(PngPictureTest, SidesThatAreNotPowersOfTwoLandOnAZeroedPage) {
         for (int y = 0; y < c.pageH; ++y)
             for (int x = 0; x < c.pageW; ++x)
                 for (int k = 0; k < channels; ++k) {
-                    const std::uint8_t got = picture.page[(static_cast<std::size_t>(y) * c.pageW + x) * channels + k];
+                    const std::uint8_t got =
+                        picture.page[(static_cast<std::size_t>(y) * c.pageW + x) * channels + k];
                     const std::uint8_t want =
-                        x < c.w && y < c.h ? source[(static_cast<std::size_t>(y) * c.w + x) * channels + k] : 0;
-                    ASSERT_EQ(got, want) << c.w << "x" << c.h << " at " << x << "," << y << " channel " << k;
+                        x < c.w && y < c.h
+                            ? source[(static_cast<std::size_t>(y) * c.w + x) * channels + k]
+                            : 0;
+                    ASSERT_EQ(got, want)
+                        << c.w << "x" << c.h << " at " << x << "," << y << " channel " << k;
                 }
     }
 }
 
 TEST(PngPictureTest, RefusesWhatIsNotAnRgbOrRgbaPng) {
     PngPicture picture;
-    const auto grey = encoders::encodePng(4, 4, encoders::PngColour::Grey, std::vector<std::uint8_t>(16, 9));
+    const auto grey =
+        encoders::encodePng(4, 4, encoders::PngColour::Grey, std::vector<std::uint8_t>(16, 9));
     EXPECT_FALSE(PngPicture::decode(grey.data(), grey.size(), picture));  // one byte a pixel
     const std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     EXPECT_FALSE(PngPicture::decode(junk.data(), junk.size(), picture));

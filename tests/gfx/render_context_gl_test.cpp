@@ -1,16 +1,15 @@
 // The rendering context on a real archive: its tables and palettes, text through the fonts,
 // frames drawn as points and read back.
-#include <gtest/gtest.h>
-
 #include <GL/glew.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "app/Errors.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
-#include "gfx/ColorMixTable.h"
 #include "gfx/Cl2Data.h"
+#include "gfx/ColorMixTable.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/GameScreen.h"
@@ -43,7 +42,7 @@ std::unique_ptr<Palette> paletteOf(const encoders::PaletteBytes& bytes) {
 
 // Records what the context asks of the fonts, with the GL colour at the time.
 class RecordingFont : public TextPainter {
-public:
+  public:
     struct Call {
         std::string text;
         int x, y, variant, font;
@@ -60,7 +59,7 @@ public:
 };
 
 class RenderContextGlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
         testsupport::bindWindowFramebuffer();
@@ -220,7 +219,8 @@ TEST_F(RenderContextGlTest, Cl2FramesAsPointsInPaletteColoursWithLightAndClip) {
 
     context.drawCl2Points(frame, 200, 100, 0, 0, 0.5f, 1, 1, 1);
     EXPECT_EQ(windowPixel(203, 110)[0], static_cast<std::uint8_t>(c40.r * 0.5f));
-    context.drawCl2Points(frame, 300, 100, 0, 0, 1.5f, 1, 1, 1);  // brighter than 1: 0.5 of red added
+    context.drawCl2Points(frame, 300, 100, 0, 0, 1.5f, 1, 1,
+                          1);  // brighter than 1: 0.5 of red added
     EXPECT_NEAR(windowPixel(303, 110)[0], std::min(255, c40.r + 128), 1);
     EXPECT_EQ(windowPixel(303, 110)[1], c40.g);
     context.drawCl2Points(frame, 400, 100, 0, 0, 1, 1, 1, 1);

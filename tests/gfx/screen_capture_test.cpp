@@ -1,7 +1,6 @@
 // Screenshot names, the packing of captured rows and the refusal to overwrite.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 

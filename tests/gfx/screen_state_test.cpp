@@ -80,7 +80,7 @@ TEST(ScreenFadeTest, StepsWaitForTenMsAndUseTheFrameTime) {
     fade.tintMode = kTintFadeToBlack;
     fade.update(6);
     EXPECT_EQ(fade.fadeTint.red, 1.0f);  // 6 ms gathered, no step yet
-    fade.update(6);                     // 12 ms gathered: a step of 6 / 255
+    fade.update(6);                      // 12 ms gathered: a step of 6 / 255
     EXPECT_FLOAT_EQ(fade.fadeTint.red, 1.0f - 6 / 255.0f);
     EXPECT_EQ(fade.tintTimer, 0);
     fade.update(200);  // long frames step by 50 / 255

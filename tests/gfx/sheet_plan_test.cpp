@@ -117,7 +117,8 @@ TEST(SheetLayoutTest, FrameLookupFollowsThePagePlan) {
     EXPECT_FLOAT_EQ(t.uMax, 4 * 64 / 512.0f);
     EXPECT_FLOAT_EQ(t.vMin, 0.0f);
     EXPECT_FLOAT_EQ(t.vMax, 1.0f);
-    const TexRect part = layout.partTexcoords(259, 16, 8, 32, 16, {1024.0f, 512.0f}, {1024.0f, 64.0f});
+    const TexRect part =
+        layout.partTexcoords(259, 16, 8, 32, 16, {1024.0f, 512.0f}, {1024.0f, 64.0f});
     EXPECT_FLOAT_EQ(part.uMin, (3 * 64 + 16) / 512.0f);
     EXPECT_FLOAT_EQ(part.uMax, (3 * 64 + 48) / 512.0f);
     EXPECT_FLOAT_EQ(part.vMin, 8 / 64.0f);

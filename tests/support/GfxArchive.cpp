@@ -28,7 +28,8 @@ GfxArchive::GfxArchive(const std::vector<encoders::ArchiveEntry>& files, bool ba
     if (basics) {
         all.emplace_back("palette\\general.pal", encoders::encodePal(encoders::distinctPalette()));
         all.emplace_back("levels\\towndata\\town.pal", encoders::encodePal(townPaletteBytes()));
-        all.emplace_back("monsters\\monsters\\default.trn", encoders::encodeTrn(encoders::identityMix()));
+        all.emplace_back("monsters\\monsters\\default.trn",
+                         encoders::encodeTrn(encoders::identityMix()));
         all.emplace_back("plrgfx\\stone.trn", encoders::encodeTrn(stoneMix()));
     }
     all.insert(all.end(), files.begin(), files.end());

@@ -11,7 +11,7 @@
 namespace testsupport {
 
 class GfxArchive {
-public:
+  public:
     // With basics, adds "palette\general.pal" (distinctPalette), "levels\towndata\town.pal"
     // (townPaletteBytes), the default (identity) and stone (every index to 200) tables.
     explicit GfxArchive(const std::vector<encoders::ArchiveEntry>& files, bool basics = true);
@@ -23,7 +23,7 @@ public:
     static encoders::PaletteBytes townPaletteBytes();
     static encoders::ColourMixBytes stoneMix();
 
-private:
+  private:
     TempDir dir_;
 };
 

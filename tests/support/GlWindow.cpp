@@ -54,7 +54,9 @@ std::array<std::uint8_t, 4> boundPixel(int x, int y) {
     return rgba;
 }
 
-void bindWindowFramebuffer() { glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer); }
+void bindWindowFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+}
 
 std::array<std::uint8_t, 4> windowPixel(int x, int y) {
     GLint previous = 0;

@@ -23,11 +23,11 @@ std::array<std::uint8_t, 4> boundPixel(int x, int y);
 
 // Skips the test where no X display exists (plain ctest outside xvfb-run); anywhere else a
 // window that does not open fails the test.
-#define KORVANTH_REQUIRE_GL_WINDOW(w, h)                                          \
-    do {                                                                          \
-        std::string why_;                                                         \
-        if (!::testsupport::openGlWindow((w), (h), &why_)) {                      \
+#define KORVANTH_REQUIRE_GL_WINDOW(w, h)                                               \
+    do {                                                                               \
+        std::string why_;                                                              \
+        if (!::testsupport::openGlWindow((w), (h), &why_)) {                           \
             if (why_ == "no display") GTEST_SKIP() << "needs an X display (xvfb-run)"; \
-            FAIL() << "no OpenGL window: " << why_;                               \
-        }                                                                         \
+            FAIL() << "no OpenGL window: " << why_;                                    \
+        }                                                                              \
     } while (0)

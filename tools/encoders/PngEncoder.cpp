@@ -10,7 +10,8 @@ namespace encoders {
 namespace {
 
 void putWord(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 void putChunk(std::vector<std::uint8_t>& out, const char* type,
@@ -49,7 +50,9 @@ std::vector<std::uint8_t> encodePng(int width, int height, PngColour colour,
     std::vector<std::uint8_t> header;
     putWord(header, static_cast<std::uint32_t>(width));
     putWord(header, static_cast<std::uint32_t>(height));
-    const std::uint8_t colourType = colour == PngColour::Grey ? 0 : colour == PngColour::Rgb ? 2 : 6;
+    const std::uint8_t colourType = colour == PngColour::Grey  ? 0
+                                    : colour == PngColour::Rgb ? 2
+                                                               : 6;
     header.insert(header.end(), {8, colourType, 0, 0, 0});
     putChunk(out, "IHDR", header);
     putChunk(out, "IDAT", packed);
