@@ -53,17 +53,24 @@ inline std::string iconBmp() {
 }
 
 // The archives the start-up reads so far, and the window icon beside them on disk.
+// What the screen and its rendering context read at start: the town and general palettes and
+// the default and stone colour tables.
+inline std::vector<encoders::ArchiveEntry> startupGraphics() {
+    auto palette = encoders::encodePal(encoders::distinctPalette());
+    auto identity = encoders::encodeTrn(encoders::identityMix());
+    return {{"levels\\towndata\\town.pal", palette},
+            {"palette\\general.pal", palette},
+            {"monsters\\monsters\\default.trn", identity},
+            {"plrgfx\\stone.trn", identity}};
+}
+
 inline void writeData(const std::string& dir, bool withBaseArchive = true) {
     std::filesystem::create_directories(dir + "/Data/game_data");
     auto palette = encoders::encodePal(encoders::distinctPalette());
     if (withBaseArchive) {
         encoders::writeArchive(dir + "/zarvdat.mpq", {{"levels\\towndata\\town.pal", palette}});
     }
-    encoders::writeArchive(dir + "/Data/game_data/data.mpq",
-                           {{"levels\\towndata\\town.pal", palette},
-                            {"palette\\general.pal", palette},
-                            {"monsters\\monsters\\default.trn", encoders::encodeTrn(encoders::identityMix())},
-                            {"plrgfx\\stone.trn", encoders::encodeTrn(encoders::identityMix())}});
+    encoders::writeArchive(dir + "/Data/game_data/data.mpq", startupGraphics());
     testsupport::writeFile(dir + "/Data/game_data/icon.bmp", iconBmp());
 }
 

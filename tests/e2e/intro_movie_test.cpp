@@ -35,12 +35,10 @@ std::string oneColourMovie(encoders::SmackerColor colour, int frames, std::uint3
 // The start-up data with the logo (red) and the intro (green) in the data archive.
 void writeMovieData(const std::string& dir, int frames, std::uint32_t width, std::uint32_t height) {
     e2e::writeData(dir);
-    auto palette = encoders::encodePal(encoders::distinctPalette());
-    encoders::writeArchive(
-        dir + "/Data/game_data/data.mpq",
-        {{"levels\\towndata\\town.pal", palette},
-         {"gendata\\logo.smk", oneColourMovie({63, 0, 0}, frames, width, height)},
-         {"gendata\\zarvek1.smk", oneColourMovie({0, 63, 0}, frames, width, height)}});
+    std::vector<encoders::ArchiveEntry> files = e2e::startupGraphics();
+    files.emplace_back("gendata\\logo.smk", oneColourMovie({63, 0, 0}, frames, width, height));
+    files.emplace_back("gendata\\zarvek1.smk", oneColourMovie({0, 63, 0}, frames, width, height));
+    encoders::writeArchive(dir + "/Data/game_data/data.mpq", files);
 }
 
 using Rgb = std::array<int, 3>;
