@@ -22,6 +22,10 @@ bool openGlWindow(int width, int height, std::string* why) {
         return false;
     }
     if (openWidth == 0) {
+        // The software renderer's worker threads are of no use to a test drawing a few
+        // pixels, crowd the other tests running beside it, and can catch the leak check
+        // at exit in the middle of their work.
+        setenv("LP_NUM_THREADS", "0", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             if (why) *why = SDL_GetError();
             return false;
