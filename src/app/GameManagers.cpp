@@ -1,9 +1,8 @@
 // The program's managers behind the container's creation steps.
 #include "app/GameManagers.h"
 
-#include <cstdio>
-
 #include "app/ArchiveSet.h"
+#include "app/FileLocator.h"
 #include "app/GameHost.h"
 #include "app/MixerAdapter.h"
 #include "app/MovieAdapter.h"
@@ -14,18 +13,12 @@
 #include "audio/MovieManager.h"
 #include "audio/SoundSet.h"
 #include "gfx/GameScreen.h"
-#include "platform/HostPath.h"
 
 GameManagers::GameManagers() : view_(std::make_unique<MovieOnlyView>()) {}
 GameManagers::~GameManagers() = default;
 
 bool GameManagers::locateFile(const std::string& name, std::string& path) {
-    std::string hostPath = platform::resolvePath(name);
-    std::FILE* file = std::fopen(hostPath.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    path = hostPath;
-    return true;
+    return ::locateFile(name, path);
 }
 
 void GameManagers::openArchives(const std::vector<std::string>& paths) {
