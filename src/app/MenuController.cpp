@@ -79,7 +79,9 @@ void MenuController::switchNow(std::int32_t number) {
     GameHost* host = GameHost::current();
     if (host && host->view()) host->view()->ensureCamera();
     if (host) host->setTintMode(2);
-    loadMenuArtwork();
+    // No menu shows under a movie or the game: loading the pictures there would only undo the
+    // release that follows the start of a game.
+    if (number != kNone) loadMenuArtwork();
 
     std::int32_t canvasWidth = 800;
     std::int32_t canvasHeight = 600;

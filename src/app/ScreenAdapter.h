@@ -13,7 +13,7 @@ class ScreenAdapter : public ScreenPort {
 
     GameScreen& screen() { return *screen_; }
 
-    RenderContext* context() override { return nullptr; }
+    RenderContext* context() override;
     float canvasWidth() const override;
     float canvasHeight() const override;
     float interfaceCanvasWidth() const override;

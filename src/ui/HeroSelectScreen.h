@@ -1,5 +1,5 @@
-// The hero selection screen as far as the menus need it yet: it opens with the interface
-// sounds on, Escape goes back to the main menu, and a chosen hero starts the game.
+// The hero selection screen as far as the menus need it yet: its background with the interface
+// sounds on, Escape back to the main menu, and a chosen hero starts the game.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,12 +10,13 @@ class HeroSelectScreen : public MenuScreen {
   public:
     using MenuScreen::MenuScreen;
     void onEnter() override;
-    void onActivate() override {}
+    // Back to the main menu once the screen has faded out.
+    void onActivate() override;
     void onMouseDown(const MouseEvent& event) override {}
     void onMouseWheel(const MouseEvent& event) override {}
-    // Escape goes back to the main menu.
+    // Escape leaves for the main menu.
     void onKeyDown(const KeyEvent& event) override;
-    void render(RenderContext* context) override {}
+    void render(RenderContext* context) override;
 
     struct HeroChoice {
         std::int32_t slot = 0;

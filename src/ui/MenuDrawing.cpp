@@ -2,6 +2,7 @@
 #include "ui/MenuDrawing.h"
 
 #include "gfx/Image.h"
+#include "gfx/RenderContext.h"
 #include "world/UiArtCache.h"
 
 void drawSheetFrame(const UiArtSheet* sheet, std::int32_t frame, std::int32_t x, std::int32_t y) {
@@ -13,5 +14,10 @@ void drawSheetFrame(const UiArtSheet* sheet, std::int32_t frame, std::int32_t x,
 void drawMenuText(RenderContext* context, const MenuTextStyle& style, std::int32_t x,
                   std::int32_t y, const std::string& text, std::int32_t cutTop,
                   std::int32_t cutBottom) {
-    // Text joins with the rendering context's fonts; until then the lines are placed only.
+    if (!context || text.empty()) return;
+    if (style.font == 0) {
+        context->drawText(static_cast<TextColor>(style.colour), x, y, text, style.centred);
+    } else if (TextPainter* font = context->font()) {
+        font->drawText(text, x, y, style.colour, style.font, style.centred);
+    }
 }

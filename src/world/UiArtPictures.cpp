@@ -1,7 +1,9 @@
-// The menu picture cache's pictures in the running game. The image loader joins here; until
-// then the menus are laid out and work without pictures.
+// The menu picture cache's pictures made by the image loader.
 #include "gfx/Image.h"
+#include "gfx/ImageLoader.h"
 #include "world/UiArtCache.h"
 
 UiArtCache::UiArtCache()
-    : UiArtCache([](const std::string&, bool) { return std::unique_ptr<Image>(); }) {}
+    : UiArtCache([](const std::string& path, bool keyed) {
+          return ImageLoader::instance().createPcxImage(keyed, path);
+      }) {}

@@ -98,6 +98,8 @@ TEST_F(MenuControllerTest, StartingAHeroRequestsTheTownAndHidesTheMenus) {
     EXPECT_EQ(game.arrivalKind, GameManager::kArrivalNewGame);
     EXPECT_EQ(menus.screenNumber(), 0);
     EXPECT_EQ(menus.currentScreen(), nullptr);
+    EXPECT_EQ(ResourceManager::instance().existingUiArtCache(), nullptr)
+        << "the menu pictures are freed for the game and not loaded again";
 }
 
 }  // namespace

@@ -209,9 +209,12 @@ TEST_F(MenuScreensTest, ItemsLeadToHeroSelectionCreditsAndQuitting) {
     atMainMenu();
     chooseItem(0);
     EXPECT_EQ(screenNumber(), MenuController::kHeroSelection);
-    // Hero selection is not built yet: it must leave the way back open.
+    // Hero selection is not built yet: it shows its background and leaves the way back open.
+    EXPECT_TRUE(container->cursorShown());
     tick(250);
     key(27);
+    EXPECT_EQ(screen()->inputState(), MenuScreen::kLeaving);
+    tick(250);
     EXPECT_EQ(screenNumber(), MenuController::kMainMenu);
 }
 

@@ -191,16 +191,23 @@ bool hasFrameHeaders(int index) {
     return false;
 }
 
+// Star maps are mostly sky (transparent), wide and tall enough for the star map box.
 constexpr int kStarMapWidth = 512;
 constexpr int kStarMapHeight = 320;
 constexpr int kStarMapCount = 32;  // pictures 0 to 30 and "doom"
 
 // One frame of an interface picture in palette indexes: the bottom row whole (the frame width
 // is read from it) and a transparent notch at the top-left, a grid and a frame band.
-IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame) {
+// A sky leaves the body transparent: only the bottom row, the grid and the band are drawn.
+IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool sky = false) {
     const std::uint8_t grid = static_cast<std::uint8_t>(32 + (fill - 32 + 100) % 200);
     const std::uint8_t band = static_cast<std::uint8_t>(32 + (fill - 32 + 7 * (frame + 1)) % 200);
     IndexedImage image(width, height, fill);
+    if (sky) {
+        for (int y = 0; y < height - 1; ++y) {
+            for (int x = 0; x < width; ++x) image.set(x, y, encoders::kTransparentPixel);
+        }
+    }
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (y < 3 && x < 3 && y < height - 1) {
@@ -216,10 +223,10 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame) {
 }
 
 encoders::Bytes celFile(const std::string& name, int width, int height, int frames,
-                        encoders::CelFrameHeader header) {
+                        encoders::CelFrameHeader header, bool sky = false) {
     std::uint8_t fill = placeholderColour(name);
     std::vector<IndexedImage> images;
-    for (int k = 0; k < frames; ++k) images.push_back(celFrame(width, height, fill, k));
+    for (int k = 0; k < frames; ++k) images.push_back(celFrame(width, height, fill, k, sky));
     return encoders::encodeCel(images, header);
 }
 
@@ -259,7 +266,8 @@ void addInterfaceCels(DataKit& kit) {
     for (int n = 0; n < kStarMapCount; ++n) {
         const std::string name = ip::starMapFile(n);
         kit.add(KitArchive::Base, name,
-                celFile(name, kStarMapWidth, kStarMapHeight, 1, encoders::CelFrameHeader::None));
+                celFile(name, kStarMapWidth, kStarMapHeight, 1, encoders::CelFrameHeader::None,
+                        true));
     }
 }
 
