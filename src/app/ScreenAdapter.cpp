@@ -8,7 +8,9 @@
 ScreenAdapter::ScreenAdapter(std::unique_ptr<GameScreen> screen) : screen_(std::move(screen)) {}
 ScreenAdapter::~ScreenAdapter() = default;
 
-RenderContext* ScreenAdapter::context() { return screen_->context(); }
+RenderContext* ScreenAdapter::context() {
+    return screen_->context();
+}
 
 float ScreenAdapter::canvasWidth() const {
     return screen_->canvasWidth();

@@ -14,12 +14,12 @@ namespace {
 
 class LoaderPictureSource : public InterfacePictureSource {
   public:
-    std::unique_ptr<Image> icelImage(int frame, bool compressed, const std::string& file,
-                                     int width, int height) override {
+    std::unique_ptr<Image> icelImage(int frame, bool compressed, const std::string& file, int width,
+                                     int height) override {
         return ImageLoader::instance().createIcelImage(frame, compressed, file, width, height);
     }
-    std::unique_ptr<Image> acelImage(int frame, bool compressed, const std::string& file,
-                                     int width, int height) override {
+    std::unique_ptr<Image> acelImage(int frame, bool compressed, const std::string& file, int width,
+                                     int height) override {
         return ImageLoader::instance().createAcelImage(frame, compressed, file, width, height);
     }
     std::unique_ptr<Image> pngImage(bool compressed, const std::string& file) override {
@@ -27,8 +27,7 @@ class LoaderPictureSource : public InterfacePictureSource {
     }
     std::unique_ptr<ImageSheet> icelSheet(int first, int end, int width, int height,
                                           const std::string& file, bool compressed) override {
-        return ImageLoader::instance().createIcelSheet(first, end, width, height, file,
-                                                       compressed);
+        return ImageLoader::instance().createIcelSheet(first, end, width, height, file, compressed);
     }
     std::unique_ptr<DataBuffer> colourTable(const std::string& file) override {
         std::unique_ptr<DataBuffer> table;

@@ -13,8 +13,11 @@
 #include "app/ScreenAdapter.h"
 #include "app/Singletons.h"
 #include "gfx/GameScreen.h"
+#include "gfx/Image.h"
 #include "platform/SdlVideo.h"
 #include "support/TempDir.h"
+#include "world/ResourceManager.h"
+#include "world/UiArtCache.h"
 
 namespace {
 
@@ -84,6 +87,9 @@ TEST(WindowModeGlTest, TexturesSurviveWindowSizeAndFullScreenChanges) {
     testsupport::TempDir dir;
     singletons::destroyAll();
     Log::open();
+    // Without archives the title screen shown at start has no pictures to load.
+    ResourceManager::instance().setUiArtCache(std::make_unique<UiArtCache>(
+        [](const std::string&, bool) { return std::unique_ptr<Image>(); }));
     {
         platform::SdlVideo video;
         ManagersWithoutArchives managers;

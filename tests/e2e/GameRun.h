@@ -21,7 +21,9 @@
 
 #include "encoders/ArchiveWriter.h"
 #include "encoders/PaletteFiles.h"
+#include "mkdata/KitInterface.h"
 #include "support/TempDir.h"
+#include "world/UiArtTable.h"
 
 namespace e2e {
 
@@ -52,16 +54,28 @@ inline std::string iconBmp() {
     return bmp;
 }
 
+// The menu pictures every switch of the menu screens loads, the title's first of all.
+inline void addMenuPictures(std::vector<encoders::ArchiveEntry>& files) {
+    for (int id : {uiart::kTitle, uiart::kHeroSelect, uiart::kCredits, uiart::kMainMenu,
+                   uiart::kScrollBackground, uiart::kScrollThumb, uiart::kLogo, uiart::kScrollArrow,
+                   uiart::kSmallLogo, uiart::kFocus16, uiart::kKutas, uiart::kFocus42}) {
+        std::vector<std::uint8_t> file = datakit::menuPictureFile(id);
+        files.push_back({uiart::picturePath(id), std::string(file.begin(), file.end())});
+    }
+}
+
 // The archives the start-up reads so far, and the window icon beside them on disk.
 // What the screen and its rendering context read at start: the town and general palettes and
-// the default and stone colour tables.
+// the default and stone colour tables; and the menu pictures.
 inline std::vector<encoders::ArchiveEntry> startupGraphics() {
     auto palette = encoders::encodePal(encoders::distinctPalette());
     auto identity = encoders::encodeTrn(encoders::identityMix());
-    return {{"levels\\towndata\\town.pal", palette},
-            {"palette\\general.pal", palette},
-            {"monsters\\monsters\\default.trn", identity},
-            {"plrgfx\\stone.trn", identity}};
+    std::vector<encoders::ArchiveEntry> files = {{"levels\\towndata\\town.pal", palette},
+                                                 {"palette\\general.pal", palette},
+                                                 {"monsters\\monsters\\default.trn", identity},
+                                                 {"plrgfx\\stone.trn", identity}};
+    addMenuPictures(files);
+    return files;
 }
 
 inline void writeData(const std::string& dir, bool withBaseArchive = true) {

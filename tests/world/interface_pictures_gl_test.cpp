@@ -73,8 +73,8 @@ TEST_F(InterfacePicturesGlTest, MenuPicturesAndSheetsLoadWithTheirSizes) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->width(), 640);
     EXPECT_EQ(title->height(), 480);
-    for (int id : {uiart::kLogo, uiart::kSmallLogo, uiart::kFocus16, uiart::kFocus42,
-                   uiart::kKutas, uiart::kScrollArrow}) {
+    for (int id : {uiart::kLogo, uiart::kSmallLogo, uiart::kFocus16, uiart::kFocus42, uiart::kKutas,
+                   uiart::kScrollArrow}) {
         const UiArtSheet* sheet = cache.getSheet(id);
         ASSERT_NE(sheet, nullptr) << id;
         EXPECT_EQ(sheet->width, datakit::menuPictureSize(id).width) << id;

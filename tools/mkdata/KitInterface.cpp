@@ -119,15 +119,8 @@ IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed) {
 
 void addMenuPictures(DataKit& kit) {
     for (int id = 0; id < uiart::kPictureCount; ++id) {
-        MenuPictureSize size = menuPictureSize(id);
-        if (size.width == 0) continue;
-        const uiart::UiArtEntry& entry = uiart::entry(id);
-        IndexedImage image =
-            entry.frameCount == 0
-                ? singlePicture(size.width, size.frameHeight, entry.keyed)
-                : sheetPicture(size.width, size.frameHeight, entry.frameCount, entry.keyed);
-        kit.add(KitArchive::Base, uiart::picturePath(id),
-                encoders::encodePcx(image, menuPalette(id, entry.frameCount)));
+        encoders::Bytes file = menuPictureFile(id);
+        if (!file.empty()) kit.add(KitArchive::Base, uiart::picturePath(id), std::move(file));
     }
 }
 
@@ -265,9 +258,9 @@ void addInterfaceCels(DataKit& kit) {
     }
     for (int n = 0; n < kStarMapCount; ++n) {
         const std::string name = ip::starMapFile(n);
-        kit.add(KitArchive::Base, name,
-                celFile(name, kStarMapWidth, kStarMapHeight, 1, encoders::CelFrameHeader::None,
-                        true));
+        kit.add(
+            KitArchive::Base, name,
+            celFile(name, kStarMapWidth, kStarMapHeight, 1, encoders::CelFrameHeader::None, true));
     }
 }
 
@@ -325,6 +318,17 @@ Rgb menuPictureColour(int id) {
 
 Rgb menuPatternColour(int id) {
     return hsv(pictureHue(id), 0.75, 0.3);
+}
+
+encoders::Bytes menuPictureFile(int id) {
+    MenuPictureSize size = menuPictureSize(id);
+    if (size.width == 0) return {};
+    const uiart::UiArtEntry& entry = uiart::entry(id);
+    IndexedImage image =
+        entry.frameCount == 0
+            ? singlePicture(size.width, size.frameHeight, entry.keyed)
+            : sheetPicture(size.width, size.frameHeight, entry.frameCount, entry.keyed);
+    return encoders::encodePcx(image, menuPalette(id, entry.frameCount));
 }
 
 void addInterfacePictures(DataKit& kit) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "DataKit.h"
 
@@ -17,6 +18,9 @@ struct MenuPictureSize {
     int frameHeight;
 };
 MenuPictureSize menuPictureSize(int id);
+
+// The PCX file of menu picture id; empty for the ids that are no pictures.
+std::vector<std::uint8_t> menuPictureFile(int id);
 
 using Rgb = std::array<std::uint8_t, 3>;
 
