@@ -3,6 +3,15 @@
 
 #include <cstdio>
 
+#include "app/ResourceLoaders.h"
+#include "app/Singletons.h"
+
+TextManager& TextManager::instance() {
+    using Holder = singletons::Holder<TextManager>;
+    if (!Holder::existing()) Holder::install(new TextManager(loadTextLines));
+    return *Holder::existing();
+}
+
 TextManager::TextManager(const LineReader& read) {
     for (int i = 0; i < kSpeechFileCount; ++i) {
         tables_[i].assign(static_cast<std::size_t>(speechTableSize(i)), std::string());

@@ -14,6 +14,9 @@ class TextManager {
     // Appends the NUL-separated strings of an archive file to lines; their number.
     using LineReader = std::function<std::int32_t(const std::string&, std::vector<std::string>&)>;
 
+    // The process's texts, read from the archives on first use and deleted at exit.
+    static TextManager& instance();
+
     // Reads "loc\eng_qstsp_0.loc" to "loc\eng_qstsp_12.loc" through read; a missing or
     // empty file leaves its table of empty texts.
     explicit TextManager(const LineReader& read);

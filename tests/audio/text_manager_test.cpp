@@ -4,7 +4,11 @@
 
 #include <map>
 
+#include "app/Singletons.h"
 #include "audio/TextManager.h"
+#include "encoders/ArchiveWriter.h"
+#include "support/ArchiveFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -110,6 +114,36 @@ TEST(TextManagerTest, EveryKindVoicesExactlyTheLinesOfItsTable) {
         EXPECT_NE(speechSoundOf(size - 1, kind), -1) << "kind " << kind;
         EXPECT_EQ(speechSoundOf(size, kind), -1) << "kind " << kind;
     }
+}
+
+// The real path: the text files in an archive, split by the archive loader, read by the
+// process's instance on first use.
+class TextManagerArchiveTest : public ::testing::Test {
+  protected:
+    void SetUp() override { singletons::destroyAll(); }
+    void TearDown() override { singletons::destroyAll(); }
+};
+
+TEST_F(TextManagerArchiveTest, InstanceReadsTheLocFilesOfTheArchivesOnce) {
+    testsupport::TempDir dir;
+    const char narrator[] = "\r\nTHE DARKNESS STIRS.\0\r\nIT WAITS BELOW.\0";
+    const char trader[] = "HELLO, TRAVELLER.\0";
+    encoders::writeArchive(dir.file("texts.mpq"),
+                           {{"loc\\eng_qstsp_11.loc", std::string(narrator, sizeof narrator - 1)},
+                            {"loc\\eng_qstsp_8.loc", std::string(trader, sizeof trader - 1)}});
+    {
+        testsupport::OpenArchives archives({dir.file("texts.mpq")});
+        ASSERT_TRUE(archives.allOpened());
+        ASSERT_EQ(singletons::Holder<TextManager>::existing(), nullptr);
+        TextManager& texts = TextManager::instance();
+        EXPECT_EQ(texts.narratorText(0), "THE DARKNESS STIRS.");
+        EXPECT_EQ(texts.narratorText(1), "IT WAITS BELOW.");
+        EXPECT_EQ(texts.narratorText(2), "");
+        EXPECT_EQ(texts.npcText(12, 3), "HELLO, TRAVELLER.");
+        EXPECT_EQ(texts.monsterText(0), "");  // no file for the unique monsters
+    }
+    // Created once: the texts stay after the archives are closed.
+    EXPECT_EQ(TextManager::instance().narratorText(1), "IT WAITS BELOW.");
 }
 
 }  // namespace
