@@ -121,13 +121,20 @@ TEST_P(SmackerLayerTest, AnswersFrameByFrameAndRewinds) {
 }
 
 const SmackerAudioTrack kPacked16Stereo{44100, 2, 16, true}, kRaw8Mono{22050, 1, 8, false},
-    kPacked8Mono{11025, 1, 8, true};
+    kPacked8Mono{11025, 1, 8, true}, kRaw16Mono{22050, 1, 16, false},
+    kPacked8Stereo{11025, 2, 8, true}, kRaw8Stereo{22050, 2, 8, false},
+    kPacked16Mono{44100, 1, 16, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Movies, SmackerLayerTest,
-    ::testing::Values(Case{"Silent", 2, {}, false},
-                      Case{"Smk4TwoTracks", 4, {{0, kPacked16Stereo}, {2, kRaw8Mono}}, false},
-                      Case{"SoundOnTrack5OnlyWithRing", 2, {{5, kPacked8Mono}}, true}),
+    ::testing::Values(
+        Case{"Silent", 2, {}, false},
+        Case{"Smk4TwoTracks", 4, {{0, kPacked16Stereo}, {2, kRaw8Mono}}, false},
+        Case{"SoundOnTrack5OnlyWithRing", 2, {{5, kPacked8Mono}}, true},
+        Case{"Smk2RawAndPackedOnFourTracks",
+             2,
+             {{0, kRaw16Mono}, {1, kPacked8Stereo}, {3, kRaw8Stereo}, {6, kPacked16Mono}},
+             false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SmackerLayerTest, FrameRateFieldGivesMicrosecondsPerFrame) {
@@ -240,6 +247,70 @@ TEST(SmackerLayerTest, DamagedHeadersDoNotOpen) {
     for (const auto& c : cases) EXPECT_FALSE(open(c.bytes)) << c.what;
     EXPECT_EQ(smk_first(nullptr), SMK_ERROR);
     EXPECT_EQ(smk_info_all(nullptr, nullptr, nullptr, nullptr), SMK_ERROR);
+}
+
+std::uint32_t le32At(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+// Where each frame's bytes start in a movie without a ring frame.
+std::vector<std::size_t> frameStarts(const std::vector<std::uint8_t>& b) {
+    const std::uint32_t frames = le32At(b, 0x0C);
+    std::size_t at = 104 + 5 * frames + le32At(b, 0x34);
+    std::vector<std::size_t> starts;
+    for (std::uint32_t n = 0; n < frames; ++n) {
+        starts.push_back(at);
+        at += le32At(b, 104 + 4 * n) & ~3u;
+    }
+    return starts;
+}
+
+// Damage inside frame 2 of a movie with a new palette and sound on track 0 in every frame:
+// the layer refuses that frame and keeps frame 1 as the current one.
+TEST(SmackerLayerTest, DamagedChunkInsideAFrameStopsBeforeIt) {
+    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 5, {{0, kRaw8Mono}}, 3);
+    for (auto& f : m.frames)
+        if (f.audio[0].empty()) f.audio[0].assign(8, 0x80);
+    const std::vector<std::uint8_t> good = encoders::writeSmacker(m);
+    const std::size_t frame2 = frameStarts(good)[2];
+    ASSERT_EQ(good[104 + 4 * 5 + 2], 0x03);  // palette and sound on track 0
+    const std::size_t sound2 = frame2 + good[frame2] * 4u;
+    ASSERT_EQ(le32At(good, sound2), 4 + m.frames[2].audio[0].size());  // raw sound chunk
+    auto damaged = [&](auto change) {
+        std::vector<std::uint8_t> b = good;
+        change(b);
+        return b;
+    };
+    auto put32 = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"sound chunk longer than its frame",
+         damaged([&](auto& b) { put32(b, sound2, 0x7FFFFFF0); })},
+        {"sound chunk shorter than its own size field",
+         damaged([&](auto& b) { put32(b, sound2, 2); })},
+        {"palette chunk longer than its frame", damaged([&](auto& b) { b[frame2] = 0xFF; })},
+        {"frame smaller than its chunks", damaged([&](auto& b) { put32(b, 104 + 4 * 2, 8); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Handle s = open(c.bytes);
+        ASSERT_TRUE(s);
+        smk_enable_video(s.get(), true);
+        smk_enable_audio(s.get(), 0, true);
+        ASSERT_EQ(smk_first(s.get()), SMK_MORE);
+        ASSERT_EQ(smk_next(s.get()), SMK_MORE);
+        EXPECT_EQ(smk_next(s.get()), SMK_ERROR);
+        std::uint32_t frame = 0;
+        smk_info_all(s.get(), &frame, nullptr, nullptr);
+        EXPECT_EQ(frame, 1u);
+        EXPECT_EQ(video(s, 256), m.frames[1].pixels);
+        EXPECT_EQ(palette(s), expandedPalette(m.frames[1].palette));
+    }
 }
 
 TEST(SmackerLayerTest, TruncatedMovieStopsAtTheLastGoodFrame) {
