@@ -63,6 +63,8 @@ TEST(MovieManagerTest, SequenceOnePlaysLogoThenIntroFadingOnlyAtTheVeryEnd) {
     rig.add(0, {20, 100, 8});     // 2000 ms
     rig.add(1, {30, -6667, 16});  // 15 frames a second: 30 x 66 = 1980 ms
     rig.play(1);
+    EXPECT_FALSE(rig.player.startNext());  // only an idle player starts the next movie
+    EXPECT_EQ(rig.player.queue().size(), 1u);
     std::vector<int> shown = {rig.width()};
     int introStart = -1;
     for (int i = 0; i < 1000 && rig.host.finished == 0; ++i) {
@@ -162,6 +164,30 @@ TEST(MovieManagerTest, EndingLoopsItsLastMovieUntilAKeyCutsIt) {
     EXPECT_EQ(rig.host.tints, std::vector<int>{1});
 }
 
+// Each loop starts its sound afresh with frame 0's, and runs its first millisecond at once.
+TEST(MovieManagerTest, LoopRestartsWithItsSoundFromFrameZero) {
+    MovieRig rig;
+    const SmackerAudioTrack mono8{11025, 1, 8, false};
+    rig.add(9, {20, 20, 8, mono8});  // 400 ms a loop
+    rig.player.queueMovie(9, true);
+    ASSERT_TRUE(rig.player.startNext());
+    int last = 0;
+    for (int i = 0; i < 100; ++i) {
+        rig.tickMs(20);
+        if (rig.frame() < last) break;
+        last = rig.frame();
+    }
+    ASSERT_EQ(rig.frame(), 0);
+    EXPECT_EQ(rig.player.state(), MovieManager::Playing);
+    EXPECT_EQ(rig.player.remaining(), 400 - 1);
+    MovieSoundStream* sound = rig.player.soundStream();
+    const auto& source = rig.audio.al.sources.at(sound->source());
+    ASSERT_EQ(source.queue.size(), 1u);
+    EXPECT_EQ(rig.audio.al.buffers.at(source.queue[0]).bytes, movietest::frameSound(mono8, 0));
+    EXPECT_EQ(sound->freeBuffers(), 29u);
+    EXPECT_EQ(rig.host.finished, 0);
+}
+
 TEST(MovieManagerTest, EachFramesSoundIsQueuedInOrderAtFullGain) {
     MovieRig rig;
     const SmackerAudioTrack stereo16{22050, 2, 16, true};
@@ -241,6 +267,18 @@ TEST(MovieManagerTest, MoviesThatCannotOpenLeaveTheQueueAlone) {
     std::string log = testsupport::readFile("log.txt");
     EXPECT_NE(log.find("SFX: Movie gendata\\logo.smk cannot be played."), std::string::npos);
     EXPECT_NE(log.find("SFX: Movie gendata\\zarvek1.smk cannot be played."), std::string::npos);
+}
+
+TEST(MovieManagerTest, OpeningAMovieAgainReplacesItsClip) {
+    MovieRig rig;
+    rig.add(1, {20, 50, 8});
+    ASSERT_TRUE(rig.player.open(1));
+    const MovieClip* first = rig.player.currentClip();
+    rig.add(1, {20, 50, 16});
+    ASSERT_TRUE(rig.player.open(1));
+    EXPECT_EQ(rig.player.openClips(), 1u);
+    EXPECT_NE(rig.player.currentClip(), first);
+    EXPECT_EQ(rig.width(), 16);
 }
 
 TEST(MovieManagerTest, DamagedMovieEndsOnItsLastGoodFrameAndTheQueueGoesOn) {

@@ -1,6 +1,8 @@
 // The movie sound stream: formats, the 30-buffer queue, dropping when full, reset and stop.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AudioRig.h"
 #include "app/Errors.h"
 #include "audio/MovieSoundStream.h"
@@ -69,6 +71,21 @@ TEST(MovieSoundStreamTest, ReleaseDeletesTheSourceAndBuffersOnce) {
     }
     EXPECT_EQ(rig.al.sources.size(), sources);
     EXPECT_EQ(rig.al.buffers.size(), buffers);
+}
+
+TEST(MovieSoundStreamTest, DeletionFailureIsReportedByReleaseOnly) {
+    AudioRig rig;
+    MovieSoundStream stream(rig.al);
+    rig.al.failNext("deleteBuffers", AL_INVALID_NAME);
+    try {
+        stream.release();
+        FAIL() << "no error raised";
+    } catch (const sfxerror::mixerError& failure) {
+        EXPECT_STREQ(failure.what(), "Delete Audio Stream object,, OpenAL invalid ID.");
+    }
+    auto quiet = std::make_unique<MovieSoundStream>(rig.al);
+    rig.al.failNext("deleteBuffers", AL_INVALID_NAME);
+    EXPECT_NO_THROW(quiet.reset());
 }
 
 }  // namespace
