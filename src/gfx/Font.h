@@ -1,9 +1,12 @@
 // The three bitmap fonts: measuring, wrapping and drawing text as one textured quad per glyph.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 #include "gfx/FontTables.h"
+#include "gfx/ImageLoader.h"
+#include "gfx/RenderContext.h"
 
 // Rows cut from the top and bottom of every glyph of the next drawText, in pixels and in
 // texture units of the font's page.
@@ -21,8 +24,28 @@ struct GlyphQuad {
     float uMin, vMin, uMax, vMax;
 };
 
-class Font {
+class Font : public TextPainter {
   public:
+    // Builds every font's glyph page from its file and one texture per colour variant.
+    // A font file that is missing or unreadable raises fileerror::fileError; a texture that
+    // fails raises gfxerror::gfxError through the loader.
+    explicit Font(ImageLoader& loader);
+    // Deletes the textures.
+    ~Font() override;
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // One quad per glyph from the variant's page (anything but the font's coloured variants
+    // draws the plain page) in the current colour; uses up the vertical clip.
+    void drawText(const std::string& text, int x, int y, int variant, int font,
+                  bool centred) override;
+    // Cuts top and bottom rows (a negative value keeps that side) from every glyph of the
+    // next drawText.
+    void setVerticalClip(int font, int top, int bottom);
+    const VerticalClip& verticalClip() const { return clip_; }
+    // The page of a font's variant slot (0 the plain page).
+    const FontTexture& texture(int font, int slot) const { return textures_[font][slot]; }
+
     // Sum of the advances; characters the font has no glyph for add nothing.
     static int textWidth(const std::string& text, int font);
     // As textWidth, leaving out every character from "[" through "]".
@@ -48,4 +71,10 @@ class Font {
     // The clip setVerticalClip makes from the previous one; a negative side is left as it was.
     static VerticalClip makeVerticalClip(const VerticalClip& previous, int font, int top,
                                          int bottom);
+
+  private:
+    void deleteTextures();
+
+    std::array<std::array<FontTexture, fonts::kMaxVariants>, fonts::kFontCount> textures_{};
+    VerticalClip clip_;
 };

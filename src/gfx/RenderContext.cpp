@@ -13,6 +13,7 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/FrameRuns.h"
+#include "gfx/ImageLoader.h"
 #include "gfx/MarkupText.h"
 #include "gfx/Palette.h"
 
@@ -42,6 +43,7 @@ RenderContext::RenderContext(Palette* townPalette) {
     resetColor();
     townPalette_ = townPalette;
     translate_ = false;
+    font_ = std::make_unique<Font>(ImageLoader::instance());
     loadColorMix(kColorMixStone, false);
     loadGeneralPalette();
     loadColorMix(kColorMixDefault, false);

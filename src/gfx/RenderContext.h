@@ -23,18 +23,22 @@ class TextPainter {
     virtual ~TextPainter() = default;
     virtual void drawText(const std::string& text, int x, int y, int variant, int font,
                           bool centred) = 0;
+    // Cuts top and bottom rows (a negative value keeps that side) from every glyph of the
+    // next line of text.
+    virtual void setVerticalClip(int font, int top, int bottom) {}
 };
 
 class RenderContext {
   public:
-    // Keeps the town palette (owned elsewhere), loads the general palette and the default
-    // and stone colour mixes; raises gfxerror::gfxError when one cannot be read.
+    // Keeps the town palette (owned elsewhere), builds the fonts, loads the general palette
+    // and the default and stone colour mixes; raises fileerror::fileError for a font file
+    // and gfxerror::gfxError for a palette or table that cannot be read.
     explicit RenderContext(Palette* townPalette);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
 
-    // The fonts drawText draws with; until they are set text is measured but not drawn.
+    // The fonts drawText draws with (the bitmap fonts from construction on).
     void setFont(std::unique_ptr<TextPainter> font);
     TextPainter* font() const { return font_.get(); }
 

@@ -3,6 +3,7 @@
 
 #include "app/ArchiveSet.h"
 #include "gfx/ImageLoader.h"
+#include "support/FontIconArchive.h"
 
 namespace testsupport {
 
@@ -31,6 +32,8 @@ GfxArchive::GfxArchive(const std::vector<encoders::ArchiveEntry>& files, bool ba
         all.emplace_back("monsters\\monsters\\default.trn",
                          encoders::encodeTrn(encoders::identityMix()));
         all.emplace_back("plrgfx\\stone.trn", encoders::encodeTrn(stoneMix()));
+        const std::vector<encoders::ArchiveEntry> fonts = fontFiles();
+        all.insert(all.end(), fonts.begin(), fonts.end());
     }
     all.insert(all.end(), files.begin(), files.end());
     const std::string path = dir_.file("gfx.mpq");

@@ -13,7 +13,8 @@ namespace testsupport {
 class GfxArchive {
   public:
     // With basics, adds "palette\general.pal" (distinctPalette), "levels\towndata\town.pal"
-    // (townPaletteBytes), the default (identity) and stone (every index to 200) tables.
+    // (townPaletteBytes), the default (identity) and stone (every index to 200) tables, and the
+    // fonts with their variants' tables (FontIconArchive.h).
     explicit GfxArchive(const std::vector<encoders::ArchiveEntry>& files, bool basics = true);
     // Closes the archives and deletes the image loader made on them.
     ~GfxArchive();

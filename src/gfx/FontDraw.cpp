@@ -1,0 +1,35 @@
+// Drawing text as one textured quad per glyph, and the one-call vertical clip.
+#include <GL/glew.h>
+
+#include "gfx/BoundTexture.h"
+#include "gfx/Font.h"
+
+void Font::drawText(const std::string& text, int x, int y, int variant, int font, bool centred) {
+    const std::vector<GlyphQuad> quads = layoutQuads(text, x, y, font, centred, clip_);
+    // The clip belongs to this call alone, whether or not it drew anything.
+    clip_ = VerticalClip{};
+    if (quads.empty()) return;
+
+    const FontTexture& page = textures_[font][fonts::variantSlot(font, variant)];
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, page.id);
+    glBegin(GL_QUADS);
+    for (const GlyphQuad& q : quads) {
+        glTexCoord2f(q.uMin, q.vMin);
+        glVertex2f(q.left, q.top);
+        glTexCoord2f(q.uMin, q.vMax);
+        glVertex2f(q.left, q.bottom);
+        glTexCoord2f(q.uMax, q.vMax);
+        glVertex2f(q.right, q.bottom);
+        glTexCoord2f(q.uMax, q.vMin);
+        glVertex2f(q.right, q.top);
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+    boundtexture::forget();
+}
+
+void Font::setVerticalClip(int font, int top, int bottom) {
+    clip_ = makeVerticalClip(clip_, font, top, bottom);
+}
