@@ -41,7 +41,7 @@ class Font : public TextPainter {
                   bool centred) override;
     // Cuts top and bottom rows (a negative value keeps that side) from every glyph of the
     // next drawText.
-    void setVerticalClip(int font, int top, int bottom);
+    void setVerticalClip(int font, int top, int bottom) override;
     const VerticalClip& verticalClip() const { return clip_; }
     // The page of a font's variant slot (0 the plain page).
     const FontTexture& texture(int font, int slot) const { return textures_[font][slot]; }
