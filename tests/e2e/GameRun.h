@@ -22,6 +22,7 @@
 #include "encoders/ArchiveWriter.h"
 #include "encoders/PaletteFiles.h"
 #include "mkdata/KitInterface.h"
+#include "support/FontIconArchive.h"
 #include "support/TempDir.h"
 #include "world/UiArtTable.h"
 
@@ -65,8 +66,9 @@ inline void addMenuPictures(std::vector<encoders::ArchiveEntry>& files) {
 }
 
 // The archives the start-up reads so far, and the window icon beside them on disk.
-// What the screen and its rendering context read at start: the town and general palettes and
-// the default and stone colour tables; and the menu pictures.
+// What the screen and its rendering context read at start: the town and general palettes,
+// the default and stone colour tables, and the fonts with their variants' tables; and the
+// menu pictures.
 inline std::vector<encoders::ArchiveEntry> startupGraphics() {
     auto palette = encoders::encodePal(encoders::distinctPalette());
     auto identity = encoders::encodeTrn(encoders::identityMix());
@@ -74,6 +76,8 @@ inline std::vector<encoders::ArchiveEntry> startupGraphics() {
                                                  {"palette\\general.pal", palette},
                                                  {"monsters\\monsters\\default.trn", identity},
                                                  {"plrgfx\\stone.trn", identity}};
+    const std::vector<encoders::ArchiveEntry> fonts = testsupport::fontFiles();
+    files.insert(files.end(), fonts.begin(), fonts.end());
     addMenuPictures(files);
     return files;
 }
