@@ -15,9 +15,14 @@ void drawMenuText(RenderContext* context, const MenuTextStyle& style, std::int32
                   std::int32_t y, const std::string& text, std::int32_t cutTop,
                   std::int32_t cutBottom) {
     if (!context || text.empty()) return;
+    // The fonts' clip holds for the next line only, so it needs no reset afterwards.
+    TextPainter* painter = context->font();
+    if (painter && (cutTop > 0 || cutBottom > 0)) {
+        painter->setVerticalClip(style.font, cutTop, cutBottom);
+    }
     if (style.font == 0) {
         context->drawText(static_cast<TextColor>(style.colour), x, y, text, style.centred);
-    } else if (TextPainter* font = context->font()) {
-        font->drawText(text, x, y, style.colour, style.font, style.centred);
+    } else if (painter) {
+        painter->drawText(text, x, y, style.colour, style.font, style.centred);
     }
 }

@@ -264,6 +264,11 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
     ASSERT_TRUE(waitForBackground(uiart::kCredits, kCreditsPoints, 5000))
         << "SHOW CREDITS showed no credits";
     e2e::pause(1000);
+    int first = topmostTextRow();
+    e2e::pause(1500);
+    int later = topmostTextRow();
+    EXPECT_LT(first, 520) << "no credits line in the box";
+    EXPECT_LT(later, first) << "the credits did not scroll up";
     EXPECT_TRUE(showsBackground(uiart::kCredits, kCreditsPoints)) << "still the credits";
 
     key("space");
