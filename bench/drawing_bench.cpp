@@ -13,6 +13,7 @@
 #include "gfx/GameScreen.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
+#include "gfx/OpaqueBounds.h"
 #include "gfx/SheetPlan.h"
 #include "gfx/TextureUpload.h"
 
@@ -66,6 +67,13 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h, int seed) {
                 t[2] = static_cast<std::uint8_t>(seed * 40);
                 t[3] = 255;
             }
+    }
+    // The visible part of every frame, as the image loader finds it.
+    for (int k = 0; k < n; ++k) {
+        const SheetCell cell = plan.cellOf(k);
+        build->visible.push_back(opaqueBounds(pages[cell.page].data(), plan.pageWidth(cell.page),
+                                              plan.pageHeight(cell.page), cell.column * w,
+                                              cell.row * h, w, h));
     }
     for (int p = 0; p < plan.pageCount; ++p) {
         build->textureIds[p] = newTextureName();

@@ -83,7 +83,8 @@ void GameContainer::onKeyUp(const KeyEvent& event) {
     if (moviePlaying_) return;
     if (inGame()) {
         if (PanelManager* panels = PanelManager::existing()) panels->onKeyUp(event);
-        if (event.key == keycode::Print) screenshotRequested_ = true;
+        // PRINT captures on its press only: a release in a later frame would take a second
+        // picture of the same moment.
         if (event.key == keycode::Home) fpsOverlay_ = true;
         if (event.key == keycode::End) fpsOverlay_ = false;
     } else if (gameState() == GameManager::OutOfGame) {

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Errors.h"
 #include "gfx/ArchiveReads.h"
@@ -79,6 +80,10 @@ void GameScreen::makeTarget(std::uint32_t framebuffer, std::uint32_t texture) co
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The presents sample the canvas corner of the target: at its left and top edges the
+    // linear filter must not wrap round to the far side of the texture.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(geometry_.targetWidthA),
                  static_cast<GLsizei>(geometry_.targetHeightA), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
@@ -172,7 +177,12 @@ void GameScreen::beginWorld() {
 
 void GameScreen::endWorld() {
     if (!noFramebuffers_) {
-        drawAlphaRect(0.0f, 0.0f, geometry_.targetWidthA, geometry_.targetHeightA);
+        // Opaque where the present samples: the canvas and the one texel row and column the
+        // linear filter reaches past it. The rest of the target is never shown, and making it
+        // opaque too would cost the renderer more than the canvas itself.
+        const float w = std::min(std::floor(geometry_.canvasWidth) + 2.0f, geometry_.targetWidthA);
+        const float h = std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA);
+        drawAlphaRect(0.0f, 0.0f, w, h);
         bindWindow();
     }
     resetColor();
@@ -197,9 +207,16 @@ void GameScreen::presentWorld() {
     glBindTexture(GL_TEXTURE_2D, textureA_);
     boundtexture::forget();
     applyTint();
+    GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
     texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
                  zoom_.vMin, zoom_.uMax, zoom_.vMax);
-    drawAlphaRect(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight);
+    // An opaque quad over the whole window has left its alpha at 1 already; only a moved or
+    // translucent one needs the alpha pass.
+    if (ox != 0.0f || oy != 0.0f || colour[3] < 1.0f) {
+        drawAlphaRect(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight);
+    }
+    stopTexturing();
     resetColor();
 }
 

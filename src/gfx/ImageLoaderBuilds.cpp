@@ -9,6 +9,7 @@
 #include "gfx/GlErrors.h"
 #include "gfx/IcelData.h"
 #include "gfx/ImageLoader.h"
+#include "gfx/OpaqueBounds.h"
 #include "gfx/Palette.h"
 #include "gfx/PcxImage.h"
 #include "gfx/PngPicture.h"
@@ -132,6 +133,8 @@ void ImageLoader::fillPage(SheetBuild& build, int page, const std::vector<int>& 
         cellX_ = static_cast<int>(k % cellsPerRow) * frameWidth_ * 4;
         cellY_ = static_cast<int>(k / cellsPerRow) * frameHeight_;
         decodeIntoPage(frames[k], pw, ph);
+        build.visible.push_back(opaqueBounds(pageBuffer_.data(), pw, ph, cellX_ / 4, cellY_,
+                                             frameWidth_, frameHeight_));
     }
     uploadPage(build.textureIds[page], pw, ph, pageBuffer_.data(), PixelLayout::Rgba, compressed_);
     std::vector<std::uint8_t>().swap(pageBuffer_);

@@ -11,13 +11,36 @@ SheetLayout layoutOf(const SheetBuild& b) {
 }  // namespace
 
 ImageSheet::ImageSheet(std::unique_ptr<SheetBuild> build)
-    : Image(std::move(build)), layout_(layoutOf(static_cast<const SheetBuild&>(*build_))) {}
+    : Image(std::move(build)), layout_(layoutOf(static_cast<const SheetBuild&>(*build_))) {
+    const SheetBuild& sheet = static_cast<const SheetBuild&>(*build_);
+    if (static_cast<int>(sheet.visible.size()) == frameCount()) visible_ = sheet.visible;
+}
+
+PixelRect ImageSheet::visiblePart(int n) const {
+    if (hasFrame(n) && !visible_.empty()) return visible_[n];
+    return PixelRect{0, 0, build_->pixels.w, build_->pixels.h};
+}
 
 void ImageSheet::drawFrame(int n, int x, int y, bool lit) {
     if (!hasFrame(n)) return;
-    workTexcoords_ = layout_.cellTexcoords(n);
-    workRect_ = PixelRect{x, y, build_->pixels.w, build_->pixels.h};
-    drawWith(layout_.frames[n].page, lit);
+    const TexRect whole = layout_.cellTexcoords(n);
+    const PixelRect frameRect{x, y, build_->pixels.w, build_->pixels.h};
+    // Corner colours are spread over the whole frame: a smaller quad would change them.
+    if (visible_.empty() || colourMode_ == kImageColourCorners) {
+        workTexcoords_ = whole;
+        workRect_ = frameRect;
+        drawWith(layout_.frames[n].page, lit);
+        return;
+    }
+    const PixelRect& v = visible_[n];
+    if (v.w > 0 && v.h > 0) {
+        frameTexCoords(n, v.x, v.y, v.w, v.h);
+        workRect_ = PixelRect{x + v.x, y + v.y, v.w, v.h};
+        drawWith(layout_.frames[n].page, lit);
+    }
+    // The working rectangles describe the frame drawn, as after a whole draw.
+    workTexcoords_ = whole;
+    workRect_ = frameRect;
 }
 
 void ImageSheet::frameTexCoords(int n, int sx, int sy, int w, int h) {

@@ -11,6 +11,8 @@ class ImageSheet : public Image {
     explicit ImageSheet(std::unique_ptr<SheetBuild> build);
 
     // Frame n at its size with its top-left at (x, y). Frames outside the sheet draw nothing.
+    // Where the build knows the visible part of a frame, only that part is rasterised: the
+    // transparent margins would change no pixel but cost the renderer their area.
     void drawFrame(int n, int x, int y, bool lit);
     // Sets the working texcoords to the part (sx, sy, w, h) of frame n.
     void frameTexCoords(int n, int sx, int sy, int w, int h);
@@ -21,9 +23,12 @@ class ImageSheet : public Image {
     const SheetLayout& layout() const { return layout_; }
     const std::vector<float>& pageWidths() const { return build_->pageWidths; }
     const std::vector<float>& pageHeights() const { return build_->pageHeights; }
+    // The visible part of frame n within its cell; the whole cell when not known.
+    PixelRect visiblePart(int n) const;
 
   private:
     bool hasFrame(int n) const { return n >= 0 && n < frameCount(); }
 
     SheetLayout layout_;
+    std::vector<PixelRect> visible_;  // per frame, or empty
 };

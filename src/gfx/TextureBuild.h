@@ -48,4 +48,7 @@ class SheetBuild : public TextureBuild {
     std::int32_t columnsPerPage = 0;
     std::int32_t frameCount = 0;
     std::int32_t framesPerPage = 0;
+    // Per frame, the part of its cell that holds visible texels (see opaqueBounds); empty
+    // when the builder did not look, and then frames are drawn whole.
+    std::vector<PixelRect> visible;
 };

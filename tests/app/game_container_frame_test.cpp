@@ -1,5 +1,7 @@
 // The game container's frame: the capped logic tick, palette cycling, key repeat, the tick's
 // work by game state, and the render passes.
+#include <algorithm>
+
 #include "app/ContainerFixture.h"
 #include "app/KeyCodes.h"
 #include "app/LogicTime.h"
@@ -129,6 +131,18 @@ TEST_F(GameContainerFrameTest, ScreenshotAndFpsOverlayKeysWorkInTheGame) {
     EXPECT_FALSE(container->screenshotRequested());
     container->onKeyUp({keycode::End, false, false, false});
     EXPECT_FALSE(container->fpsOverlay());
+}
+
+TEST_F(GameContainerFrameTest, PrintPressAndReleaseInTwoFramesTakeOneScreenshot) {
+    startAtTitle();
+    setState(GameManager::Playing);
+    factory.journal.clear();
+    container->onKeyDown({keycode::Print, false, false, false});
+    container->render(60.0f);
+    container->onKeyUp({keycode::Print, false, false, false});
+    EXPECT_FALSE(container->screenshotRequested()) << "the release asks for nothing";
+    container->render(60.0f);
+    EXPECT_EQ(std::count(factory.journal.begin(), factory.journal.end(), "screen screenshot"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gfx/OpaqueBounds.h"
 #include "gfx/PointBatch.h"
 #include "gfx/RgbaCellWriter.h"
 
@@ -116,6 +117,41 @@ TEST(PointBatchTest, TopDownPicturesAndTheirCap) {
     batch.begin(0, 0, 3, 2, 0, 0, 3, 2, colours, 4);
     batch.addTopDown(pixels, 3, 2);
     EXPECT_EQ(batch.count(), 4);
+}
+
+TEST(OpaqueBoundsTest, VisiblePartOfACellIgnoresItsNeighboursAndThePageEdge) {
+    // An 8 x 6 page of 4 x 3 cells; "#" marks a visible texel.
+    const char* const rows[] = {
+        "......##",  // the top-right cell's only texels touch its right edge
+        "........",  //
+        ".#......",  //
+        "........",  //
+        "..#.....",  // the bottom-left cell: two texels, one row apart
+        "...#...#",  //
+    };
+    std::vector<std::uint8_t> page(8 * 6 * 4, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (rows[y][x] == '#') page[(y * 8 + x) * 4 + 3] = 255;
+    const struct {
+        int x, y, w, h;
+        PixelRect want;
+    } cases[] = {
+        {0, 0, 4, 3, {1, 2, 1, 1}},    // top-left: the one texel at (1, 2)
+        {4, 0, 4, 3, {2, 0, 2, 1}},    // top-right
+        {0, 3, 4, 3, {2, 1, 2, 2}},    // bottom-left: columns 2-3, rows 4-5 of the page
+        {4, 3, 4, 3, {3, 2, 1, 1}},    // bottom-right
+        {4, 1, 4, 2, {0, 0, 0, 0}},    // nothing visible
+        {6, 4, 4, 4, {1, 1, 1, 1}},    // a cell reaching past the page: only its page part
+        {-2, -1, 4, 4, {3, 3, 1, 1}},  // and one starting before the page
+    };
+    for (const auto& c : cases) {
+        const PixelRect got = opaqueBounds(page.data(), 8, 6, c.x, c.y, c.w, c.h);
+        EXPECT_EQ(got.x, c.want.x) << c.x << "," << c.y;
+        EXPECT_EQ(got.y, c.want.y) << c.x << "," << c.y;
+        EXPECT_EQ(got.w, c.want.w) << c.x << "," << c.y;
+        EXPECT_EQ(got.h, c.want.h) << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

@@ -62,6 +62,21 @@ TEST_F(GameScreenGlTest, WorldAndInterfaceReachTheWindowUpright) {
     EXPECT_EQ(windowPixel(400, 300)[3], 255);
 }
 
+TEST_F(GameScreenGlTest, EachFrameStartsFromAClearedWorldAndInterface) {
+    GameScreen screen(kW, kH, false, ScreenContext::None);
+    frame(screen);
+    // The next frame draws nothing: the rectangles of the last one must not come back.
+    screen.beginWorld();
+    screen.endWorld();
+    screen.presentWorld();
+    screen.beginInterface();
+    screen.endInterface();
+    screen.presentInterface();
+    expectRgb(windowPixel(20, 30), 0, 0, 0, "target A cleared to black");
+    EXPECT_EQ(windowPixel(20, 30)[3], 255);
+    expectRgb(windowPixel(710, 510), 0, 0, 0, "target B cleared to transparent");
+}
+
 TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
     GameScreen screen(kW, kH, false, ScreenContext::None);
     screen.setTintMode(kTintBlack);
@@ -73,6 +88,7 @@ TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
     screen.setOwnTint(Color{1, 1, 1, 0.5f});
     frame(screen);
     expectRgb(windowPixel(20, 30), 128, 0, 0, "own tint at half alpha", 2);
+    EXPECT_EQ(windowPixel(20, 30)[3], 255) << "the window is opaque under a translucent tint";
 
     screen.setTintMode(kTintFadeToBlack);
     for (int i = 0; i < 8; ++i) screen.update(16);  // red of the fade tint at 1 - 8 x 16 / 255
@@ -109,7 +125,29 @@ TEST_F(GameScreenGlTest, ShakeMovesTheWorldOnly) {
     expectRgb(windowPixel(10, 10), 255, 0, 0, "world moved up by 10");
     expectRgb(windowPixel(10, 50), 0, 0, 0, "its old bottom rows are empty");
     expectRgb(windowPixel(10, 595), 0, 0, 0, "the uncovered strip is black");
+    EXPECT_EQ(windowPixel(10, 595)[3], 255) << "and opaque";
     expectRgb(windowPixel(710, 510), 0, 255, 0, "the interface stays");
+}
+
+TEST_F(GameScreenGlTest, ALargerWindowShowsTheCanvasEdgeToEdge) {
+    // 1024 x 768: the 800 x 600 canvas is stretched over the window from a 1024 x 1024 target.
+    KORVANTH_REQUIRE_GL_WINDOW(1024, 768);
+    GameScreen screen(1024, 768, false, ScreenContext::None);
+    screen.beginWorld();
+    applyColor(colorDefault);
+    drawFilledRect(0, 0, 800, 600);
+    screen.endWorld();
+    screen.presentWorld();
+    // The left and top edges sample the canvas's first texels only, not the far side of the
+    // target through a wrap.
+    for (auto [x, y] : {std::pair{0, 0}, {0, 400}, {500, 0}}) {
+        expectRgb(windowPixel(x, y), 255, 255, 255,
+                  "edge " + std::to_string(x) + "," + std::to_string(y), 0);
+    }
+    for (auto [x, y] : {std::pair{1023, 767}, {1023, 0}, {0, 767}, {512, 384}}) {
+        EXPECT_EQ(windowPixel(x, y)[3], 255) << x << "," << y;
+    }
+    KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
 }
 
 TEST_F(GameScreenGlTest, TargetThatCannotBeCompletedIsAGraphicsError) {

@@ -2,6 +2,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
+#include "gfx/OpaqueBounds.h"
 #include "gfx/SheetPlan.h"
 #include "support/GlWindow.h"
 
@@ -242,6 +244,123 @@ TEST_F(ImageGlTest, SheetFramesAndPartsFromEveryPage) {
     sheet->drawFrame(300, 0, 0, false);  // past the last frame: nothing
     sheet->drawFrame(-1, 0, 0, false);
     EXPECT_EQ(windowPixel(1, 1)[0], 0);
+}
+
+// Frames of 24 x 20 on one page with linear filtering, as the loader makes them: frame 0 a
+// blob with transparent margins, frame 1 wholly transparent, frame 2 a blob touching two edges.
+// With withVisible the build carries each frame's visible part.
+std::unique_ptr<ImageSheet> makeMarginSheet(bool withVisible) {
+    constexpr int w = 24, h = 20, n = 3;
+    SheetPlan plan;
+    SheetPlan::make(n, w, h, plan);
+    auto build = std::make_unique<SheetBuild>(1);
+    build->rowsPerPage = plan.perColumn;
+    build->columnsPerPage = plan.perRow;
+    build->frameCount = n;
+    build->framesPerPage = plan.perPage;
+    const int pw = plan.pageWidth(0), ph = plan.pageHeight(0);
+    build->pageWidths[0] = static_cast<float>(pw);
+    build->pageHeights[0] = static_cast<float>(ph);
+    build->setSize(true, w, h);
+    std::vector<std::uint8_t> page(static_cast<std::size_t>(pw) * ph * 4, 0);
+    auto blob = [&](int k, int x0, int y0, int x1, int y1) {
+        const SheetCell cell = plan.cellOf(k);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                std::uint8_t* t =
+                    &page[(static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) *
+                          4];
+                t[0] = static_cast<std::uint8_t>(40 + x * 8);
+                t[1] = static_cast<std::uint8_t>(30 + y * 9);
+                t[2] = static_cast<std::uint8_t>(200 - k * 50);
+                t[3] = 255;
+            }
+    };
+    blob(0, 5, 4, 17, 15);
+    blob(2, 10, 0, 24, 9);
+    for (int k = 0; k < n && withVisible; ++k) {
+        const SheetCell cell = plan.cellOf(k);
+        build->visible.push_back(
+            opaqueBounds(page.data(), pw, ph, cell.column * w, cell.row * h, w, h));
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pw, ph, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundtexture::forget();
+    build->textureIds[0] = id;
+    return std::make_unique<ImageSheet>(std::move(build));
+}
+
+// The window's pixels in (x, y, w, h), rows bottom first, after a background of stripes.
+std::vector<std::uint8_t> regionAfter(const std::function<void()>& draw) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int i = 0; i < 8; ++i) {
+        glColor4f(i * 0.12f, 0.9f - i * 0.1f, 0.5f, 1.0f);
+        drawFilledRect(static_cast<float>(i * 5), 0, 5, 40);
+    }
+    resetColor();
+    draw();
+    std::vector<std::uint8_t> pixels(40 * 40 * 4);
+    glReadPixels(0, kWindowH - 40, 40, 40, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+TEST_F(ImageGlTest, FramesDrawnByTheirVisiblePartLookExactlyLikeWholeFrames) {
+    auto trimmed = makeMarginSheet(true);
+    auto whole = makeMarginSheet(false);
+    const PixelRect v0 = trimmed->visiblePart(0);
+    EXPECT_EQ(v0.x, 5);
+    EXPECT_EQ(v0.y, 4);
+    EXPECT_EQ(v0.w, 12);
+    EXPECT_EQ(v0.h, 11);
+    EXPECT_EQ(trimmed->visiblePart(1).w, 0);
+    EXPECT_EQ(whole->visiblePart(0).w, 24) << "without the build's bounds: the whole cell";
+
+    struct Look {
+        const char* name;
+        std::function<void(ImageSheet&)> set;
+        bool lit;
+    } const looks[] = {
+        {"plain", [](ImageSheet& s) { s.clearColours(); }, false},
+        {"half transparent",
+         [](ImageSheet& s) {
+             s.setTint(Color{1, 1, 1, 0.5f});
+         },
+         false},
+        {"lit",
+         [](ImageSheet& s) {
+             s.setTint(Color{1.5f, 1.2f, 1, 1});
+         },
+         true},
+        {"corners",
+         [](ImageSheet& s) {
+             s.setCornerColours(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1},
+                                Color{1, 1, 1, 0.5f});
+         },
+         false},
+    };
+    for (const Look& look : looks) {
+        look.set(*trimmed);
+        look.set(*whole);
+        for (int k = 0; k < 3; ++k) {
+            const auto want = regionAfter([&] { whole->drawFrame(k, 7, 9, look.lit); });
+            const auto got = regionAfter([&] { trimmed->drawFrame(k, 7, 9, look.lit); });
+            EXPECT_EQ(got, want) << look.name << " frame " << k;
+        }
+    }
+    trimmed->clearColours();
+    trimmed->drawFrame(0, 7, 9, false);
+    whole->drawFrame(0, 7, 9, false);
+    EXPECT_EQ(trimmed->workRect().w, 24) << "the working rectangle is the whole frame";
+    EXPECT_FLOAT_EQ(trimmed->workTexcoords().uMax, whole->workTexcoords().uMax);
+    boundtexture::forget();
+    trimmed->drawFrame(1, 7, 9, false);
+    EXPECT_EQ(boundtexture::current(), -1) << "a wholly transparent frame binds nothing";
 }
 
 }  // namespace

@@ -98,7 +98,14 @@ void expectFrameOnScreen(const DecodeBuffer& decoded, int x, int y, const Palett
 }
 
 TEST_F(ImageLoaderGlTest, SheetDrawnAndReadBackEqualsItsDecodedPixels) {
-    const auto frames = pictures(7, 40, 32, 11);  // CL2 heights come in steps of 32
+    auto frames = pictures(7, 40, 32, 11);  // CL2 heights come in steps of 32
+    // Frame 3 has a transparent margin of 3 columns left and 5 rows at the top: only the rest
+    // of its cell is drawn, and the read-back must not tell the difference.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (x < 3 || y < 5) frames[3].set(x, y, encoders::kTransparentPixel);
+    frames[3].set(3, 5, 1);
+    frames[3].set(39, 31, 2);
     const auto file = encoders::encodeCl2(frames);
     testsupport::GfxArchive archive({{"monsters\\test\\walk.cl2", file}});
     auto sheet =
@@ -106,6 +113,11 @@ TEST_F(ImageLoaderGlTest, SheetDrawnAndReadBackEqualsItsDecodedPixels) {
     ASSERT_EQ(sheet->frameCount(), 7);
     EXPECT_EQ(sheet->width(), 40);
     EXPECT_EQ(sheet->height(), 32);
+    const PixelRect visible = sheet->visiblePart(3);
+    EXPECT_EQ(visible.x, 3);
+    EXPECT_EQ(visible.y, 5);
+    EXPECT_EQ(visible.w, 37);
+    EXPECT_EQ(visible.h, 27);
 
     Cl2Data data;
     ASSERT_TRUE(data.load(fileOf(file)));
