@@ -1,11 +1,13 @@
 // Damaged frames packed into sheet pages and collected as points: every write must stay inside
-// its page and every point inside its cap, whatever the frame size, cell and coded bytes.
+// its page, every visible part inside its frame and every point inside its cap, whatever the
+// frame size, cell and coded bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/FrameRuns.h"
+#include "gfx/OpaqueBounds.h"
 #include "gfx/PointBatch.h"
 #include "gfx/RgbaCellWriter.h"
 #include "gfx/SheetPlan.h"
@@ -49,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               height, colours);
         frameruns::walk(coding, data, data + size, static_cast<std::uint32_t>(width) * height,
                         writer);
+        // The visible part a draw is cut to must lie inside the frame.
+        const PixelRect v = opaqueBounds(texels.data(), pw, ph, cell.column * width,
+                                         cell.row * height, width, height);
+        if (v.w < 0 || v.h < 0 || v.x < 0 || v.y < 0 || v.x + v.w > width || v.y + v.h > height)
+            __builtin_trap();
     }
     static PointBatch points;
     points.begin(0, 0, width, height, clipX, clipY, clipX + width, clipY + height, colours,
