@@ -5,7 +5,6 @@
 #include "audio/SoundSet.h"
 #include "world/ResourceManager.h"
 #include "world/UiArtCache.h"
-#include "world/UiArtTable.h"
 
 namespace {
 
@@ -50,14 +49,8 @@ UiArtCache& MenuScreen::art() {
 
 void loadMenuArtwork() {
     UiArtCache& cache = ResourceManager::instance().uiArtCache();
-    for (int id : {uiart::kTitle, uiart::kHeroSelect, uiart::kCredits, uiart::kMainMenu,
-                   uiart::kScrollBackground, uiart::kScrollThumb}) {
-        cache.loadImage(id);
-    }
-    for (int id : {uiart::kLogo, uiart::kScrollArrow, uiart::kSmallLogo, uiart::kFocus16,
-                   uiart::kKutas, uiart::kFocus42}) {
-        cache.getSheet(id);
-    }
+    for (int id : kMenuArtworkPictures) cache.loadImage(id);
+    for (int id : kMenuArtworkSheets) cache.getSheet(id);
 }
 
 void releaseMenuArtwork() {

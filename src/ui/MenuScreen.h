@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/InputEvents.h"
+#include "world/UiArtTable.h"
 
 class RenderContext;
 class SoundSet;
@@ -60,6 +61,13 @@ class MenuScreen {
     InputState inputState_ = kWaiting;
     std::int32_t inputTimer_ = 0;
 };
+
+// The menu pictures loadMenuArtwork loads whole, and those it loads as frame sheets.
+constexpr int kMenuArtworkPictures[] = {
+    uiart::kTitle,    uiart::kHeroSelect,       uiart::kCredits,
+    uiart::kMainMenu, uiart::kScrollBackground, uiart::kScrollThumb};
+constexpr int kMenuArtworkSheets[] = {uiart::kLogo,    uiart::kScrollArrow, uiart::kSmallLogo,
+                                      uiart::kFocus16, uiart::kKutas,       uiart::kFocus42};
 
 // Preloads every menu picture and sheet into the menu picture cache.
 void loadMenuArtwork();

@@ -24,6 +24,7 @@
 #include "mkdata/KitInterface.h"
 #include "support/FontIconArchive.h"
 #include "support/TempDir.h"
+#include "ui/MenuScreen.h"
 #include "world/UiArtTable.h"
 
 namespace e2e {
@@ -57,9 +58,9 @@ inline std::string iconBmp() {
 
 // The menu pictures every switch of the menu screens loads, the title's first of all.
 inline void addMenuPictures(std::vector<encoders::ArchiveEntry>& files) {
-    for (int id : {uiart::kTitle, uiart::kHeroSelect, uiart::kCredits, uiart::kMainMenu,
-                   uiart::kScrollBackground, uiart::kScrollThumb, uiart::kLogo, uiart::kScrollArrow,
-                   uiart::kSmallLogo, uiart::kFocus16, uiart::kKutas, uiart::kFocus42}) {
+    std::vector<int> ids(std::begin(kMenuArtworkPictures), std::end(kMenuArtworkPictures));
+    ids.insert(ids.end(), std::begin(kMenuArtworkSheets), std::end(kMenuArtworkSheets));
+    for (int id : ids) {
         std::vector<std::uint8_t> file = datakit::menuPictureFile(id);
         files.push_back({uiart::picturePath(id), std::string(file.begin(), file.end())});
     }
