@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/ArchiveSet.h"
+#include "gfx/Palette.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void loadResourceFile(const std::string& path, std::int32_t blocksPerPiece, Reso
             break;
         }
         case ResourceKind::Palette:
-            // Palettes are built by the palette code of the graphics.
+            slot = Palette::fromFile(std::move(file));
             break;
     }
 }

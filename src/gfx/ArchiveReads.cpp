@@ -1,10 +1,9 @@
 // Archive reads for the graphics over the archive set.
 #include "gfx/ArchiveReads.h"
 
-#include <cstdio>
-
 #include "app/ArchiveSet.h"
-#include "app/Errors.h"
+#include "app/LoaderError.h"
+#include "app/ResourceLoaders.h"
 #include "gfx/ColourMix.h"
 
 namespace gfxfiles {
@@ -15,21 +14,15 @@ FileData read(const std::string& path) {
 
 FileData readRequired(const std::string& kindWord, const std::string& path) {
     FileData file = read(path);
-    if (file.empty()) {
-        char message[128];
-        std::snprintf(message, sizeof message, "Cannot read or locate %s file %s: %s.",
-                      kindWord.c_str(), "in mpq archive", path.c_str());
-        throw fileerror::fileError(message);
-    }
+    if (file.empty()) raiseCannotRead(kindWord, path);
     return file;
 }
 
 std::unique_ptr<DataBuffer> readColourMix(const std::string& path) {
-    FileData file = read(path);
-    if (file.empty()) return nullptr;
-    auto table = std::make_unique<DataBuffer>(std::move(file));
+    std::unique_ptr<DataBuffer> table;
+    loadResourceFile(path, 0, ResourceKind::ColorMix, table);
     // A short table would be read past its end by the higher colour indexes.
-    if (!colourmix::isTable(*table)) return nullptr;
+    if (!table || !colourmix::isTable(*table)) return nullptr;
     return table;
 }
 

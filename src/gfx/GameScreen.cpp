@@ -8,12 +8,12 @@
 #include <cmath>
 
 #include "app/Errors.h"
-#include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GlErrors.h"
 #include "gfx/NamedColors.h"
 #include "gfx/Palette.h"
+#include "gfx/PictureLoaders.h"
 #include "gfx/RenderContext.h"
 
 namespace {
@@ -54,8 +54,7 @@ GameScreen::GameScreen(int windowWidth, int windowHeight, bool noFramebuffers,
     createTargets(windowWidth, windowHeight);
     setZoom(0.0f);
     if (context == ScreenContext::FromArchives) {
-        townPalette_ = Palette::fromFile(gfxfiles::read("levels\\towndata\\town.pal"));
-        if (!townPalette_) {
+        if (!loadTownPalette(townPalette_)) {
             throw gfxerror::gfxError("Failed to create palette file: levels\\towndata\\town.pal.");
         }
         context_ = std::make_unique<RenderContext>(townPalette_.get());

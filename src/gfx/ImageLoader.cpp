@@ -7,6 +7,7 @@
 #include "gfx/ArchiveReads.h"
 #include "gfx/ColourMix.h"
 #include "gfx/Palette.h"
+#include "gfx/PictureLoaders.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ std::unique_ptr<ImageLoader> theLoader;
 bool listCompressionSetting = true;
 
 const char* const kGeneralPaletteFile = "palette\\general.pal";
-const char* const kTownPaletteFile = "levels\\towndata\\town.pal";
 
 [[noreturn]] void failed(const char* pattern, const char* kind, const std::string& file) {
     char message[320];
@@ -23,7 +23,7 @@ const char* const kTownPaletteFile = "levels\\towndata\\town.pal";
 }
 
 std::unique_ptr<Palette> readPalette(const std::string& file) {
-    std::unique_ptr<Palette> palette = Palette::fromFile(gfxfiles::read(file));
+    std::unique_ptr<Palette> palette = loadPalette(file);
     if (!palette) failed("Failed to create %s file: %s.", "palette", file);
     return palette;
 }
@@ -70,7 +70,8 @@ bool ImageLoader::listCompression() {
 ImageLoader::ImageLoader() {
     alphaTable_.fill(255);
     generalPalette_ = readPalette(kGeneralPaletteFile);
-    townPalette_ = readPalette(kTownPaletteFile);
+    if (!loadTownPalette(townPalette_))
+        failed("Failed to create %s file: %s.", "palette", kTownPaletteFile);
     currentPalette_ = generalPalette_.get();
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/OpaqueBounds.h"
 #include "gfx/Palette.h"
 #include "gfx/PcxImage.h"
+#include "gfx/PictureLoaders.h"
 #include "gfx/PngPicture.h"
 #include "gfx/PowerOfTwo.h"
 #include "gfx/RgbaCellWriter.h"
@@ -69,8 +70,7 @@ void ImageLoader::refreshColours() {
 bool ImageLoader::openImageData(const std::string& file) {
     imageData_ = imageDataOf(format_);
     if (!imageData_) return false;
-    FileData bytes = gfxfiles::readRequired("animation", file);
-    return imageData_->load(std::move(bytes)) && imageData_->loaded();
+    return loadAnimation(file, *imageData_).loaded();
 }
 
 bool ImageLoader::frameSize(int forcedWidth, int forcedHeight, int& width, int& height) const {
@@ -225,12 +225,8 @@ std::unique_ptr<SheetBuild> ImageLoader::buildSheetFromList(std::vector<int>& fr
 std::unique_ptr<TextureBuild> ImageLoader::buildPcxImage(bool keyed, const std::string& file) {
     auto drop = onExit([this] { dropImageData(); });
     clearGlErrors();
-    FileData bytes = gfxfiles::readRequired("pcx image", file);
     PcxImage pcx;
-    pcx.keyed = keyed;
-    if (!pcx.decode(bytes.data.get(), static_cast<std::size_t>(bytes.size)) || !pcx.loaded) {
-        return nullptr;
-    }
+    if (!loadPcxImage(file, pcx, keyed).loaded) return nullptr;
     auto build = std::make_unique<TextureBuild>(1);
     build->setSize(false, pcx.width, pcx.height);
     GLuint id = 0;

@@ -16,6 +16,7 @@
 #include "gfx/ImageLoader.h"
 #include "gfx/MarkupText.h"
 #include "gfx/Palette.h"
+#include "gfx/PictureLoaders.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const char* const kGeneralPaletteFile = "palette\\general.pal";
 }
 
 std::unique_ptr<Palette> readPalette(const std::string& file) {
-    std::unique_ptr<Palette> palette = Palette::fromFile(gfxfiles::read(file));
+    std::unique_ptr<Palette> palette = loadPalette(file);
     if (!palette) cannotCreate("palette", file);
     return palette;
 }

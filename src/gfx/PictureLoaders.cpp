@@ -1,0 +1,39 @@
+// Reading pictures out of the archives into palettes, image data and PCX pictures.
+#include "gfx/PictureLoaders.h"
+
+#include "app/ArchiveSet.h"
+#include "app/LoaderError.h"
+#include "app/Log.h"
+
+const char* const kTownPaletteFile = "levels\\towndata\\town.pal";
+
+std::unique_ptr<Palette> loadPalette(const std::string& path) {
+    std::unique_ptr<Palette> palette = Palette::fromFile(ArchiveSet::instance().readFile(path));
+    if (!palette) Log::writeLine("GFX: No palette in " + path + ".");
+    return palette;
+}
+
+Palette* loadTownPalette(std::unique_ptr<Palette>& slot) {
+    if (!slot) slot = loadPalette(kTownPaletteFile);
+    return slot.get();
+}
+
+ImageData& loadAnimation(const std::string& path, ImageData& image) {
+    FileData file = ArchiveSet::instance().readFile(path);
+    if (file.empty()) raiseCannotRead("animation", path);
+    if (image.loaded()) image.unload();
+    // The refusal itself is logged by the image data; the line here names the file.
+    if (!image.load(std::move(file))) Log::writeLine("GFX: Animation " + path + " is damaged.");
+    return image;
+}
+
+PcxImage& loadPcxImage(const std::string& path, PcxImage& picture, bool keyed) {
+    FileData file = ArchiveSet::instance().readFile(path);
+    if (file.empty()) raiseCannotRead("pcx image", path);
+    picture.freePixels();
+    picture.keyed = keyed;
+    if (!picture.decode(file.data.get(), static_cast<std::size_t>(file.size))) {
+        Log::writeLine("GFX: PCX image " + path + " is damaged.");
+    }
+    return picture;
+}
