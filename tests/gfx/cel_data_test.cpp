@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "encoders/CelEncoder.h"
+#include "encoders/Cl2Encoder.h"
 #include "gfx/AcelData.h"
+#include "gfx/Cl2Data.h"
 #include "gfx/IcelData.h"
 #include "gfx/PictureFixtures.h"
 
@@ -83,11 +85,16 @@ TEST(AcelDataTest, GroupedFileMapsFrameToGroupAndIndexInGroup) {
 TEST(AcelDataTest, PlainFileOfThirtyTwoFramesIsReadAsPlain) {
     // Its first word is 32 like a grouped file's, but its bytes cannot be a group table.
     std::vector<IndexedImage> frames = sampleFrames(32, 20, 32, 3);
-    AcelData data;
-    ASSERT_TRUE(data.load(fileOf(encoders::encodeCel(frames, CelFrameHeader::Rows))));
-    EXPECT_FALSE(data.grouped());
-    EXPECT_EQ(data.frameCount(), 32);
-    for (int f : {0, 7, 31}) EXPECT_EQ(decodeWith(data, f), frames[f]);
+    AcelData acel;
+    Cl2Data cl2;
+    ASSERT_TRUE(acel.load(fileOf(encoders::encodeCel(frames, CelFrameHeader::Rows))));
+    ASSERT_TRUE(cl2.load(fileOf(encoders::encodeCl2(frames))));
+    for (GroupedImageData* data :
+         {static_cast<GroupedImageData*>(&acel), static_cast<GroupedImageData*>(&cl2)}) {
+        EXPECT_FALSE(data->grouped());
+        EXPECT_EQ(data->frameCount(), 32);
+        for (int f : {0, 7, 31}) EXPECT_EQ(decodeWith(*data, f), frames[f]) << "frame " << f;
+    }
 }
 
 TEST(AcelDataTest, GroupsOfUnequalLengthKeepTheFramesEveryGroupHas) {

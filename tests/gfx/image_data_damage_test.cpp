@@ -125,6 +125,16 @@ TEST(ImageDataDamageTest, DamagedTablesAndFirstFramesAreRefused) {
              putWord(b, 8, first + 1);
              return b;
          }},
+        {"headerless first row of transparent runs only",
+         {Kind::Icel},
+         [](Bytes b) {
+             // The width guess adds no literal run: a width of 0, never a division by it.
+             std::uint32_t at = littleendian::read32(b.data() + 4);
+             b[at] = 0x80;
+             b[at + 1] = 0x80;
+             putWord(b, 8, at + 2);
+             return b;
+         }},
     };
     for (const RefusedCase& c : cases) {
         for (Kind kind : c.kinds) {
