@@ -7,6 +7,7 @@
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
+#include "gfx/PictureLoaders.h"
 #include "world/InterfaceGraphics.h"
 #include "world/InterfacePictureSource.h"
 
@@ -36,11 +37,9 @@ class LoaderPictureSource : public InterfacePictureSource {
         return table;
     }
     std::unique_ptr<IcelData> celFile(const std::string& file) override {
-        FileData bytes = loadRawFile(file);
-        if (bytes.empty()) raiseCannotRead("animation", file);
         auto data = std::make_unique<IcelData>();
         // A damaged picture is no picture: the star map then shows an empty box.
-        if (!data->load(std::move(bytes))) return nullptr;
+        if (!loadAnimation(file, *data).loaded()) return nullptr;
         return data;
     }
 };
