@@ -2,7 +2,6 @@
 #include "gfx/ArchiveReads.h"
 
 #include "app/ArchiveSet.h"
-#include "app/LoaderError.h"
 #include "app/ResourceLoaders.h"
 #include "gfx/ColourMix.h"
 
@@ -10,12 +9,6 @@ namespace gfxfiles {
 
 FileData read(const std::string& path) {
     return ArchiveSet::instance().readFile(path);
-}
-
-FileData readRequired(const std::string& kindWord, const std::string& path) {
-    FileData file = read(path);
-    if (file.empty()) raiseCannotRead(kindWord, path);
-    return file;
 }
 
 std::unique_ptr<DataBuffer> readColourMix(const std::string& path) {

@@ -1,5 +1,5 @@
-// The archive reads of the texture builders and the rendering context, with the file error of
-// files that must exist.
+// The archive reads of the texture builders and the rendering context: raw bytes and colour-mix
+// tables.
 #pragma once
 #include <memory>
 #include <string>
@@ -11,8 +11,6 @@ namespace gfxfiles {
 
 // The file's bytes from the archives; empty when no archive has it.
 FileData read(const std::string& path);
-// The bytes, or fileerror::fileError "Cannot read or locate <kind> file in mpq archive: <path>."
-FileData readRequired(const std::string& kindWord, const std::string& path);
 // A colour-mix table of at least 256 bytes, or null.
 std::unique_ptr<DataBuffer> readColourMix(const std::string& path);
 

@@ -3,23 +3,20 @@
 
 #include <GL/glew.h>
 
-#include "app/Errors.h"
-#include "gfx/ArchiveReads.h"
+#include "app/LoaderError.h"
 #include "gfx/ColorMixTable.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/NamedColors.h"
+#include "gfx/PictureLoaders.h"
 #include "gfx/RenderContext.h"
 
 CursorManager::CursorManager(RenderContext& context)
     : loader_(ImageLoader::instance()), context_(context) {
     for (int sheet = 0; sheet < icons::kSheetCount; ++sheet) {
         const char* file = icons::sheetFile(sheet);
-        if (!sheets_[sheet].load(gfxfiles::readRequired("animation", file))) {
-            // Present but not an icon sheet: as fatal as a missing one.
-            throw fileerror::fileError(
-                std::string("Cannot read or locate animation file in mpq archive: ") + file + ".");
-        }
+        // Present but not an icon sheet: as fatal as a missing one.
+        if (!loadAnimation(file, sheets_[sheet]).loaded()) raiseCannotRead("animation", file);
     }
     loadIcon(0);
     resetState();

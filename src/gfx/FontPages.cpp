@@ -1,24 +1,20 @@
 // Building the fonts' glyph pages and their coloured textures at start-up, and freeing them.
 #include <GL/glew.h>
 
-#include "app/Errors.h"
-#include "gfx/ArchiveReads.h"
+#include "app/LoaderError.h"
 #include "gfx/DecodeBuffer.h"
 #include "gfx/Font.h"
 #include "gfx/FontPage.h"
 #include "gfx/IcelData.h"
+#include "gfx/PictureLoaders.h"
 
 namespace {
 
 DecodeBuffer readFontPage(int font) {
     const char* file = fonts::fontSpec(font).fileName;
     IcelData frames;
-    if (!frames.load(gfxfiles::readRequired("animation", file))) {
-        // Present but not a font file: the same fatal error as a missing one.
-        throw fileerror::fileError(std::string("Cannot read or locate animation file in mpq "
-                                               "archive: ") +
-                                   file + ".");
-    }
+    // Present but not a font file: the same fatal error as a missing one.
+    if (!loadAnimation(file, frames).loaded()) raiseCannotRead("animation", file);
     DecodeBuffer page;
     composeFontPage(frames, font, page);
     frames.unload();
