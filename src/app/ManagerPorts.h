@@ -62,6 +62,9 @@ class CursorPort {
     virtual void drawCursor() = 0;
 };
 
+// The mixer's three volumes.
+enum class VolumeChannel { Master, Music, Sound };
+
 // The mixer with its music stream and the interface sound set.
 class MixerPort {
   public:
@@ -71,6 +74,10 @@ class MixerPort {
     virtual bool enabled() const = 0;
     // Listener, music and sound gains to the top step.
     virtual void resetVolumes() = 0;
+    // trunc((steps - 1) * gain) of the channel; 0 while the mixer is disabled.
+    virtual std::int32_t volumeStep(VolumeChannel channel) const = 0;
+    // Ignored unless the mixer is enabled and the step gives a gain in 0..1.
+    virtual void setVolume(VolumeChannel channel, std::int32_t step) = 0;
     virtual void continueSfx() = 0;
     virtual void setListenerPosition(float x, float y) = 0;
 

@@ -1,6 +1,8 @@
 // Forwarding from the mixer port to the mixer, its music stream and the interface sounds.
 #include "app/MixerAdapter.h"
 
+#include <cmath>
+
 #include "app/EntityId.h"
 #include "app/LogicTime.h"
 #include "audio/AudioStream.h"
@@ -31,6 +33,22 @@ void MixerAdapter::resetVolumes() {
     mixer_.setMasterVolume(top);
     mixer_.setMusicVolume(top);
     mixer_.setSoundVolume(top);
+}
+
+std::int32_t MixerAdapter::volumeStep(VolumeChannel channel) const {
+    if (!mixer_.enabled()) return 0;
+    float gain = channel == VolumeChannel::Master  ? mixer_.listenerGain()
+                 : channel == VolumeChannel::Music ? mixer_.gains().music
+                                                   : mixer_.gains().sound;
+    return static_cast<std::int32_t>(std::trunc(static_cast<float>(mixer_.volumeSteps - 1) * gain));
+}
+
+void MixerAdapter::setVolume(VolumeChannel channel, std::int32_t step) {
+    switch (channel) {
+        case VolumeChannel::Master: mixer_.setMasterVolume(step); break;
+        case VolumeChannel::Music: mixer_.setMusicVolume(step); break;
+        case VolumeChannel::Sound: mixer_.setSoundVolume(step); break;
+    }
 }
 
 void MixerAdapter::continueSfx() {

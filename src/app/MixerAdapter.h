@@ -13,6 +13,8 @@ class MixerAdapter : public MixerPort {
     void setVolumeSteps(std::int32_t steps) override;
     bool enabled() const override;
     void resetVolumes() override;
+    std::int32_t volumeStep(VolumeChannel channel) const override;
+    void setVolume(VolumeChannel channel, std::int32_t step) override;
     void continueSfx() override;
     void setListenerPosition(float x, float y) override;
     std::int32_t currentTrack() const override;

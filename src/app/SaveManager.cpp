@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/GameHost.h"
 #include "app/GameOptions.h"
 #include "app/ItemRegistry.h"
 #include "app/Log.h"
+#include "app/ManagerPorts.h"
 #include "app/SaveChecksums.h"
 #include "app/SaveLayout.h"
 #include "hero/CharacterRecord.h"
@@ -25,6 +27,30 @@ const char* const kFallbackStashFile = "Data\\player_save\\err.box";
 
 void logLine(const std::string& line) {
     Log::writeLine(line);
+}
+
+// The live mixer when a game container runs one; without it the options hold the volumes.
+MixerPort* liveMixer() {
+    GameHost* host = GameHost::current();
+    return host ? host->mixer() : nullptr;
+}
+
+float& optionGain(GameOptions& o, VolumeChannel channel) {
+    return channel == VolumeChannel::Master  ? o.listenerGain
+           : channel == VolumeChannel::Music ? o.musicGain
+                                             : o.soundGain;
+}
+
+std::int32_t volumeStep(VolumeChannel channel) {
+    if (MixerPort* mixer = liveMixer()) return mixer->volumeStep(channel);
+    GameOptions& o = GameOptions::instance();
+    return o.volumeStep(optionGain(o, channel));
+}
+
+void setVolume(VolumeChannel channel, std::int32_t step) {
+    if (MixerPort* mixer = liveMixer()) return mixer->setVolume(channel, step);
+    GameOptions& o = GameOptions::instance();
+    o.setVolume(optionGain(o, channel), step);
 }
 
 bool hostFileExists(const std::string& gamePath) {
@@ -388,11 +414,12 @@ HeroSummary SaveManager::readHeader() {
 void SaveManager::saveOptions(const Player& player) {
     const GameOptions& o = GameOptions::instance();
     seekSection(kOptionsSection);
-    character_.writeInt32(o.volumeStep(o.listenerGain));
-    character_.writeInt32(o.volumeStep(o.musicGain));
-    character_.writeInt32(o.volumeStep(o.soundGain));
-    character_.writeInt32(o.gammaLevel);
-    character_.writeInt32(o.zoomLevel());
+    GameHost* host = GameHost::current();
+    character_.writeInt32(volumeStep(VolumeChannel::Master));
+    character_.writeInt32(volumeStep(VolumeChannel::Music));
+    character_.writeInt32(volumeStep(VolumeChannel::Sound));
+    character_.writeInt32(host ? host->gammaLevel() : o.gammaLevel);
+    character_.writeInt32(host ? host->zoomLevel() : o.zoomLevel());
     character_.writeByte(o.screenShake ? 1 : 0);
     character_.writeByte(o.combatInfoText ? 1 : 0);
     character_.writeByte(o.movies ? 1 : 0);
@@ -410,11 +437,19 @@ void SaveManager::saveOptions(const Player& player) {
 void SaveManager::loadOptions(Player& player) {
     GameOptions& o = GameOptions::instance();
     seekSection(kOptionsSection);
-    o.setVolume(o.listenerGain, character_.readInt32());
-    o.setVolume(o.musicGain, character_.readInt32());
-    o.setVolume(o.soundGain, character_.readInt32());
-    o.setGamma(character_.readInt32());
-    o.setZoomLevel(character_.readInt32());
+    setVolume(VolumeChannel::Master, character_.readInt32());
+    setVolume(VolumeChannel::Music, character_.readInt32());
+    setVolume(VolumeChannel::Sound, character_.readInt32());
+    std::int32_t gamma = character_.readInt32();
+    std::int32_t zoom = character_.readInt32();
+    // The container checks the levels and puts them on the display as well as in the options.
+    if (GameHost* host = GameHost::current()) {
+        host->setGamma(gamma);
+        host->setZoomLevel(zoom);
+    } else {
+        o.setGamma(gamma);
+        o.setZoomLevel(zoom);
+    }
     o.screenShake = character_.readByte() != 0;
     o.combatInfoText = character_.readByte() != 0;
     o.movies = character_.readByte() != 0;

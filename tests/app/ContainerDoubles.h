@@ -97,6 +97,12 @@ class Mixer : public MixerPort {
     void setVolumeSteps(std::int32_t steps) override { volumeSteps = steps; }
     bool enabled() const override { return isEnabled; }
     void resetVolumes() override { note("resetVolumes"); }
+    std::int32_t volumeStep(VolumeChannel c) const override {
+        return isEnabled ? volumes[static_cast<int>(c)] : 0;
+    }
+    void setVolume(VolumeChannel c, std::int32_t step) override {
+        if (isEnabled && step >= 0 && step < volumeSteps) volumes[static_cast<int>(c)] = step;
+    }
     void continueSfx() override { note("continueSfx"); }
     void setListenerPosition(float x, float y) override {
         listenerX = x;
@@ -142,6 +148,7 @@ class Mixer : public MixerPort {
     bool interfaceMuted = false;
     std::int32_t track = -1;
     std::int32_t volumeSteps = 0;
+    std::int32_t volumes[3] = {0, 0, 0};
     float listenerX = 0, listenerY = 0;
     std::vector<std::int32_t> musicUpdates;
 

@@ -2,6 +2,8 @@
 // on focus changes.
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
+#include "app/SaveManager.h"
+#include "app/SaveTestHero.h"
 #include "hero/Player.h"
 
 using ::testing::Contains;
@@ -153,7 +155,7 @@ TEST_F(GameContainerDisplayTest, MoviePausesTheGameAndItsMusicUntilItEnds) {
 
 TEST_F(GameContainerDisplayTest, FocusFadesTheMusicOutAndBackIn) {
     startAtTitle();
-    doubles::Mixer& mixer = factory.mixerDouble;
+    Mixer& mixer = factory.mixerDouble;
     mixer.playMusic(5);
     factory.journal.clear();
     container->onFocusLost();
@@ -187,6 +189,43 @@ TEST_F(GameContainerDisplayTest, ResetDisplayAndVolumeRestoresDefaults) {
     EXPECT_EQ(container->gammaLevel(), 10);
     EXPECT_EQ(container->zoomLevel(), 0);
     EXPECT_THAT(factory.journal, Contains("mixer resetVolumes"));
+}
+
+// A hero's options go to and come from the live display and mixer, not only the options record.
+TEST_F(GameContainerDisplayTest, HeroOptionsTravelThroughTheDisplayAndTheMixer) {
+    startAtTitle();
+    Mixer& mixer = factory.mixerDouble;
+    ASSERT_TRUE(mixer.isEnabled);
+    mixer.setVolume(VolumeChannel::Master, 12);
+    mixer.setVolume(VolumeChannel::Music, 5);
+    mixer.setVolume(VolumeChannel::Sound, 19);
+    container->setGamma(3);
+    container->setZoomLevel(7);
+    savetest::TestHero hero;
+    SaveManager manager;
+    ASSERT_TRUE(manager.claimSlot(0));
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+
+    mixer.setVolume(VolumeChannel::Master, 0);
+    mixer.setVolume(VolumeChannel::Music, 0);
+    mixer.setVolume(VolumeChannel::Sound, 0);
+    container->setGamma(15);
+    container->setZoomLevel(0);
+    ASSERT_TRUE(manager.loadCharacter(hero, true));
+    EXPECT_EQ(mixer.volumeStep(VolumeChannel::Master), 12);
+    EXPECT_EQ(mixer.volumeStep(VolumeChannel::Music), 5);
+    EXPECT_EQ(mixer.volumeStep(VolumeChannel::Sound), 19);
+    EXPECT_EQ(container->gammaLevel(), 3);
+    EXPECT_FLOAT_EQ(window.gamma, 3.0f / 19.0f * 0.5f + 0.75f);
+    EXPECT_EQ(container->zoomLevel(), 7);
+    EXPECT_FLOAT_EQ(factory.screen->zoomValue, 7.0f / 19.0f * 0.35f);
+
+    mixer.isEnabled = false;  // no sound device: the volumes are saved as 0
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+    mixer.isEnabled = true;
+    ASSERT_TRUE(manager.loadCharacter(hero, true));
+    EXPECT_EQ(mixer.volumeStep(VolumeChannel::Master), 0);
+    EXPECT_EQ(mixer.volumeStep(VolumeChannel::Sound), 0);
 }
 
 }  // namespace
