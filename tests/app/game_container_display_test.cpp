@@ -155,7 +155,7 @@ TEST_F(GameContainerDisplayTest, MoviePausesTheGameAndItsMusicUntilItEnds) {
 
 TEST_F(GameContainerDisplayTest, FocusFadesTheMusicOutAndBackIn) {
     startAtTitle();
-    Mixer& mixer = factory.mixerDouble;
+    doubles::Mixer& mixer = factory.mixerDouble;
     mixer.playMusic(5);
     factory.journal.clear();
     container->onFocusLost();
@@ -194,7 +194,7 @@ TEST_F(GameContainerDisplayTest, ResetDisplayAndVolumeRestoresDefaults) {
 // A hero's options go to and come from the live display and mixer, not only the options record.
 TEST_F(GameContainerDisplayTest, HeroOptionsTravelThroughTheDisplayAndTheMixer) {
     startAtTitle();
-    Mixer& mixer = factory.mixerDouble;
+    doubles::Mixer& mixer = factory.mixerDouble;
     ASSERT_TRUE(mixer.isEnabled);
     mixer.setVolume(VolumeChannel::Master, 12);
     mixer.setVolume(VolumeChannel::Music, 5);
