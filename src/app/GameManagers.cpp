@@ -4,6 +4,7 @@
 #include "app/ArchiveSet.h"
 #include "app/FileLocator.h"
 #include "app/GameHost.h"
+#include "app/ImageLoaderAdapter.h"
 #include "app/MixerAdapter.h"
 #include "app/MovieAdapter.h"
 #include "app/SaveManager.h"
@@ -12,6 +13,7 @@
 #include "audio/Mixer.h"
 #include "audio/MovieManager.h"
 #include "audio/SoundSet.h"
+#include "audio/TextManager.h"
 #include "gfx/GameScreen.h"
 
 GameManagers::GameManagers() : view_(std::make_unique<MovieOnlyView>()) {}
@@ -38,6 +40,15 @@ MixerPort* GameManagers::mixer() {
         mixer_ = std::make_unique<MixerAdapter>(Mixer::instance(), SoundSet::globalInstance());
     }
     return mixer_.get();
+}
+
+ImageLoaderPort* GameManagers::imageLoader() {
+    if (!images_ && screenContextFromArchives()) images_ = std::make_unique<ImageLoaderAdapter>();
+    return images_.get();
+}
+
+void GameManagers::createTextManager() {
+    TextManager::instance();
 }
 
 ViewPort* GameManagers::view() {

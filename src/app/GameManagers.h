@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/ManagerPorts.h"
 
+class ImageLoaderAdapter;
 class MixerAdapter;
 class MovieOnlyView;
 class GameScreen;
@@ -21,10 +22,10 @@ class GameManagers : public ManagerFactory {
     void closeArchives() override;
 
     MixerPort* mixer() override;
-    ImageLoaderPort* imageLoader() override { return nullptr; }
+    ImageLoaderPort* imageLoader() override;
     ViewPort* view() override;
     LevelBuilders* levelBuilders() override { return nullptr; }
-    void createTextManager() override {}
+    void createTextManager() override;
 
     std::unique_ptr<ScreenPort> createScreen(std::int32_t windowWidth, std::int32_t windowHeight,
                                              bool noRenderTargets) override;
@@ -32,12 +33,13 @@ class GameManagers : public ManagerFactory {
     std::unique_ptr<MoviePort> createMovies(GameHost& host) override;
 
   protected:
-    // Whether the screen reads its rendering context's palettes from the archives (tests
-    // without archives say no).
+    // Whether the image loader and the screen's rendering context read their palettes and
+    // fonts from the archives (tests without archives say no, and run without them).
     virtual bool screenContextFromArchives() const { return true; }
 
   private:
     std::unique_ptr<MixerAdapter> mixer_;
+    std::unique_ptr<ImageLoaderAdapter> images_;
     std::unique_ptr<MovieOnlyView> view_;
     GameScreen* screen_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "gfx/Color.h"
 #include "gfx/GameScreen.h"
+#include "gfx/RenderContext.h"
 #include "gfx/ScreenCapture.h"
 
 ScreenAdapter::ScreenAdapter(std::unique_ptr<GameScreen> screen) : screen_(std::move(screen)) {}
@@ -79,4 +80,18 @@ void ScreenAdapter::rebuildTargets(std::int32_t windowWidth, std::int32_t window
 void ScreenAdapter::saveScreenshot() {
     std::unique_ptr<ScreenCapture> capture = screen_->capture();
     if (capture) capture->saveBmp();
+}
+
+void ScreenAdapter::setPalette(const std::string& paletteFile) {
+    if (RenderContext* context = screen_->context()) context->setPalette(paletteFile);
+}
+
+void ScreenAdapter::cyclePalette() {
+    if (RenderContext* context = screen_->context()) context->cyclePalette();
+}
+
+void ScreenAdapter::drawText(std::int32_t font, std::int32_t colour, std::int32_t x,
+                             std::int32_t y, const std::string& text) {
+    RenderContext* context = screen_->context();
+    if (context && context->font()) context->font()->drawText(text, x, y, colour, font, false);
 }

@@ -33,11 +33,11 @@ class ScreenAdapter : public ScreenPort {
     void deleteTargets() override;
     void rebuildTargets(std::int32_t windowWidth, std::int32_t windowHeight) override;
     void saveScreenshot() override;
-    // The rendering context joins with its palettes and fonts; until then these draw nothing.
-    void setPalette(const std::string&) override {}
-    void cyclePalette() override {}
-    void drawText(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                  const std::string&) override {}
+    // Through the screen's rendering context; nothing for a screen built without one.
+    void setPalette(const std::string& paletteFile) override;
+    void cyclePalette() override;
+    void drawText(std::int32_t font, std::int32_t colour, std::int32_t x, std::int32_t y,
+                  const std::string& text) override;
 
   private:
     std::unique_ptr<GameScreen> screen_;

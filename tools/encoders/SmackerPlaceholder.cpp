@@ -11,19 +11,28 @@ double smackerMicrosecondsPerFrame(std::int32_t frameRate) {
     return 100000.0;
 }
 
-SmackerMovie placeholderMovie(const SmackerPlaceholderOptions& o) {
-    SmackerMovie m;
-    m.width = o.width;
-    m.height = o.height;
-    m.frameRate = o.frameRate;
+SmackerPalette placeholderPalette(int variant) {
     SmackerPalette palette;
     for (int i = 0; i < 256; ++i) {
-        int hue = (i * 7 + o.variant * 40) % 256;
+        int hue = (i * 7 + variant * 40) % 256;
         palette[i] = {static_cast<std::uint8_t>((hue * 3) % 64),
                       static_cast<std::uint8_t>((hue * 5 + 21) % 64),
                       static_cast<std::uint8_t>((hue * 11 + 42) % 64)};
     }
     palette[255] = {63, 63, 63};
+    return palette;
+}
+
+std::uint8_t placeholderTileIndex(std::uint32_t x, std::uint32_t y) {
+    return static_cast<std::uint8_t>(((x / 80) + (y / 60) * 8) * 3 + 1);
+}
+
+SmackerMovie placeholderMovie(const SmackerPlaceholderOptions& o) {
+    SmackerMovie m;
+    m.width = o.width;
+    m.height = o.height;
+    m.frameRate = o.frameRate;
+    const SmackerPalette palette = placeholderPalette(o.variant);
     if (o.sound) m.tracks[0] = SmackerAudioTrack{22050, 1, 8, true};
 
     const double secondsPerFrame = smackerMicrosecondsPerFrame(o.frameRate) / 1e6;
@@ -36,7 +45,7 @@ SmackerMovie placeholderMovie(const SmackerPlaceholderOptions& o) {
         std::uint32_t bar = (static_cast<std::uint32_t>(n) * 16) % o.width;
         for (std::uint32_t y = 0; y < o.height; ++y)
             for (std::uint32_t x = 0; x < o.width; ++x) {
-                std::uint8_t tile = static_cast<std::uint8_t>(((x / 80) + (y / 60) * 8) * 3 + 1);
+                std::uint8_t tile = placeholderTileIndex(x, y);
                 bool onBar = x >= bar && x < bar + 16;
                 f.pixels[y * o.width + x] = onBar ? 255 : tile;
             }

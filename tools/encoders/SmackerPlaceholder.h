@@ -17,6 +17,11 @@ struct SmackerPlaceholderOptions {
 
 SmackerMovie placeholderMovie(const SmackerPlaceholderOptions& options);
 
+// The palette of a placeholder movie of that variant, and the palette index of the tile at frame
+// pixel (x, y) where the sweeping bar (index 255) does not cover it: tiles of 80 x 60.
+SmackerPalette placeholderPalette(int variant);
+std::uint8_t placeholderTileIndex(std::uint32_t x, std::uint32_t y);
+
 // Microseconds per frame of a header rate field, as players read it.
 double smackerMicrosecondsPerFrame(std::int32_t frameRate);
 

@@ -10,13 +10,24 @@
 
 namespace datakit {
 
+std::vector<std::uint8_t> placeholderMovieFile(int movie, bool sound) {
+    encoders::SmackerPlaceholderOptions options;
+    options.frames = 45;  // 3 s at 15 frames a second: long enough to see and capture
+    options.variant = movie;
+    options.sound = sound;
+    return encoders::writeSmacker(encoders::placeholderMovie(options));
+}
+
+std::array<std::uint8_t, 3> placeholderMovieColour(int movie, std::uint32_t x, std::uint32_t y) {
+    const encoders::SmackerColor c =
+        encoders::placeholderPalette(movie)[encoders::placeholderTileIndex(x, y)];
+    return {encoders::smackerExpand(c.r), encoders::smackerExpand(c.g),
+            encoders::smackerExpand(c.b)};
+}
+
 void addMovies(DataKit& kit) {
     for (int movie = 0; movie < kMovieCount; ++movie) {
-        encoders::SmackerPlaceholderOptions options;
-        options.frames = 45;  // 3 s at 15 frames a second: long enough to see and capture
-        options.variant = movie;
-        kit.add(KitArchive::Base, movieFile(movie),
-                encoders::writeSmacker(encoders::placeholderMovie(options)));
+        kit.add(KitArchive::Base, movieFile(movie), placeholderMovieFile(movie));
     }
 }
 
