@@ -2,6 +2,7 @@
 #include "app/GameManagers.h"
 
 #include "app/ArchiveSet.h"
+#include "app/CursorAdapter.h"
 #include "app/FileLocator.h"
 #include "app/GameHost.h"
 #include "app/ImageLoaderAdapter.h"
@@ -14,6 +15,7 @@
 #include "audio/MovieManager.h"
 #include "audio/SoundSet.h"
 #include "audio/TextManager.h"
+#include "gfx/CursorManager.h"
 #include "gfx/GameScreen.h"
 
 GameManagers::GameManagers() : view_(std::make_unique<MovieOnlyView>()) {}
@@ -63,6 +65,12 @@ std::unique_ptr<ScreenPort> GameManagers::createScreen(std::int32_t windowWidth,
         screenContextFromArchives() ? ScreenContext::FromArchives : ScreenContext::None);
     screen_ = screen.get();
     return std::make_unique<ScreenAdapter>(std::move(screen));
+}
+
+std::unique_ptr<CursorPort> GameManagers::createCursor(ScreenPort* screen) {
+    RenderContext* context = screen ? screen->context() : nullptr;
+    if (!context) return nullptr;
+    return std::make_unique<CursorAdapter>(std::make_unique<CursorManager>(*context));
 }
 
 std::unique_ptr<MoviePort> GameManagers::createMovies(GameHost& host) {

@@ -29,7 +29,8 @@ class GameManagers : public ManagerFactory {
 
     std::unique_ptr<ScreenPort> createScreen(std::int32_t windowWidth, std::int32_t windowHeight,
                                              bool noRenderTargets) override;
-    std::unique_ptr<CursorPort> createCursor(ScreenPort*) override { return nullptr; }
+    // The cursor manager over the screen's rendering context; none without a context.
+    std::unique_ptr<CursorPort> createCursor(ScreenPort* screen) override;
     std::unique_ptr<MoviePort> createMovies(GameHost& host) override;
 
   protected:

@@ -1,7 +1,7 @@
 // The program's own managers on the synthetic data kit (run under Xvfb): the start-up leaves the
 // image loader on the general palette, the rendering context on the town palette, the speech
-// texts read from the archives, and the game's screenshot of the intro shows the movie's own
-// placeholder picture.
+// texts read from the archives, the game's screenshot of the intro shows the movie's own
+// placeholder picture, and the cursor is drawn at the pointer.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,16 +9,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/GameContainer.h"
 #include "app/GameManagers.h"
 #include "app/Log.h"
 #include "app/ManagerPorts.h"
+#include "app/ScreenAdapter.h"
 #include "app/Singletons.h"
 #include "audio/MovieTable.h"
 #include "audio/SpeechTables.h"
 #include "audio/TextManager.h"
+#include "gfx/GameScreen.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
 #include "mkdata/DataKit.h"
@@ -138,6 +141,28 @@ TEST_F(StartupWiringGlTest, StartUpWiresPalettesAndTextsAndTheScreenshotShowsThe
     }
     SDL_FreeSurface(shot);
     EXPECT_GE(matching, samples - 8) << "the screenshot does not show movie " << movie;
+
+    // Once the cursor shows, each frame draws it where the pointer went: the same movie frame
+    // rendered with the pointer elsewhere differs where the cursor stood.
+    GameScreen& screen = static_cast<ScreenAdapter*>(container.screen())->screen();
+    container.setCursorShown(true);
+    auto renderWithPointerAt = [&](int x, int y) {
+        MouseEvent move;
+        move.x = x;
+        move.y = y;
+        container.onMouseMove(move);
+        container.render(60);
+        return screen.capture()->packedTopFirst();
+    };
+    std::vector<std::uint32_t> withCursor = renderWithPointerAt(200, 150);
+    std::vector<std::uint32_t> moved = renderWithPointerAt(600, 450);
+    ASSERT_EQ(withCursor.size(), 800u * 600u);
+    ASSERT_EQ(moved.size(), withCursor.size());
+    int changed = 0;
+    for (int y = 150; y < 170; ++y) {
+        for (int x = 200; x < 220; ++x) changed += withCursor[y * 800 + x] != moved[y * 800 + x];
+    }
+    EXPECT_GT(changed, 20) << "no cursor at the pointer";
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ inline void addMenuPictures(std::vector<encoders::ArchiveEntry>& files) {
 
 // The archives the start-up reads so far, and the window icon beside them on disk.
 // What the screen and its rendering context read at start: the town and general palettes,
-// the default and stone colour tables, and the fonts with their variants' tables; and the
-// menu pictures.
+// the default and stone colour tables, the fonts with their variants' tables, the cursor's icon
+// sheets; and the menu pictures.
 inline std::vector<encoders::ArchiveEntry> startupGraphics() {
     auto palette = encoders::encodePal(encoders::distinctPalette());
     auto identity = encoders::encodeTrn(encoders::identityMix());
@@ -79,6 +79,8 @@ inline std::vector<encoders::ArchiveEntry> startupGraphics() {
                                                  {"plrgfx\\stone.trn", identity}};
     const std::vector<encoders::ArchiveEntry> fonts = testsupport::fontFiles();
     files.insert(files.end(), fonts.begin(), fonts.end());
+    const std::vector<encoders::ArchiveEntry> icons = testsupport::iconFiles();
+    files.insert(files.end(), icons.begin(), icons.end());
     addMenuPictures(files);
     return files;
 }
