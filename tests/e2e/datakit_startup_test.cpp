@@ -1,44 +1,124 @@
-// The real program on the synthetic data kit: it starts, plays the intro movies (seen in a
-// capture of its window) and ends cleanly; taking single files away from the
-// kit ends the start with the matching error and exit code.
+// The real program on the synthetic data kit: it starts with every container step logged, plays
+// both intro movies (each seen in a capture of its window by its own placeholder colours), asks
+// for the title screen and ends cleanly; taking single files away from the kit ends the start
+// with the matching error and exit code.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "GameRun.h"
+#include "audio/MovieTable.h"
+#include "mkdata/KitInterface.h"
+#include "mkdata/KitMovies.h"
+#include "world/UiArtTable.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-// The share of sample points in the middle of the window that are lit (not near black).
-double litShare(Display* display, Window window) {
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes)) return 0;
-    XImage* image =
-        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image) return 0;
-    int lit = 0, samples = 0;
-    for (int y = attributes.height / 3; y < 2 * attributes.height / 3; y += 16) {
-        for (int x = attributes.width / 4; x < 3 * attributes.width / 4; x += 16) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            int sum = int((pixel >> 16) & 0xFF) + int((pixel >> 8) & 0xFF) + int(pixel & 0xFF);
-            lit += sum > 30;
-            ++samples;
-        }
+// Every line the container's start-up logs, in order.
+const char* const kStartupLines[] = {
+    "APP: GameContainer initialization start.",
+    "APP: GameContainer: initializing MPQ's.",
+    "APP: GameContainer: initializing MPQ's completed.",
+    "APP: GameContainer: initializing Mixer instance.",
+    "APP: GameContainer: initializing Mixer instance completed.",
+    "APP: GameContainer: initializing ImageLoader instance.",
+    "APP: GameContainer: initializing ImageLoader completed.",
+    "APP: GameContainer: initializing GameScreen controller.",
+    "APP: GameContainer: initializing GameScreen controller completed.",
+    "APP: GameContainer: creating ingame rendering context.",
+    "APP: GameContainer: creating ingame rendering context complete.",
+    "APP: GameContainer: creating cursor manager instance.",
+    "APP: GameContainer: creating cursor manager instance completed.",
+    "APP: GameContainer: initializing calculation module.",
+    "APP: GameContainer: setting up player manager.",
+    "APP: GameContainer: setting up player manager completed.",
+    "APP: GameContainer: starting game resource manager.",
+    "APP: GameContainer: starting game resource manager completed.",
+    "APP: GameContainer: starting game menu controller.",
+    "APP: GameContainer: starting game menu controller completed.",
+    "APP: GameContainer: setting up screen offsets.",
+    "APP: GameContainer: setting up screen offsets completed.",
+    "APP: GameContainer: creating GameManager instance.",
+    "APP: GameContainer: creating GameManager instance completed.",
+    "APP: GameContainer: creating RenderManager instance.",
+    "APP: GameContainer: creating RenderManager instance completed.",
+    "APP: GameContainer: creating MovieManager instance.",
+    "APP: GameContainer: creating MovieManager instance completed.",
+    "APP: GameContainer: creating TextManager instance.",
+    "APP: GameContainer: creating TextManager instance completed.",
+    "APP: GameContainer: creating EntityId instance.",
+    "APP: GameContainer: creating EntityId instance completed.",
+    "APP: GameContainer initialization finished with success.",
+};
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+bool near(const Rgb& a, const Rgb& b) {
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(int(a[c]) - int(b[c])) > 12) return false;
     }
-    XDestroyImage(image);
-    return samples ? double(lit) / samples : 0;
+    return true;
 }
+
+// One capture of the 800 x 600 window ("window" argument: the canvas is the window).
+class Shot {
+  public:
+    Shot(Display* display, Window window) {
+        image_ = XGetImage(display, window, 0, 0, 800, 600, AllPlanes, ZPixmap);
+    }
+    ~Shot() {
+        if (image_) XDestroyImage(image_);
+    }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    Rgb at(int x, int y) const {
+        if (!image_) return {0, 0, 0};
+        unsigned long p = XGetPixel(image_, x, y);
+        return {std::uint8_t((p >> 16) & 0xff), std::uint8_t((p >> 8) & 0xff),
+                std::uint8_t(p & 0xff)};
+    }
+
+    // Whether most tile middles of the movie's placeholder frame show its own colours (the
+    // sweeping bar covers a few; the 640 x 480 frame fills the window).
+    bool showsMovie(int movie) const {
+        int matching = 0;
+        for (std::uint32_t y = 30; y < 480; y += 60) {
+            for (std::uint32_t x = 40; x < 640; x += 80) {
+                matching += near(at(int(x * 1.25), int(y * 1.25)),
+                                 datakit::placeholderMovieColour(movie, x, y));
+            }
+        }
+        return matching >= 56;
+    }
+
+    // The title's background at points clear of its logo (menus at (80, 60) of the window).
+    bool showsTitle() const {
+        const Rgb colour = datakit::menuPictureColour(uiart::kTitle);
+        for (auto [x, y] : {std::array<int, 2>{96, 76}, {680, 160}, {128, 460}, {680, 500}}) {
+            if (!near(at(x, y), colour)) return false;
+        }
+        return true;
+    }
+
+  private:
+    XImage* image_ = nullptr;
+};
 
 class DataKitStartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* name = std::getenv("DISPLAY");
         if (!name || !*name) GTEST_SKIP() << "needs an X display (xvfb-run)";
+    }
+    void TearDown() override {
+        if (pid > 0 && e2e::running(pid)) e2e::waitExit(pid, 0);
     }
 
     void makeKit(const std::vector<std::string>& without = {}) {
@@ -48,65 +128,119 @@ class DataKitStartupTest : public ::testing::Test {
     std::string log() const { return testsupport::readFile(dir.file("log.txt")); }
     std::string errors() const { return testsupport::readFile(dir.file("stderr.txt")); }
 
+    // Starts the program and follows its window through both intro movies to the title;
+    // which of the three it saw, in the order it saw them.
+    std::vector<std::string> watchIntroToTitle() {
+        std::vector<std::string> seen;
+        pid = e2e::launch(dir.path(), {"window"});
+        display = std::make_unique<e2e::XDisplay>();
+        if (!e2e::waitForText(dir.file("log.txt"), "APP: Event loop started.", pid, 30000)) {
+            return seen;
+        }
+        window = display->find("Korvanth", 10000);
+        if (!window) return seen;
+        const std::vector<QueuedMovie> intro = movieSequence(1);
+        for (int waited = 0; waited < 20000 && (seen.empty() || seen.back() != "title");
+             waited += 100) {
+            Shot shot(display->get(), window);
+            std::string now;
+            for (const QueuedMovie& queued : intro) {
+                if (shot.showsMovie(queued.movie)) now = "movie " + std::to_string(queued.movie);
+            }
+            if (shot.showsTitle()) now = "title";
+            if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+            e2e::pause(100);
+        }
+        return seen;
+    }
+    std::vector<std::string> expectedIntro() const {
+        std::vector<std::string> expected;
+        for (const QueuedMovie& queued : movieSequence(1)) {
+            expected.push_back("movie " + std::to_string(queued.movie));
+        }
+        expected.push_back("title");
+        return expected;
+    }
+    // Closes the window, as a user would end the program from the title.
+    int quit() {
+        display->close(window);
+        return e2e::waitExit(pid, 20000);
+    }
+
     testsupport::TempDir dir{false};
+    std::unique_ptr<e2e::XDisplay> display;
+    pid_t pid = -1;
+    Window window = 0;
 };
 
-TEST_F(DataKitStartupTest, StartsShowsTheIntroMoviesAndEndsCleanly) {
+TEST_F(DataKitStartupTest, LogsEveryStepPlaysBothIntroMoviesReachesTheTitleAndQuits) {
     makeKit();
-    pid_t pid = e2e::launch(dir.path(), {"window"});
-    e2e::XDisplay display;
-    ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"),
-                                 "APP: GameContainer initialization finished with success.", pid,
-                                 30000))
-        << errors();
-    Window window = display.find("Korvanth", 10000);
-    ASSERT_NE(window, 0u);
-    // The placeholder movies fill the frame with coloured tiles: while they play, most of the
-    // middle of the window is lit.
-    double best = 0;
-    for (int waited = 0; waited < 8000 && best < 0.75; waited += 200) {
-        e2e::pause(200);
-        best = std::max(best, litShare(display.get(), window));
-    }
-    EXPECT_GE(best, 0.75) << "the intro movie was never seen in the window";
-    display.close(window);
-    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    std::vector<std::string> seen = watchIntroToTitle();
+    EXPECT_EQ(seen, expectedIntro()) << errors();
     std::string text = log();
-    EXPECT_THAT(text, HasSubstr("APP: GameContainer initialization finished with success.\n"));
+    std::size_t at = 0;
+    for (const char* line : kStartupLines) {
+        std::size_t found = text.find(std::string(line) + "\n", at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
+        at = found + 1;
+    }
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(quit(), 0) << errors();
+    text = log();
     EXPECT_EQ(text.find("cannot be played"), std::string::npos) << text;
     EXPECT_NE(text.rfind("\nLOG END AT = "), std::string::npos);
 }
 
-TEST_F(DataKitStartupTest, WithoutTheDataArchiveExits2WithItsMessage) {
-    makeKit();
-    std::filesystem::remove(dir.file("Data/game_data/data.mpq"));
-    pid_t pid = e2e::launch(dir.path(), {"window"});
-    EXPECT_EQ(e2e::waitExit(pid, 30000), 2);
-    EXPECT_THAT(errors(), HasSubstr("Program requires \"data.mpq\" to run."));
-}
-
-TEST_F(DataKitStartupTest, WithoutASoundDeviceTheIntroStillPlaysToTheEnd) {
+TEST_F(DataKitStartupTest, WithoutASoundDeviceTheIntroStillPlaysToTheTitle) {
     makeKit();
     setenv("ALSOFT_DRIVERS", "nonexistent", 1);
-    pid_t pid = e2e::launch(dir.path(), {"window"});
+    std::vector<std::string> seen = watchIntroToTitle();
     setenv("ALSOFT_DRIVERS", "null", 1);
-    e2e::XDisplay display;
-    ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"),
-                                 "APP: GameContainer initialization finished with success.", pid,
-                                 30000))
-        << errors();
-    Window window = display.find("Korvanth", 10000);
+    EXPECT_EQ(seen, expectedIntro()) << errors();
     ASSERT_NE(window, 0u);
-    double best = 0;
-    for (int waited = 0; waited < 8000; waited += 200) {  // both intro movies, silently
-        e2e::pause(200);
-        best = std::max(best, litShare(display.get(), window));
-    }
-    EXPECT_GE(best, 0.75) << "the intro movie was never seen in the window";
-    EXPECT_TRUE(e2e::running(pid)) << errors();
-    display.close(window);
-    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors() << log();
+    EXPECT_EQ(quit(), 0) << errors() << log();
     EXPECT_EQ(log().find("Sfx error"), std::string::npos);
 }
+
+// A file the start-up cannot do without: the error's box text on standard error, its exit code.
+struct MissingFile {
+    const char* name;     // as the kit's --without takes it
+    const char* message;  // what the program says
+    const char* box;      // the error's box title
+    int exitCode;
+};
+
+class DataKitMissingFileTest : public DataKitStartupTest,
+                               public ::testing::WithParamInterface<MissingFile> {};
+
+TEST_P(DataKitMissingFileTest, EndsTheStartWithItsErrorAndExitCode) {
+    const MissingFile& missing = GetParam();
+    if (std::string(missing.name) == "data.mpq") {
+        makeKit();
+        std::filesystem::remove(dir.file("Data/game_data/data.mpq"));
+    } else {
+        makeKit({missing.name});
+    }
+    pid = e2e::launch(dir.path(), {"window"});
+    EXPECT_EQ(e2e::waitExit(pid, 30000), missing.exitCode) << errors();
+    EXPECT_THAT(errors(), HasSubstr(missing.box));
+    EXPECT_THAT(errors(), HasSubstr(missing.message));
+    EXPECT_EQ(log().find("APP: GameContainer initialization finished"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupFiles, DataKitMissingFileTest,
+    ::testing::Values(
+        MissingFile{"data.mpq", "Program requires \"data.mpq\" to run.", "Gamecontainer error",
+                    2},
+        MissingFile{"palette\\general.pal", "Failed to create palette file: palette\\general.pal.",
+                    "Graphics error", 3},
+        MissingFile{"ctrlpan\\smaltext.cel",
+                    "Cannot read or locate animation file in mpq archive: ctrlpan\\smaltext.cel.",
+                    "File error", 4}),
+    [](const ::testing::TestParamInfo<MissingFile>& info) {
+        return std::string(info.index == 0 ? "DataArchive" : info.index == 1 ? "GeneralPalette"
+                                                                               : "SmallFont");
+    });
 
 }  // namespace
