@@ -9,14 +9,22 @@ cd "$root"
 
 build="$root/build/release"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTH_TESTS=OFF -DKORVANTH_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target korvanth $( [ -d tools/mkdata ] && echo mkdata )
+cmake --build "$build" -j "${KORVANTH_JOBS:-$(nproc)}" --target korvanth \
+  $( [ -d tools/mkdata ] && echo mkdata )
 
 data="${KORVANTH_DATA:-}"
 if [ -z "$data" ]; then
   data="$root/build/play-data"
   mkdir -p "$data"
-  if [ -x "$build/mkdata" ]; then
+  # The kit's folder is marked as such; archives anyone else put there are left alone.
+  marker="$data/.synthetic-kit"
+  if [ ! -e "$marker" ] && { [ -e "$data/zarvdat.mpq" ] || [ -e "$data/Data" ]; }; then
+    echo "play.sh: $data holds game data not made by mkdata; not writing over it." >&2
+    exit 1
+  fi
+  if [ -x "$build/mkdata" ] && { [ ! -e "$marker" ] || [ "$build/mkdata" -nt "$marker" ]; }; then
     "$build/mkdata" "$data"
+    touch "$marker"
   fi
 fi
 cd "$data"
