@@ -23,15 +23,19 @@ constexpr DWORD kOpenFlags = MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPE
 bool fileSizeOf(HANDLE handle, std::int32_t& size) {
     DWORD high = 0;
     DWORD low = SFileGetFileSize(handle, &high);
+    return usableArchiveFileSize(low, high, size);
+}
+
+}  // namespace
+
+bool usableArchiveFileSize(std::uint32_t low, std::uint32_t high, std::int32_t& size) {
     if (low == SFILE_INVALID_SIZE || high != 0 || low > mpq::kLargestFile ||
-        low > static_cast<DWORD>(std::numeric_limits<std::int32_t>::max())) {
+        low > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
         return false;
     }
     size = static_cast<std::int32_t>(low);
     return true;
 }
-
-}  // namespace
 
 ArchiveSet& ArchiveSet::instance() {
     static ArchiveSet set;

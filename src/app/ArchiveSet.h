@@ -12,6 +12,11 @@ namespace mpq {
 class ArchiveGuard;
 }
 
+// A file size as StormLib's size query answers it (low and high words) turned into the size
+// the set allocates: false for a failed query (all bits set) and for sizes no game file
+// reaches, so that a failed query never becomes a 4 GiB allocation.
+bool usableArchiveFileSize(std::uint32_t low, std::uint32_t high, std::int32_t& size);
+
 class ArchiveSet {
   public:
     // Created on first use.

@@ -167,6 +167,48 @@ TEST(ArchiveSetTest, StreamsReadPiecesAtOffsetsAndAnswerZeroForUnknownNumbers) {
     EXPECT_FALSE(archives().openStream("music\\missing.wav", none));
 }
 
+// Music may be stored any way the archive tools allow; pieces across sector edges read the
+// same whatever the storage.
+TEST(ArchiveSetTest, StreamPiecesMatchTheFileForEveryStorageChoice) {
+    const ArchiveFileFlags storages[] = {
+        ArchiveFileFlags::Stored,
+        ArchiveFileFlags::Imploded,
+        ArchiveFileFlags::Zlib | ArchiveFileFlags::SectorCrc,
+        ArchiveFileFlags::Pkware | ArchiveFileFlags::Encrypted,
+        ArchiveFileFlags::Bzip2 | ArchiveFileFlags::FixKey,
+        ArchiveFileFlags::Zlib | ArchiveFileFlags::SingleUnit | ArchiveFileFlags::FixKey,
+        ArchiveFileFlags::Stored | ArchiveFileFlags::Encrypted,
+    };
+    const std::string music = bytesOfSize(20000, 9);
+    std::vector<encoders::ArchiveEntry> files;
+    for (ArchiveFileFlags storage : storages) {
+        files.emplace_back("music\\" + describe(storage) + ".wav", music, storage);
+    }
+    TempDir dir;
+    encoders::writeArchive(dir.file("music.mpq"), files);
+    OpenArchives open({dir.file("music.mpq")});
+
+    // Within the first sector, across one edge, across two, the tail, and past the end.
+    const std::pair<std::int32_t, std::int32_t> pieces[] = {
+        {10, 100}, {4000, 200}, {4095, 8194}, {19990, 4096}, {12288, 4096}, {20000, 16}};
+    std::vector<char> buffer(8194);
+    for (const encoders::ArchiveEntry& file : files) {
+        SCOPED_TRACE(file.name);
+        std::int32_t stream = -1;
+        ASSERT_TRUE(archives().openStream(file.name, stream));
+        EXPECT_EQ(archives().streamSize(stream), 20000);
+        for (const auto& piece : pieces) {
+            std::int32_t read =
+                archives().readStream(stream, piece.first, buffer.data(), piece.second);
+            std::string expected = music.substr(std::min<std::size_t>(piece.first, music.size()),
+                                                static_cast<std::size_t>(piece.second));
+            ASSERT_EQ(read, static_cast<std::int32_t>(expected.size())) << piece.first;
+            EXPECT_TRUE(std::string(buffer.data(), read) == expected) << piece.first;
+        }
+        EXPECT_TRUE(archives().closeStream(stream));
+    }
+}
+
 TEST(ArchiveSetTest, StreamNumbersCountUpAndAreNeverReused) {
     TempDir dir;
     encoders::writeArchive(dir.file("music.mpq"), {{"a.wav", "aaaa"}, {"b.wav", "bbbb"}});
@@ -242,6 +284,30 @@ TEST(ArchiveSetTest, AClaimedSizeOfGibibytesIsRefusedBeforeAnythingIsAllocated) 
     EXPECT_FALSE(archives().openStream("a.bin", stream));
     EXPECT_TRUE(log.contains("APP: Damaged file a.bin not read")) << log.text();
     EXPECT_EQ(bytesOf(archives().readFile("b.bin")), "ghijkl");
+}
+
+TEST(ArchiveFileSizeTest, AFailedOrOutsizedSizeQueryIsNeverASizeToAllocate) {
+    struct Case {
+        std::uint32_t low, high;
+        bool usable;
+        std::int32_t size;
+    };
+    const Case cases[] = {
+        {0xFFFFFFFFu, 0, false, 0},            // the query failed
+        {0xFFFFFFFFu, 0xFFFFFFFFu, false, 0},  // the same, with the high word filled in
+        {16, 1, false, 0},                     // beyond 4 GiB
+        {0x80000000u, 0, false, 0},            // past what an int32 size holds
+        {512u * 1024 * 1024 + 1, 0, false, 0},
+        {512u * 1024 * 1024, 0, true, 512 * 1024 * 1024},
+        {0, 0, true, 0},
+        {4096, 0, true, 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.low);
+        std::int32_t size = -7;
+        EXPECT_EQ(usableArchiveFileSize(c.low, c.high, size), c.usable);
+        EXPECT_EQ(size, c.usable ? c.size : -7);
+    }
 }
 
 // Damage that StormLib itself cannot survive (an endless loop, an abort, a buffer overrun)
