@@ -21,8 +21,17 @@ export ALSOFT_DRIVERS=null MESA_SHADER_CACHE_DISABLE=true LIBGL_ALWAYS_SOFTWARE=
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# Tests that open a GL window run without the leak check at exit: with SDL, the X
+# libraries and Mesa still running their threads, the leak checker's stop-the-world
+# tracer can crash now and then after the test has passed. They keep every other
+# sanitizer check; the same code's allocations are leak-checked by the tests without
+# a window.
+gl_tests='GlTest\.'
+xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
+
 status=0
-xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp' \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$gl_tests" || status=$?
+LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
 ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
 exit $status

@@ -69,7 +69,9 @@ class IntroMovieTest : public ::testing::Test {
     }
     void TearDown() override {
         if (window) display->close(window);
-        if (pid > 0) EXPECT_EQ(e2e::waitExit(pid, 20000), 0);
+        if (pid > 0) {
+            EXPECT_EQ(e2e::waitExit(pid, 20000), 0);
+        }
     }
     void start() {
         pid = e2e::launch(dir.path(), {"window"});

@@ -68,7 +68,9 @@ TEST_F(DataKitTest, PalettesColourMixesSoundsAndMusicAreInPlace) {
     }
     for (int id = 0; id < kColorMixCount; ++id) {
         const char* name = colorMixFileName(id);
-        if (name && *name) ASSERT_EQ(ArchiveSet::instance().readFile(name).size, 256) << name;
+        if (name && *name) {
+            ASSERT_EQ(ArchiveSet::instance().readFile(name).size, 256) << name;
+        }
     }
     FileData click = ArchiveSet::instance().readFile(soundtables::itemSoundPath(0));
     ASSERT_GT(click.size, 44);
