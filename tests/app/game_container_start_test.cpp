@@ -1,8 +1,13 @@
 // The game container's start-up and teardown: archive checks, the logged order of the
 // managers, the intro sequence, and finalization.
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "app/ContainerFixture.h"
 #include "app/Errors.h"
 #include "app/MenuController.h"
+#include "support/StartupLog.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -14,46 +19,13 @@ using GameContainerStartTest = ContainerFixture;
 TEST_F(GameContainerStartTest, LogsEveryStepInOrder) {
     start();
     container.reset();
-    EXPECT_THAT(logLines("APP: GameContainer"),
-                ElementsAreArray({
-                    "APP: GameContainer creation start.",
-                    "APP: GameContainer creation finished.",
-                    "APP: GameContainer initialization start.",
-                    "APP: GameContainer: initializing MPQ's.",
-                    "APP: GameContainer: initializing MPQ's completed.",
-                    "APP: GameContainer: initializing Mixer instance.",
-                    "APP: GameContainer: initializing Mixer instance completed.",
-                    "APP: GameContainer: initializing ImageLoader instance.",
-                    "APP: GameContainer: initializing ImageLoader completed.",
-                    "APP: GameContainer: initializing GameScreen controller.",
-                    "APP: GameContainer: initializing GameScreen controller completed.",
-                    "APP: GameContainer: creating ingame rendering context.",
-                    "APP: GameContainer: creating ingame rendering context complete.",
-                    "APP: GameContainer: creating cursor manager instance.",
-                    "APP: GameContainer: creating cursor manager instance completed.",
-                    "APP: GameContainer: initializing calculation module.",
-                    "APP: GameContainer: setting up player manager.",
-                    "APP: GameContainer: setting up player manager completed.",
-                    "APP: GameContainer: starting game resource manager.",
-                    "APP: GameContainer: starting game resource manager completed.",
-                    "APP: GameContainer: starting game menu controller.",
-                    "APP: GameContainer: starting game menu controller completed.",
-                    "APP: GameContainer: setting up screen offsets.",
-                    "APP: GameContainer: setting up screen offsets completed.",
-                    "APP: GameContainer: creating GameManager instance.",
-                    "APP: GameContainer: creating GameManager instance completed.",
-                    "APP: GameContainer: creating RenderManager instance.",
-                    "APP: GameContainer: creating RenderManager instance completed.",
-                    "APP: GameContainer: creating MovieManager instance.",
-                    "APP: GameContainer: creating MovieManager instance completed.",
-                    "APP: GameContainer: creating TextManager instance.",
-                    "APP: GameContainer: creating TextManager instance completed.",
-                    "APP: GameContainer: creating EntityId instance.",
-                    "APP: GameContainer: creating EntityId instance completed.",
-                    "APP: GameContainer initialization finished with success.",
-                    "APP: GameContainer finalization started.",
-                    "APP: GameContainer finalization completed.",
-                }));
+    std::vector<std::string> expected = {"APP: GameContainer creation start.",
+                                         "APP: GameContainer creation finished."};
+    expected.insert(expected.end(), std::begin(testsupport::kContainerStartupLines),
+                    std::end(testsupport::kContainerStartupLines));
+    expected.push_back("APP: GameContainer finalization started.");
+    expected.push_back("APP: GameContainer finalization completed.");
+    EXPECT_THAT(logLines("APP: GameContainer"), ElementsAreArray(expected));
 }
 
 TEST_F(GameContainerStartTest, CreatesTheManagersInOrderAndReadsFilesPatchFirst) {

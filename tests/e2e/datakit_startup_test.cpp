@@ -14,48 +14,12 @@
 #include "audio/MovieTable.h"
 #include "mkdata/KitInterface.h"
 #include "mkdata/KitMovies.h"
+#include "support/StartupLog.h"
 #include "world/UiArtTable.h"
 
 using ::testing::HasSubstr;
 
 namespace {
-
-// Every line the container's start-up logs, in order.
-const char* const kStartupLines[] = {
-    "APP: GameContainer initialization start.",
-    "APP: GameContainer: initializing MPQ's.",
-    "APP: GameContainer: initializing MPQ's completed.",
-    "APP: GameContainer: initializing Mixer instance.",
-    "APP: GameContainer: initializing Mixer instance completed.",
-    "APP: GameContainer: initializing ImageLoader instance.",
-    "APP: GameContainer: initializing ImageLoader completed.",
-    "APP: GameContainer: initializing GameScreen controller.",
-    "APP: GameContainer: initializing GameScreen controller completed.",
-    "APP: GameContainer: creating ingame rendering context.",
-    "APP: GameContainer: creating ingame rendering context complete.",
-    "APP: GameContainer: creating cursor manager instance.",
-    "APP: GameContainer: creating cursor manager instance completed.",
-    "APP: GameContainer: initializing calculation module.",
-    "APP: GameContainer: setting up player manager.",
-    "APP: GameContainer: setting up player manager completed.",
-    "APP: GameContainer: starting game resource manager.",
-    "APP: GameContainer: starting game resource manager completed.",
-    "APP: GameContainer: starting game menu controller.",
-    "APP: GameContainer: starting game menu controller completed.",
-    "APP: GameContainer: setting up screen offsets.",
-    "APP: GameContainer: setting up screen offsets completed.",
-    "APP: GameContainer: creating GameManager instance.",
-    "APP: GameContainer: creating GameManager instance completed.",
-    "APP: GameContainer: creating RenderManager instance.",
-    "APP: GameContainer: creating RenderManager instance completed.",
-    "APP: GameContainer: creating MovieManager instance.",
-    "APP: GameContainer: creating MovieManager instance completed.",
-    "APP: GameContainer: creating TextManager instance.",
-    "APP: GameContainer: creating TextManager instance completed.",
-    "APP: GameContainer: creating EntityId instance.",
-    "APP: GameContainer: creating EntityId instance completed.",
-    "APP: GameContainer initialization finished with success.",
-};
 
 using Rgb = std::array<std::uint8_t, 3>;
 
@@ -179,7 +143,7 @@ TEST_F(DataKitStartupTest, LogsEveryStepPlaysBothIntroMoviesReachesTheTitleAndQu
     EXPECT_EQ(seen, expectedIntro()) << errors();
     std::string text = log();
     std::size_t at = 0;
-    for (const char* line : kStartupLines) {
+    for (const char* line : testsupport::kContainerStartupLines) {
         std::size_t found = text.find(std::string(line) + "\n", at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
         at = found + 1;
@@ -231,16 +195,16 @@ TEST_P(DataKitMissingFileTest, EndsTheStartWithItsErrorAndExitCode) {
 INSTANTIATE_TEST_SUITE_P(
     StartupFiles, DataKitMissingFileTest,
     ::testing::Values(
-        MissingFile{"data.mpq", "Program requires \"data.mpq\" to run.", "Gamecontainer error",
-                    2},
+        MissingFile{"data.mpq", "Program requires \"data.mpq\" to run.", "Gamecontainer error", 2},
         MissingFile{"palette\\general.pal", "Failed to create palette file: palette\\general.pal.",
                     "Graphics error", 3},
         MissingFile{"ctrlpan\\smaltext.cel",
                     "Cannot read or locate animation file in mpq archive: ctrlpan\\smaltext.cel.",
                     "File error", 4}),
     [](const ::testing::TestParamInfo<MissingFile>& info) {
-        return std::string(info.index == 0 ? "DataArchive" : info.index == 1 ? "GeneralPalette"
-                                                                               : "SmallFont");
+        return std::string(info.index == 0   ? "DataArchive"
+                           : info.index == 1 ? "GeneralPalette"
+                                             : "SmallFont");
     });
 
 }  // namespace

@@ -25,17 +25,7 @@ constexpr int kWindowH = 600;
 constexpr int kCompressionTolerance = 8;
 
 void prepareWindow() {
-    testsupport::bindWindowFramebuffer();
-    glViewport(0, 0, kWindowW, kWindowH);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kWindowW, kWindowH, 0, 0, -1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    testsupport::prepare2dWindow(kWindowW, kWindowH);
     resetColor();
 }
 

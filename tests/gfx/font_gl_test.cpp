@@ -26,17 +26,7 @@ class FontGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
-        testsupport::bindWindowFramebuffer();
-        glViewport(0, 0, kWindowW, kWindowH);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kWindowW, kWindowH, 0, 0, -1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testsupport::prepare2dWindow(kWindowW, kWindowH);
         resetColor();
         archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
         font_ = std::make_unique<Font>(ImageLoader::instance());

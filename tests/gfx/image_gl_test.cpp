@@ -60,17 +60,7 @@ class ImageGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
-        testsupport::bindWindowFramebuffer();
-        glViewport(0, 0, kWindowW, kWindowH);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kWindowW, kWindowH, 0, 0, -1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testsupport::prepare2dWindow(kWindowW, kWindowH);
         resetColor();
     }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }

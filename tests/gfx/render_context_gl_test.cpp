@@ -62,17 +62,7 @@ class RenderContextGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::bindWindowFramebuffer();
-        glViewport(0, 0, kW, kH);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kW, kH, 0, 0, -1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testsupport::prepare2dWindow(kW, kH);
         town = paletteOf(testsupport::GfxArchive::townPaletteBytes());
     }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }

@@ -62,6 +62,20 @@ void bindWindowFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
 }
 
+void prepare2dWindow(int width, int height) {
+    bindWindowFramebuffer();
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, 0, -1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 std::array<std::uint8_t, 4> windowPixel(int x, int y) {
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);

@@ -13,6 +13,10 @@ bool openGlWindow(int width, int height, std::string* why = nullptr);
 // Makes the window the target of drawing and reading.
 void bindWindowFramebuffer();
 
+// Binds the window, sets a top-left origin projection of width x height with alpha
+// blending as the game draws its interface, and clears it to opaque black.
+void prepare2dWindow(int width, int height);
+
 // The pixel at (x, y) of the window's back buffer, y counted from the top.
 std::array<std::uint8_t, 4> windowPixel(int x, int y);
 
