@@ -175,6 +175,46 @@ inline bool waitForText(const std::string& path, const std::string& text, pid_t 
     return false;
 }
 
+// One capture of a window, as large as the window is.
+class WindowCapture {
+  public:
+    WindowCapture(Display* display, Window window) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, window, &attributes)) {
+            width_ = attributes.width;
+            height_ = attributes.height;
+            image_ = XGetImage(display, window, 0, 0, width_, height_, AllPlanes, ZPixmap);
+        }
+    }
+    ~WindowCapture() {
+        if (image_) XDestroyImage(image_);
+    }
+    WindowCapture(const WindowCapture&) = delete;
+    WindowCapture& operator=(const WindowCapture&) = delete;
+
+    bool valid() const { return image_ != nullptr; }
+    // Black outside the window or when the capture failed.
+    datakit::Rgb at(int x, int y) const {
+        if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0};
+        unsigned long p = XGetPixel(image_, x, y);
+        return {static_cast<std::uint8_t>((p >> 16) & 0xff),
+                static_cast<std::uint8_t>((p >> 8) & 0xff), static_cast<std::uint8_t>(p & 0xff)};
+    }
+
+  private:
+    XImage* image_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Equal within what texture filtering and colour rounding may change.
+inline bool nearColour(const datakit::Rgb& a, const datakit::Rgb& b) {
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(int(a[c]) - int(b[c])) > 12) return false;
+    }
+    return true;
+}
+
 // The X display of the test run, closed with the object.
 class XDisplay {
   public:

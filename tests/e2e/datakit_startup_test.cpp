@@ -21,33 +21,11 @@ using ::testing::HasSubstr;
 
 namespace {
 
-using Rgb = std::array<std::uint8_t, 3>;
-
-bool near(const Rgb& a, const Rgb& b) {
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(int(a[c]) - int(b[c])) > 12) return false;
-    }
-    return true;
-}
-
-// One capture of the 800 x 600 window ("window" argument: the canvas is the window).
-class Shot {
+// A capture of the 800 x 600 window ("window" argument: the canvas is the window), read for
+// the intro movies and the title.
+class Shot : public e2e::WindowCapture {
   public:
-    Shot(Display* display, Window window) {
-        image_ = XGetImage(display, window, 0, 0, 800, 600, AllPlanes, ZPixmap);
-    }
-    ~Shot() {
-        if (image_) XDestroyImage(image_);
-    }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    Rgb at(int x, int y) const {
-        if (!image_) return {0, 0, 0};
-        unsigned long p = XGetPixel(image_, x, y);
-        return {std::uint8_t((p >> 16) & 0xff), std::uint8_t((p >> 8) & 0xff),
-                std::uint8_t(p & 0xff)};
-    }
+    using e2e::WindowCapture::WindowCapture;
 
     // Whether most tile middles of the movie's placeholder frame show its own colours (the
     // sweeping bar covers a few; the 640 x 480 frame fills the window).
@@ -55,8 +33,8 @@ class Shot {
         int matching = 0;
         for (std::uint32_t y = 30; y < 480; y += 60) {
             for (std::uint32_t x = 40; x < 640; x += 80) {
-                matching += near(at(int(x * 1.25), int(y * 1.25)),
-                                 datakit::placeholderMovieColour(movie, x, y));
+                matching += e2e::nearColour(at(int(x * 1.25), int(y * 1.25)),
+                                            datakit::placeholderMovieColour(movie, x, y));
             }
         }
         return matching >= 56;
@@ -64,15 +42,12 @@ class Shot {
 
     // The title's background at points clear of its logo (menus at (80, 60) of the window).
     bool showsTitle() const {
-        const Rgb colour = datakit::menuPictureColour(uiart::kTitle);
+        const datakit::Rgb colour = datakit::menuPictureColour(uiart::kTitle);
         for (auto [x, y] : {std::array<int, 2>{96, 76}, {680, 160}, {128, 460}, {680, 500}}) {
-            if (!near(at(x, y), colour)) return false;
+            if (!e2e::nearColour(at(x, y), colour)) return false;
         }
         return true;
     }
-
-  private:
-    XImage* image_ = nullptr;
 };
 
 class DataKitStartupTest : public ::testing::Test {

@@ -28,40 +28,8 @@ constexpr int kOriginY = 60;
 constexpr int kRowY[5] = {170, 215, 260, 305, 350};
 constexpr int kMarkerX = 160 - 48 - 13;  // the row's x, less the kit marker's width and the gap
 
-// One capture of the window.
-class Capture {
-  public:
-    Capture(Display* display, Window window) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, window, &attributes)) {
-            image_ = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-                               AllPlanes, ZPixmap);
-        }
-    }
-    ~Capture() {
-        if (image_) XDestroyImage(image_);
-    }
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-
-    bool valid() const { return image_ != nullptr; }
-    datakit::Rgb at(int x, int y) const {
-        unsigned long p = XGetPixel(image_, x, y);
-        return {static_cast<std::uint8_t>((p >> 16) & 0xff),
-                static_cast<std::uint8_t>((p >> 8) & 0xff), static_cast<std::uint8_t>(p & 0xff)};
-    }
-
-  private:
-    XImage* image_ = nullptr;
-};
-
-// Equal within what texture compression and colour rounding may change.
-bool near(const datakit::Rgb& a, const datakit::Rgb& b) {
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(int(a[c]) - int(b[c])) > 12) return false;
-    }
-    return true;
-}
+using Capture = e2e::WindowCapture;
+using e2e::nearColour;
 
 // The colour darkened by a fade: c is k x target for some k from 0.15 to 1.
 bool nearFaded(const datakit::Rgb& c, const datakit::Rgb& target) {
@@ -152,7 +120,7 @@ class MenusTest : public ::testing::Test {
     // Whether the window shows picture id's colour at the picture point (x, y) drawn at (left,
     // top).
     bool shows(const Capture& shot, int id, int left, int top, int x, int y) const {
-        return near(shot.at(left + x, top + y), datakit::menuPictureColour(id));
+        return nearColour(shot.at(left + x, top + y), datakit::menuPictureColour(id));
     }
     // A background's colour at its points, or darkened evenly there while it fades in.
     template <std::size_t N>
@@ -162,7 +130,7 @@ class MenusTest : public ::testing::Test {
         const datakit::Rgb colour = datakit::menuPictureColour(id);
         for (const Point& p : points) {
             datakit::Rgb seen = shot.at(p.x, p.y);
-            if (fading ? !nearFaded(seen, colour) : !near(seen, colour)) return false;
+            if (fading ? !nearFaded(seen, colour) : !nearColour(seen, colour)) return false;
         }
         return true;
     }
