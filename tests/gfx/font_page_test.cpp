@@ -7,16 +7,11 @@
 #include "gfx/FontPage.h"
 #include "gfx/FontTables.h"
 #include "gfx/IcelData.h"
+#include "gfx/PictureFixtures.h"
 
 namespace {
 
-FileData fileOf(const encoders::Bytes& bytes) {
-    FileData file;
-    file.size = static_cast<std::int32_t>(bytes.size());
-    file.data = std::make_unique<std::uint8_t[]>(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), file.data.get());
-    return file;
-}
+using picturetest::fileOf;
 
 TEST(FontPageTest, EveryGlyphLandsInItsCellRightSideUp) {
     for (int font = 0; font < fonts::kFontCount; ++font) {

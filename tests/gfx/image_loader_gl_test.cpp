@@ -14,6 +14,7 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/Palette.h"
+#include "gfx/PictureFixtures.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
 
@@ -26,13 +27,7 @@ using encoders::IndexedImage;
 constexpr int kW = 800;
 constexpr int kH = 600;
 
-FileData fileOf(const std::vector<std::uint8_t>& bytes) {
-    FileData f;
-    f.size = static_cast<std::int32_t>(bytes.size());
-    f.data.reset(new std::uint8_t[bytes.size()]);
-    std::memcpy(f.data.get(), bytes.data(), bytes.size());
-    return f;
-}
+using picturetest::fileOf;
 
 // The general palette as the game sees it (after its saturation change).
 const Palette& generalPalette() {

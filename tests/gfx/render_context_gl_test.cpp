@@ -15,6 +15,7 @@
 #include "gfx/GameScreen.h"
 #include "gfx/IcelData.h"
 #include "gfx/Palette.h"
+#include "gfx/PictureFixtures.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
@@ -28,13 +29,7 @@ using encoders::IndexedImage;
 constexpr int kW = 800;
 constexpr int kH = 600;
 
-FileData fileOf(const std::vector<std::uint8_t>& bytes) {
-    FileData f;
-    f.size = static_cast<std::int32_t>(bytes.size());
-    f.data.reset(new std::uint8_t[bytes.size()]);
-    std::memcpy(f.data.get(), bytes.data(), bytes.size());
-    return f;
-}
+using picturetest::fileOf;
 
 std::unique_ptr<Palette> paletteOf(const encoders::PaletteBytes& bytes) {
     return Palette::fromFile(fileOf(encoders::encodePal(bytes)));
