@@ -16,10 +16,7 @@
 #include "app/Singletons.h"
 #include "gfx/ImageLoader.h"
 #include "mkdata/DataKit.h"
-#include "mkdata/KitInterface.h"
-#include "mkdata/KitMovies.h"
-#include "mkdata/KitPictures.h"
-#include "mkdata/KitSounds.h"
+#include "mkdata/WholeKit.h"
 #include "mkdata/WindowIcon.h"
 #include "platform/SdlVideo.h"
 
@@ -33,15 +30,7 @@ bool enterKit() {
                           ("korvanth-startup-bench-" + std::to_string(getpid())))
                              .string();
     datakit::DataKit kit;
-    datakit::addPalettes(kit);
-    datakit::addColourMixes(kit);
-    datakit::addFonts(kit);
-    datakit::addCursorSheets(kit);
-    datakit::addInterfacePictures(kit);
-    datakit::addSoundEffects(kit);
-    datakit::addMusic(kit);
-    datakit::addMovies(kit);
-    datakit::addSpeechTexts(kit);
+    datakit::addWholeKit(kit);
     if (!kit.write(folder)) return false;
     if (!datakit::writeWindowIcon(folder + "/Data/game_data/icon.bmp")) return false;
     if (chdir(folder.c_str()) != 0) return false;

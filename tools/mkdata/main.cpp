@@ -10,10 +10,7 @@
 #include <string>
 
 #include "DataKit.h"
-#include "KitInterface.h"
-#include "KitMovies.h"
-#include "KitPictures.h"
-#include "KitSounds.h"
+#include "WholeKit.h"
 #include "WindowIcon.h"
 #include "platform/HostPath.h"
 
@@ -39,15 +36,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    datakit::addPalettes(kit);
-    datakit::addColourMixes(kit);
-    datakit::addFonts(kit);
-    datakit::addCursorSheets(kit);
-    datakit::addInterfacePictures(kit);
-    datakit::addSoundEffects(kit);
-    datakit::addMusic(kit);
-    datakit::addMovies(kit);
-    datakit::addSpeechTexts(kit);
+    datakit::addWholeKit(kit);
 
     if (!kit.write(folder)) return 1;
     std::string icon = folder + "/Data/game_data/icon.bmp";

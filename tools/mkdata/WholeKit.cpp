@@ -1,0 +1,23 @@
+// Every placeholder file of the synthetic game data, gathered into one kit.
+#include "WholeKit.h"
+
+#include "KitInterface.h"
+#include "KitMovies.h"
+#include "KitPictures.h"
+#include "KitSounds.h"
+
+namespace datakit {
+
+void addWholeKit(DataKit& kit) {
+    addPalettes(kit);
+    addColourMixes(kit);
+    addFonts(kit);
+    addCursorSheets(kit);
+    addInterfacePictures(kit);
+    addSoundEffects(kit);
+    addMusic(kit);
+    addMovies(kit);
+    addSpeechTexts(kit);
+}
+
+}  // namespace datakit
