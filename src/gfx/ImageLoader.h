@@ -88,6 +88,7 @@ class ImageLoader {
                                            const std::string& file);
     std::unique_ptr<SheetBuild> buildSheetFromList(std::vector<int>& frames, int forcedWidth,
                                                    int forcedHeight, const std::string& file);
+    std::unique_ptr<SheetBuild> buildSheetOfFrames(const std::vector<int>& frames, int w, int h);
     std::unique_ptr<ImageSheet> createSheet(ImageFormat format, int first, int last,
                                             int forcedWidth, int forcedHeight,
                                             const std::string& file, bool compressed);

@@ -1,6 +1,8 @@
 // The image loader's builds: frames decoded into RGBA pages and uploaded, PCX, PNG and font pages.
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "gfx/AcelData.h"
 #include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
@@ -173,21 +175,9 @@ std::unique_ptr<SheetBuild> ImageLoader::buildSheet(int first, int last, int for
         n = frameCount;
         first = 0;
     }
-    SheetPlan plan;
-    if (!SheetPlan::make(n, w, h, plan)) return nullptr;
-    frameWidth_ = w;
-    frameHeight_ = h;
-    refreshColours();
-    std::unique_ptr<SheetBuild> build = planBuild(plan);
-    for (int p = 0; p < plan.pageCount; ++p) build->textureIds[p] = newTextureName();
-    for (int p = 0; p < plan.pageCount; ++p) {
-        std::vector<int> frames;
-        for (int k = 0; k < plan.framesOnPage(p); ++k)
-            frames.push_back(first + p * plan.perPage + k);
-        fillPage(*build, p, frames);
-    }
-    checkGlError("Failed to create ImageSheet CEL/CL2 Texture pack");
-    return build;
+    std::vector<int> frames(static_cast<std::size_t>(std::max(n, 0)));
+    for (int k = 0; k < n; ++k) frames[static_cast<std::size_t>(k)] = first + k;
+    return buildSheetOfFrames(frames, w, h);
 }
 
 std::unique_ptr<SheetBuild> ImageLoader::buildSheetFromList(std::vector<int>& frames,
@@ -203,8 +193,16 @@ std::unique_ptr<SheetBuild> ImageLoader::buildSheetFromList(std::vector<int>& fr
     if (n < 1 || n > frameCount) return nullptr;
     for (int f : frames)
         if (f < 0 || f >= frameCount) return nullptr;
+    std::unique_ptr<SheetBuild> build = buildSheetOfFrames(frames, w, h);
+    if (build) frames.clear();
+    return build;
+}
+
+// Packs the frames, in their order, into the pages of one sheet of w x h cells.
+std::unique_ptr<SheetBuild> ImageLoader::buildSheetOfFrames(const std::vector<int>& frames, int w,
+                                                            int h) {
     SheetPlan plan;
-    if (!SheetPlan::make(n, w, h, plan)) return nullptr;
+    if (!SheetPlan::make(static_cast<int>(frames.size()), w, h, plan)) return nullptr;
     frameWidth_ = w;
     frameHeight_ = h;
     refreshColours();
@@ -217,7 +215,6 @@ std::unique_ptr<SheetBuild> ImageLoader::buildSheetFromList(std::vector<int>& fr
         next += take;
         fillPage(*build, p, page);
     }
-    frames.clear();
     checkGlError("Failed to create ImageSheet CEL/CL2 Texture pack");
     return build;
 }

@@ -46,16 +46,8 @@ class ImageLoaderGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::bindWindowFramebuffer();
-        glViewport(0, 0, kW, kH);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kW, kH, 0, 0, -1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        clear();
+        testsupport::prepare2dWindow(kW, kH);
+        resetColor();
     }
     void TearDown() override {
         ImageLoader::destroyInstance();
