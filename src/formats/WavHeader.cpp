@@ -2,6 +2,7 @@
 #include "formats/WavHeader.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace wav {
 
@@ -33,7 +34,9 @@ bool readHeader(const std::uint8_t* bytes, std::size_t size, Header& header) {
 Verdict check(const Header& header) {
     if (header.channels != 1 && header.channels != 2) return Verdict::UnsupportedChannels;
     if (header.byteRate == 0) return Verdict::NoByteRate;
-    if (header.sampleRate == 0) return Verdict::NoSampleRate;
+    // OpenAL takes the rate as a signed int: a rate beyond it reads as negative and is refused.
+    if (header.sampleRate == 0 || header.sampleRate > static_cast<std::uint32_t>(INT32_MAX))
+        return Verdict::NoSampleRate;
     return Verdict::Ok;
 }
 

@@ -22,7 +22,7 @@ enum class Verdict {
     Ok,
     UnsupportedChannels,  // neither 1 nor 2 channels
     NoByteRate,           // a byte rate of 0 leaves no length or timing to compute
-    NoSampleRate,         // no device can play samples at 0 Hz
+    NoSampleRate,         // 0 Hz, or a rate too large for the audio library's signed rate
 };
 
 // Reads the fields at their fixed offsets (no chunk is searched); false when fewer than

@@ -58,6 +58,8 @@ TEST(WavHeaderTest, ChecksAndSampleFormats) {
         {0, 16, 22050, -1, wav::Verdict::UnsupportedChannels, wav::SampleFormat::Mono8, 0},
         {1, 16, 22050, 0, wav::Verdict::NoByteRate, wav::SampleFormat::Mono16, 2},
         {1, 16, 0, 100, wav::Verdict::NoSampleRate, wav::SampleFormat::Mono16, 2},
+        {1, 16, 0xFFD40000u, 100, wav::Verdict::NoSampleRate, wav::SampleFormat::Mono16, 2},
+        {1, 16, 0x7FFFFFFFu, 100, wav::Verdict::Ok, wav::SampleFormat::Mono16, 2},
     };
     for (const Case& c : cases) {
         encoders::WavFormat format;
