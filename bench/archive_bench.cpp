@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ArchiveSet.h"
-#include "app/Random.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/Random.h"
 #include "encoders/ArchiveWriter.h"
 
 namespace {

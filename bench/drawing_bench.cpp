@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Random.h"
+#include "app/base/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageSheet.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ArchiveSet.h"
-#include "app/DataBuffer.h"
-#include "app/ResourceLoaders.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/DataBuffer.h"
+#include "app/base/ResourceLoaders.h"
 #include "encoders/ArchiveWriter.h"
 
 using encoders::ArchiveFileFlags;

@@ -1,16 +1,16 @@
 # Damaged and hand-made character, stash and settings files through the save manager.
 korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/ByteBuffer.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/EntityId.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/EntityId.cpp
     ${PROJECT_SOURCE_DIR}/src/app/GameHost.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/Geometry.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/LogicTime.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/Singletons.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Geometry.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/LogicTime.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Singletons.cpp
     ${PROJECT_SOURCE_DIR}/src/app/GameOptions.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ItemRegistry.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/Log.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/SaveChecksums.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/SaveChecksums.cpp
     ${PROJECT_SOURCE_DIR}/src/app/SaveManager.cpp
     ${PROJECT_SOURCE_DIR}/src/app/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ByteBuffer.h"
-#include "app/SaveChecksums.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveChecksums.h"
+#include "app/base/SaveLayout.h"
 #include "app/SaveManager.h"
 #include "app/Settings.h"
 #include "hero/Player.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"

@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "app/GameContainer.h"
-#include "app/KeyCodes.h"
-#include "app/Log.h"
+#include "app/base/KeyCodes.h"
+#include "app/base/Log.h"
 #include "app/VideoSystem.h"
 #include "platform/HostPath.h"
 #include "platform/MessageBox.h"

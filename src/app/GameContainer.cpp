@@ -5,16 +5,16 @@
 #include <ctime>
 #include <exception>
 
-#include "app/CalculationModule.h"
-#include "app/EntityId.h"
-#include "app/Errors.h"
+#include "app/base/CalculationModule.h"
+#include "app/base/EntityId.h"
+#include "app/base/Errors.h"
 #include "app/GameManager.h"
 #include "app/GameOptions.h"
-#include "app/Log.h"
-#include "app/LogicTime.h"
+#include "app/base/Log.h"
+#include "app/base/LogicTime.h"
 #include "app/ManagerPorts.h"
 #include "app/MenuController.h"
-#include "app/Random.h"
+#include "app/base/Random.h"
 #include "app/WindowControl.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"

@@ -9,7 +9,7 @@
 
 #include "app/DisplayMode.h"
 #include "app/GameHost.h"
-#include "app/InputEvents.h"
+#include "app/base/InputEvents.h"
 
 class WindowControl;
 class ManagerFactory;

@@ -3,7 +3,7 @@
 #include "app/GameContainer.h"
 #include "app/GameManager.h"
 #include "app/GameOptions.h"
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "app/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "app/SaveManager.h"

@@ -1,9 +1,9 @@
 // The game container's input routing: movies skip, menus in the menu state, panels first and
 // then the player controller in the game, the wheel falling back to the zoom.
-#include "app/EntityId.h"
+#include "app/base/EntityId.h"
 #include "app/GameContainer.h"
 #include "app/GameManager.h"
-#include "app/KeyCodes.h"
+#include "app/base/KeyCodes.h"
 #include "app/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "hero/PlayerController.h"

@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "app/ProgressTable.h"
-#include "app/Singletons.h"
-#include "app/TilePoint.h"
+#include "app/base/Singletons.h"
+#include "app/base/TilePoint.h"
 
 class Player;
 class PlayLevel;

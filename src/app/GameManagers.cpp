@@ -1,9 +1,9 @@
 // The program's managers behind the container's creation steps.
 #include "app/GameManagers.h"
 
-#include "app/ArchiveSet.h"
+#include "app/base/ArchiveSet.h"
 #include "app/CursorAdapter.h"
-#include "app/FileLocator.h"
+#include "app/base/FileLocator.h"
 #include "app/GameHost.h"
 #include "app/ImageLoaderAdapter.h"
 #include "app/MixerAdapter.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 
 ItemRegistry& ItemRegistry::instance() {
     static ItemRegistry* registry = new ItemRegistry();

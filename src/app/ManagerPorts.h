@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TilePoint.h"
+#include "app/base/TilePoint.h"
 
 class RenderContext;
 class Player;

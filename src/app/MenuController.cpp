@@ -3,7 +3,7 @@
 
 #include "app/GameHost.h"
 #include "app/ManagerPorts.h"
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 #include "ui/MenuScreens.h"
 
 std::unique_ptr<MenuScreen> MenuController::buildScreen(std::int32_t number, std::int32_t x,

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 class MenuScreen;
 

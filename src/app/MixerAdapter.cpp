@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/EntityId.h"
-#include "app/LogicTime.h"
+#include "app/base/EntityId.h"
+#include "app/base/LogicTime.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
 #include "audio/SoundSet.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/LogicTime.h"
+#include "app/base/LogicTime.h"
 #include "hero/QuestLog.h"
 
 const ProgressTable::Entry& ProgressTable::set(const Entry& entry) {

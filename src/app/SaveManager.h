@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 #include "app/HeroSummary.h"
 
 class Player;

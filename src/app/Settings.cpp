@@ -1,7 +1,7 @@
 // The settings buffer: width, height, full screen, desktop size and frame rate at fixed places.
 #include "app/Settings.h"
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 #include "app/GameOptions.h"
 #include "app/SaveManager.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/Application.h"
 #include "app/GameManagers.h"
-#include "app/Log.h"
-#include "app/Singletons.h"
+#include "app/base/Log.h"
+#include "app/base/Singletons.h"
 #include "app/StartupChoices.h"
 #include "platform/SdlVideo.h"
 

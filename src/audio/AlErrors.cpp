@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 
 namespace alerrors {
 

@@ -1,5 +1,5 @@
 // The sound system's files read from the game's archive set.
-#include "app/ArchiveSet.h"
+#include "app/base/ArchiveSet.h"
 #include "audio/AudioFiles.h"
 
 namespace {

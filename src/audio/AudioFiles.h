@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/FileData.h"
+#include "app/base/FileData.h"
 
 class AudioFiles {
   public:

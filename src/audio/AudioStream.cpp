@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/Errors.h"
-#include "app/Log.h"
+#include "app/base/Errors.h"
+#include "app/base/Log.h"
 #include "audio/AlErrors.h"
 
 namespace {

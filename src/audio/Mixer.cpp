@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/Errors.h"
-#include "app/Log.h"
+#include "app/base/Errors.h"
+#include "app/base/Log.h"
 #include "audio/AlErrors.h"
 #include "audio/AudioStream.h"
 #include "audio/SoundTables.h"

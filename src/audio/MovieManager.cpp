@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "audio/Mixer.h"
 
 MovieManager::MovieManager(MovieHost& container) : MovieManager(container, Mixer::instance()) {}

@@ -2,7 +2,7 @@
 // picture.
 #include "audio/MovieSoundStream.h"
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "audio/AlErrors.h"
 
 MovieSoundStream::MovieSoundStream(AlApi& al) : al_(al) {

@@ -2,7 +2,7 @@
 // back.
 #include "audio/Sound.h"
 
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "audio/AlErrors.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/ResourceLoaders.h"
-#include "app/Singletons.h"
+#include "app/base/ResourceLoaders.h"
+#include "app/base/Singletons.h"
 
 TextManager& TextManager::instance() {
     using Holder = singletons::Holder<TextManager>;

@@ -1,9 +1,9 @@
 // Archive reads for the graphics over the archive set.
 #include "gfx/ArchiveReads.h"
 
-#include "app/ArchiveSet.h"
-#include "app/ResourceLoaders.h"
-#include "gfx/ColourMix.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/ResourceLoaders.h"
+#include "formats/ColourMix.h"
 
 namespace gfxfiles {
 

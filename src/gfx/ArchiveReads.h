@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/DataBuffer.h"
-#include "app/FileData.h"
+#include "app/base/DataBuffer.h"
+#include "app/base/FileData.h"
 
 namespace gfxfiles {
 

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GlErrors.h"
 #include "gfx/NamedColors.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/PictureLoaders.h"
 #include "gfx/RenderContext.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "gfx/LittleEndian.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "gfx/ArchiveReads.h"
-#include "gfx/ColourMix.h"
-#include "gfx/Palette.h"
+#include "formats/ColourMix.h"
+#include "formats/Palette.h"
 #include "gfx/PictureLoaders.h"
 
 namespace {

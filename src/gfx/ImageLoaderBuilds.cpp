@@ -12,7 +12,7 @@
 #include "gfx/IcelData.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/OpaqueBounds.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/PcxImage.h"
 #include "gfx/PictureLoaders.h"
 #include "gfx/PngPicture.h"

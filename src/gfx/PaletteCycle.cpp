@@ -1,7 +1,7 @@
 // The colour-cycling step and the catch-up run when a level palette is replaced.
 #include "gfx/PaletteCycle.h"
 
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 
 void PaletteCycle::step(Palette* level, Palette* general) {
     if (cycleStart >= 0 && level) level->rotate(cycleStart, cycleStart + cycleCount);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "gfx/LittleEndian.h"
 #include "gfx/PowerOfTwo.h"
 

@@ -1,9 +1,9 @@
 // Reading pictures out of the archives into palettes, image data and PCX pictures.
 #include "gfx/PictureLoaders.h"
 
-#include "app/ArchiveSet.h"
-#include "app/LoaderError.h"
-#include "app/Log.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/LoaderError.h"
+#include "app/base/Log.h"
 
 const char* const kTownPaletteFile = "levels\\towndata\\town.pal";
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/ImageData.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/PcxImage.h"
 
 // The archive path of the town palette.

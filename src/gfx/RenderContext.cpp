@@ -5,17 +5,17 @@
 
 #include <algorithm>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/ColorMixTable.h"
-#include "gfx/ColourMix.h"
+#include "formats/ColourMix.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/FrameRuns.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/MarkupText.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/PictureLoaders.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Reading and writing the hero record; a damaged name never runs into the integers.
 #include "hero/CharacterRecord.h"
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 
 std::string storedHeroName(const std::string& name) {
     std::string stored = name.substr(0, name.find('\0'));

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 #include "hero/CharacterRecord.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Item grids: footprint placement and the row-major slot form of the save files.
 #include "hero/ItemGrid.h"
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 #include "items/ItemLoader.h"
 
 ItemGrid::ItemGrid(int rows, int columns)

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "app/EntityId.h"
+#include "app/base/EntityId.h"
 #include "app/GameHost.h"
-#include "app/Geometry.h"
-#include "app/LogicTime.h"
+#include "app/base/Geometry.h"
+#include "app/base/LogicTime.h"
 #include "app/ManagerPorts.h"
 #include "app/SaveManager.h"
 

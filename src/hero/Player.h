@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TilePoint.h"
+#include "app/base/TilePoint.h"
 #include "hero/CharacterStats.h"
 #include "hero/CraftingStorage.h"
 #include "hero/ItemGrid.h"

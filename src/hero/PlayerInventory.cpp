@@ -1,8 +1,8 @@
 // The inventory's four sections of the character file.
 #include "hero/PlayerInventory.h"
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 #include "items/ItemLoader.h"
 
 namespace {

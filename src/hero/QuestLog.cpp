@@ -1,8 +1,8 @@
 // The quest log in the character file: difficulty by difficulty, six integers per quest.
 #include "hero/QuestLog.h"
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 
 std::int32_t QuestLog::difficultiesCompleted() const {
     std::int32_t count = 0;

@@ -1,8 +1,8 @@
 // Quick slots in the character file: four bytes per slot, the active ones first.
 #include "hero/QuickSlots.h"
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Waypoints in the character file: one byte each, 0 or 1.
 #include "hero/WaypointList.h"
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 
 void WaypointList::save(ByteBuffer& buffer) const {
     buffer.setCursor(savelayout::sectionOffset(savelayout::kWaypointSection));

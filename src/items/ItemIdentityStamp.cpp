@@ -1,7 +1,7 @@
 // Saved form of an item's identity stamp.
 #include "items/ItemIdentityStamp.h"
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 
 bool ItemIdentityStamp::operator==(const ItemIdentityStamp& o) const {
     return reserved2 == o.reserved2 && reserved1 == o.reserved1 && entityId == o.entityId &&

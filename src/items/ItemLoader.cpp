@@ -1,7 +1,7 @@
 // The item loader: a record's class code picks the item built from it.
 #include "items/ItemLoader.h"
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 #include "items/RecordItem.h"
 
 std::unique_ptr<ITM_BASE> loadItem(ByteBuffer& buffer) {

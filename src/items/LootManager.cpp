@@ -1,7 +1,7 @@
 // The process-wide loot manager.
 #include "items/LootManager.h"
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 LootManager& LootManager::instance() {
     return singletons::Holder<LootManager>::instance();

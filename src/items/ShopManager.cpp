@@ -1,7 +1,7 @@
 // The process-wide merchants' stock.
 #include "items/ShopManager.h"
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 ShopManager& ShopManager::instance() {
     return singletons::Holder<ShopManager>::instance();

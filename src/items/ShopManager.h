@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 #include "items/ItemBase.h"
 
 class ShopManager {

@@ -1,7 +1,7 @@
 // The process-wide console.
 #include "ui/Console.h"
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 Console& Console::instance() {
     return singletons::Holder<Console>::instance();

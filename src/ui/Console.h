@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 class Console {
   public:

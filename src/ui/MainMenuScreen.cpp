@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/GameHost.h"
-#include "app/KeyCodes.h"
+#include "app/base/KeyCodes.h"
 #include "app/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "audio/SoundSet.h"

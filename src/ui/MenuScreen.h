@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/InputEvents.h"
+#include "app/base/InputEvents.h"
 #include "world/UiArtTable.h"
 
 class RenderContext;

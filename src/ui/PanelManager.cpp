@@ -1,7 +1,7 @@
 // The panel manager; no panel is open until the game panels join.
 #include "ui/PanelManager.h"
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 bool ShowAllItemLabels = false;
 

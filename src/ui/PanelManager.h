@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/InputEvents.h"
-#include "app/Singletons.h"
+#include "app/base/InputEvents.h"
+#include "app/base/Singletons.h"
 
 class PanelManager {
   public:

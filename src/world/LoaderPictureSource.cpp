@@ -1,8 +1,8 @@
 // The interface set's pictures and files from the image loader and the archives.
 #include <utility>
 
-#include "app/LoaderError.h"
-#include "app/ResourceLoaders.h"
+#include "app/base/LoaderError.h"
+#include "app/base/ResourceLoaders.h"
 #include "gfx/IcelData.h"
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"

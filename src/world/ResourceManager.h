@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 
 class InterfaceGraphics;
 class UiArtCache;

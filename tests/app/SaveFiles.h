@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "app/ByteBuffer.h"
-#include "app/SaveChecksums.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveChecksums.h"
+#include "app/base/SaveLayout.h"
 #include "support/TempDir.h"
 
 namespace savetest {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/ContainerFixture.h"
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "app/VideoSystem.h"
 
 using ::testing::Contains;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/ContainerFixture.h"
-#include "app/KeyCodes.h"
-#include "app/LogicTime.h"
+#include "app/base/KeyCodes.h"
+#include "app/base/LogicTime.h"
 
 using ::testing::ElementsAre;
 

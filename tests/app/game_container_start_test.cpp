@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/ContainerFixture.h"
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "app/MenuController.h"
 #include "support/StartupLog.h"
 

@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "app/ContainerFixture.h"
-#include "app/Geometry.h"
+#include "app/base/Geometry.h"
 #include "app/MenuController.h"
-#include "app/Random.h"
+#include "app/base/Random.h"
 #include "hero/Player.h"
 #include "items/RecordItem.h"
 #include "items/ShopManager.h"

@@ -1,6 +1,6 @@
 // Switching the out-of-game screens: which screen is built, where, and what is reset.
 #include "app/ContainerFixture.h"
-#include "app/KeyCodes.h"
+#include "app/base/KeyCodes.h"
 #include "app/MenuController.h"
 #include "ui/MenuScreens.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/LogicTime.h"
+#include "app/base/LogicTime.h"
 #include "app/ProgressTable.h"
 #include "hero/QuestLog.h"
 #include "panels/StarMapPanel.h"

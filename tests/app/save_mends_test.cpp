@@ -5,7 +5,7 @@
 
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "app/SaveManager.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ByteBuffer.h"
+#include "app/base/ByteBuffer.h"
 #include "app/GameOptions.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioRig.h"
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "audio/AudioStream.h"
 
 using audiotest::AudioRig;

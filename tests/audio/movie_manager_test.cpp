@@ -4,8 +4,8 @@
 
 #include "AudioRig.h"
 #include "MovieFixtures.h"
-#include "app/Errors.h"
-#include "app/Log.h"
+#include "app/base/Errors.h"
+#include "app/base/Log.h"
 #include "audio/MovieManager.h"
 #include "support/TempDir.h"
 

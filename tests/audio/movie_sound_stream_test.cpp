@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "AudioRig.h"
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "audio/MovieSoundStream.h"
 
 using audiotest::AudioRig;

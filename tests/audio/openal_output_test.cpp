@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "AudioRig.h"
-#include "app/ArchiveSet.h"
+#include "app/base/ArchiveSet.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/Singletons.h"
+#include "app/base/Singletons.h"
 #include "audio/TextManager.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/ArchiveFixture.h"

@@ -4,8 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
-#include "app/Random.h"
+#include "app/base/Errors.h"
+#include "app/base/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/NamedColors.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "encoders/PcxEncoder.h"
@@ -13,7 +13,7 @@
 #include "gfx/Cl2Data.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/PictureFixtures.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"

@@ -2,9 +2,9 @@
 // missing files.
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
-#include "app/Log.h"
-#include "app/ResourceLoaders.h"
+#include "app/base/Errors.h"
+#include "app/base/Log.h"
+#include "app/base/ResourceLoaders.h"
 #include "encoders/ArchiveWriter.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app/Errors.h"
+#include "app/base/Errors.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "gfx/Cl2Data.h"
@@ -14,7 +14,7 @@
 #include "gfx/Font.h"
 #include "gfx/GameScreen.h"
 #include "gfx/IcelData.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/PictureFixtures.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/Random.h"
+#include "app/base/Random.h"
 #include "gfx/NamedColors.h"
 #include "gfx/ScreenFade.h"
 #include "gfx/ScreenGeometry.h"

@@ -1,8 +1,8 @@
 // Item grids: footprints on placement and the one-slot-per-item saved form.
 #include <gtest/gtest.h>
 
-#include "app/ByteBuffer.h"
-#include "app/SaveLayout.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 #include "hero/ItemGrid.h"
 #include "items/ItemLoader.h"
 #include "items/RecordItem.h"

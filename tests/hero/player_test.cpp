@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "app/EntityId.h"
-#include "app/LogicTime.h"
-#include "app/Singletons.h"
+#include "app/base/EntityId.h"
+#include "app/base/LogicTime.h"
+#include "app/base/Singletons.h"
 #include "items/RecordItem.h"
 #include "support/TempDir.h"
 

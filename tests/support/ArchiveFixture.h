@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ArchiveSet.h"
-#include "app/FileData.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/FileData.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/Log.h"
+#include "app/base/Log.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

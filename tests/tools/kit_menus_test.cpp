@@ -2,7 +2,7 @@
 // loads, the interface sounds of the main menu and its music track.
 #include <gtest/gtest.h>
 
-#include "app/ArchiveSet.h"
+#include "app/base/ArchiveSet.h"
 #include "audio/SoundTables.h"
 #include "formats/WavHeader.h"
 #include "gfx/PcxImage.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/ArchiveSet.h"
+#include "app/base/ArchiveSet.h"
 #include "audio/SoundTables.h"
 #include "gfx/AcelData.h"
 #include "gfx/ColorMixTable.h"

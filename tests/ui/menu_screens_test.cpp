@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ContainerFixture.h"
-#include "app/KeyCodes.h"
+#include "app/base/KeyCodes.h"
 #include "app/MenuController.h"
 #include "audio/AudioRig.h"
 #include "audio/SoundSet.h"

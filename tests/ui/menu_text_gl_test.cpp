@@ -10,7 +10,7 @@
 
 #include "encoders/PaletteFiles.h"
 #include "gfx/Image.h"
-#include "gfx/Palette.h"
+#include "formats/Palette.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
