@@ -2,6 +2,7 @@
 #include "app/CursorAdapter.h"
 
 #include "gfx/CursorManager.h"
+#include "gfx/NamedColors.h"
 
 CursorAdapter::CursorAdapter(std::unique_ptr<CursorManager> cursor) : cursor_(std::move(cursor)) {}
 CursorAdapter::~CursorAdapter() = default;
@@ -12,4 +13,8 @@ void CursorAdapter::setPointer(std::int32_t x, std::int32_t y) {
 
 void CursorAdapter::drawCursor() {
     cursor_->drawCursor();
+}
+
+void CursorAdapter::drawIcon(std::int32_t n, std::int32_t x, std::int32_t y) {
+    cursor_->drawIcon(n, x, y, false, colorDefault, colorDefault, -1);
 }

@@ -15,6 +15,7 @@ class CursorAdapter : public CursorPort {
 
     void setPointer(std::int32_t x, std::int32_t y) override;
     void drawCursor() override;
+    void drawIcon(std::int32_t n, std::int32_t x, std::int32_t y) override;
 
   private:
     std::unique_ptr<CursorManager> cursor_;

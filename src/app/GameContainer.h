@@ -72,6 +72,7 @@ class GameContainer : public GameHost,
 
     // GameHost
     ScreenPort* screen() override { return screen_.get(); }
+    CursorPort* cursor() override { return cursor_.get(); }
     MixerPort* mixer() override { return mixer_; }
     ViewPort* view() override { return view_; }
     LevelBuilders* levelBuilders() override { return builders_; }

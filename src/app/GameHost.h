@@ -8,6 +8,7 @@
 #include "audio/MovieHost.h"
 
 class ScreenPort;
+class CursorPort;
 class MixerPort;
 class ViewPort;
 class LevelBuilders;
@@ -24,6 +25,7 @@ class GameHost : public MovieHost {
 
     // Managers; null while one is not there.
     virtual ScreenPort* screen() = 0;
+    virtual CursorPort* cursor() = 0;
     virtual MixerPort* mixer() = 0;
     virtual ViewPort* view() = 0;
     virtual LevelBuilders* levelBuilders() = 0;

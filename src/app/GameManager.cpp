@@ -106,6 +106,10 @@ bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
     std::int32_t code = known ? classIndex + 1 : 3;
     hero_.setUp(name, {code, slot});
     if (GameHost* host = GameHost::current()) host->onNewGame();
+    // The new hero is on disk from its first moment, with its starting items, whether or not
+    // its town can be entered; after the container's reset, so that the fresh quick slots go
+    // into the file.
+    hero_.save();
     PanelManager::instance().showHelp();
     return true;
 }

@@ -60,6 +60,8 @@ class CursorPort {
     virtual ~CursorPort() = default;
     virtual void setPointer(std::int32_t x, std::int32_t y) = 0;
     virtual void drawCursor() = 0;
+    // Item icon n with its top-left at (x, y), untinted and without an outline.
+    virtual void drawIcon(std::int32_t n, std::int32_t x, std::int32_t y) = 0;
 };
 
 // The mixer's three volumes.

@@ -9,6 +9,7 @@
 #include "app/base/LogicTime.h"
 #include "app/ManagerPorts.h"
 #include "app/SaveManager.h"
+#include "hero/ClassStart.h"
 
 Player& Player::instance() {
     static Player* player = new Player();
@@ -48,6 +49,8 @@ void Player::setUp(const std::string& heroName, Code code) {
     stats = CharacterStats{};
     stats.name = heroName;
     stats.heroClass = heroClass;
+    // A new hero's file shows the class's attributes from its first save on.
+    if (heroCode >= 1 && heroCode <= 6) stats.attributeBase = heroclass::startingAttributes(heroClass);
     quests = QuestLog{};
     waypoints = WaypointList{};
     inventory.cursorItem.reset();

@@ -1,33 +1,69 @@
-// What the hero selection screen does so far: its background, sounds on, the way back, and
-// starting a hero.
+// The hero selection's pages, what activating their entries and buttons does, the keys and
+// clicks that lead there, and starting a game with the chosen hero.
 #include "ui/HeroSelectScreen.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include "app/GameHost.h"
 #include "app/GameManager.h"
+#include "app/ManagerPorts.h"
 #include "app/MenuController.h"
+#include "app/base/KeyCodes.h"
 #include "audio/SoundSet.h"
-#include "gfx/Image.h"
+#include "gfx/Font.h"
+#include "ui/HeroSelectTables.h"
+#include "ui/HeroSlots.h"
 #include "world/UiArtCache.h"
 #include "world/UiArtTable.h"
 
+using namespace heroselect;
+
 namespace {
 
+constexpr std::int32_t kEnter = 13;
 constexpr std::int32_t kEscape = 27;
+constexpr std::int32_t kWheelUp = 3;
+constexpr std::int32_t kWheelDown = 4;
+constexpr int kMoveSound = 65;    // "titlemov.wav"
 constexpr int kSelectSound = 66;  // "titlslct.wav"
+constexpr std::int32_t kMediumFont = 1;
+constexpr std::int32_t kYes = 0;
+constexpr std::int32_t kNo = 1;
+
+// A name of blanks only is no name.
+bool blankName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
+}
 
 }  // namespace
 
-void HeroSelectScreen::onEnter() {
-    if (GameHost* host = GameHost::current()) host->setCursorShown(true);
-    sounds_->setMuted(false);
-    art().loadImage(uiart::kHeroSelect);
-    waitForInput();
-}
+HeroSelectScreen::HeroSelectScreen(std::int32_t originX, std::int32_t originY, HeroSlots* slots)
+    : MenuScreen(originX, originY), slots_(slots ? *slots : saveManagerSlots()) {}
 
-void HeroSelectScreen::onKeyDown(const KeyEvent& event) {
-    if (!takingInput() || event.key != kEscape) return;
-    sounds_->playItemFlat(kSelectSound, 1.0f);
-    leave();
+HeroSelectScreen::~HeroSelectScreen() = default;
+
+void HeroSelectScreen::onEnter() {
+    GameHost* host = GameHost::current();
+    ScreenPort* screen = host ? host->screen() : nullptr;
+    context_ = screen ? screen->context() : nullptr;
+    if (host) host->setCursorShown(true);
+    sounds_->setMuted(false);
+    for (int id :
+         {uiart::kHeroSelect, uiart::kMainMenu, uiart::kScrollBackground, uiart::kScrollThumb}) {
+        art().loadImage(id);
+    }
+    for (int id : {uiart::kScrollArrow, uiart::kSmallLogo, uiart::kFocus16, uiart::kKutas}) {
+        art().getSheet(id);
+    }
+    logo_.reset();
+    focus_.reset();
+    caretTimer_ = 0;
+    repeatGuard_ = 0;
+    waitForInput();
+    selection_ = 0;
+    firstVisible_ = 0;
+    showHeroList();
 }
 
 void HeroSelectScreen::onActivate() {
@@ -35,22 +71,397 @@ void HeroSelectScreen::onActivate() {
     MenuController::instance().showScreen(MenuController::kMainMenu);
 }
 
-void HeroSelectScreen::render(RenderContext*) {
-    if (Image* background = art().loadImage(uiart::kHeroSelect)) {
-        background->draw(originX(), originY(), false);
+// ---- pages ----
+
+void HeroSelectScreen::clearPage(Page page, std::int32_t rows) {
+    labels_.clear();
+    records_.clear();
+    page_ = page;
+    visibleRows_ = rows;
+    selection_ = 0;
+    firstVisible_ = 0;
+}
+
+void HeroSelectScreen::showHeroList() {
+    clearPage(kHeroList, kListRows);
+    upPressed_ = downPressed_ = false;
+    workingSlot_ = -1;
+    slots_.scanSlots();
+    records_ = slots_.presentSlots();
+    // Byte order of the names, as the file stores them.
+    std::stable_sort(records_.begin(), records_.end(),
+                     [](const HeroSummary& a, const HeroSummary& b) { return a.name < b.name; });
+    for (const HeroSummary& record : records_) labels_.push_back(record.name);
+    labels_.push_back("NEW HERO");
+}
+
+void HeroSelectScreen::showClassPage() {
+    std::vector<bool> taken(32, false);
+    for (const HeroSummary& record : slots_.presentSlots()) {
+        if (record.slot >= 0 && record.slot < 32) taken[record.slot] = true;
+    }
+    auto free = std::find(taken.begin(), taken.end(), false);
+    if (free == taken.end()) {
+        showMessage(kNoFreeSlot);
+        return;
+    }
+    workingSlot_ = static_cast<std::int32_t>(free - taken.begin());
+    clearPage(kClassPage, kListRows);
+    for (std::int32_t c = 0; c < kClassCount; ++c) {
+        labels_.push_back(className(c));
+        records_.push_back(classRecord(c));
     }
 }
 
-void HeroSelectScreen::startHero(const HeroChoice& choice) {
+void HeroSelectScreen::showNamePage() {
+    clearPage(kNamePage, kListRows);
+    chosen_.name.clear();
+    repeatGuard_ = kRepeatGuardMs;
+    caretTimer_ = kCaretMs;
+    lastCharacter_ = kNoCharacter;
+    caretVisible_ = true;
+}
+
+void HeroSelectScreen::showDifficultyPage() {
+    clearPage(kDifficultyPage, kDifficultyRows);
+    for (std::int32_t d = 0; d < kDifficultyRows; ++d) {
+        labels_.push_back(difficultyName(d));
+        difficultyEnabled_[d] = d == 0 || chosen_.difficultiesCompleted >= d;
+    }
+}
+
+void HeroSelectScreen::showDeleteConfirmation() {
+    workingSlot_ = selection_;
+    chosen_ = records_[selection_];
+    clearPage(kDeletePage, 2);
+    labels_ = {"YES", "NO"};
+}
+
+void HeroSelectScreen::showMessage(std::int32_t kind) {
+    clearPage(kMessagePage, 1);
+    messageKind_ = kind;
+    labels_ = {"OK"};
+}
+
+bool HeroSelectScreen::newHeroSelected() const {
+    return selection_ == static_cast<std::int32_t>(labels_.size()) - 1;
+}
+
+bool HeroSelectScreen::showsScrollBar() const {
+    return page_ == kHeroList && static_cast<std::int32_t>(labels_.size()) > kListRows;
+}
+
+bool HeroSelectScreen::entryDisabled(std::int32_t index) const {
+    if (page_ == kClassPage) return index >= kFirstLockedClass;
+    if (page_ == kDifficultyPage) return index >= 0 && index < 4 && !difficultyEnabled_[index];
+    return false;
+}
+
+// ---- activation ----
+
+void HeroSelectScreen::select() const {
+    sounds_->playItemFlat(kSelectSound, 1.0f);
+}
+
+void HeroSelectScreen::activate(std::int32_t index, std::int32_t button, bool entry) {
+    switch (page_) {
+        case kHeroList:
+            activateHeroList(index, button, entry);
+            break;
+        case kClassPage:
+            activateClass(index, button, entry);
+            break;
+        case kNamePage:
+            activateName(button);
+            break;
+        case kDifficultyPage:
+            activateDifficulty(index, button, entry);
+            break;
+        case kDeletePage:
+            activateDeleteConfirmation(index);
+            break;
+        case kMessagePage:
+            activateMessage(index);
+            break;
+    }
+}
+
+void HeroSelectScreen::activateHeroList(std::int32_t index, std::int32_t button, bool entry) {
+    if (entry) {
+        select();
+        if (index != selection_) {
+            selection_ = index;
+            return;
+        }
+        if (newHeroSelected()) {
+            showClassPage();
+            return;
+        }
+        chosen_ = records_[index];
+        workingSlot_ = index;
+        showDifficultyPage();
+        return;
+    }
+    if (button == 0) {
+        activateHeroList(selection_, 0, true);
+    } else if (button == 1) {
+        if (newHeroSelected()) return;
+        select();
+        showDeleteConfirmation();
+    } else if (button == 2 || button == -1) {
+        select();
+        leave();
+    }
+}
+
+void HeroSelectScreen::activateClass(std::int32_t index, std::int32_t button, bool entry) {
+    if (!entry) {
+        if (button == 0) {
+            activateClass(selection_, 0, true);
+        } else {
+            select();
+            showHeroList();
+        }
+        return;
+    }
+    select();
+    if (index != selection_) {
+        selection_ = index;
+        return;
+    }
+    chosen_ = records_[index];
+    chosen_.slot = workingSlot_;
+    if (index < kFirstLockedClass) showNamePage();
+}
+
+void HeroSelectScreen::activateName(std::int32_t button) {
+    if (button != 0) {
+        select();
+        showHeroList();
+        return;
+    }
+    if (blankName(chosen_.name)) return;
+    select();
+    startNewHero();
+}
+
+void HeroSelectScreen::activateDifficulty(std::int32_t index, std::int32_t button, bool entry) {
+    if (!entry) {
+        if (button == 0) {
+            activateDifficulty(selection_, 0, true);
+        } else {
+            select();
+            showHeroList();
+        }
+        return;
+    }
+    select();
+    if (index != selection_) {
+        selection_ = index;
+        return;
+    }
+    if (!difficultyEnabled_[index]) {
+        showMessage(index);
+        return;
+    }
+    chosenDifficulty_ = index;
+    startSavedHero();
+}
+
+void HeroSelectScreen::activateDeleteConfirmation(std::int32_t index) {
+    select();
+    if (index == kYes) {
+        if (slots_.deleteSlot(chosen_.slot)) {
+            showHeroList();
+        } else {
+            showMessage(kDeleteFailed);
+        }
+    } else if (index == kNo) {
+        showHeroList();
+    }
+}
+
+void HeroSelectScreen::activateMessage(std::int32_t index) {
+    if (messageKind_ == kDeleteFailed || messageKind_ == kNoFreeSlot) {
+        select();
+        showHeroList();
+    } else if (index == 0) {
+        select();
+        showDifficultyPage();
+    }
+}
+
+// ---- starting a game ----
+
+void HeroSelectScreen::startNewHero() {
+    chosenDifficulty_ = 0;
+    startGame(false);
+}
+
+void HeroSelectScreen::startSavedHero() {
+    startGame(true);
+}
+
+void HeroSelectScreen::startGame(bool saved) {
     GameManager& game = GameManager::instance();
     game.reset();
-    game.difficulty = choice.saved ? choice.difficulty : 0;
-    if (choice.saved) {
-        game.startSavedHero(choice.slot, choice.classIndex);
+    game.difficulty = chosenDifficulty_;
+    if (saved) {
+        game.startSavedHero(chosen_.slot, chosen_.heroClass);
     } else {
-        game.startNewHero(choice.slot, choice.classIndex, choice.name);
+        game.startNewHero(workingSlot_, chosen_.heroClass, chosen_.name);
     }
     game.requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
     MenuController::instance().showScreen(MenuController::kNone);
     releaseMenuArtwork();
+}
+
+// ---- input ----
+
+void HeroSelectScreen::moveUp() {
+    const auto count = static_cast<std::int32_t>(labels_.size());
+    --selection_;
+    if (selection_ < firstVisible_) firstVisible_ = selection_;
+    if (selection_ < 0) {
+        selection_ = count - 1;
+        firstVisible_ = std::max(0, count - visibleRows_);
+    }
+    sounds_->playItemFlat(kMoveSound, 1.0f);
+}
+
+void HeroSelectScreen::moveDown() {
+    const auto count = static_cast<std::int32_t>(labels_.size());
+    ++selection_;
+    if (selection_ - visibleRows_ >= firstVisible_) firstVisible_ = selection_ - visibleRows_ + 1;
+    if (selection_ >= count) selection_ = firstVisible_ = 0;
+    sounds_->playItemFlat(kMoveSound, 1.0f);
+}
+
+void HeroSelectScreen::nameKey(std::int32_t key) {
+    if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+    if (key == static_cast<unsigned char>(lastCharacter_) && repeatGuard_ > 0) return;
+    if (key == keycode::Backspace) {
+        if (!chosen_.name.empty()) chosen_.name.pop_back();
+        return;
+    }
+    if (key == kEnter) {
+        activate(0, 0, false);
+        return;
+    }
+    const bool character = key > 0 && key < 256;
+    const char c = static_cast<char>(key);
+    if (character && static_cast<std::int32_t>(chosen_.name.size()) < kMaxNameLength &&
+        Font::hasGlyph(c, kMediumFont)) {
+        chosen_.name += c;
+    }
+    repeatGuard_ = kRepeatGuardMs;
+    lastCharacter_ = c;
+}
+
+void HeroSelectScreen::onKeyDown(const KeyEvent& event) {
+    if (!takingInput()) return;
+    if (page_ == kNamePage) {
+        nameKey(event.key);
+        return;
+    }
+    if (event.key == kEnter) {
+        activate(selection_, 0, true);
+    } else if (event.key == kEscape) {
+        if (page_ == kDeletePage) {
+            activate(kNo, 0, true);
+        } else if (page_ == kMessagePage) {
+            activate(selection_, 0, true);
+        } else {
+            activate(0, -1, false);
+        }
+    } else if (event.key == keycode::Up) {
+        moveUp();
+    } else if (event.key == keycode::Down) {
+        moveDown();
+    }
+}
+
+void HeroSelectScreen::onMouseWheel(const MouseEvent& event) {
+    if (!takingInput()) return;
+    if (event.button == kWheelUp) moveUp();
+    if (event.button == kWheelDown) moveDown();
+}
+
+void HeroSelectScreen::onMouseUp(const MouseEvent&) {
+    upPressed_ = downPressed_ = false;
+}
+
+void HeroSelectScreen::onMouseDown(const MouseEvent& event) {
+    if (!takingInput()) return;
+    const std::int32_t x = event.x - originX();
+    const std::int32_t y = event.y - originY();
+    const auto count = static_cast<std::int32_t>(labels_.size());
+    // A row without an entry (a short hero list) is no entry: it would select nothing.
+    auto clickRows = [&](std::int32_t rows, Rect (*row)(std::int32_t)) {
+        for (std::int32_t r = 0; r < rows; ++r) {
+            if (!row(r).contains(x, y)) continue;
+            const std::int32_t index = firstVisible_ + r;
+            if (index < count) activate(index, 0, true);
+            return true;
+        }
+        return false;
+    };
+    auto clickButtons = [&](const auto& buttons) {
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            if (!buttons[b].rect.contains(x, y)) continue;
+            activate(0, static_cast<std::int32_t>(b), false);
+            return true;
+        }
+        return false;
+    };
+    switch (page_) {
+        case kHeroList:
+            if (kScrollUp.contains(x, y)) {
+                if (selection_ >= 1) {
+                    moveUp();
+                    upPressed_ = true;
+                }
+                return;
+            }
+            if (kScrollDown.contains(x, y)) {
+                if (selection_ < count - 1) {
+                    moveDown();
+                    downPressed_ = true;
+                }
+                return;
+            }
+            if (!clickRows(kListRows, listRow)) clickButtons(listButtons());
+            return;
+        case kClassPage:
+            if (!clickRows(kListRows, listRow)) clickButtons(pageButtons());
+            return;
+        case kNamePage:
+            clickButtons(pageButtons());
+            return;
+        case kDifficultyPage:
+            if (!clickRows(kDifficultyRows, difficultyRow)) clickButtons(pageButtons());
+            return;
+        case kDeletePage:
+        case kMessagePage:
+            for (std::int32_t r = 0; r < 2; ++r) {
+                if (answerRow(r).contains(x, y)) activate(r, 0, true);
+            }
+            return;
+    }
+}
+
+void HeroSelectScreen::update(std::int32_t milliseconds) {
+    logo_.advance(art().getSheet(uiart::kSmallLogo), milliseconds);
+    focus_.advance(art().getSheet(uiart::kFocus16), milliseconds);
+    caretTimer_ -= milliseconds;
+    if (caretTimer_ <= 0) {
+        caretTimer_ = kCaretMs;
+        caretVisible_ = !caretVisible_;
+    }
+    if (repeatGuard_ > 0) repeatGuard_ -= milliseconds;
+    if (repeatGuard_ <= 0) {
+        repeatGuard_ = 0;
+        lastCharacter_ = kNoCharacter;
+    }
+    runInputGuard(milliseconds);
 }

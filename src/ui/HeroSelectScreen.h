@@ -1,30 +1,128 @@
-// The hero selection screen as far as the menus need it yet: its background with the interface
-// sounds on, Escape back to the main menu, and a chosen hero starts the game.
+// Out-of-game screen 4, the road into a game: the saved heroes sorted by name, a new hero made
+// by class and name, a difficulty for a saved hero, deleting a hero after a confirmation, and
+// the messages of refusals and failures. One object with six pages.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/HeroSummary.h"
 #include "ui/MenuScreen.h"
+#include "ui/SheetAnimation.h"
+
+class HeroSlots;
 
 class HeroSelectScreen : public MenuScreen {
   public:
-    using MenuScreen::MenuScreen;
+    enum Page : std::int32_t {
+        kHeroList = 0,
+        kClassPage = 1,
+        kNamePage = 2,
+        kDifficultyPage = 3,
+        kDeletePage = 4,
+        kMessagePage = 5
+    };
+    static constexpr std::int32_t kRepeatGuardMs = 250;
+    static constexpr std::int32_t kCaretMs = 250;
+    // The last character when none was typed within the repeat guard.
+    static constexpr char kNoCharacter = '_';
+
+    // slots: where the heroes are listed and deleted; the save manager's when null.
+    HeroSelectScreen(std::int32_t originX, std::int32_t originY, HeroSlots* slots = nullptr);
+    ~HeroSelectScreen() override;
+
     void onEnter() override;
-    // Back to the main menu once the screen has faded out.
+    // Back to the main menu once the screen has faded out after CANCEL.
     void onActivate() override;
-    void onMouseDown(const MouseEvent& event) override {}
-    void onMouseWheel(const MouseEvent& event) override {}
-    // Escape leaves for the main menu.
+    void onMouseDown(const MouseEvent& event) override;
+    void onMouseWheel(const MouseEvent& event) override;
+    // Releases the pressed scroll arrows.
+    void onMouseUp(const MouseEvent& event) override;
     void onKeyDown(const KeyEvent& event) override;
     void render(RenderContext* context) override;
+    void update(std::int32_t milliseconds) override;
 
-    struct HeroChoice {
-        std::int32_t slot = 0;
-        std::int32_t classIndex = 0;
-        std::int32_t difficulty = 0;  // 0 for a new hero
-        bool saved = false;
-        std::string name;  // a new hero's name
-    };
-    // Starts the game with the hero: a fresh game, the hero set up, the town requested.
-    void startHero(const HeroChoice& choice);
+    // The pages; each empties the labels and records first and puts the selection on top.
+    void showHeroList();
+    void showClassPage();
+    void showNamePage();
+    void showDifficultyPage();
+    void showDeleteConfirmation();
+    void showMessage(std::int32_t kind);
+    // An entry (entry set, by index) or a button (entry clear, by number; -1 is ESC) of the
+    // current page.
+    void activate(std::int32_t index, std::int32_t button, bool entry);
+
+    Page page() const { return page_; }
+    std::int32_t visibleRows() const { return visibleRows_; }
+    std::int32_t selection() const { return selection_; }
+    std::int32_t firstVisible() const { return firstVisible_; }
+    std::int32_t workingSlot() const { return workingSlot_; }
+    std::int32_t messageKind() const { return messageKind_; }
+    std::int32_t chosenDifficulty() const { return chosenDifficulty_; }
+    const std::vector<std::string>& labels() const { return labels_; }
+    const std::vector<HeroSummary>& records() const { return records_; }
+    const HeroSummary& chosen() const { return chosen_; }
+    bool difficultyEnabled(std::int32_t d) const { return difficultyEnabled_[d] != 0; }
+    bool upArrowPressed() const { return upPressed_; }
+    bool downArrowPressed() const { return downPressed_; }
+    bool caretVisible() const { return caretVisible_; }
+    std::int32_t repeatGuard() const { return repeatGuard_; }
+    char lastCharacter() const { return lastCharacter_; }
+    // Whether the list shows the scroll bar (more labels than rows).
+    bool showsScrollBar() const;
+    // Whether an entry of the current page is drawn dimmed and cannot be chosen.
+    bool entryDisabled(std::int32_t index) const;
+
+  private:
+    void clearPage(Page page, std::int32_t rows);
+    void moveUp();
+    void moveDown();
+    void nameKey(std::int32_t key);
+    void select() const;  // the titlslct sound
+    void activateHeroList(std::int32_t index, std::int32_t button, bool entry);
+    void activateClass(std::int32_t index, std::int32_t button, bool entry);
+    void activateName(std::int32_t button);
+    void activateDifficulty(std::int32_t index, std::int32_t button, bool entry);
+    void activateDeleteConfirmation(std::int32_t index);
+    void activateMessage(std::int32_t index);
+    bool newHeroSelected() const;
+    // Leaving the menus for the game with a new or a saved hero.
+    void startNewHero();
+    void startSavedHero();
+    void startGame(bool saved);
+
+    // Drawing, one page at a time (HeroSelectDrawing.cpp).
+    void drawPage(RenderContext* context);
+    void drawScrollBar();
+    void drawEntries(RenderContext* context, bool difficulties);
+    void drawButtons(RenderContext* context, bool listButtons);
+    void drawHeroInformation(RenderContext* context, const HeroSummary* record);
+    void drawFocus(std::int32_t x, std::int32_t y, std::int32_t width);
+    void drawTitles(RenderContext* context, const char* title, const char* heading);
+    void drawNameAndCaret(RenderContext* context);
+    void drawDialog(RenderContext* context);
+
+    HeroSlots& slots_;
+    RenderContext* context_ = nullptr;
+    std::vector<HeroSummary> records_;
+    std::vector<std::string> labels_;
+    bool upPressed_ = false;
+    bool downPressed_ = false;
+    std::array<std::uint8_t, 4> difficultyEnabled_{};
+    bool caretVisible_ = true;
+    std::int32_t repeatGuard_ = 0;
+    std::int32_t caretTimer_ = 0;
+    char lastCharacter_ = kNoCharacter;
+    Page page_ = kHeroList;
+    std::int32_t visibleRows_ = 6;
+    std::int32_t selection_ = 0;
+    std::int32_t firstVisible_ = 0;
+    HeroSummary chosen_;
+    std::int32_t workingSlot_ = -1;
+    std::int32_t messageKind_ = 0;
+    std::int32_t chosenDifficulty_ = 0;
+    SheetAnimation logo_;
+    SheetAnimation focus_;
 };

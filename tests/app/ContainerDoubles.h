@@ -81,6 +81,10 @@ class Cursor : public CursorPort {
         y = py;
     }
     void drawCursor() override { journal_.push_back("cursor draw"); }
+    void drawIcon(std::int32_t n, std::int32_t ix, std::int32_t iy) override {
+        journal_.push_back("cursor icon " + std::to_string(n) + " at " + std::to_string(ix) +
+                           "," + std::to_string(iy));
+    }
     std::int32_t x = 0, y = 0;
 
   private:

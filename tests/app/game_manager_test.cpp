@@ -5,6 +5,7 @@
 #include "app/ContainerFixture.h"
 #include "app/base/Geometry.h"
 #include "app/MenuController.h"
+#include "app/SaveManager.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
 #include "items/RecordItem.h"
@@ -316,7 +317,8 @@ TEST_F(GameManagerTest, HeroClassCodes) {
     Player& hero = Player::instance();
     for (const Case& c : cases) {
         game->startNewHero(1, c.index, "NEW");
-        EXPECT_EQ(hero.heroCode, c.newCode) << c.index;
+        EXPECT_EQ(hero.heroClass, c.newCode - 1) << c.index;
+        EXPECT_EQ(hero.heroCode, 0) << "the new hero is saved at once";
         EXPECT_EQ(hero.name, "NEW");
         EXPECT_TRUE(PanelManager::instance().helpShown) << "a new hero opens the help";
         game->startSavedHero(2, c.index);
@@ -325,6 +327,27 @@ TEST_F(GameManagerTest, HeroClassCodes) {
         EXPECT_EQ(hero.slot, 2);
         EXPECT_FALSE(PanelManager::instance().helpShown);
     }
+}
+
+TEST_F(GameManagerTest, NewHeroIsSavedWhenItStartsAndASavedHeroIsNotWritten) {
+    SaveManager& saves = SaveManager::instance();
+    saves.scanSlots();  // as the hero selection has done before
+    game->reset();
+    game->startNewHero(3, 1, "ROGUE");
+    saves.scanSlots();
+    std::vector<HeroSummary> present = saves.presentSlots();
+    ASSERT_EQ(present.size(), 1u);
+    EXPECT_EQ(present[0].slot, 3);
+    EXPECT_EQ(present[0].name, "ROGUE");
+    EXPECT_EQ(present[0].heroClass, 1);
+    EXPECT_EQ(present[0].dexterity, 30);
+    EXPECT_EQ(Player::instance().heroCode, 0);
+    const std::string image = testsupport::readFile("Data/player_save/save3.chr");
+
+    game->reset();
+    game->startSavedHero(3, 1);
+    EXPECT_EQ(Player::instance().heroCode, 8) << "loaded at its first level entry";
+    EXPECT_EQ(testsupport::readFile("Data/player_save/save3.chr"), image);
 }
 
 TEST_F(GameManagerTest, MonsterPowerReachesTheLevelInPlay) {

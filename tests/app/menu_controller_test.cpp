@@ -82,26 +82,6 @@ TEST_F(MenuControllerTest, ScreensMoveOnByThemselves) {
     EXPECT_TRUE(container->quitRequested());
 }
 
-TEST_F(MenuControllerTest, StartingAHeroRequestsTheTownAndHidesTheMenus) {
-    startAtTitle();
-    MenuController& menus = MenuController::instance();
-    menus.showScreen(4);
-    HeroSelectScreen::HeroChoice choice;
-    choice.slot = 3;
-    choice.classIndex = 4;
-    choice.difficulty = 2;
-    choice.saved = true;
-    dynamic_cast<HeroSelectScreen*>(menus.currentScreen())->startHero(choice);
-    GameManager& game = GameManager::instance();
-    EXPECT_EQ(game.difficulty, 2);
-    EXPECT_EQ(game.pendingLevel, 0);
-    EXPECT_EQ(game.arrivalKind, GameManager::kArrivalNewGame);
-    EXPECT_EQ(menus.screenNumber(), 0);
-    EXPECT_EQ(menus.currentScreen(), nullptr);
-    EXPECT_EQ(ResourceManager::instance().existingUiArtCache(), nullptr)
-        << "the menu pictures are freed for the game and not loaded again";
-}
-
 }  // namespace
 
 namespace {

@@ -209,7 +209,7 @@ TEST_F(MenuScreensTest, ItemsLeadToHeroSelectionCreditsAndQuitting) {
     atMainMenu();
     chooseItem(0);
     EXPECT_EQ(screenNumber(), MenuController::kHeroSelection);
-    // Hero selection is not built yet: it shows its background and leaves the way back open.
+    // Hero selection shows the pointer and leads back to the main menu on Escape.
     EXPECT_TRUE(container->cursorShown());
     tick(250);
     key(27);

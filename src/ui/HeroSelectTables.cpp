@@ -1,0 +1,88 @@
+// The hero selection's layout, class records and message texts.
+#include "ui/HeroSelectTables.h"
+
+#include "hero/CharacterStats.h"
+#include "hero/ClassStart.h"
+
+namespace heroselect {
+namespace {
+
+const char* const kClassNames[kClassCount] = {"WARRIOR",   "ROGUE",       "SORCEROR",
+                                              "BARBARIAN", "NECROMANCER", "ASSASSIN"};
+
+const char* const kDifficultyNames[kDifficultyRows] = {"NORMAL", "NIGHTMARE", "HELL", "DOOM"};
+
+const Message kMessages[] = {
+    {nullptr, {nullptr, nullptr, nullptr}},
+    {nullptr,
+     {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR NIGHTMARE DIFFICULTY.",
+      "REQUIRES COMPLETED NORMAL DIFFICULTY."}},
+    {nullptr,
+     {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR HELL DIFFICULTY.",
+      "REQUIRES COMPLETED NIGHTMARE DIFFICULTY."}},
+    {nullptr,
+     {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR DOOM DIFFICULTY.",
+      "REQUIRES COMPLETED HELL DIFFICULTY."}},
+    {"FAILED TO DELETE HERO",
+     {"CANNOT DELETE SELECTED HERO DUE TO", "GAME SAVE FILE MANAGER PROBLEM", nullptr}},
+    {"FAILED TO CREATE HERO",
+     {"CANNOT CREATE MORE CHARACTERS BECAUSE", "ALL SLOTS ARE TAKEN. DELETE ONE OF YOUR",
+      "HEROES AND TRY AGAIN."}},
+};
+
+}  // namespace
+
+Rect listRow(std::int32_t row) {
+    return {300, 257 + 26 * row, 240, 22};
+}
+
+Rect difficultyRow(std::int32_t row) {
+    return {300, 285 + 25 * row, 240, 22};
+}
+
+Rect answerRow(std::int32_t row) {
+    return {280, 360 + 30 * row, 55, 22};
+}
+
+const std::array<Button, 3>& listButtons() {
+    static const std::array<Button, 3> buttons = {{{{280, 430, 60, 22}, 310, "OK"},
+                                                   {{380, 430, 60, 22}, 410, "DELETE"},
+                                                   {{480, 430, 60, 22}, 510, "CANCEL"}}};
+    return buttons;
+}
+
+const std::array<Button, 2>& pageButtons() {
+    static const std::array<Button, 2> buttons = {
+        {{{310, 430, 60, 22}, 340, "OK"}, {{450, 430, 60, 22}, 480, "CANCEL"}}};
+    return buttons;
+}
+
+const char* className(std::int32_t heroClass) {
+    return heroClass >= 0 && heroClass < kClassCount ? kClassNames[heroClass] : "";
+}
+
+HeroSummary classRecord(std::int32_t heroClass) {
+    HeroSummary record;
+    record.heroClass = heroClass;
+    record.level = 1;
+    const std::array<std::int32_t, 4> start = heroclass::startingAttributes(heroClass);
+    record.strength = start[CharacterStats::kStrength];
+    record.magic = start[CharacterStats::kMagic];
+    record.dexterity = start[CharacterStats::kDexterity];
+    record.vitality = start[CharacterStats::kVitality];
+    record.difficultiesCompleted = 0;
+    record.slot = -1;
+    record.present = false;
+    return record;
+}
+
+const char* difficultyName(std::int32_t difficulty) {
+    return kDifficultyNames[difficulty];
+}
+
+const Message& message(std::int32_t kind) {
+    const bool known = kind >= 1 && kind <= kNoFreeSlot;
+    return kMessages[known ? kind : 0];
+}
+
+}  // namespace heroselect

@@ -1,0 +1,59 @@
+// The hero selection's fixed data: where its rows and buttons stand, the six class records,
+// the difficulty names and the texts of its messages.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "app/HeroSummary.h"
+
+namespace heroselect {
+
+// A rectangle from the screen's origin; hits are half-open.
+struct Rect {
+    std::int32_t x, y, width, height;
+    bool contains(std::int32_t px, std::int32_t py) const {
+        return x <= px && px < x + width && y <= py && py < y + height;
+    }
+};
+
+// A button: its rectangle and the x its label is centred on (at the rectangle's y).
+struct Button {
+    Rect rect;
+    std::int32_t labelX;
+    const char* label;
+};
+
+constexpr std::int32_t kListRows = 6;
+constexpr std::int32_t kDifficultyRows = 4;
+constexpr std::int32_t kClassCount = 6;
+// Classes from this index on are shown but cannot be chosen.
+constexpr std::int32_t kFirstLockedClass = 3;
+constexpr std::int32_t kMaxNameLength = 16;
+constexpr std::int32_t kRowLabelX = 420;
+
+Rect listRow(std::int32_t row);        // pages 0 and 1
+Rect difficultyRow(std::int32_t row);  // page 3
+Rect answerRow(std::int32_t row);      // pages 4 and 5
+constexpr std::int32_t kAnswerLabelX = 307;
+const std::array<Button, 3>& listButtons();  // OK, DELETE, CANCEL
+const std::array<Button, 2>& pageButtons();  // OK, CANCEL
+constexpr Rect kScrollUp{586, 244, 28, 22};
+constexpr Rect kScrollBar{586, 266, 28, 140};
+constexpr Rect kScrollDown{586, 401, 28, 22};
+
+const char* className(std::int32_t heroClass);
+// A new hero of the class as the class page shows it: no name, level 1, its attributes.
+HeroSummary classRecord(std::int32_t heroClass);
+const char* difficultyName(std::int32_t difficulty);
+
+// A message's title (null for none) and its three lines (null where there is none).
+struct Message {
+    const char* title;
+    std::array<const char*, 3> lines;
+};
+constexpr std::int32_t kDeleteFailed = 4;
+constexpr std::int32_t kNoFreeSlot = 5;
+// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 and 5 above.
+const Message& message(std::int32_t kind);
+
+}  // namespace heroselect

@@ -1,0 +1,22 @@
+// The hero selection's slots on the save manager.
+#include "ui/HeroSlots.h"
+
+#include "app/SaveManager.h"
+
+namespace {
+
+class SaveManagerSlots : public HeroSlots {
+  public:
+    int scanSlots() override { return SaveManager::instance().scanSlots(); }
+    std::vector<HeroSummary> presentSlots() const override {
+        return SaveManager::instance().presentSlots();
+    }
+    bool deleteSlot(int slot) override { return SaveManager::instance().deleteSlot(slot); }
+};
+
+}  // namespace
+
+HeroSlots& saveManagerSlots() {
+    static SaveManagerSlots slots;
+    return slots;
+}

@@ -1,0 +1,20 @@
+// The character slots as the hero selection uses them: read them all, list the present ones,
+// delete one. The save manager answers in the program; tests answer with doubles.
+#pragma once
+#include <vector>
+
+#include "app/HeroSummary.h"
+
+class HeroSlots {
+  public:
+    virtual ~HeroSlots() = default;
+    // Reads the header of every slot's file; the number of heroes found.
+    virtual int scanSlots() = 0;
+    // The present slots of the last scan, in slot order.
+    virtual std::vector<HeroSummary> presentSlots() const = 0;
+    // Removes the slot's character file; false when it is absent or cannot be removed.
+    virtual bool deleteSlot(int slot) = 0;
+};
+
+// The save manager's slots.
+HeroSlots& saveManagerSlots();

@@ -1,0 +1,548 @@
+// The hero selection on a double of the save slots: its pages and their transitions, the sorted
+// list with its scroll bar, the name rules, the difficulty rules, deleting with its confirmation
+// and failure, the clicks, and the start of a game; and on the real save files: a new hero is
+// on disk when its game starts, and with every slot taken nothing is written.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/ContainerFixture.h"
+#include "app/MenuController.h"
+#include "app/SaveManager.h"
+#include "app/base/KeyCodes.h"
+#include "audio/SoundSet.h"
+#include "hero/Player.h"
+#include "ui/HeroSelectScreen.h"
+#include "ui/HeroSelectTables.h"
+#include "ui/HeroSlots.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+constexpr std::int32_t kEnter = 13;
+constexpr std::int32_t kEscape = 27;
+using Page = HeroSelectScreen::Page;
+
+HeroSummary hero(const std::string& name, std::int32_t slot, std::int32_t completed = 0,
+                 std::int32_t heroClass = 0) {
+    HeroSummary h;
+    h.name = name;
+    h.slot = slot;
+    h.heroClass = heroClass;
+    h.level = 3;
+    h.difficultiesCompleted = completed;
+    h.present = true;
+    return h;
+}
+
+// The slots as a list of present heroes; deleting can be made to fail.
+class SlotsDouble : public HeroSlots {
+  public:
+    int scanSlots() override {
+        ++scans;
+        return static_cast<int>(heroes.size());
+    }
+    std::vector<HeroSummary> presentSlots() const override {
+        std::vector<HeroSummary> present = heroes;
+        std::sort(present.begin(), present.end(),
+                  [](const HeroSummary& a, const HeroSummary& b) { return a.slot < b.slot; });
+        return present;
+    }
+    bool deleteSlot(int slot) override {
+        deleted.push_back(slot);
+        if (deleteFails) return false;
+        heroes.erase(std::remove_if(heroes.begin(), heroes.end(),
+                                    [slot](const HeroSummary& h) { return h.slot == slot; }),
+                     heroes.end());
+        return true;
+    }
+
+    std::vector<HeroSummary> heroes;
+    std::vector<int> deleted;
+    bool deleteFails = false;
+    int scans = 0;
+};
+
+class HeroSelectTest : public ContainerFixture {
+  protected:
+    void SetUp() override {
+        ContainerFixture::SetUp();
+        start(800, 600);  // the canvas is the window; the origin is (80, 60)
+        container->onMovieFinished();
+    }
+
+    // The screen on the double (or the save manager), past its input guard.
+    void open(HeroSlots* on = nullptr) {
+        // A started game freed the menu pictures; the next screen gets the test's again.
+        if (!ResourceManager::instance().existingUiArtCache()) installMenuPictures();
+        screen = std::make_unique<HeroSelectScreen>(80, 60, on ? on : &slots);
+        screen->onEnter();
+        screen->update(250);
+        ASSERT_EQ(screen->inputState(), MenuScreen::kTakingInput);
+    }
+    void key(std::int32_t code) { screen->onKeyDown({code, false, false, false}); }
+    void keys(const std::string& text) {
+        for (char c : text) key(c);
+    }
+    // A click at a point given from the origin.
+    void click(std::int32_t x, std::int32_t y) {
+        screen->onMouseDown({1, false, false, false, 80 + x, 60 + y});
+    }
+    void clickRect(const heroselect::Rect& r) { click(r.x + 1, r.y + 1); }
+    // From the list to the name page with class 0 chosen.
+    void toNamePage() {
+        open();
+        key(kEnter);  // NEW HERO (the only or selected entry)
+        ASSERT_EQ(screen->page(), Page::kClassPage);
+        key(kEnter);
+        ASSERT_EQ(screen->page(), Page::kNamePage);
+        screen->update(250);  // past the repeat guard the page opens with
+    }
+
+    SlotsDouble slots;
+    std::unique_ptr<HeroSelectScreen> screen;
+};
+
+TEST_F(HeroSelectTest, ListIsSortedByNameWithNewHeroLastAndEveryVisitScansAgain) {
+    slots.heroes = {hero("ZORA", 0), hero("ABEL", 5), hero("MIRA", 2), hero("Abe", 9)};
+    open();
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    // Byte order: capitals before small letters.
+    EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "Abe", "MIRA", "ZORA", "NEW HERO"));
+    EXPECT_EQ(screen->records()[0].slot, 5);
+    EXPECT_EQ(screen->workingSlot(), -1);
+    EXPECT_FALSE(screen->showsScrollBar());
+    EXPECT_EQ(slots.scans, 1);
+
+    slots.heroes.push_back(hero("BEN", 7));
+    screen->activate(0, 2 /* any button: back */, false);  // CANCEL starts leaving
+    EXPECT_EQ(screen->inputState(), MenuScreen::kLeaving);
+    open();
+    key(keycode::Up);  // to NEW HERO
+    key(kEnter);
+    key(kEscape);  // the class page's ESC goes back to the list
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_EQ(slots.scans, 3) << "entering and coming back both read the slots";
+    EXPECT_EQ(screen->labels()[2], "BEN");
+}
+
+TEST_F(HeroSelectTest, PageTransitionsByKeysAndButtons) {
+    slots.heroes = {hero("ABEL", 4, 1)};
+    struct Step {
+        std::int32_t key;
+        Page page;
+    };
+    // From the list: a hero's difficulty page, back; NEW HERO's class page, a class's name
+    // page, back; DELETE's confirmation, NO; ESC on the list leaves.
+    const Step steps[] = {
+        {kEnter, Page::kDifficultyPage},  {kEscape, Page::kHeroList},
+        {keycode::Down, Page::kHeroList}, {kEnter, Page::kClassPage},
+        {kEnter, Page::kNamePage},        {keycode::Down, Page::kNamePage},
+    };
+    open();
+    for (const Step& s : steps) {
+        key(s.key);
+        EXPECT_EQ(screen->page(), s.page) << s.key;
+    }
+    screen->activate(0, 1, false);  // CANCEL on the name page
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    screen->activate(0, 1, false);  // DELETE on ABEL
+    EXPECT_EQ(screen->page(), Page::kDeletePage);
+    EXPECT_EQ(screen->workingSlot(), 0) << "the list index";
+    EXPECT_EQ(screen->chosen().name, "ABEL");
+    EXPECT_THAT(screen->labels(), ElementsAre("YES", "NO"));
+    key(keycode::Down);
+    key(kEnter);  // NO
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_TRUE(slots.deleted.empty());
+    key(kEscape);
+    EXPECT_EQ(screen->inputState(), MenuScreen::kLeaving);
+    EXPECT_EQ(factory.screen->tintMode, 1) << "fading to black";
+    screen->update(250);
+    EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kMainMenu);
+}
+
+TEST_F(HeroSelectTest, DeleteIsDisabledOnNewHero) {
+    open();
+    screen->activate(0, 1, false);
+    EXPECT_EQ(screen->page(), Page::kHeroList) << "no heroes: NEW HERO is selected";
+    slots.heroes = {hero("ABEL", 4)};
+    open();
+    key(keycode::Down);
+    click(410, 431);  // DELETE's button
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    key(keycode::Up);
+    click(410, 431);
+    EXPECT_EQ(screen->page(), Page::kDeletePage);
+}
+
+TEST_F(HeroSelectTest, DeleteConfirmationEnterActsOnTheHighlightedAnswerAndEscapeIsNo) {
+    slots.heroes = {hero("ABEL", 4), hero("BEN", 11)};
+    open();
+    key(keycode::Down);  // BEN
+    screen->activate(0, 1, false);
+    key(keycode::Up);  // from YES round to NO
+    EXPECT_EQ(screen->selection(), 1);
+    key(kEscape);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_TRUE(slots.deleted.empty()) << "ESC answers NO whichever answer is highlighted";
+
+    key(keycode::Down);
+    screen->activate(0, 1, false);
+    EXPECT_EQ(screen->selection(), 0) << "YES is highlighted when the page opens";
+    key(kEnter);
+    EXPECT_THAT(slots.deleted, ElementsAre(11));
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
+}
+
+TEST_F(HeroSelectTest, FailedDeleteShowsMessageFourThenTheListAsItIs) {
+    slots.heroes = {hero("ABEL", 4), hero("BEN", 11)};
+    slots.deleteFails = true;
+    open();
+    screen->activate(0, 1, false);
+    clickRect(heroselect::answerRow(0));  // YES
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kDeleteFailed);
+    EXPECT_STREQ(heroselect::message(4).title, "FAILED TO DELETE HERO");
+    int scans = slots.scans;
+    // The hero went from the disk behind the save manager's back: the list shows the disk.
+    slots.heroes.erase(slots.heroes.begin());
+    key(kEscape);  // acts on the highlighted OK
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_EQ(slots.scans, scans + 1);
+    EXPECT_THAT(screen->labels(), ElementsAre("BEN", "NEW HERO"));
+}
+
+TEST_F(HeroSelectTest, ScrollBarWithSevenLabelsAndWrappingAtBothEnds) {
+    for (int i = 0; i < 5; ++i) slots.heroes.push_back(hero(std::string(1, char('A' + i)), i));
+    open();
+    EXPECT_FALSE(screen->showsScrollBar()) << "six labels fit the six rows";
+    slots.heroes.push_back(hero("F", 5));
+    open();
+    ASSERT_EQ(screen->labels().size(), 7u);
+    EXPECT_TRUE(screen->showsScrollBar());
+
+    key(keycode::Up);
+    EXPECT_EQ(screen->selection(), 6) << "UP from the first entry wraps to NEW HERO";
+    EXPECT_EQ(screen->firstVisible(), 1) << "with the last six rows shown";
+    key(keycode::Down);
+    EXPECT_EQ(screen->selection(), 0) << "DOWN from NEW HERO wraps to the first entry";
+    EXPECT_EQ(screen->firstVisible(), 0);
+
+    struct Move {
+        std::int32_t key, selection, first;
+    } moves[] = {{keycode::Down, 1, 0}, {keycode::Down, 2, 0}, {keycode::Down, 3, 0},
+                 {keycode::Down, 4, 0}, {keycode::Down, 5, 0}, {keycode::Down, 6, 1},
+                 {keycode::Up, 5, 1},   {keycode::Up, 4, 1},   {keycode::Up, 0, 0}};
+    for (const Move& m : moves) {
+        if (m.selection == 0) {
+            for (int i = 0; i < 4; ++i) key(keycode::Up);
+        } else {
+            key(m.key);
+        }
+        EXPECT_EQ(screen->selection(), m.selection);
+        EXPECT_EQ(screen->firstVisible(), m.first) << m.selection;
+    }
+
+    // The arrows act as the keys while there is somewhere to go, pressed until the release.
+    clickRect(heroselect::kScrollUp);
+    EXPECT_EQ(screen->selection(), 0);
+    EXPECT_FALSE(screen->upArrowPressed()) << "nothing above the first entry";
+    clickRect(heroselect::kScrollDown);
+    EXPECT_EQ(screen->selection(), 1);
+    EXPECT_TRUE(screen->downArrowPressed());
+    screen->onMouseUp({1, false, false, false, 0, 0});
+    EXPECT_FALSE(screen->downArrowPressed());
+    screen->onMouseWheel({4, false, false, false, 0, 0});
+    EXPECT_EQ(screen->selection(), 2);
+    screen->onMouseWheel({3, false, false, false, 0, 0});
+    EXPECT_EQ(screen->selection(), 1);
+    // A row click counts from the first visible entry.
+    for (int i = 0; i < 5; ++i) key(keycode::Down);
+    ASSERT_EQ(screen->firstVisible(), 1);
+    clickRect(heroselect::listRow(0));
+    EXPECT_EQ(screen->selection(), 1);
+}
+
+TEST_F(HeroSelectTest, AClickSelectsARowAndASecondClickOnItActivates) {
+    slots.heroes = {hero("ABEL", 4), hero("BEN", 11, 2, 1)};
+    open();
+    clickRect(heroselect::listRow(1));
+    EXPECT_EQ(screen->selection(), 1);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    clickRect(heroselect::listRow(1));
+    EXPECT_EQ(screen->page(), Page::kDifficultyPage);
+    EXPECT_EQ(screen->chosen().name, "BEN");
+    EXPECT_EQ(screen->workingSlot(), 1);
+
+    // Rows below the last entry hold nothing to select.
+    open();
+    clickRect(heroselect::listRow(5));
+    EXPECT_EQ(screen->selection(), 0);
+    // Outside every rectangle: nothing.
+    click(299, 258);
+    click(300, 257 + 22);
+    EXPECT_EQ(screen->selection(), 0);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    // OK activates the selection; CANCEL leaves.
+    click(281, 431);
+    EXPECT_EQ(screen->page(), Page::kDifficultyPage);
+    click(451, 431);  // the page's CANCEL
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    click(539, 451);  // the last pixel of the list's CANCEL
+    EXPECT_EQ(screen->inputState(), MenuScreen::kLeaving);
+}
+
+TEST_F(HeroSelectTest, DifficultiesOpenByCompletedCountAndRefusalsShowTheirMessage) {
+    for (std::int32_t completed = 0; completed <= 4; ++completed) {
+        SCOPED_TRACE(completed);
+        slots.heroes = {hero("ABEL", 4, completed)};
+        open();
+        key(kEnter);
+        ASSERT_EQ(screen->page(), Page::kDifficultyPage);
+        EXPECT_THAT(screen->labels(), ElementsAre("NORMAL", "NIGHTMARE", "HELL", "DOOM"));
+        EXPECT_EQ(screen->visibleRows(), 4);
+        for (std::int32_t d = 0; d < 4; ++d) {
+            EXPECT_EQ(screen->difficultyEnabled(d), d == 0 || completed >= d) << d;
+        }
+    }
+
+    slots.heroes = {hero("ABEL", 4, 1)};
+    open();
+    key(kEnter);
+    clickRect(heroselect::difficultyRow(2));  // selects HELL
+    clickRect(heroselect::difficultyRow(2));
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), 2);
+    EXPECT_STREQ(heroselect::message(2).lines[1], "REQUIREMENTS FOR HELL DIFFICULTY.");
+    clickRect(heroselect::answerRow(1));  // no second answer: ignored for kinds 1 to 3
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kDifficultyPage);
+    EXPECT_EQ(screen->chosen().name, "ABEL") << "the hero is still the chosen one";
+}
+
+TEST_F(HeroSelectTest, LockedClassesDoNothingButClick) {
+    open();
+    key(kEnter);
+    ASSERT_EQ(screen->page(), Page::kClassPage);
+    EXPECT_THAT(screen->labels(), ElementsAre("WARRIOR", "ROGUE", "SORCEROR", "BARBARIAN",
+                                              "NECROMANCER", "ASSASSIN"));
+    EXPECT_EQ(screen->workingSlot(), 0);
+    for (std::int32_t c = 3; c < 6; ++c) {
+        clickRect(heroselect::listRow(c));
+        clickRect(heroselect::listRow(c));
+        EXPECT_EQ(screen->page(), Page::kClassPage) << c;
+        EXPECT_TRUE(screen->entryDisabled(c));
+    }
+    EXPECT_EQ(screen->chosen().heroClass, 5);
+    key(keycode::Up);
+    key(keycode::Up);
+    key(keycode::Up);  // SORCEROR
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kNamePage);
+    EXPECT_EQ(screen->chosen().heroClass, 2);
+    EXPECT_EQ(screen->chosen().strength, 15);
+    EXPECT_EQ(screen->chosen().magic, 35);
+    EXPECT_EQ(screen->chosen().slot, 0);
+    EXPECT_EQ(screen->chosen().level, 1);
+}
+
+TEST_F(HeroSelectTest, NewHeroTakesTheFirstSlotNotPresent) {
+    slots.heroes = {hero("A", 0), hero("B", 1), hero("C", 3)};
+    open();
+    key(keycode::Up);
+    key(kEnter);
+    EXPECT_EQ(screen->workingSlot(), 2);
+
+    slots.heroes.clear();
+    for (int s = 0; s < 32; ++s) slots.heroes.push_back(hero("H" + std::to_string(s), s));
+    open();
+    key(keycode::Up);
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kNoFreeSlot);
+    clickRect(heroselect::answerRow(0));
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_EQ(screen->labels().size(), 33u);
+}
+
+TEST_F(HeroSelectTest, NameRules) {
+    toNamePage();
+    keys("ab");
+    EXPECT_EQ(screen->chosen().name, "AB") << "letters are stored as capitals";
+    EXPECT_EQ(screen->lastCharacter(), 'B');
+    key('b');
+    EXPECT_EQ(screen->chosen().name, "AB") << "the same letter within 250 ms enters once";
+    screen->update(249);
+    key('B');
+    EXPECT_EQ(screen->chosen().name, "AB");
+    screen->update(1);
+    EXPECT_EQ(screen->lastCharacter(), HeroSelectScreen::kNoCharacter);
+    key('B');
+    EXPECT_EQ(screen->chosen().name, "ABB");
+
+    // Characters the medium font has no glyph for are dropped (ESC and the arrows among
+    // them); the glyphs it has are kept.
+    for (std::int32_t dropped : {kEscape, keycode::Up, keycode::Left, std::int32_t('_'),
+                                 std::int32_t('@'), std::int32_t('['), std::int32_t('~')}) {
+        screen->update(250);
+        key(dropped);
+    }
+    EXPECT_EQ(screen->page(), Page::kNamePage) << "ESC does not leave the name page";
+    EXPECT_EQ(screen->chosen().name, "ABB");
+    keys("1-'");
+    EXPECT_EQ(screen->chosen().name, "ABB1-'");
+
+    key(keycode::Backspace);
+    key(keycode::Backspace);
+    EXPECT_EQ(screen->chosen().name, "ABB1");
+    keys("CDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(screen->chosen().name, "ABB1CDEFGHIJKLMN") << "16 characters at most";
+    for (int i = 0; i < 20; ++i) key(keycode::Backspace);
+    EXPECT_EQ(screen->chosen().name, "");
+}
+
+TEST_F(HeroSelectTest, EmptyOrBlankNameIsRefusedAndANameStartsTheGame) {
+    toNamePage();
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kNamePage) << "no name";
+    keys(" ");
+    screen->update(250);
+    keys(" ");
+    ASSERT_EQ(screen->chosen().name, "  ");
+    key(kEnter);
+    click(341, 431);  // OK
+    EXPECT_EQ(screen->page(), Page::kNamePage) << "blanks are no name";
+    EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel);
+
+    keys("KAI");
+    key(kEnter);
+    GameManager& game = GameManager::instance();
+    EXPECT_EQ(game.pendingLevel, 0);
+    EXPECT_EQ(game.arrivalKind, GameManager::kArrivalNewGame);
+    EXPECT_EQ(game.seed, 0u);
+    EXPECT_EQ(game.difficulty, 0);
+    EXPECT_EQ(Player::instance().name, "  KAI");
+    EXPECT_EQ(Player::instance().heroClass, 0);
+    EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kNone);
+    EXPECT_EQ(ResourceManager::instance().existingUiArtCache(), nullptr)
+        << "the menu pictures are freed for the game";
+}
+
+TEST_F(HeroSelectTest, SavedHeroStartsInTheChosenDifficulty) {
+    slots.heroes = {hero("ABEL", 4, 3, 1)};
+    open();
+    key(kEnter);
+    key(keycode::Up);  // DOOM
+    key(kEnter);
+    GameManager& game = GameManager::instance();
+    EXPECT_EQ(screen->chosenDifficulty(), 3);
+    EXPECT_EQ(game.difficulty, 3);
+    EXPECT_EQ(game.pendingLevel, 0);
+    EXPECT_EQ(game.arrivalKind, GameManager::kArrivalNewGame);
+    Player& player = Player::instance();
+    EXPECT_EQ(player.heroCode, 8) << "a saved rogue, loaded at its first save";
+    EXPECT_EQ(player.slot, 4);
+    EXPECT_EQ(player.name, "LOAD");
+    EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kNone);
+}
+
+TEST_F(HeroSelectTest, InputWaitsForTheGuard) {
+    screen = std::make_unique<HeroSelectScreen>(80, 60, &slots);
+    screen->onEnter();
+    EXPECT_TRUE(container->cursorShown());
+    screen->update(249);
+    key(kEnter);
+    click(311, 431);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    screen->update(1);
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kClassPage);
+}
+
+// ---- on the real save files ----
+
+class HeroSelectSaveTest : public HeroSelectTest {
+  protected:
+    void startNewHero(const std::string& name) {
+        open(&saveManagerSlots());
+        key(keycode::Up);
+        key(kEnter);
+        ASSERT_EQ(screen->page(), Page::kClassPage);
+        key(kEnter);
+        screen->update(250);
+        keys(name);
+        key(kEnter);
+        ASSERT_EQ(GameManager::instance().pendingLevel, 0);
+    }
+};
+
+TEST_F(HeroSelectSaveTest, NewHeroIsOnDiskWhenItsGameStartsAndListedNext) {
+    startNewHero("KAI");
+    EXPECT_TRUE(std::filesystem::exists("Data/player_save/save0.chr"));
+    EXPECT_EQ(Player::instance().heroCode, 0) << "saved: the code is spent";
+    startNewHero("BO");
+    EXPECT_TRUE(std::filesystem::exists("Data/player_save/save1.chr"));
+
+    open(&saveManagerSlots());
+    EXPECT_THAT(screen->labels(), ElementsAre("BO", "KAI", "NEW HERO"));
+    EXPECT_EQ(screen->records()[1].slot, 0);
+    EXPECT_EQ(screen->records()[1].level, 1);
+    EXPECT_EQ(screen->records()[1].strength, 30) << "a new warrior's attributes";
+    EXPECT_EQ(screen->records()[1].vitality, 25);
+
+    // Deleted after YES: gone from the list and from the disk.
+    key(keycode::Down);
+    screen->activate(0, 1, false);
+    key(kEnter);
+    EXPECT_THAT(screen->labels(), ElementsAre("BO", "NEW HERO"));
+    EXPECT_FALSE(std::filesystem::exists("Data/player_save/save0.chr"));
+    EXPECT_TRUE(std::filesystem::exists("Data/player_save/save1.chr"));
+
+    // A file that went behind the list's back cannot be deleted: message 4, and the list
+    // comes back as the disk has it.
+    std::filesystem::remove("Data/player_save/save1.chr");
+    screen->activate(0, 1, false);
+    key(kEnter);
+    EXPECT_EQ(screen->messageKind(), heroselect::kDeleteFailed);
+    key(kEnter);
+    EXPECT_THAT(screen->labels(), ElementsAre("NEW HERO"));
+}
+
+TEST_F(HeroSelectSaveTest, WithEverySlotTakenNoHeroIsMadeAndNothingIsWritten) {
+    startNewHero("KAI");
+    namespace fs = std::filesystem;
+    for (int s = 1; s < 32; ++s) {
+        fs::copy_file("Data/player_save/save0.chr",
+                      "Data/player_save/save" + std::to_string(s) + ".chr");
+    }
+    auto listing = [] {
+        std::vector<std::pair<std::string, std::uintmax_t>> files;
+        for (const auto& f : fs::recursive_directory_iterator(".")) {
+            if (f.is_regular_file() && f.path().filename() != "log.txt") {
+                files.emplace_back(f.path().string(), f.file_size());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = listing();
+    const auto stamp = fs::last_write_time("Data/player_save/save0.chr");
+    open(&saveManagerSlots());
+    ASSERT_EQ(screen->labels().size(), 33u);
+    key(keycode::Up);
+    key(kEnter);
+    EXPECT_EQ(screen->messageKind(), heroselect::kNoFreeSlot);
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(listing(), ElementsAreArray(before));
+    EXPECT_EQ(fs::last_write_time("Data/player_save/save0.chr"), stamp);
+}
+
+}  // namespace
