@@ -8,6 +8,7 @@ PACKAGES=(
   libgl1-mesa-dri libgl-dev libglu1-mesa-dev libx11-dev pkg-config
   xvfb xauth xdotool x11-apps imagemagick ffmpeg ccache clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev cmake g++ make
+  libfreetype-dev fonts-dejavu-core
 )
 
 missing=()

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/base/ArchiveSet.h"
 #include "audio/SoundTables.h"
 #include "gfx/AcelData.h"
 #include "gfx/ColorMixTable.h"
+#include "gfx/DecodeBuffer.h"
 #include "gfx/FontTables.h"
 #include "gfx/IcelData.h"
 #include "gfx/IconTable.h"
@@ -19,7 +22,7 @@
 namespace {
 
 class DataKitTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         datakit::DataKit kit;
         kit.leaveOut("DATA\\INV\\OBJCURS3.CEL");
@@ -50,6 +53,86 @@ TEST_F(DataKitTest, FontsReadWithTheirCellSize) {
     }
 }
 
+// The body colour's pixels of a glyph, top row first.
+std::vector<std::string> glyphInk(IcelData& data, int font, int glyph, std::uint8_t body) {
+    const fonts::FontSpec& spec = fonts::fontSpec(font);
+    DecodeBuffer cell(static_cast<std::uint16_t>(spec.cellHeight),
+                      static_cast<std::uint16_t>(spec.cellWidth));
+    EXPECT_TRUE(data.decodeFrame(static_cast<std::uint32_t>(glyph), cell));
+    std::vector<std::string> rows;
+    for (int y = spec.cellHeight - 1; y >= 0; --y) {  // the bottom row decodes first
+        std::string row;
+        for (int x = 0; x < spec.cellWidth; ++x) {
+            const std::int16_t index = cell.cell(x, y);
+            row += index == body ? '#' : index == DecodeBuffer::kTransparent ? ' ' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Whether some blank pixel has ink on both sides in its row and in its column: a closed bowl.
+bool hasHole(const std::vector<std::string>& ink) {
+    const int h = static_cast<int>(ink.size());
+    const int w = static_cast<int>(ink[0].size());
+    auto inked = [&](int x, int y) { return ink[y][x] == '#'; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (inked(x, y)) continue;
+            bool left = false, right = false, above = false, below = false;
+            for (int k = 0; k < x; ++k) left = left || inked(k, y);
+            for (int k = x + 1; k < w; ++k) right = right || inked(k, y);
+            for (int k = 0; k < y; ++k) above = above || inked(x, k);
+            for (int k = y + 1; k < h; ++k) below = below || inked(x, k);
+            if (left && right && above && below) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(DataKitTest, FontsDrawReadableLettersInsideTheirAdvances) {
+    for (int font = 0; font < 3; ++font) {
+        SCOPED_TRACE(font);
+        const fonts::FontSpec& spec = fonts::fontSpec(font);
+        const std::uint8_t body = datakit::placeholderColour(spec.fileName);
+        IcelData data;
+        ASSERT_TRUE(data.load(ArchiveSet::instance().readFile(spec.fileName)));
+        std::vector<std::vector<std::string>> letters;
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            const int glyph = fonts::glyphIndex(c, font);
+            std::vector<std::string> ink = glyphInk(data, font, glyph, body);
+            const int advance = fonts::glyphRecord(font, glyph).advance;
+            int inked = 0;
+            for (int y = 0; y < spec.cellHeight; ++y) {
+                // Glyph 0's bottom row carries the cell width; everything else stays within
+                // the advance, shadow included.
+                if (glyph == 0 && y == spec.cellHeight - 1) continue;
+                for (int x = 0; x < spec.cellWidth; ++x) {
+                    if (ink[y][x] != ' ') {
+                        EXPECT_LT(x, advance) << c << " row " << y;
+                    }
+                    inked += ink[y][x] == '#';
+                }
+            }
+            EXPECT_GT(inked, spec.cellHeight / 2) << c;
+            for (const auto& other : letters) EXPECT_NE(ink, other) << c;
+            letters.push_back(ink);
+        }
+        EXPECT_TRUE(hasHole(glyphInk(data, font, fonts::glyphIndex('O', font), body)));
+        EXPECT_TRUE(hasHole(glyphInk(data, font, fonts::glyphIndex('B', font), body)));
+        EXPECT_FALSE(hasHole(glyphInk(data, font, fonts::glyphIndex('I', font), body)));
+        EXPECT_FALSE(hasHole(glyphInk(data, font, fonts::glyphIndex('T', font), body)));
+
+        // Every coloured variant draws the letters in another colour and keeps the shadow.
+        for (int slot = 1; slot < spec.variantCount; ++slot) {
+            FileData table = ArchiveSet::instance().readFile(spec.variants[slot].colourMixFile);
+            ASSERT_EQ(table.size, 256);
+            EXPECT_NE(table.data[body], body) << spec.variants[slot].colourMixFile;
+            EXPECT_EQ(table.data[0], 0);
+        }
+    }
+}
+
 TEST_F(DataKitTest, CursorSheetsHoldEveryIconAndLeftOutFilesAreMissing) {
     int counts[icons::kSheetCount] = {};
     for (int n = 0; n < icons::kIconCount; ++n) ++counts[icons::iconSheet(n)];
@@ -62,8 +145,8 @@ TEST_F(DataKitTest, CursorSheetsHoldEveryIconAndLeftOutFilesAreMissing) {
 }
 
 TEST_F(DataKitTest, PalettesColourMixesSoundsAndMusicAreInPlace) {
-    for (const char* name : {"levels\\towndata\\town.pal", "palette\\general.pal",
-                             "levels\\l3Data\\l3_2.pal"}) {
+    for (const char* name :
+         {"levels\\towndata\\town.pal", "palette\\general.pal", "levels\\l3Data\\l3_2.pal"}) {
         EXPECT_EQ(ArchiveSet::instance().readFile(name).size, 768) << name;
     }
     for (int id = 0; id < kColorMixCount; ++id) {

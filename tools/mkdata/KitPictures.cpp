@@ -7,7 +7,6 @@
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
 #include "gfx/ColorMixTable.h"
-#include "gfx/FontTables.h"
 #include "gfx/IconTable.h"
 
 namespace datakit {
@@ -28,20 +27,6 @@ encoders::PaletteBytes kitPalette(int shift) {
         p[3 * i + 2] = static_cast<std::uint8_t>(((hue * 3) % 256 * level) / 255);
     }
     return p;
-}
-
-// A glyph: a frame-wide bar at the bottom (so the width of frame 0 is the cell width) and
-// a block pattern above it that differs from glyph to glyph.
-IndexedImage glyph(int index, int width, int height, std::uint8_t colour) {
-    IndexedImage image(width, height);
-    for (int x = 0; x < width; ++x) image.set(x, height - 1, colour);
-    for (int y = 1; y < height - 2; ++y) {
-        for (int x = 1; x < width - 1; ++x) {
-            int bit = ((x * 3 / width) + 3 * (y * 3 / height)) % 9;
-            if (((index + 1) >> bit) & 1 || x == 1) image.set(x, y, colour);
-        }
-    }
-    return image;
 }
 
 // An icon: a filled box with a border of another colour and a diagonal stripe.
@@ -91,18 +76,6 @@ void addColourMixes(DataKit& kit) {
         // Each table moves the colours by its own step; 255 stays, as the game keeps it.
         for (int i = 1; i < 255; ++i) table[i] = static_cast<std::uint8_t>(1 + (i + id) % 254);
         kit.add(KitArchive::Base, name, encoders::encodeTrn(table));
-    }
-}
-
-void addFonts(DataKit& kit) {
-    for (int font = 0; font < 3; ++font) {
-        const fonts::FontSpec& spec = fonts::fontSpec(font);
-        std::uint8_t colour = placeholderColour(spec.fileName);
-        std::vector<IndexedImage> glyphs;
-        for (int i = 0; i < spec.glyphCount; ++i)
-            glyphs.push_back(glyph(i, spec.cellWidth, spec.cellHeight, colour));
-        kit.add(KitArchive::Base, spec.fileName,
-                encoders::encodeCel(glyphs, encoders::CelFrameHeader::None));
     }
 }
 
