@@ -1,0 +1,167 @@
+// The real program in an 800 x 600 window on the data kit, driven through its menus: starting
+// it, keys and clicks, the intro skipped to the title, and the menu pictures told apart in
+// captures of the window by the kit's own colours.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GameRun.h"
+#include "mkdata/KitInterface.h"
+#include "world/UiArtTable.h"
+
+namespace e2e {
+
+// The window of the "window" argument: the canvas is the window, and the menus' 640 x 480
+// area starts at (80, 60).
+constexpr int kOriginX = 80;
+constexpr int kOriginY = 60;
+
+// The colour darkened by a fade: c is k x target for some k from 0.15 to 1.
+inline bool nearFaded(const datakit::Rgb& c, const datakit::Rgb& target) {
+    double dot = 0, norm = 0;
+    for (int i = 0; i < 3; ++i) {
+        dot += double(c[i]) * target[i];
+        norm += double(target[i]) * target[i];
+    }
+    const double k = norm > 0 ? dot / norm : 0;
+    if (k < 0.15 || k > 1.1) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(double(c[i]) - k * target[i]) > 12) return false;
+    }
+    return true;
+}
+
+// Whether c is a blend of a and b (as filtering makes of neighbouring texels).
+inline bool onBlend(const datakit::Rgb& c, const datakit::Rgb& a, const datakit::Rgb& b) {
+    double along = 0, length = 0;
+    for (int i = 0; i < 3; ++i) {
+        along += (double(c[i]) - b[i]) * (double(a[i]) - b[i]);
+        length += (double(a[i]) - b[i]) * (double(a[i]) - b[i]);
+    }
+    const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(double(c[i]) - (b[i] + t * (double(a[i]) - b[i]))) > 12) return false;
+    }
+    return true;
+}
+
+// Milliseconds since construction: the waits count real time, captures and keys included.
+class Clock {
+  public:
+    int ms() const {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start_)
+                                    .count());
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+inline std::string describe(const datakit::Rgb& c) {
+    return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+}
+
+// Window points of a background: off its grid lines and clear of the logos, labels, markers
+// and text of the menu screens.
+struct Point {
+    int x, y;
+};
+const Point kMenuPoints[] = {{kOriginX + 16, kOriginY + 16},
+                             {kOriginX + 600, kOriginY + 100},
+                             {kOriginX + 48, kOriginY + 400},
+                             {kOriginX + 600, kOriginY + 440}};
+
+class MenuRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* name = std::getenv("DISPLAY");
+        if (!name || !*name) GTEST_SKIP() << "needs an X display (xvfb-run)";
+        std::string failure = copyKit(dir.path());
+        ASSERT_TRUE(failure.empty()) << failure;
+    }
+    void TearDown() override { closeIfRunning(); }
+
+    void closeIfRunning() {
+        if (pid > 0 && running(pid)) {
+            if (window) display->close(window);
+            waitExit(pid, 20000);
+        }
+        pid = -1;
+    }
+
+    void start() {
+        pid = launch(dir.path(), {"window"});
+        ASSERT_TRUE(waitForText(dir.file("log.txt"), "APP: Event loop started.", pid, 30000))
+            << errors();
+        display = std::make_unique<XDisplay>();
+        window = display->find("Korvanth", 10000);
+        ASSERT_NE(window, 0u);
+        // Keys go to the window under the pointer.
+        run("xdotool mousemove --window " + std::to_string(window) + " 790 590");
+    }
+    void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+    void key(const std::string& name) { run("xdotool key " + name); }
+    // A left click at a point of the menus' area (from the origin).
+    void click(int x, int y) {
+        run("xdotool mousemove --window " + std::to_string(window) + " " +
+            std::to_string(kOriginX + x) + " " + std::to_string(kOriginY + y) + " click 1");
+    }
+    std::string errors() const { return testsupport::readFile(dir.file("stderr.txt")); }
+    std::string log() const { return testsupport::readFile(dir.file("log.txt")); }
+
+    // Whether the window shows picture id's colour at the picture point (x, y) drawn at (left,
+    // top).
+    bool shows(const WindowCapture& shot, int id, int left, int top, int x, int y) const {
+        return nearColour(shot.at(left + x, top + y), datakit::menuPictureColour(id));
+    }
+    // A background's colour at its points, or darkened evenly there while it fades in.
+    template <std::size_t N>
+    bool showsBackground(int id, const Point (&points)[N], bool fading = false) const {
+        WindowCapture shot(display->get(), window);
+        if (!shot.valid()) return false;
+        const datakit::Rgb colour = datakit::menuPictureColour(id);
+        for (const Point& p : points) {
+            datakit::Rgb seen = shot.at(p.x, p.y);
+            if (fading ? !nearFaded(seen, colour) : !nearColour(seen, colour)) return false;
+        }
+        return true;
+    }
+    // Waits until the background shows fully; false after timeoutMs.
+    template <std::size_t N>
+    bool waitForBackground(int id, const Point (&points)[N], int timeoutMs) const {
+        for (Clock clock; clock.ms() < timeoutMs; pause(25)) {
+            if (showsBackground(id, points)) return true;
+        }
+        return false;
+    }
+
+    // Keys skip the intro movies once past their first frames; they stop as soon as the title
+    // shows, so that none is taken by the title itself. False when the title never showed.
+    bool skipIntroToTitle() {
+        int lastKey = -1000;
+        for (Clock clock; clock.ms() < 30000;) {
+            if (clock.ms() - lastKey >= 400) {
+                key("space");
+                lastKey = clock.ms();
+            }
+            pause(25);
+            if (showsBackground(uiart::kTitle, kMenuPoints, true)) {
+                return waitForBackground(uiart::kTitle, kMenuPoints, 2000);
+            }
+        }
+        return false;
+    }
+
+    testsupport::TempDir dir{false};
+    std::unique_ptr<XDisplay> display;
+    pid_t pid = -1;
+    Window window = 0;
+};
+
+}  // namespace e2e
