@@ -15,6 +15,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/ClassStart.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
