@@ -398,6 +398,11 @@ TEST(CraftRecipeTableTest, NamedRecipesAreNeverPickedAtRandom) {
         EXPECT_TRUE(recipe.grade == 2 || recipe.grade == 3) << recipe.name;
         EXPECT_EQ(recipe.kind, recipe::kCraft);
     }
+    // No recipe can be picked at random at the lowest levels: the earliest one starts at 18.
+    for (int id = 0; id < kCraftRecipeCount; ++id) {
+        const int level = craftRecipe(id).level;
+        EXPECT_TRUE(level == -1 || level >= 18) << craftRecipe(id).name;
+    }
     // Two prefix slots may name one affix.
     EXPECT_EQ(craftRecipe(117).prefixIds[0], 110);
     EXPECT_EQ(craftRecipe(117).prefixIds[1], 110);

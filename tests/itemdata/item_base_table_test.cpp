@@ -354,3 +354,78 @@ TEST(ItemBaseTableTest, ThirteenNamesTakeOneWordAndOnlyTheGoldRowsHaveNone) {
     EXPECT_EQ(filled, 13);
     EXPECT_EQ(empty, 3);
 }
+
+TEST(ItemBaseTableTest, ItemKindsHoldTheRowsTheirTableNames) {
+    auto range = [](int first, int last) {
+        std::set<int> ids;
+        for (int id = first; id <= last; ++id) ids.insert(id);
+        return ids;
+    };
+    auto join = [](std::initializer_list<std::set<int>> parts) {
+        std::set<int> ids;
+        for (const std::set<int>& part : parts) ids.insert(part.begin(), part.end());
+        return ids;
+    };
+    const std::map<int, std::set<int>> rowsOfKind = {
+        {0, {33}},
+        {1, join({range(64, 71), range(165, 172)})},
+        {2, join({range(72, 75), range(173, 176), {126}})},
+        {3, join({range(76, 80), range(177, 181), {127, 138}})},
+        {4, join({range(106, 112), range(204, 210), {125, 128, 139}})},
+        {5, {13, 24, 239, 141, 145, 146}},
+        {6, {34, 35, 36, 37}},
+        {7, {0}},
+        {8, {1}},
+        {9, {2, 12, 14}},
+        {10, {5}},
+        {11, {4}},
+        {12, {6}},
+        {13, {9, 10, 11, 240}},
+        {14, {8}},
+        {15, {3, 7}},
+        {16, join({range(81, 91), range(182, 189), {129, 228, 229}})},
+        {17, {23}},
+        {19, {55, 156, 131, 227}},
+        {20, {18, 19, 20}},
+        {21, {22}},
+        {23, {25, 26, 27}},
+        {24, {21}},
+        {25, {51, 52, 53, 54, 56, 57, 152, 153, 154, 155, 157, 158, 133, 134, 226}},
+        {26, {32}},
+        {27, join({range(97, 105), range(195, 203), {130, 137, 143}})},
+        {29, {30}},
+        {30, {38, 39, 40, 41, 42, 232, 233}},
+        {31, {29}},
+        {32, {15, 16, 17, 237, 241, 31, 144}},
+        {33, {60, 61, 62, 63, 161, 162, 163, 164}},
+        {34, {58, 59, 159, 160, 225}},
+        {35, join({range(92, 96), range(190, 194), {28}})},
+        {36, join({range(113, 124), range(211, 222), {132, 135, 136, 140, 142, 223, 224}})},
+        {37, {230, 231}},
+        {42, {46, 47, 48, 147, 148, 149}},
+        {43, {49, 50, 150, 151}},
+        {44, {43, 44, 45, 234, 235, 236}},
+        {45, {238}}};
+    std::map<int, std::set<int>> found;
+    for (int row = 0; row < kItemBaseCount; ++row) {
+        found[itemBaseRow(row).itemKind].insert(itemBaseRow(row).baseId);
+    }
+    EXPECT_EQ(found, rowsOfKind);
+}
+
+TEST(ItemBaseTableTest, KindMasksSitOnTheirSlots) {
+    const std::map<std::int32_t, std::set<int>> slotsOfMask = {
+        {0x1, {equip::kHelm}},         {0x2, {equip::kBodyArmour}},
+        {0x4, {equip::kBodyArmour}},   {0x8, {equip::kBodyArmour}},
+        {0x10, {equip::kShield}},      {0x20, {equip::kBelt}},
+        {0x40, {equip::kRing}},        {0x80, {equip::kAmulet}},
+        {0x100, {equip::kTwoHanded}},  {0x200, {equip::kTwoHanded}},
+        {0x400, {equip::kTwoHanded}},  {0x800, {equip::kOneHanded}},
+        {0x1000, {equip::kTwoHanded}}, {0x2000, {equip::kOneHanded}},
+        {0x4000, {equip::kTwoHanded}}};
+    for (int row = 0; row < kItemBaseCount; ++row) {
+        const ItemBaseRecord& base = itemBaseRow(row);
+        if (base.kindMask == 0) continue;
+        EXPECT_EQ(slotsOfMask.at(base.kindMask).count(base.equipLocation), 1u) << base.baseId;
+    }
+}
