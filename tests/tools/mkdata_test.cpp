@@ -15,6 +15,7 @@
 #include "gfx/IcelData.h"
 #include "gfx/IconTable.h"
 #include "mkdata/DataKit.h"
+#include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSounds.h"
 #include "support/TempDir.h"
@@ -27,6 +28,7 @@ class DataKitTest : public ::testing::Test {
         datakit::DataKit kit;
         kit.leaveOut("DATA\\INV\\OBJCURS3.CEL");
         datakit::addPalettes(kit);
+        datakit::addLevelPalettes(kit);
         datakit::addColourMixes(kit);
         datakit::addFonts(kit);
         datakit::addCursorSheets(kit);

@@ -70,4 +70,15 @@ Bytes encodeTileCel(const std::vector<Bytes>& blocks) {
     return assemblePlain(blocks);
 }
 
+std::uint16_t TileCelBuilder::add(TileBlockType type, const IndexedImage& block) {
+    Bytes coded = encodeTileBlock(type, block);
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+        if (types_[k] == type && blocks_[k] == coded)
+            return tileblocks::reference(static_cast<std::uint16_t>(k + 1), type);
+    }
+    blocks_.push_back(std::move(coded));
+    types_.push_back(type);
+    return tileblocks::reference(static_cast<std::uint16_t>(blocks_.size()), type);
+}
+
 }  // namespace encoders

@@ -1,5 +1,6 @@
 // Writes level-tile CEL files: 32 x 32 blocks in each of the six stored shapes.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "encoders/FrameFile.h"
@@ -14,5 +15,18 @@ namespace encoders {
 Bytes encodeTileBlock(TileBlockType type, const IndexedImage& block);
 // The file: blocks numbered from 1 in the order given.
 Bytes encodeTileCel(const std::vector<Bytes>& blocks);
+
+// Gathers the blocks of one level-tile CEL and hands out their frame references (block
+// number from 1 and shape), so level pieces can name them; equal blocks share one number.
+class TileCelBuilder {
+  public:
+    std::uint16_t add(TileBlockType type, const IndexedImage& block);
+    std::size_t blockCount() const { return blocks_.size(); }
+    Bytes file() const { return encodeTileCel(blocks_); }
+
+  private:
+    std::vector<Bytes> blocks_;
+    std::vector<TileBlockType> types_;
+};
 
 }  // namespace encoders

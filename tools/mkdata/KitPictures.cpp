@@ -59,13 +59,6 @@ std::uint8_t placeholderColour(const std::string& name) {
 void addPalettes(DataKit& kit) {
     kit.add(KitArchive::Base, "levels\\towndata\\town.pal", encoders::encodePal(kitPalette(0)));
     kit.add(KitArchive::Data, "palette\\general.pal", encoders::encodePal(kitPalette(1)));
-    for (int type = 1; type <= 4; ++type) {
-        for (int variant = 1; variant <= 4; ++variant) {
-            std::string name = "levels\\l" + std::to_string(type) + "Data\\l" +
-                               std::to_string(type) + "_" + std::to_string(variant) + ".pal";
-            kit.add(KitArchive::Base, name, encoders::encodePal(kitPalette(type * 4 + variant)));
-        }
-    }
 }
 
 void addColourMixes(DataKit& kit) {

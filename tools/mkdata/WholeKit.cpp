@@ -2,6 +2,7 @@
 #include "WholeKit.h"
 
 #include "KitInterface.h"
+#include "KitLevels.h"
 #include "KitMovies.h"
 #include "KitPictures.h"
 #include "KitSounds.h"
@@ -10,6 +11,9 @@ namespace datakit {
 
 void addWholeKit(DataKit& kit) {
     addPalettes(kit);
+    addLevelPalettes(kit);
+    addLevelTiles(kit);
+    addLevelLayouts(kit);
     addColourMixes(kit);
     addFonts(kit);
     addCursorSheets(kit);

@@ -1,0 +1,144 @@
+// The kit's level files: every file a level needs is there and reads back through the
+// game's own readers, the pictures agree with the floor tables, and the layouts fit their
+// builders.
+#include <gtest/gtest.h>
+
+#include "app/base/ArchiveSet.h"
+#include "app/base/ResourceLoaders.h"
+#include "gfx/AcelData.h"
+#include "gfx/TileCelData.h"
+#include "mkdata/DataKit.h"
+#include "mkdata/KitLevels.h"
+#include "mkdata/KitPictures.h"
+#include "support/TempDir.h"
+#include "world/DunBlock.h"
+#include "world/LevelMap.h"
+#include "world/LevelTileTables.h"
+#include "world/MinPieces.h"
+
+namespace {
+
+class KitLevelsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new testsupport::TempDir(false);
+        datakit::DataKit kit;
+        datakit::addPalettes(kit);
+        datakit::addLevelPalettes(kit);
+        datakit::addLevelTiles(kit);
+        datakit::addLevelLayouts(kit);
+        ASSERT_TRUE(kit.write(dir_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override {
+        ArchiveSet::instance().closeAll();
+        ASSERT_TRUE(ArchiveSet::instance().openAll({dir_->path() + "/zarvdat.mpq"}));
+    }
+    void TearDown() override { ArchiveSet::instance().closeAll(); }
+
+    static std::unique_ptr<DataBuffer> load(const std::string& path, ResourceKind kind,
+                                            int blocks = 0) {
+        std::unique_ptr<DataBuffer> slot;
+        loadResourceFile(path, blocks, kind, slot);
+        return slot;
+    }
+
+    static testsupport::TempDir* dir_;
+};
+
+testsupport::TempDir* KitLevelsTest::dir_ = nullptr;
+
+TEST_F(KitLevelsTest, EveryTypesTablesPiecesAndBlocksReadBack) {
+    for (const datakit::KitLevelType& t : datakit::kitLevelTypes()) {
+        SCOPED_TRACE(t.stem);
+        auto til = load(t.stem + ".til", ResourceKind::LevelTil);
+        auto sol = load(t.stem + ".sol", ResourceKind::LevelSol);
+        auto amp = load(t.stem + ".amp", ResourceKind::LevelAmp);
+        auto min = load(t.stem + ".min", ResourceKind::LevelMin, t.blocksPerPiece);
+        ASSERT_TRUE(til && sol && amp && min);
+        EXPECT_EQ(til->count(), t.highestTile);
+        EXPECT_EQ(amp->size(), 2u * t.highestTile);
+        EXPECT_GE(min->count(), 117);
+        std::vector<MinPiece> pieces = minpieces::read(min->data(), min->size(), t.blocksPerPiece);
+        ASSERT_EQ(static_cast<int>(pieces.size()), min->count());
+
+        // Every block a piece names decodes from the type's CEL.
+        TileCelData cel;
+        ASSERT_TRUE(cel.load(ArchiveSet::instance().readFile(t.stem + ".cel")));
+        DecodeBuffer buffer(32, 32);
+        for (const MinPiece& piece : pieces) {
+            for (std::int32_t value : piece.blockValues) {
+                if (value == 0) continue;
+                ASSERT_LE(value & 0x0FFF, cel.blockCount());
+                buffer.reset();
+                ASSERT_TRUE(cel.decodeFrame(static_cast<std::uint32_t>(value), buffer));
+            }
+        }
+
+        // A cell is walkable in the tables exactly where the floor pass frees its half-cell.
+        std::uint32_t patternType = t.type == 5 ? 1 : t.type == 6 ? 2 : t.type;
+        for (int tile = 1; tile <= t.highestTile; ++tile) {
+            std::uint8_t pattern = leveltiles::floorPattern(patternType, tile);
+            const int slotOfBit[4] = {0, 2, 1, 3};
+            for (int bit = 0; bit < 4; ++bit) {
+                const std::uint8_t* record = til->data() + 8 * (tile - 1) + 2 * slotOfBit[bit];
+                int piece = record[0] | record[1] << 8;
+                ASSERT_LT(static_cast<std::uint32_t>(piece), sol->size());
+                bool floor = (pattern >> bit) & 1;
+                EXPECT_EQ(sol->data()[piece] == 0, floor) << "tile " << tile << " bit " << bit;
+                EXPECT_EQ(pieces[static_cast<std::size_t>(piece)].kind == 0, floor);
+            }
+        }
+        if (!t.overlay.empty()) {
+            AcelData overlay;
+            EXPECT_TRUE(overlay.load(ArchiveSet::instance().readFile(t.overlay)));
+        }
+    }
+    AcelData extensions;
+    ASSERT_TRUE(extensions.load(ArchiveSet::instance().readFile("levels\\l1data\\exttile.cel")));
+    EXPECT_GE(extensions.frameCount(), 12);
+}
+
+TEST_F(KitLevelsTest, EveryLevelPaletteIsThere) {
+    std::vector<std::string> names = datakit::kitLevelPaletteNames();
+    names.push_back("levels\\towndata\\town.pal");
+    for (int type : {1, 2, 4}) names.push_back(levelPaletteName(5, type));
+    for (const std::string& name : names) {
+        auto palette = load(name, ResourceKind::Data);
+        ASSERT_TRUE(palette) << name;
+        EXPECT_EQ(palette->size(), 768u) << name;
+    }
+}
+
+TEST_F(KitLevelsTest, LayoutsHaveTheirSizesAndTheTownIsWalkableWhereThingsStand) {
+    for (const datakit::KitLayout& layout : datakit::kitLayouts()) {
+        DunBlock dun = DunBlock::load(layout.name);
+        EXPECT_EQ(dun.width(), layout.width) << layout.name;
+        EXPECT_EQ(dun.height(), layout.height) << layout.name;
+        for (int v = 0; v < dun.height(); ++v)
+            for (int u = 0; u < dun.width(); ++u) ASSERT_GT(dun.cell(u, v), 0) << layout.name;
+    }
+
+    LevelMap town("RADUROVI", 96, 96, 0, 1, 0);
+    town.stampDun(DunBlock::load("levels\\towndata\\town96x96.dun"), 0, 0);
+    town.markFloor(0, 0, 0, 96, 96);
+    // Stairs down, the waypoint, the stash and anvil objects, and a town person.
+    for (auto [x, y] : {std::pair{77, 73}, {104, 83}, {112, 100}, {107, 104}, {66, 106}})
+        EXPECT_EQ(town.halfCell(x, y), 1) << x << "," << y;
+    int walls = 0;
+    for (int x = 0; x < 96; ++x)
+        for (int y = 0; y < 96; ++y) walls += town.halfCell(2 * x, 2 * y) == 0;
+    EXPECT_GT(walls, 96 * 4 * 3);  // the edge and the houses
+
+    LevelMap lair("SKELETON KING'S LAIR", 48, 48, 1, 2, 3);
+    lair.stampDun(DunBlock::load("levels\\l1data\\sklkng2.dun"), 6, 6);
+    lair.markSpecialTiles();
+    lair.markFloor(1, 0, 0, 48, 48);
+    EXPECT_EQ(lair.halfCell(38, 78), 1);  // the stairs up
+    EXPECT_EQ(lair.halfCell(43, 28), 1);  // the king
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// Level tiles that read as a place when drawn: every floor is one flat colour of its dungeon
+// type with a thin outline, every wall a tall block in a second colour. Which cells of a
+// tile are floor follows the floor pass's own table, so the pictures, the SOL flags and the
+// walkable half-cells always agree.
+#include <algorithm>
+#include <cmath>
+
+#include "KitLevels.h"
+#include "encoders/CelEncoder.h"
+#include "encoders/LevelFiles.h"
+#include "encoders/PaletteFiles.h"
+#include "encoders/TileCelEncoder.h"
+#include "world/LevelTileTables.h"
+
+namespace datakit {
+namespace {
+
+using encoders::IndexedImage;
+using encoders::kTransparentPixel;
+
+// Colour indexes of the dungeon palettes (the town uses its start-up palette's colours).
+struct TileColours {
+    std::uint16_t floor, floorEdge, wall, wallEdge, wallTop, wallShade;
+};
+constexpr TileColours kDungeonColours = {200, 201, 202, 203, 204, 205};
+constexpr TileColours kTownColours = {42, 56, 88, 66, 164, 178};
+
+struct Rgb {
+    int r, g, b;
+};
+// Floor and wall colours per dungeon type 1 to 6.
+const Rgb kTypeFloor[7] = {{0, 0, 0},    {112, 100, 88}, {126, 62, 52}, {92, 112, 52},
+                           {92, 42, 96}, {52, 102, 112}, {150, 130, 82}};
+const Rgb kTypeWall[7] = {{0, 0, 0},     {178, 156, 120}, {206, 186, 164}, {146, 94, 62},
+                          {206, 86, 44}, {162, 172, 194}, {96, 84, 126}};
+
+Rgb scaled(Rgb c, double f) {
+    auto s = [f](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
+    return {s(c.r), s(c.g), s(c.b)};
+}
+
+void put(encoders::PaletteBytes& p, int index, Rgb c) {
+    p[3 * index] = static_cast<std::uint8_t>(c.r);
+    p[3 * index + 1] = static_cast<std::uint8_t>(c.g);
+    p[3 * index + 2] = static_cast<std::uint8_t>(c.b);
+}
+
+// Variants differ in brightness only, so every variant of a type still reads as that type.
+encoders::PaletteBytes levelPalette(int type, int variant) {
+    encoders::PaletteBytes p{};
+    double f = 0.8 + 0.06 * (variant % 6);
+    for (int i = 1; i < 256; ++i) put(p, i, {i, i, i});
+    for (int i = 1; i <= 31; ++i) {  // the cycled colours of lava and water floors
+        Rgb water = type == 4 ? Rgb{200 + i * 1, 40 + i * 5, 10} : Rgb{20, 60 + i * 4, 120 + i * 4};
+        put(p, i, water);
+    }
+    Rgb floor = scaled(kTypeFloor[type], f);
+    Rgb wall = scaled(kTypeWall[type], f);
+    put(p, kDungeonColours.floor, floor);
+    put(p, kDungeonColours.floorEdge, scaled(floor, 0.6));
+    put(p, kDungeonColours.wall, wall);
+    put(p, kDungeonColours.wallEdge, scaled(wall, 0.45));
+    put(p, kDungeonColours.wallTop, scaled(wall, 1.2));
+    put(p, kDungeonColours.wallShade, scaled(wall, 0.75));
+    return p;
+}
+
+encoders::PaletteBytes forestPalette() {
+    encoders::PaletteBytes p = levelPalette(3, 2);
+    for (int i = 32; i < 256; ++i) put(p, i, {i / 4, i / 2, i / 5});
+    return p;
+}
+
+// The 64 x 32 floor diamond.
+bool inDiamond(double x, double y) {
+    return std::abs(x + 0.5 - 32.0) / 32.0 + std::abs(y + 0.5 - 16.0) / 16.0 <= 1.0;
+}
+
+// A floor piece: the diamond in the floor row, its edge pixels in the outline colour.
+IndexedImage floorPicture(int height, std::uint16_t fill, std::uint16_t edge) {
+    IndexedImage image(64, height);
+    int top = height - 32;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (!inDiamond(x, y)) continue;
+            bool border = !inDiamond(x - 1, y) || !inDiamond(x + 1, y) || !inDiamond(x, y - 1) ||
+                          !inDiamond(x, y + 1) || !inDiamond(x - 2, y) || !inDiamond(x + 2, y);
+            image.set(x, top + y, border ? edge : fill);
+        }
+    }
+    return image;
+}
+
+// A wall piece: the floor diamond raised into a prism as tall as the piece, with a lighter
+// top, a shaded left face and an outline.
+IndexedImage wallPicture(int height, const TileColours& c) {
+    IndexedImage image(64, height);
+    int rise = height - 32 - 8;
+    auto inPrism = [rise, height](int x, int y) {
+        if (x < 0 || x >= 64 || y < 0 || y >= height) return false;
+        int base = y - (height - 32);
+        for (int dz = 0; dz <= rise; dz += 1)
+            if (inDiamond(x, base + dz)) return true;
+        return false;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (!inPrism(x, y)) continue;
+            bool top = inDiamond(x, y - (height - 32) + rise);
+            bool border = !inPrism(x - 1, y) || !inPrism(x + 1, y) || !inPrism(x, y - 1) ||
+                          !inPrism(x, y + 1);
+            bool ridge = top && !inDiamond(x, y + 1 - (height - 32) + rise);
+            std::uint16_t colour = top ? c.wallTop : (x < 32 ? c.wallShade : c.wall);
+            image.set(x, y, border || ridge ? c.wallEdge : colour);
+        }
+    }
+    return image;
+}
+
+// Cuts a piece picture into its blocks (rows of two, the floor row last); empty blocks are 0.
+encoders::MinPieceValues piecesBlocks(const IndexedImage& picture, encoders::TileCelBuilder& cel) {
+    encoders::MinPieceValues values;
+    for (int row = 0; row < picture.height / 32; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            IndexedImage block(32, 32);
+            bool any = false;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    std::uint16_t v = picture.at(32 * column + x, 32 * row + y);
+                    block.set(x, y, v);
+                    any = any || v != kTransparentPixel;
+                }
+            }
+            values.push_back(any ? cel.add(TileBlockType::BlockRuns, block) : 0);
+        }
+    }
+    return values;
+}
+
+// Piece numbers of every type's MIN.
+constexpr std::uint16_t kFloorPiece = 0;
+constexpr std::uint16_t kWallPiece = 1;
+constexpr std::uint16_t kStreetPiece = 2;
+// The cave floors the animated tiles are made of (pieces 97, 104, 114 and 117 counted from 1);
+// every MIN is long enough to hold them.
+constexpr int kPieceCount = 120;
+constexpr int kAnimatedSources[] = {96, 103, 113, 116};
+
+std::uint32_t patternType(int type) {
+    return type == 5 ? 1 : type == 6 ? 2 : type;
+}
+
+// Town tiles the layout paints as streets.
+bool isStreetTile(int type, int tile) {
+    return type == 0 && tile >= 2 && tile <= 12;
+}
+
+std::uint8_t automapShape(std::uint8_t pattern) {
+    switch (pattern) {
+        case 0x0:
+            return 1;  // solid: the column
+        case 0xC:
+            return 3;  // the low-y row is wall
+        case 0xA:
+            return 2;  // the low-x column is wall
+        case 0x8:
+        case 0xE:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+void addTypeTiles(DataKit& kit, const KitLevelType& t) {
+    const TileColours& colours = t.type == 0 ? kTownColours : kDungeonColours;
+    const int height = t.blocksPerPiece / 2 * 32;
+    encoders::TileCelBuilder cel;
+    std::vector<encoders::MinPieceValues> pieces;
+    pieces.push_back(piecesBlocks(floorPicture(height, colours.floor, colours.floorEdge), cel));
+    pieces.push_back(piecesBlocks(wallPicture(height, colours), cel));
+    pieces.push_back(piecesBlocks(floorPicture(height, 114, 121), cel));  // town streets
+    encoders::MinPieceValues water =
+        piecesBlocks(floorPicture(height, 9, 24), cel);  // cycled colours only
+    while (static_cast<int>(pieces.size()) < kPieceCount) pieces.push_back(pieces[kFloorPiece]);
+    for (int n : kAnimatedSources) pieces[static_cast<std::size_t>(n)] = water;
+
+    std::vector<std::uint8_t> sol(kPieceCount, 0);
+    sol[kWallPiece] = 1 | 2 | 4;
+
+    std::vector<encoders::TilRecord> til;
+    std::vector<encoders::AmpEntry> amp;
+    for (int tile = 1; tile <= t.highestTile; ++tile) {
+        std::uint8_t pattern = leveltiles::floorPattern(patternType(t.type), tile);
+        std::uint16_t floor = isStreetTile(t.type, tile) ? kStreetPiece : kFloorPiece;
+        auto piece = [&](int bit) { return (pattern >> bit) & 1 ? floor : kWallPiece; };
+        // The record lists (2x, 2y), (2x, 2y+1), (2x+1, 2y), (2x+1, 2y+1); the pattern's
+        // bits are (2x, 2y), (2x+1, 2y), (2x, 2y+1), (2x+1, 2y+1).
+        til.push_back({piece(0), piece(2), piece(1), piece(3)});
+        amp.push_back({automapShape(pattern), 0});
+    }
+    kit.add(KitArchive::Base, t.stem + ".til", encoders::encodeTil(til));
+    kit.add(KitArchive::Base, t.stem + ".sol", encoders::encodeSol(sol));
+    kit.add(KitArchive::Base, t.stem + ".amp", encoders::encodeAmp(amp));
+    kit.add(KitArchive::Base, t.stem + ".min", encoders::encodeMin(pieces, t.blocksPerPiece));
+    kit.add(KitArchive::Base, t.stem + ".cel", cel.file());
+}
+
+// Overlay frames: a small banner of the wall colour per frame.
+encoders::Bytes overlayCel() {
+    std::vector<IndexedImage> frames;
+    for (int n = 0; n < 8; ++n) {
+        IndexedImage frame(64, 32, kTransparentPixel);
+        for (int y = 8; y < 24; ++y)
+            for (int x = 8; x < 56; ++x)
+                frame.set(x, y, (x + n) % 8 == 0 ? kDungeonColours.wallEdge : kDungeonColours.wall);
+        frames.push_back(frame);
+    }
+    return encoders::encodeCel(frames, encoders::CelFrameHeader::Rows);
+}
+
+// The void-edge pictures of the twelve neighbour shapes: a dark rim along the diamond.
+encoders::Bytes extensionCel() {
+    std::vector<IndexedImage> frames;
+    for (int shape = 0; shape < 12; ++shape) {
+        IndexedImage frame(64, 32, kTransparentPixel);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (inDiamond(x, y) && !inDiamond(x - 3, y - 2 - shape % 3))
+                    frame.set(x, y, kDungeonColours.wallEdge);
+        frames.push_back(frame);
+    }
+    return encoders::encodeCel(frames, encoders::CelFrameHeader::Rows);
+}
+
+}  // namespace
+
+const std::vector<KitLevelType>& kitLevelTypes() {
+    static const std::vector<KitLevelType> types = {
+        {0, "levels\\towndata\\town", 16, "", 345},
+        {1, "levels\\l1data\\l1", 10, "levels\\l1data\\l1s.cel", 206},
+        {2, "levels\\l2data\\l2", 10, "levels\\l2data\\l2s.cel", 157},
+        {3, "levels\\l3data\\l3", 10, "", 154},
+        {4, "levels\\l4data\\l4", 16, "", 97},
+        {5, "Nlevels\\L5Data\\l5", 10, "Nlevels\\L5Data\\l5s.cel", 206},
+        {6, "Nlevels\\L6Data\\l6", 10, "", 157},
+    };
+    return types;
+}
+
+std::vector<std::string> kitLevelPaletteNames() {
+    std::vector<std::string> names = {"levels\\towndata\\forest.pal"};
+    for (int type : {1, 2, 3, 4}) {
+        for (int variant = 1; variant <= 5; ++variant) {
+            if (type == 3 && variant == 5) break;
+            names.push_back("levels\\l" + std::to_string(type) + "Data\\l" + std::to_string(type) +
+                            "_" + std::to_string(variant) + ".pal");
+        }
+    }
+    for (const char* name : {"levels\\l3data\\l3_i.pal", "levels\\l3data\\l3_w.pal",
+                             "levels\\l3data\\l3pwater.pal", "levels\\l3data\\l3hforge.pal",
+                             "Nlevels\\L5Data\\L5Base.pal", "Nlevels\\L6Data\\l6base.pal"})
+        names.push_back(name);
+    for (int variant = 1; variant <= 5; ++variant)
+        names.push_back("Nlevels\\L6Data\\l6base" + std::to_string(variant) + ".pal");
+    return names;
+}
+
+void addLevelPalettes(DataKit& kit) {
+    int variant = 0;
+    for (const std::string& name : kitLevelPaletteNames()) {
+        ++variant;
+        if (name == "levels\\towndata\\forest.pal") {
+            kit.add(KitArchive::Base, name, encoders::encodePal(forestPalette()));
+            continue;
+        }
+        int type = 3;
+        if (name.rfind("levels\\l", 0) == 0) type = name[8] - '0';
+        if (name.find("L5Data") != std::string::npos) type = 5;
+        if (name.find("L6Data") != std::string::npos) type = 6;
+        kit.add(KitArchive::Base, name, encoders::encodePal(levelPalette(type, variant)));
+    }
+}
+
+void addLevelTiles(DataKit& kit) {
+    for (const KitLevelType& t : kitLevelTypes()) {
+        addTypeTiles(kit, t);
+        if (!t.overlay.empty()) kit.add(KitArchive::Base, t.overlay, overlayCel());
+    }
+    kit.add(KitArchive::Base, "levels\\l1data\\exttile.cel", extensionCel());
+}
+
+}  // namespace datakit

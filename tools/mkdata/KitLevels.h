@@ -1,0 +1,41 @@
+// Placeholder level files: palettes, tile tables, pieces and block pictures per dungeon type,
+// and the layout files of the town and the fixed levels.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "DataKit.h"
+
+namespace datakit {
+
+// The level palettes of every dungeon type and variant the tileset may ask for (the town's
+// own palette is added with the start-up palettes).
+void addLevelPalettes(DataKit& kit);
+// TIL, SOL, AMP, MIN and level-tile CEL of the town and dungeon types 1 to 6, the overlay
+// CELs of types 1, 2 and 5, and "levels\l1data\exttile.cel".
+void addLevelTiles(DataKit& kit);
+// The six DUN layouts of the fixed levels and "levels\towndata\town96x96.dun".
+void addLevelLayouts(DataKit& kit);
+
+// What the kit writes for a dungeon type, so tests can read every file back.
+struct KitLevelType {
+    int type;
+    std::string stem;  // folder and stem, "levels\l1data\l1"
+    int blocksPerPiece;
+    std::string overlay;  // "" when the type has none
+    int highestTile;
+};
+const std::vector<KitLevelType>& kitLevelTypes();
+
+struct KitLayout {
+    std::string name;
+    int dungeonType;
+    int width;   // DUN columns
+    int height;  // DUN rows
+};
+const std::vector<KitLayout>& kitLayouts();
+
+// Every palette file addLevelPalettes writes.
+std::vector<std::string> kitLevelPaletteNames();
+
+}  // namespace datakit
