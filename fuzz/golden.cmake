@@ -1,0 +1,37 @@
+# Not a fuzz target: the golden random levels, checked in this clang build as well, so one
+# seed is shown to build the same level whatever the compiler.
+add_executable(golden_levels_check ${PROJECT_SOURCE_DIR}/tests/dungeon/golden_levels_check.cpp
+    ${PROJECT_SOURCE_DIR}/tools/leveldump/LevelDump.cpp
+    ${PROJECT_SOURCE_DIR}/tools/leveldump/Sha256.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/CellDecoration.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/DungeonGenerator.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorArea.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorParams.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorRoom.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/RoomPlacement.cpp
+    ${PROJECT_SOURCE_DIR}/src/dungeon/Stairs.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/LevelMap.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/MapPiece.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/DunBlock.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/RandomBag.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/LevelTileTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/LevelTransitionTable.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/RandomHelpers.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/ArchiveSet.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/LoaderError.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/ResourceLoaders.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/Palette.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/Hsl.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/ColourMix.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/MpqCrypt.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/MpqGuard.cpp)
+target_include_directories(golden_levels_check PRIVATE ${PROJECT_SOURCE_DIR}/src
+    ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests/dungeon)
+target_compile_options(golden_levels_check PRIVATE -O2 -fsanitize=address,undefined)
+target_link_options(golden_levels_check PRIVATE -fsanitize=address,undefined)
+target_link_libraries(golden_levels_check PRIVATE StormLib::StormLib BZip2::BZip2)
+add_test(NAME golden.levels COMMAND golden_levels_check)
+set_tests_properties(golden.levels PROPERTIES LABELS golden TIMEOUT 600)
