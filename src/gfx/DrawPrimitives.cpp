@@ -3,7 +3,10 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "gfx/BoundTexture.h"
+#include "gfx/DrawnArea.h"
 #include "gfx/NamedColors.h"
 
 void applyColor(const Color& c) {
@@ -21,6 +24,7 @@ void stopTexturing() {
 
 void drawFilledRect(float x, float y, float w, float h) {
     stopTexturing();
+    drawnarea::add(x, y, x + w, y + h);
     glBegin(GL_QUADS);
     glVertex2f(x, y);
     glVertex2f(x, y + h);
@@ -45,6 +49,7 @@ void drawShade(float x, float y, float w, float h) {
 
 void drawLine(float x0, float y0, float x1, float y1) {
     stopTexturing();
+    drawnarea::add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     glBegin(GL_LINES);
     glVertex2f(x0, y0);
     glVertex2f(x1, y1);

@@ -1,7 +1,10 @@
 // Drawing text as one textured quad per glyph, and the one-call vertical clip.
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "gfx/BoundTexture.h"
+#include "gfx/DrawnArea.h"
 #include "gfx/Font.h"
 
 void Font::drawText(const std::string& text, int x, int y, int variant, int font, bool centred) {
@@ -11,6 +14,17 @@ void Font::drawText(const std::string& text, int x, int y, int variant, int font
     if (quads.empty()) return;
 
     const FontTexture& page = textures_[font][fonts::variantSlot(font, variant)];
+    if (drawnarea::recording()) {
+        float left = quads[0].left, top = quads[0].top, right = quads[0].right;
+        float bottom = quads[0].bottom;
+        for (const GlyphQuad& q : quads) {
+            left = std::min({left, q.left, q.right});
+            right = std::max({right, q.left, q.right});
+            top = std::min({top, q.top, q.bottom});
+            bottom = std::max({bottom, q.top, q.bottom});
+        }
+        drawnarea::add(left, top, right, bottom);
+    }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, page.id);
     glBegin(GL_QUADS);

@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/base/Errors.h"
+#include "formats/Palette.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GlErrors.h"
 #include "gfx/NamedColors.h"
-#include "formats/Palette.h"
 #include "gfx/PictureLoaders.h"
 #include "gfx/RenderContext.h"
 
@@ -129,6 +130,11 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
         glDisable(GL_TEXTURE_2D);
         boundtexture::forget();
     }
+    // New targets hold nothing drawn yet.
+    drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
+                  static_cast<int>(geometry_.targetHeightA));
+    drawnB_.reset(static_cast<int>(geometry_.targetWidthB),
+                  static_cast<int>(geometry_.targetHeightB));
     fade_.tintTimer = 0;
 }
 
@@ -155,6 +161,7 @@ void GameScreen::windowView() const {
 }
 
 void GameScreen::beginWorld() {
+    drawnarea::record(nullptr);
     if (noFramebuffers_) {
         // Straight into the window: the canvas is mapped onto it upright.
         windowView();
@@ -165,6 +172,8 @@ void GameScreen::beginWorld() {
                    static_cast<GLsizei>(geometry_.targetHeightA));
         // y grows upwards: the canvas lies upside down in the texture and the present turns it.
         project(0.0f, geometry_.targetWidthA, 0.0f, geometry_.targetHeightA);
+        drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
+                      static_cast<int>(geometry_.targetHeightA));
     }
     // An opaque black clear leaves the texels a clear and a black canvas fill would (the alpha
     // fill of endWorld makes the rest of the target opaque anyway), at the speed of a clear.
@@ -172,16 +181,26 @@ void GameScreen::beginWorld() {
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     resetColor();
+    if (!noFramebuffers_) drawnarea::record(&drawnA_);
 }
 
 void GameScreen::endWorld() {
+    drawnarea::record(nullptr);
     if (!noFramebuffers_) {
         // Opaque where the present samples: the canvas and the one texel row and column the
         // linear filter reaches past it. The rest of the target is never shown, and making it
-        // opaque too would cost the renderer more than the canvas itself.
-        const float w = std::min(std::floor(geometry_.canvasWidth) + 2.0f, geometry_.targetWidthA);
-        const float h = std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA);
-        drawAlphaRect(0.0f, 0.0f, w, h);
+        // opaque too would cost the renderer more than the canvas itself. The clear left
+        // alpha 1 wherever nothing was drawn.
+        const int w = static_cast<int>(
+            std::min(std::floor(geometry_.canvasWidth) + 2.0f, geometry_.targetWidthA));
+        const int h =
+            static_cast<int>(std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA));
+        for (const TexelRect& drawn : drawnA_.rects()) {
+            const TexelRect r = drawn.intersect(TexelRect{0, 0, w, h});
+            if (r.empty()) continue;
+            drawAlphaRect(static_cast<float>(r.x0), static_cast<float>(r.y0),
+                          static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0));
+        }
         bindWindow();
     }
     resetColor();
@@ -200,14 +219,24 @@ void GameScreen::presentWorld() {
         ox += offset.x;
         oy += offset.y;
     }
+    applyTint();
+    GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    // Nothing drawn: the canvas is opaque black, and so is an opaque quad of it under any tint,
+    // moved or not. A clear gives the same pixels without sampling the target.
+    if (drawnA_.empty() && colour[3] >= 1.0f && !glIsEnabled(GL_SCISSOR_TEST)) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        stopTexturing();
+        resetColor();
+        return;
+    }
     // A moved quad leaves strips of the window uncovered: they show black, not an old frame.
     if (ox != 0.0f || oy != 0.0f) glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, textureA_);
     boundtexture::forget();
-    applyTint();
-    GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glGetFloatv(GL_CURRENT_COLOR, colour);
     texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
                  zoom_.vMin, zoom_.uMax, zoom_.vMax);
     // An opaque quad over the whole window has left its alpha at 1 already; only a moved or
@@ -228,9 +257,13 @@ void GameScreen::beginInterface() {
     // Cleared to transparent black; filling it with transparent black on top changes nothing.
     glClear(GL_COLOR_BUFFER_BIT);
     glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+    drawnB_.reset(static_cast<int>(geometry_.targetWidthB),
+                  static_cast<int>(geometry_.targetHeightB));
+    drawnarea::record(&drawnB_);
 }
 
 void GameScreen::endInterface() {
+    drawnarea::record(nullptr);
     if (noFramebuffers_) return;
     bindWindow();
     windowView();
@@ -242,9 +275,42 @@ void GameScreen::presentInterface() {
     glBindTexture(GL_TEXTURE_2D, textureB_);
     boundtexture::forget();
     applyTint();
-    texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,
-                 geometry_.extentUB, geometry_.extentVB);
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,
+                     geometry_.extentUB, geometry_.extentVB);
+    } else {
+        presentDrawnInterface();
+    }
     stopTexturing();
+}
+
+void GameScreen::presentDrawnInterface() const {
+    // Away from what was drawn the target is transparent black, which blends to nothing: the
+    // quad is drawn through a scissor around each drawn rectangle only. The rectangles are
+    // widened by the texels the linear filter reaches, and joined where they meet so that no
+    // window pixel is blended twice.
+    const int windowW = static_cast<int>(geometry_.windowWidth);
+    const int windowH = static_cast<int>(geometry_.windowHeight);
+    const float toWindowX = geometry_.windowWidth / geometry_.canvasWidthB;
+    const float toWindowY = geometry_.windowHeight / geometry_.canvasHeightB;
+    std::vector<TexelRect> shown;
+    for (const TexelRect& r : drawnB_.rects()) {
+        TexelRect w{static_cast<int>(std::floor((r.x0 - 2) * toWindowX)) - 1,
+                    static_cast<int>(std::floor((r.y0 - 2) * toWindowY)) - 1,
+                    static_cast<int>(std::ceil((r.x1 + 2) * toWindowX)) + 1,
+                    static_cast<int>(std::ceil((r.y1 + 2) * toWindowY)) + 1};
+        shown.push_back(w.intersect(TexelRect{0, 0, windowW, windowH}));
+    }
+    mergeOverlapping(shown);
+    if (shown.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    for (const TexelRect& w : shown) {
+        // The scissor counts rows from the window's bottom.
+        glScissor(w.x0, windowH - w.y1, w.x1 - w.x0, w.y1 - w.y0);
+        texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,
+                     geometry_.extentUB, geometry_.extentVB);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GameScreen::setZoom(float zoom) {
@@ -282,6 +348,8 @@ void GameScreen::stretchToCanvas(int x0, int y0, int x1, int y1) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebufferB_);
     glBlitFramebuffer(x0, y0, x1, y1, 0, f, static_cast<GLint>(geometry_.canvasWidthB), e + f,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    drawnB_.add(TexelRect{0, std::min(f, e + f), static_cast<int>(geometry_.canvasWidthB),
+                          std::max(f, e + f)});
     glBindFramebuffer(GL_FRAMEBUFFER, framebufferB_);
     bindWindow();
 }

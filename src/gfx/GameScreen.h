@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gfx/Color.h"
+#include "gfx/DrawnArea.h"
 #include "gfx/ScreenCapture.h"
 #include "gfx/ScreenFade.h"
 #include "gfx/ScreenGeometry.h"
@@ -34,7 +35,9 @@ class GameScreen {
     void createTargets(int windowWidth, int windowHeight);
     void deleteTargets();
 
-    // Draw into target A (the world); the canvas starts opaque black.
+    // Draw into target A (the world); the canvas starts opaque black. Between a begin and its
+    // end the drawing primitives record where they draw (DrawnArea.h): the alpha fill and the
+    // presents cover only that, and a world with nothing drawn is presented as a black clear.
     void beginWorld();
     void endWorld();
     // Target A over the window with the zoom, the tint and the shake.
@@ -65,6 +68,9 @@ class GameScreen {
     ScreenShake& shake() { return shake_; }
     const ScreenGeometry& geometry() const { return geometry_; }
     const ZoomWindow& zoomWindow() const { return zoom_; }
+    // Where the last passes drew in targets A and B.
+    const DrawnArea& drawnA() const { return drawnA_; }
+    const DrawnArea& drawnB() const { return drawnB_; }
     float zoom() const { return zoom_.zoom; }
     float canvasWidth() const { return geometry_.canvasWidth; }
     float canvasHeight() const { return geometry_.canvasHeight; }
@@ -84,6 +90,8 @@ class GameScreen {
     void windowView() const;
     void makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const;
     void bindWindow() const;
+    // Target B's quad over the window, only where its drawn area can show.
+    void presentDrawnInterface() const;
 
     std::unique_ptr<Palette> townPalette_;
     std::unique_ptr<RenderContext> context_;
@@ -101,5 +109,7 @@ class GameScreen {
     std::uint32_t windowFramebuffer_ = 0;
     ScreenGeometry geometry_;
     ZoomWindow zoom_;
+    DrawnArea drawnA_;
+    DrawnArea drawnB_;
     float presentX_ = 0.0f;
 };

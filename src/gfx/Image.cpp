@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/DrawnArea.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     const PixelRect& r = useWorkRect ? workRect_ : build_->pixels;
     const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
     const float x1 = x0 + r.w, y1 = y0 + r.h;
+    drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
     auto corner = [&](int which) {
         if (!corners) return;

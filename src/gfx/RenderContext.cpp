@@ -6,16 +6,17 @@
 #include <algorithm>
 
 #include "app/base/Errors.h"
+#include "formats/ColourMix.h"
+#include "formats/Palette.h"
 #include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/ColorMixTable.h"
-#include "formats/ColourMix.h"
 #include "gfx/DrawPrimitives.h"
+#include "gfx/DrawnArea.h"
 #include "gfx/Font.h"
 #include "gfx/FrameRuns.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/MarkupText.h"
-#include "formats/Palette.h"
 #include "gfx/PictureLoaders.h"
 
 namespace {
@@ -140,6 +141,20 @@ void RenderContext::drawBatch(float pointSize, const Color* brightening) {
         if (brightening) {
             glEnable(GL_COLOR_SUM);
             glSecondaryColor3f(brightening->red, brightening->green, brightening->blue);
+        }
+        if (drawnarea::recording()) {
+            const std::int32_t* v = points_.vertices();
+            std::int32_t minX = v[0], maxX = v[0], minY = v[1], maxY = v[1];
+            for (int i = 1; i < count; ++i) {
+                minX = std::min(minX, v[2 * i]);
+                maxX = std::max(maxX, v[2 * i]);
+                minY = std::min(minY, v[2 * i + 1]);
+                maxY = std::max(maxY, v[2 * i + 1]);
+            }
+            // A point is centred half a pixel in and reaches half its size around that.
+            drawnarea::add(static_cast<float>(minX), static_cast<float>(minY),
+                           static_cast<float>(maxX) + 1.0f, static_cast<float>(maxY) + 1.0f,
+                           pointSize * 0.5f + 1.0f);
         }
         glPointSize(pointSize);
         glPushMatrix();

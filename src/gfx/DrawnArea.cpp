@@ -1,0 +1,120 @@
+// The drawn rectangles of a pass and the one process-wide pointer to the area being recorded.
+#include "gfx/DrawnArea.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+
+TexelRect TexelRect::unite(const TexelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+TexelRect TexelRect::intersect(const TexelRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+void mergeOverlapping(std::vector<TexelRect>& rects) {
+    rects.erase(
+        std::remove_if(rects.begin(), rects.end(), [](const TexelRect& r) { return r.empty(); }),
+        rects.end());
+    // A union can reach rectangles that neither half reached: start over after each one.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
+                if (!rects[i].overlaps(rects[j])) continue;
+                rects[i] = rects[i].unite(rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+}
+
+void DrawnArea::reset(int width, int height) {
+    rects_.clear();
+    width_ = width;
+    height_ = height;
+}
+
+void DrawnArea::add(TexelRect rect) {
+    rect = rect.intersect(TexelRect{0, 0, width_, height_});
+    if (rect.empty()) return;
+    for (const TexelRect& r : rects_) {
+        if (r.intersect(rect).area() == rect.area()) return;  // already inside one
+    }
+    rects_.push_back(rect);
+    mergeOverlapping(rects_);
+    while (static_cast<int>(rects_.size()) > kMaxRects) {
+        // Join the pair whose union adds the least area that nothing was drawn on.
+        std::size_t bestI = 0, bestJ = 1;
+        long long bestGrowth = -1;
+        for (std::size_t i = 0; i < rects_.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+                const long long growth =
+                    rects_[i].unite(rects_[j]).area() - rects_[i].area() - rects_[j].area();
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        rects_[bestI] = rects_[bestI].unite(rects_[bestJ]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        mergeOverlapping(rects_);
+    }
+}
+
+namespace drawnarea {
+namespace {
+DrawnArea* current = nullptr;
+}
+
+void record(DrawnArea* area) {
+    current = area;
+}
+
+DrawnArea* recording() {
+    return current;
+}
+
+void add(float x0, float y0, float x1, float y1, float margin) {
+    if (!current) return;
+    // Translations and scales of the modelview move the drawing: its corners go through it.
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    if (m[3] != 0.0f || m[7] != 0.0f || m[15] != 1.0f) {
+        current->addAll();  // a projective modelview: no plain rectangle holds it
+        return;
+    }
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+    for (int i = 0; i < 4; ++i) {
+        const float x = xs[i & 1], y = ys[i >> 1];
+        const float tx = m[0] * x + m[4] * y + m[12];
+        const float ty = m[1] * x + m[5] * y + m[13];
+        if (i == 0 || tx < minX) minX = tx;
+        if (i == 0 || tx > maxX) maxX = tx;
+        if (i == 0 || ty < minY) minY = ty;
+        if (i == 0 || ty > maxY) maxY = ty;
+    }
+    if (!(minX == minX) || !(maxX == maxX) || !(minY == minY) || !(maxY == maxY)) {
+        current->addAll();  // a matrix no one can follow
+        return;
+    }
+    // Far outside the target is outside it: clamped before the conversion to int.
+    auto clampToInt = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    current->add(
+        TexelRect{clampToInt(std::floor(minX - margin)), clampToInt(std::floor(minY - margin)),
+                  clampToInt(std::ceil(maxX + margin)), clampToInt(std::ceil(maxY + margin))});
+}
+
+void addAll() {
+    if (current) current->addAll();
+}
+
+}  // namespace drawnarea

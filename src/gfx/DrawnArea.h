@@ -1,0 +1,64 @@
+// Where the drawing of a pass landed in its render target: a few rectangles of texels that hold
+// all of it. Everywhere else the target still holds its clear colour, so the alpha fill and
+// the present of a target need only cover these rectangles; on the software renderer every
+// pixel a full-screen pass touches costs as much as a pixel of a sprite.
+//
+// The drawing primitives of this folder (images, sheets, fonts, rectangles, lines, points and
+// the screen's stretch) report what they draw. Code that draws into a target with OpenGL
+// calls of its own must report it too, with drawnarea::add or drawnarea::addAll, or what it
+// draws may never reach the window.
+#pragma once
+#include <vector>
+
+// Texels [x0, x1) x [y0, y1) of a target, y counted as the target's projection counts it.
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool overlaps(const TexelRect& o) const {
+        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+    TexelRect unite(const TexelRect& o) const;
+    TexelRect intersect(const TexelRect& o) const;
+};
+
+// Joins overlapping rectangles until none overlap; empty ones are dropped.
+void mergeOverlapping(std::vector<TexelRect>& rects);
+
+class DrawnArea {
+  public:
+    // Rectangles beyond this are joined with their cheapest neighbour.
+    static constexpr int kMaxRects = 12;
+
+    // Nothing drawn yet on a target of width x height texels.
+    void reset(int width, int height);
+    // A rectangle drawn, clipped to the target.
+    void add(TexelRect rect);
+    // Drawing whose place is not known: the whole target.
+    void addAll() { add(TexelRect{0, 0, width_, height_}); }
+
+    bool empty() const { return rects_.empty(); }
+    // Rectangles that do not overlap and together hold everything drawn.
+    const std::vector<TexelRect>& rects() const { return rects_; }
+
+  private:
+    std::vector<TexelRect> rects_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+namespace drawnarea {
+
+// The area that drawing goes to from now on; null while drawing goes to the window or no
+// target is being drawn.
+void record(DrawnArea* area);
+DrawnArea* recording();
+
+// The rectangle (x0, y0)-(x1, y1) in the coordinates of the current modelview matrix, widened
+// by margin pixels on every side. The pass's projection maps one unit to one texel.
+void add(float x0, float y0, float x1, float y1, float margin = 1.0f);
+// Drawing whose place is not known.
+void addAll();
+
+}  // namespace drawnarea

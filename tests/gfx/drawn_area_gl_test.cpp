@@ -1,0 +1,149 @@
+// The alpha fill and the presents cover only what the passes drew, and the window reads back
+// the same as with passes over the whole targets: at the canvas size and scaled, with tints,
+// zoom, shake, a moved modelview and a world with nothing drawn.
+#include <GL/glew.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/base/Random.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/DrawnArea.h"
+#include "gfx/GameScreen.h"
+#include "gfx/NamedColors.h"
+#include "support/GlWindow.h"
+
+namespace {
+
+struct Scene {
+    const char* what;
+    bool worldDrawn;
+    std::int32_t tintMode;
+    Color ownTint;
+    float zoom;
+    bool shaken;
+};
+
+std::vector<std::uint8_t> readWindow(int w, int h) {
+    testsupport::bindWindowFramebuffer();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// One frame of the scene; with fullPasses every pass counts as drawn over its whole target,
+// as before the drawn areas were kept.
+void frame(GameScreen& screen, const Scene& scene, bool fullPasses) {
+    // What the window held before: a translucent tint lets it through where nothing is drawn.
+    testsupport::bindWindowFramebuffer();
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+
+    screen.beginWorld();
+    if (fullPasses) drawnarea::addAll();
+    if (scene.worldDrawn) {
+        applyColor(colorRed);
+        drawFilledRect(10, 20, 30, 40);
+        applyColor(colorParchmentVeil);  // translucent: the alpha fill must come after it
+        drawFilledRect(300, 200, 120, 90);
+        applyColor(colorDarkVeil);
+        drawFilledRect(310, 250, 500, 400);  // past the canvas's right and bottom edges
+        applyColor(colorGreen);
+        drawLine(5, 590, 790, 400);
+    }
+    resetColor();
+    screen.endWorld();
+    screen.presentWorld();
+
+    screen.beginInterface();
+    if (fullPasses) drawnarea::addAll();
+    applyColor(colorBlue);
+    drawFilledRect(700, 500, 20, 20);
+    drawFilledRect(0, 0, 3, 3);  // at the target's corner
+    applyColor(colorParchmentVeil);
+    drawFilledRect(120, 60, 7, 300);
+    drawShade(400, 100, 250, 30);
+    applyColor(colorGreen);
+    drawLine(50, 580, 600, 560);
+    // The modelview moves and scales what is drawn: the drawn area must follow it.
+    glPushMatrix();
+    glTranslatef(517.5f, 333.25f, 0.0f);
+    glScalef(2.0f, 1.5f, 1.0f);
+    applyColor(colorRed);
+    drawFilledRect(0, 0, 10, 10);
+    glPopMatrix();
+    resetColor();
+    screen.endInterface();
+    screen.presentInterface();
+    resetColor();
+}
+
+class DrawnAreaGlTest : public ::testing::TestWithParam<std::pair<int, int>> {
+  protected:
+    void TearDown() override {
+        drawnarea::record(nullptr);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+};
+
+TEST_P(DrawnAreaGlTest, TheWindowReadsBackAsWithFullPasses) {
+    const int w = GetParam().first, h = GetParam().second;
+    KORVANTH_REQUIRE_GL_WINDOW(w, h);
+    const Scene scenes[] = {
+        {"world and interface", true, kTintOff, {}, 0.0f, false},
+        {"nothing in the world", false, kTintOff, {}, 0.0f, false},
+        {"fading, nothing in the world", false, kTintFadeToBlack, {}, 0.0f, false},
+        {"translucent own tint, nothing in the world",
+         false,
+         kTintOwnColour,
+         {1, 0.5f, 1, 0.5f},
+         0.0f,
+         false},
+        {"translucent own tint over the world",
+         true,
+         kTintOwnColour,
+         {0.3f, 1, 1, 0.4f},
+         0.0f,
+         false},
+        {"black tint", true, kTintBlack, {}, 0.0f, false},
+        {"zoomed", true, kTintOff, {}, 0.3f, false},
+        {"shaken", true, kTintOff, {}, 0.0f, true},
+        {"shaken, nothing in the world", false, kTintOff, {}, 0.0f, true},
+    };
+    for (const Scene& scene : scenes) {
+        std::vector<std::uint8_t> shown[2];
+        for (int full = 0; full < 2; ++full) {
+            GameScreen screen(w, h, false, ScreenContext::None);
+            screen.setZoom(scene.zoom);
+            screen.setTintMode(scene.tintMode);
+            screen.setOwnTint(scene.ownTint);
+            if (scene.tintMode == kTintFadeToBlack) {
+                for (int i = 0; i < 5; ++i) screen.update(16);
+            }
+            if (scene.shaken) {
+                crt::ScriptedDraws draws({7, 0});  // a tilted swing
+                screen.shake().start(40.0f, 0.75f);
+                screen.update(13);
+            }
+            frame(screen, scene, full == 1);
+            shown[full] = readWindow(w, h);
+        }
+        std::size_t differing = 0, first = 0;
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            if (shown[0][i] != shown[1][i] && differing++ == 0) first = i;
+        }
+        EXPECT_EQ(differing, 0u) << scene.what << " at " << w << " x " << h << ": first at window ("
+                                 << (first / 4) % w << ", " << h - 1 - (first / 4) / w << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DrawnAreaGlTest,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768),
+                                           std::make_pair(1000, 600)));
+
+}  // namespace
