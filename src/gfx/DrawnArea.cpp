@@ -117,4 +117,27 @@ void addAll() {
     if (current) current->addAll();
 }
 
+bool startsInvisible() {
+    if (!current || !current->empty()) return false;
+    GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    if (colour[3] != 0.0f || !glIsEnabled(GL_BLEND)) return false;
+    GLint program = 0, env = 0, srcRgb = 0, dstRgb = 0, srcAlpha = 0, dstAlpha = 0;
+    GLint equationRgb = 0, equationAlpha = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &srcRgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dstRgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &srcAlpha);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &dstAlpha);
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equationRgb);
+    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &equationAlpha);
+    return program == 0 && env == GL_MODULATE &&
+           !(GLEW_ARB_fragment_program && glIsEnabled(GL_FRAGMENT_PROGRAM_ARB)) &&
+           srcRgb == GL_SRC_ALPHA && dstRgb == GL_ONE_MINUS_SRC_ALPHA &&
+           (srcAlpha == GL_SRC_ALPHA || srcAlpha == GL_ZERO) &&
+           (dstAlpha == GL_ONE_MINUS_SRC_ALPHA || dstAlpha == GL_ONE) &&
+           equationRgb == GL_FUNC_ADD && equationAlpha == GL_FUNC_ADD;
+}
+
 }  // namespace drawnarea

@@ -61,4 +61,11 @@ void add(float x0, float y0, float x1, float y1, float margin = 1.0f);
 // Drawing whose place is not known.
 void addAll();
 
+// Whether a draw in the current GL colour, starting a pass that has drawn nothing yet, would
+// leave the target as it is: a colour of alpha 0, modulated textures and no shader give
+// fragments of alpha 0, which the pass's alpha blending adds nothing of. (The interface pass
+// starts in white of alpha 0.) Asked only while nothing is drawn, as reading the current
+// colour ends the renderer's batch of vertices.
+bool startsInvisible();
+
 }  // namespace drawnarea

@@ -130,7 +130,8 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
         glDisable(GL_TEXTURE_2D);
         boundtexture::forget();
     }
-    // New targets hold nothing drawn yet.
+    // New targets hold nothing drawn yet, nor a clear.
+    worldCleared_ = false;
     drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
                   static_cast<int>(geometry_.targetHeightA));
     drawnB_.reset(static_cast<int>(geometry_.targetWidthB),
@@ -177,9 +178,13 @@ void GameScreen::beginWorld() {
     }
     // An opaque black clear leaves the texels a clear and a black canvas fill would (the alpha
     // fill of endWorld makes the rest of the target opaque anyway), at the speed of a clear.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    // A target still holding the last clear, with nothing drawn since, is cleared already.
+    if (noFramebuffers_ || !worldCleared_) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    worldCleared_ = false;
     resetColor();
     if (!noFramebuffers_) drawnarea::record(&drawnA_);
 }
@@ -187,6 +192,7 @@ void GameScreen::beginWorld() {
 void GameScreen::endWorld() {
     drawnarea::record(nullptr);
     if (!noFramebuffers_) {
+        worldCleared_ = drawnA_.empty();
         // Opaque where the present samples: the canvas and the one texel row and column the
         // linear filter reaches past it. The rest of the target is never shown, and making it
         // opaque too would cost the renderer more than the canvas itself. The clear left

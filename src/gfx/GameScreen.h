@@ -110,6 +110,8 @@ class GameScreen {
     ScreenGeometry geometry_;
     ZoomWindow zoom_;
     DrawnArea drawnA_;
+    // Target A holds only its opaque black clear: a pass drew nothing into it.
+    bool worldCleared_ = false;
     DrawnArea drawnB_;
     float presentX_ = 0.0f;
 };

@@ -50,6 +50,12 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     const PixelRect& r = useWorkRect ? workRect_ : build_->pixels;
     const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
     const float x1 = x0 + r.w, y1 = y0 + r.h;
+    // A quad that blends to nothing costs the renderer its whole area all the same: only its
+    // state is kept.
+    if (colourMode_ == kImageColourNone && drawnarea::startsInvisible()) {
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        return;
+    }
     drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
     auto corner = [&](int which) {

@@ -142,6 +142,23 @@ TEST_P(DrawnAreaGlTest, TheWindowReadsBackAsWithFullPasses) {
     }
 }
 
+// One screen through frames that alternate between a drawn and an empty world: a world left
+// empty is not cleared again, and must still read back as cleared when drawing resumes.
+TEST_P(DrawnAreaGlTest, FramesAfterAnEmptyWorldReadBackAsWithFullPasses) {
+    const int w = GetParam().first, h = GetParam().second;
+    KORVANTH_REQUIRE_GL_WINDOW(w, h);
+    const bool drawn[] = {true, false, false, true, false, true};
+    GameScreen lean(w, h, false, ScreenContext::None);
+    GameScreen full(w, h, false, ScreenContext::None);
+    for (std::size_t i = 0; i < sizeof drawn; ++i) {
+        const Scene scene{"sequence", drawn[i], kTintOff, {}, 0.0f, false};
+        frame(lean, scene, false);
+        const std::vector<std::uint8_t> leanShown = readWindow(w, h);
+        frame(full, scene, true);
+        EXPECT_TRUE(leanShown == readWindow(w, h)) << "frame " << i << " at " << w << " x " << h;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DrawnAreaGlTest,
                          ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768),
                                            std::make_pair(1000, 600)));
