@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/GameScreen.h"
+#include "gfx/Image.h"
 #include "gfx/NamedColors.h"
+#include "gfx/TextureUpload.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -27,6 +30,26 @@ struct Scene {
     bool shaken;
 };
 
+// A 40 x 30 picture of colour steps with a transparent corner, as drawn by the menus.
+std::unique_ptr<Image> makePicture() {
+    auto build = std::make_unique<TextureBuild>(1);
+    build->setSize(false, 40, 30);
+    const int pw = static_cast<int>(build->pageWidths[0]);
+    const int ph = static_cast<int>(build->pageHeights[0]);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(pw) * ph * 4, 0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* t = &texels[(static_cast<std::size_t>(y) * pw + x) * 4];
+            t[0] = static_cast<std::uint8_t>(x * 6);
+            t[1] = static_cast<std::uint8_t>(y * 8);
+            t[2] = static_cast<std::uint8_t>(200 - x * 3);
+            t[3] = x < 8 && y < 8 ? 0 : 255;
+        }
+    build->textureIds[0] = newTextureName();
+    uploadPage(build->textureIds[0], pw, ph, texels.data(), PixelLayout::Rgba, false);
+    return std::make_unique<Image>(std::move(build));
+}
+
 std::vector<std::uint8_t> readWindow(int w, int h) {
     testsupport::bindWindowFramebuffer();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
@@ -37,7 +60,7 @@ std::vector<std::uint8_t> readWindow(int w, int h) {
 
 // One frame of the scene; with fullPasses every pass counts as drawn over its whole target,
 // as before the drawn areas were kept.
-void frame(GameScreen& screen, const Scene& scene, bool fullPasses) {
+void frame(GameScreen& screen, const Scene& scene, bool fullPasses, Image& picture) {
     // What the window held before: a translucent tint lets it through where nothing is drawn.
     testsupport::bindWindowFramebuffer();
     glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
@@ -55,6 +78,8 @@ void frame(GameScreen& screen, const Scene& scene, bool fullPasses) {
         drawFilledRect(310, 250, 500, 400);  // past the canvas's right and bottom edges
         applyColor(colorGreen);
         drawLine(5, 590, 790, 400);
+        resetColor();
+        picture.drawStretched(500, 20, 700, 170, 0, false);
     }
     resetColor();
     screen.endWorld();
@@ -62,6 +87,10 @@ void frame(GameScreen& screen, const Scene& scene, bool fullPasses) {
 
     screen.beginInterface();
     if (fullPasses) drawnarea::addAll();
+    // First in the pass's starting colour of alpha 0, which shows nothing; the draw leaves
+    // the colour opaque white, and the next one shows.
+    picture.draw(30, 200, false);
+    picture.draw(610, 30, false);
     applyColor(colorBlue);
     drawFilledRect(700, 500, 20, 20);
     drawFilledRect(0, 0, 3, 3);  // at the target's corner
@@ -115,6 +144,7 @@ TEST_P(DrawnAreaGlTest, TheWindowReadsBackAsWithFullPasses) {
         {"shaken", true, kTintOff, {}, 0.0f, true},
         {"shaken, nothing in the world", false, kTintOff, {}, 0.0f, true},
     };
+    const std::unique_ptr<Image> picture = makePicture();
     for (const Scene& scene : scenes) {
         std::vector<std::uint8_t> shown[2];
         for (int full = 0; full < 2; ++full) {
@@ -130,7 +160,7 @@ TEST_P(DrawnAreaGlTest, TheWindowReadsBackAsWithFullPasses) {
                 screen.shake().start(40.0f, 0.75f);
                 screen.update(13);
             }
-            frame(screen, scene, full == 1);
+            frame(screen, scene, full == 1, *picture);
             shown[full] = readWindow(w, h);
         }
         std::size_t differing = 0, first = 0;
@@ -148,13 +178,14 @@ TEST_P(DrawnAreaGlTest, FramesAfterAnEmptyWorldReadBackAsWithFullPasses) {
     const int w = GetParam().first, h = GetParam().second;
     KORVANTH_REQUIRE_GL_WINDOW(w, h);
     const bool drawn[] = {true, false, false, true, false, true};
+    const std::unique_ptr<Image> picture = makePicture();
     GameScreen lean(w, h, false, ScreenContext::None);
     GameScreen full(w, h, false, ScreenContext::None);
     for (std::size_t i = 0; i < sizeof drawn; ++i) {
         const Scene scene{"sequence", drawn[i], kTintOff, {}, 0.0f, false};
-        frame(lean, scene, false);
+        frame(lean, scene, false, *picture);
         const std::vector<std::uint8_t> leanShown = readWindow(w, h);
-        frame(full, scene, true);
+        frame(full, scene, true, *picture);
         EXPECT_TRUE(leanShown == readWindow(w, h)) << "frame " << i << " at " << w << " x " << h;
     }
 }
