@@ -179,14 +179,17 @@ TEST_P(DrawnAreaGlTest, FramesAfterAnEmptyWorldReadBackAsWithFullPasses) {
     KORVANTH_REQUIRE_GL_WINDOW(w, h);
     const bool drawn[] = {true, false, false, true, false, true};
     const std::unique_ptr<Image> picture = makePicture();
-    GameScreen lean(w, h, false, ScreenContext::None);
-    GameScreen full(w, h, false, ScreenContext::None);
-    for (std::size_t i = 0; i < sizeof drawn; ++i) {
-        const Scene scene{"sequence", drawn[i], kTintOff, {}, 0.0f, false};
-        frame(lean, scene, false, *picture);
-        const std::vector<std::uint8_t> leanShown = readWindow(w, h);
-        frame(full, scene, true, *picture);
-        EXPECT_TRUE(leanShown == readWindow(w, h)) << "frame " << i << " at " << w << " x " << h;
+    std::vector<std::vector<std::uint8_t>> shown[2];
+    for (int full = 0; full < 2; ++full) {
+        GameScreen screen(w, h, false, ScreenContext::None);
+        for (bool worldDrawn : drawn) {
+            frame(screen, Scene{"sequence", worldDrawn, kTintOff, {}, 0.0f, false}, full == 1,
+                  *picture);
+            shown[full].push_back(readWindow(w, h));
+        }
+    }
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+        EXPECT_TRUE(shown[0][i] == shown[1][i]) << "frame " << i << " at " << w << " x " << h;
     }
 }
 
