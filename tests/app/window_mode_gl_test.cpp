@@ -12,6 +12,7 @@
 #include "app/base/Log.h"
 #include "app/ScreenAdapter.h"
 #include "app/base/Singletons.h"
+#include "gfx/DrawnArea.h"
 #include "gfx/GameScreen.h"
 #include "gfx/Image.h"
 #include "platform/SdlVideo.h"
@@ -57,6 +58,8 @@ GLuint redTexture() {
 // Draws the texture over the whole world canvas, presents it, and reads the window's middle.
 std::array<std::uint8_t, 4> drawnMiddle(GameScreen& screen, GLuint texture, int width, int height) {
     screen.beginWorld();
+    // Drawn with GL calls of its own: the screen is told the world is drawn everywhere.
+    drawnarea::addAll();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glColor4f(1, 1, 1, 1);
