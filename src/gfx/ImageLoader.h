@@ -43,6 +43,8 @@ class ImageLoader {
     std::string paletteName() const { return currentPaletteName_; }
     // Binds the TRN table to the current palette and answers it (null without one).
     Palette* setColorMix(const std::string& trnFile, bool zero255);
+    // Unbinds and deletes the table setColorMix bound.
+    void dropColorMix() { releaseColourMix(); }
 
     std::unique_ptr<Image> createIcelImage(int frame, bool compressed, const std::string& file,
                                            int forcedWidth, int forcedHeight);

@@ -1,7 +1,13 @@
-// The resource manager's lifetime and its interface and menu picture slots.
+// The resource manager's lifetime, its record caches and its interface and menu picture slots.
 #include "world/ResourceManager.h"
 
+#include "app/base/LoaderError.h"
+#include "app/base/Log.h"
+#include "app/base/ResourceLoaders.h"
+#include "world/EntityGraphicsSource.h"
 #include "world/InterfaceGraphics.h"
+#include "world/MissileGraphicsTable.h"
+#include "world/TextureSettings.h"
 #include "world/UiArtCache.h"
 
 ResourceManager& ResourceManager::instance() {
@@ -16,9 +22,97 @@ void ResourceManager::destroyInstance() {
     if (existing()) singletons::Holder<ResourceManager>::install(nullptr);
 }
 
-ResourceManager::ResourceManager() = default;
+ResourceManager::ResourceManager() : source_(&loaderGraphicsSource()) {
+    // Both compression settings start on; from here on these sheets go up uncompressed.
+    texturesettings::setMissileRowCompression(false);
+    texturesettings::setVariantCompression(false);
+}
 
-ResourceManager::~ResourceManager() = default;
+ResourceManager::~ResourceManager() {
+    for (auto& slot : players_) slot.reset();
+    monsters_.clear();
+    towners_.clear();
+    items_.clear();
+    objects_.clear();
+    missiles_.clear();
+    interfaceGraphics_.reset();
+    uiArtCache_.reset();
+    dunFiles_.clear();
+}
+
+void ResourceManager::setGraphicsSource(EntityGraphicsSource* source) {
+    source_ = source ? source : &loaderGraphicsSource();
+}
+
+bool ResourceManager::loadMonsterGraphics(int kind) {
+    return monsters_.load(kind, [&] { return std::make_unique<MonsterGraphics>(kind, *source_); });
+}
+
+bool ResourceManager::loadMonsterColourVariant(int kind, int colourMixId) {
+    MonsterGraphics* record = monsters_.get(kind);
+    if (!record) return false;
+    return record->buildColourVariant(colourMixId, false);
+}
+
+bool ResourceManager::hasMonsterColourVariant(int kind, int colourMixId) const {
+    MonsterGraphics* record = monsters_.get(kind);
+    return record && record->hasColourVariant(colourMixId);
+}
+
+bool ResourceManager::loadTownerGraphics(int type) {
+    return towners_.load(type, [&] { return std::make_unique<TownerGraphics>(type, *source_); });
+}
+
+bool ResourceManager::loadItemGraphics(int id) {
+    return items_.load(id, [&] { return std::make_unique<ItemGraphics>(id, *source_); });
+}
+
+bool ResourceManager::loadObjectGraphics(int id) {
+    return objects_.load(id, [&] { return std::make_unique<ObjectGraphics>(id, *source_); });
+}
+
+bool ResourceManager::loadMissileGraphics(int kind) {
+    if (!missilegfx::validKind(kind)) {
+        // Its file would be a bare pattern no archive holds, and a missing file is fatal.
+        Log::writeLine("WORLD: Missile graphic kind " + std::to_string(kind) +
+                       " is not in the table; its missiles are not drawn.");
+        return false;
+    }
+    return missiles_.load(kind, [&] { return std::make_unique<MissileGraphics>(kind, *source_); });
+}
+
+int ResourceManager::loadPlayerGraphics(const playergfx::AppearanceKey& key, bool dungeon) {
+    for (int slot = 0; slot < kPlayerSlots; ++slot) {
+        if (players_[slot]) continue;
+        players_[slot] = std::make_unique<PlayerGraphics>(key, dungeon, *source_);
+        return slot;
+    }
+    return -1;
+}
+
+PlayerGraphics* ResourceManager::playerGraphics(int slot) const {
+    return slot >= 0 && slot < kPlayerSlots ? players_[slot].get() : nullptr;
+}
+
+void ResourceManager::freePlayerGraphics(int slot) {
+    if (slot >= 0 && slot < kPlayerSlots) players_[slot].reset();
+}
+
+void ResourceManager::clearLevelCaches() {
+    clearObjectGraphics();
+    clearMonsterGraphics();
+    clearTownerGraphics();
+}
+
+const DataBuffer& ResourceManager::getDunFile(const std::string& path) {
+    dunFiles_.load(path, [&] {
+        std::unique_ptr<DataBuffer> bytes;
+        loadResourceFile(path, 0, ResourceKind::LevelDun, bytes);
+        if (!bytes) raiseCannotRead(resourceKindWord(ResourceKind::LevelDun), path);
+        return bytes;
+    });
+    return *dunFiles_.get(path);
+}
 
 void ResourceManager::setInterfaceGraphics(std::unique_ptr<InterfaceGraphics> graphics) {
     interfaceGraphics_ = std::move(graphics);

@@ -1,15 +1,29 @@
-// The one owner of the shared graphics records: here the interface picture set and the menu
-// picture cache.
+// The one owner of the graphics and sounds of every kind of map entity, of the interface and
+// menu pictures and of the cached level layouts: each record is built on first demand, kept
+// under its key and shared by everything that shows it.
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
 
+#include "app/base/DataBuffer.h"
 #include "app/base/Singletons.h"
+#include "world/ItemGraphics.h"
+#include "world/MissileGraphics.h"
+#include "world/MonsterGraphics.h"
+#include "world/ObjectGraphics.h"
+#include "world/PlayerGraphics.h"
+#include "world/RecordCache.h"
+#include "world/TownerGraphics.h"
 
+class EntityGraphicsSource;
 class InterfaceGraphics;
 class UiArtCache;
 
 class ResourceManager {
   public:
+    static constexpr int kPlayerSlots = 4;
+
     // Created on first use; deleted by the game container's finalisation or at exit.
     static ResourceManager& instance();
     static ResourceManager* existing();
@@ -18,6 +32,56 @@ class ResourceManager {
     ~ResourceManager();
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // Where the records read their files (the archives and the image loader unless a test
+    // puts a double here); the source must outlive the records.
+    void setGraphicsSource(EntityGraphicsSource* source);
+    EntityGraphicsSource& graphicsSource() const { return *source_; }
+
+    // Monsters, by graphics kind.
+    bool loadMonsterGraphics(int kind);
+    MonsterGraphics* getMonsterGraphics(int kind) const { return monsters_.get(kind); }
+    bool hasMonsterGraphics(int kind) const { return monsters_.has(kind); }
+    void clearMonsterGraphics() { monsters_.clear(); }
+    // Builds a loaded kind's sheets for a colour-mix id; nothing when the kind is not loaded.
+    bool loadMonsterColourVariant(int kind, int colourMixId);
+    bool hasMonsterColourVariant(int kind, int colourMixId) const;
+
+    // Town people, by type.
+    bool loadTownerGraphics(int type);
+    TownerGraphics* getTownerGraphics(int type) const { return towners_.get(type); }
+    void clearTownerGraphics() { towners_.clear(); }
+
+    // Ground items, by item graphic id (kept for the whole run).
+    bool loadItemGraphics(int id);
+    ItemGraphics* getItemGraphics(int id) const { return items_.get(id); }
+    void clearItemGraphics() { items_.clear(); }
+
+    // Dungeon objects, by object graphic id.
+    bool loadObjectGraphics(int id);
+    ObjectGraphics* getObjectGraphics(int id) const { return objects_.get(id); }
+    void clearObjectGraphics() { objects_.clear(); }
+
+    // Missiles and map effects, by graphic kind 0..50 (kept for the whole run). A kind
+    // outside the table is refused with a log line: its missiles draw nothing.
+    bool loadMissileGraphics(int kind);
+    MissileGraphics* getMissileGraphics(int kind) const { return missiles_.get(kind); }
+    void clearMissileGraphics() { missiles_.clear(); }
+
+    // The hero's graphics in the first free of four slots: the slot, or -1 when all are taken.
+    int loadPlayerGraphics(const playergfx::AppearanceKey& key, bool dungeon);
+    PlayerGraphics* playerGraphics(int slot) const;
+    void freePlayerGraphics(int slot);
+
+    // What a level's unload lets go of: the tileset, block, object, monster and town-person
+    // caches, in this order. Items and missiles stay.
+    void clearLevelCaches();
+
+    // A .dun layout's bytes, read on the first request and cached under its path; a missing
+    // file raises the loader's file error.
+    const DataBuffer& getDunFile(const std::string& path);
+    void clearDunFiles() { dunFiles_.clear(); }
+    bool hasDunFile(const std::string& path) const { return dunFiles_.has(path); }
 
     // The interface pictures, made by their first user and then held here.
     InterfaceGraphics* interfaceGraphics() const { return interfaceGraphics_.get(); }
@@ -35,6 +99,14 @@ class ResourceManager {
     friend class singletons::Holder<ResourceManager>;
     ResourceManager();
 
+    EntityGraphicsSource* source_;
+    RecordCache<int, MonsterGraphics> monsters_;
+    RecordCache<int, TownerGraphics> towners_;
+    RecordCache<int, ItemGraphics> items_;
+    RecordCache<int, ObjectGraphics> objects_;
+    RecordCache<int, MissileGraphics> missiles_;
+    std::array<std::unique_ptr<PlayerGraphics>, kPlayerSlots> players_;
     std::unique_ptr<InterfaceGraphics> interfaceGraphics_;
     std::unique_ptr<UiArtCache> uiArtCache_;
+    RecordCache<std::string, DataBuffer> dunFiles_;
 };

@@ -14,6 +14,7 @@ constexpr std::uint32_t kHeaderBytes = 10;
 // The pixels of rows [firstRow, lastRow) in stored order (row 0 = bottom row).
 std::vector<std::uint16_t> storedRows(const IndexedImage& image, int firstRow, int lastRow) {
     std::vector<std::uint16_t> out;
+    out.reserve(static_cast<std::size_t>(lastRow - firstRow) * image.width);
     for (int row = firstRow; row < lastRow; ++row) {
         int y = image.height - 1 - row;
         out.insert(out.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width,

@@ -1,6 +1,7 @@
 // Every placeholder file of the synthetic game data, gathered into one kit.
 #include "WholeKit.h"
 
+#include "KitEntities.h"
 #include "KitInterface.h"
 #include "KitLevels.h"
 #include "KitMovies.h"
@@ -22,6 +23,13 @@ void addWholeKit(DataKit& kit) {
     addMusic(kit);
     addMovies(kit);
     addSpeechTexts(kit);
+    addMonsterGraphics(kit);
+    addMonsterSounds(kit);
+    addHeroGraphics(kit);
+    addTownerGraphics(kit);
+    addMissileGraphics(kit);
+    addObjectGraphics(kit);
+    addItemGraphics(kit);
 }
 
 }  // namespace datakit

@@ -4,7 +4,8 @@
 
 namespace datakit {
 
-// Adds every part of the kit: what the game reads from its start to the menus.
+// Adds every part of the kit: what the game reads from its start to the menus and the
+// graphics and sounds of every kind of map entity.
 void addWholeKit(DataKit& kit);
 
 }  // namespace datakit

@@ -1,0 +1,46 @@
+// The level tables read fresh from the archives, and their lookups past the file.
+#include <gtest/gtest.h>
+
+#include "app/base/Errors.h"
+#include "support/GfxArchive.h"
+#include "world/LevelDataFiles.h"
+
+namespace {
+
+TEST(LevelDataFilesTest, PathsByDungeonType) {
+    EXPECT_EQ(leveldata::tablePath(0, ".til"), "levels\\towndata\\town.til");
+    EXPECT_EQ(leveldata::tablePath(1, ".amp"), "levels\\l1data\\l1.amp");
+    EXPECT_EQ(leveldata::tablePath(6, ".sol"), "Nlevels\\L6Data\\l6.sol");
+}
+
+TEST(LevelDataFilesTest, TablesAreReadAndLookedUpSafely) {
+    const std::string til =
+        std::string("\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00\x06\x00\x07\x00\x08\x00", 16);
+    const std::string sol = std::string("\x00\x11\x0f\x08", 4);
+    testsupport::GfxArchive archive({{"levels\\l2data\\l2.til", til},
+                                     {"levels\\l2data\\l2.sol", sol},
+                                     {"levels\\l2data\\l2.amp", std::string("\x03\x40", 2)}},
+                                    false);
+    std::unique_ptr<DataBuffer> tiles = leveldata::loadLevelTileTable(2);
+    EXPECT_EQ(tiles->count(), 2);
+    EXPECT_EQ(leveldata::tilePiece(*tiles, 2, 3), 8);
+    EXPECT_EQ(leveldata::tilePiece(*tiles, 3, 0), 0);
+    EXPECT_EQ(leveldata::tilePiece(*tiles, 0, 0), 0);
+    std::unique_ptr<DataBuffer> solid = leveldata::loadLevelSolidTable(2);
+    EXPECT_EQ(leveldata::solidFlags(*solid, 1), 1);
+    EXPECT_EQ(leveldata::solidFlags(*solid, 2), 15);
+    EXPECT_EQ(leveldata::solidFlags(*solid, 4), 0);
+    EXPECT_EQ(leveldata::solidFlags(*solid, 4000), 0);
+    std::unique_ptr<DataBuffer> automap = leveldata::loadLevelAutomapTable(2);
+    EXPECT_EQ(automap->pairByte1(1), 0x40);
+    EXPECT_EQ(automap->pairByte0(2), 0);
+    try {
+        leveldata::loadLevelSolidTable(3);
+        FAIL();
+    } catch (const fileerror::fileError& e) {
+        EXPECT_NE(std::string(e.what()).find("level soldata"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("levels\\l3data\\l3.sol"), std::string::npos);
+    }
+}
+
+}  // namespace

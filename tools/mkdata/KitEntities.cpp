@@ -1,0 +1,128 @@
+// Every graphics and sound file the entity graphics tables name, as placeholder figures and tones.
+#include "KitEntities.h"
+
+#include <algorithm>
+
+#include "KitSprites.h"
+#include "world/ItemGraphicsTable.h"
+#include "world/MissileGraphicsTable.h"
+#include "world/MonsterGraphicsTable.h"
+#include "world/ObjectGraphicsTable.h"
+#include "world/PlayerGraphicsTable.h"
+#include "world/TownerGraphicsTable.h"
+
+namespace datakit {
+namespace {
+
+namespace mg = monstergfx;
+namespace pg = playergfx;
+
+// Frames a direction of the warrior files the warrior-shaped monster kind reads.
+int warriorFramesPerDirection(const std::string& path) {
+    for (int c = 0; c < mg::kModeCount; ++c)
+        if (mg::animationPath(mg::kWarriorKind, c) == path)
+            return std::max<int>(1, mg::kindRow(mg::kWarriorKind).framesPerDirection[c]);
+    return kHeroFramesPerDirection;
+}
+
+void addHeroFile(DataKit& kit, const pg::AppearanceKey& key, int mode) {
+    const std::string path = pg::filePath(key, mode);
+    int w = kHeroFrameWidth;
+    int h = kHeroFrameHeight;
+    // The two-handed attack of the fighting classes is read at 96 x 128.
+    if (mode == pg::Attack && key.heroClass == 0 && key.weapon == 8) {
+        w = 96;
+        h = 128;
+    }
+    kit.add(KitArchive::Base, path, directionalCl2(path, warriorFramesPerDirection(path), w, h));
+}
+
+}  // namespace
+
+void addMonsterGraphics(DataKit& kit) {
+    for (int kind = 0; kind < mg::kKindCount; ++kind) {
+        if (kind == mg::kWarriorKind) continue;  // the hero's files
+        const std::uint8_t flags = mg::modeFlags(kind);
+        for (int c = 0; c < mg::kModeCount; ++c) {
+            if (!(flags & mg::codeOfColumn(c)) || (kind == 15 && c == mg::Hit)) continue;
+            const std::string path = mg::animationPath(kind, c);
+            const int perDirection = std::max<int>(1, mg::kindRow(kind).framesPerDirection[c]);
+            const bool large = kind == 10 && c == mg::Attack;
+            kit.add(KitArchive::Base, path,
+                    directionalCl2(path, perDirection, large ? 96 : kMonsterFrameSide,
+                                   large ? 128 : kMonsterFrameSide));
+        }
+    }
+}
+
+void addMonsterSounds(DataKit& kit) {
+    for (int kind = 0; kind < mg::kKindCount; ++kind) {
+        if (kind == mg::kWarriorKind) continue;  // the misc sounds every kit has
+        for (int s = 0; s < mg::kSoundKindCount; ++s) {
+            if (mg::kindRow(kind).sounds[s] == 0) continue;
+            for (int variant = 1; variant <= 2; ++variant) {
+                const std::string path = mg::soundPath(kind, s, variant);
+                kit.add(KitArchive::Base, path, entityTone(path));
+            }
+        }
+    }
+}
+
+void addHeroGraphics(DataKit& kit) {
+    // Classes 3, 4 and 5 wear the pictures of 0, 2 and 1.
+    for (int heroClass = 0; heroClass < 3; ++heroClass) {
+        for (int armour = 0; armour < 3; ++armour) {
+            for (int weapon = 0; weapon <= 8; ++weapon) {
+                for (int mode = 0; mode < pg::kModeCount; ++mode) {
+                    if (mode == pg::Block && !pg::weaponBlocks(weapon)) continue;
+                    if (mode == pg::Death && (armour != 0 || weapon != 0)) continue;
+                    addHeroFile(kit, {heroClass, armour, weapon}, mode);
+                }
+            }
+        }
+    }
+}
+
+void addTownerGraphics(DataKit& kit) {
+    for (int type = 0; type < townergfx::kTypeCount; ++type) {
+        const townergfx::TownerRow& row = townergfx::townerRow(type);
+        for (int n = 0; n < (row.walks ? 2 : 1); ++n) {
+            const std::string path = townergfx::filePath(type, n);
+            kit.add(KitArchive::Base, path,
+                    directionalCel(path, row.framesPerDirection[n], kTownerFrameWidth,
+                                   kTownerFrameHeight));
+        }
+    }
+}
+
+void addMissileGraphics(DataKit& kit) {
+    for (int kind = 0; kind < missilegfx::kKindCount; ++kind) {
+        for (const missilegfx::RowFile& row : missilegfx::rowFiles(kind)) {
+            // The one row under "objects\" is an object's picture, made with the objects.
+            if (row.path.compare(0, 9, "missiles\\") != 0) continue;
+            kit.add(KitArchive::Base, row.path,
+                    row.acel
+                        ? plainCel(row.path, kMissileFrames, kMissileFrameSide, kMissileFrameSide)
+                        : plainCl2(row.path, kMissileFrames, kMissileFrameSide, kMissileFrameSide));
+        }
+    }
+}
+
+void addObjectGraphics(DataKit& kit) {
+    for (int id = 0; id < objectgfx::kIdCount; ++id) {
+        const std::string path = std::string("objects\\") + objectgfx::objectRow(id).name;
+        // The trap hole is read 144 rows high: its file holds the 160 rows around them.
+        const int h = id == objectgfx::kForcedSizeId ? 160 : kObjectFrameSide;
+        kit.add(KitArchive::Base, path, plainCel(path, kObjectFrames, kObjectFrameSide, h));
+    }
+}
+
+void addItemGraphics(DataKit& kit) {
+    for (int id = 0; id < itemgfx::kIdCount; ++id) {
+        const std::string path = std::string("items\\") + itemgfx::itemRow(id).name;
+        kit.add(KitArchive::Base, path,
+                plainCel(path, kItemFrames, kItemFrameSide, kItemFrameSide));
+    }
+}
+
+}  // namespace datakit

@@ -1,0 +1,30 @@
+// Placeholder graphics and sounds of every kind of map entity, made from the game's own tables:
+// monsters, the hero, town people, dungeon objects, ground items and missiles.
+#pragma once
+#include "DataKit.h"
+
+namespace datakit {
+
+// Frame sizes of the kit's entity files (tests find the figures by them).
+constexpr int kMonsterFrameSide = 64;
+constexpr int kHeroFrameWidth = 32;
+constexpr int kHeroFrameHeight = 64;
+constexpr int kHeroFramesPerDirection = 2;
+constexpr int kTownerFrameWidth = 32;
+constexpr int kTownerFrameHeight = 64;
+constexpr int kObjectFrameSide = 64;
+constexpr int kObjectFrames = 4;
+constexpr int kItemFrameSide = 32;
+constexpr int kItemFrames = 10;
+constexpr int kMissileFrameSide = 32;
+constexpr int kMissileFrames = 8;
+
+void addMonsterGraphics(DataKit& kit);
+void addMonsterSounds(DataKit& kit);
+void addHeroGraphics(DataKit& kit);
+void addTownerGraphics(DataKit& kit);
+void addMissileGraphics(DataKit& kit);
+void addObjectGraphics(DataKit& kit);
+void addItemGraphics(DataKit& kit);
+
+}  // namespace datakit
