@@ -1,21 +1,25 @@
 // Character files, the shared stash and the options: section order, checksums and slot rules.
 #include "app/SaveManager.h"
 
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "app/GameHost.h"
 #include "app/GameOptions.h"
 #include "app/ItemRegistry.h"
-#include "app/base/Log.h"
 #include "app/ManagerPorts.h"
+#include "app/base/Log.h"
 #include "app/base/SaveChecksums.h"
 #include "app/base/SaveLayout.h"
 #include "hero/CharacterRecord.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
+#include "platform/AtomicFile.h"
+#include "platform/AtomicFileSet.h"
 #include "platform/HostPath.h"
 
 using namespace savelayout;
@@ -24,6 +28,26 @@ namespace {
 
 const char* const kFallbackCharacterFile = "Data\\player_save\\err.chr";
 const char* const kFallbackStashFile = "Data\\player_save\\err.box";
+// Beside the save files while a character file and the stash replace their old pair.
+const char* const kSaveJournal = "Data\\player_save\\save.journal";
+
+// The names of the save folder that the save manager writes (and so may clean up after).
+bool ownSaveFileName(const std::string& name) {
+    for (const char* own : {"shared.box", "err.chr", "err.box", "save.journal"}) {
+        if (::strcasecmp(name.c_str(), own) == 0) return true;
+    }
+    // save0.chr .. save31.chr
+    if (name.size() < 9 || ::strncasecmp(name.c_str(), "save", 4) != 0 ||
+        ::strcasecmp(name.c_str() + name.size() - 4, ".chr") != 0) {
+        return false;
+    }
+    std::string digits = name.substr(4, name.size() - 8);
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0') ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); })) {
+        return false;
+    }
+    return std::stoi(digits) < SaveManager::kSlotCount;
+}
 
 void logLine(const std::string& line) {
     Log::writeLine(line);
@@ -55,6 +79,10 @@ void setVolume(VolumeChannel channel, std::int32_t step) {
 
 bool hostFileExists(const std::string& gamePath) {
     return ::access(platform::resolvePath(gamePath).c_str(), F_OK) == 0;
+}
+
+std::string journalHostPath() {
+    return platform::resolvePath(kSaveJournal);
 }
 
 }  // namespace
@@ -98,30 +126,81 @@ bool SaveManager::mayWriteCharacter(const Player& player) const {
 
 bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
     if (!mayWriteCharacter(player)) return false;
+    if (!finishInterruptedSave()) {
+        logLine("SAVE: Not saved: the interrupted save before it cannot be finished.");
+        return false;
+    }
+    removeSaveLeftovers();
     current_ = &player;
     bool withStash = !characterOnly;
     character_.clear();
     if (withStash) stash_.clear();
     writeCharacterSections(player, withStash);
     signCharacter();
-    if (!character_.saveFile(characterFile_)) {
+    if (withStash && stashBlocked_) {
+        logLine("SAVE: " + stashFile_ + " not written: it did not load.");
+        withStash = false;
+    }
+    if (withStash) {
+        signStash();
+        if (!writeCharacterAndStash()) return false;
+    } else {
+        if (!character_.saveFile(characterFile_)) {
+            logLine("SAVE: Cannot write " + characterFile_ + ".");
+            return false;
+        }
+        if (characterOnly) loadCharacter(player, true);
+    }
+    return true;
+}
+
+bool SaveManager::writeCharacterAndStash() {
+    std::string characterPath = platform::resolvePath(characterFile_);
+    std::string stashPath = platform::resolvePath(stashFile_);
+    std::vector<std::uint8_t> characterImage, stashImage;
+    if (!platform::ensureParentFolders(characterPath) || !character_.fileImage(characterImage)) {
         logLine("SAVE: Cannot write " + characterFile_ + ".");
         return false;
     }
-    if (withStash) {
-        if (stashBlocked_) {
-            logLine("SAVE: " + stashFile_ + " not written: it did not load.");
-        } else {
-            signStash();
-            if (!stash_.saveFile(stashFile_)) {
-                logLine("SAVE: Cannot write " + stashFile_ + ".");
-                return false;
-            }
-        }
-    } else {
-        loadCharacter(player, true);
+    if (!stash_.fileImage(stashImage)) {
+        logLine("SAVE: Cannot write " + stashFile_ + ".");
+        return false;
     }
-    return true;
+    platform::FileSetResult result = platform::replaceFilesTogether(
+        journalHostPath(), {{characterPath, characterImage.data(), characterImage.size()},
+                            {stashPath, stashImage.data(), stashImage.size()}});
+    if (result.ok) return true;
+    if (result.failedFile == 0) {
+        logLine("SAVE: Cannot write " + characterFile_ + ".");
+    } else if (result.failedFile == 1) {
+        logLine("SAVE: Cannot write " + stashFile_ + ".");
+    } else {
+        logLine("SAVE: Cannot write " + characterFile_ + " and " + stashFile_ + " together.");
+    }
+    return false;
+}
+
+bool SaveManager::finishInterruptedSave() {
+    switch (platform::finishFileSet(journalHostPath())) {
+        case platform::PendingSet::None:
+            return true;
+        case platform::PendingSet::Finished:
+            logLine("SAVE: An interrupted save was finished.");
+            return true;
+        case platform::PendingSet::Damaged:
+            logLine(std::string("SAVE: ") + kSaveJournal +
+                    " was damaged and is removed; the save it began is dropped.");
+            return true;
+        case platform::PendingSet::Failed:
+            break;
+    }
+    logLine(std::string("SAVE: The interrupted save of ") + kSaveJournal + " cannot be finished.");
+    return false;
+}
+
+void SaveManager::removeSaveLeftovers() {
+    std::string journal = journalHostPath();
+    platform::removeWriteLeftovers(platform::folderOf(journal), journal, ownSaveFileName);
 }
 
 void SaveManager::writeCharacterSections(Player& player, bool withStash) {
@@ -204,13 +283,19 @@ bool SaveManager::refuseLoad(bool characterOnly, const std::string& why) {
 }
 
 bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
+    if (!finishInterruptedSave()) {
+        return refuseLoad(characterOnly, characterFile_ + " and " + stashFile_ +
+                                             " are not a pair saved together.");
+    }
     character_.clear();
     stash_.clear();
     character_.loadFile(characterFile_);
-    stash_.loadFile(stashFile_);
+    // A missing stash is an empty one; a stash that is there but does not read is not.
+    bool stashRead = stash_.loadFile(stashFile_) || !hostFileExists(stashFile_);
     if (!verifyCharacter()) {
         return refuseLoad(characterOnly, characterFile_ + " fails its checksum.");
     }
+    if (!stashRead) return refuseLoad(characterOnly, stashFile_ + " cannot be read.");
     if (!verifyStash()) return refuseLoad(characterOnly, stashFile_ + " fails its checksum.");
     if (!characterOnly) {
         seekSection(kRecordSection);
@@ -315,6 +400,8 @@ int SaveManager::firstFreeSlot() const {
 }
 
 int SaveManager::scanSlots() {
+    finishInterruptedSave();
+    removeSaveLeftovers();
     int count = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = HeroSummary{};
@@ -349,7 +436,10 @@ bool SaveManager::selectSlot(int slot) {
 }
 
 bool SaveManager::claimSlot(int slot) {
-    if (!slotInRange(slot) || slots_[slot].present || slotFileExists(slot)) return false;
+    // A pending save may be about to put a hero into the slot.
+    if (!slotInRange(slot) || !finishInterruptedSave() || slots_[slot].present ||
+        slotFileExists(slot))
+        return false;
     slots_[slot] = HeroSummary{};
     slots_[slot].slot = slot;
     slots_[slot].present = true;
@@ -361,7 +451,8 @@ bool SaveManager::claimSlot(int slot) {
 }
 
 bool SaveManager::deleteSlot(int slot) {
-    if (!slotInRange(slot) || !slots_[slot].present) return false;
+    // Finished first, or a pending save would bring the hero back later.
+    if (!slotInRange(slot) || !slots_[slot].present || !finishInterruptedSave()) return false;
     if (std::remove(platform::resolvePath(savePath(slot)).c_str()) != 0) return false;
     slots_[slot] = HeroSummary{};
     if (ownedSlot_ == slot) ownedSlot_ = -1;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ByteBuffer.h"
 #include "app/HeroSummary.h"
+#include "app/base/ByteBuffer.h"
 
 class Player;
 
@@ -15,7 +15,7 @@ class Player;
 std::string savePath(int slot);
 
 class SaveManager {
-public:
+  public:
     static constexpr int kSlotCount = 32;
     static constexpr std::uint32_t kSignatureStart = 0xDEADBEEF;
     static constexpr std::uint32_t kSignatureEnd = 0xDEAFBABE;
@@ -26,13 +26,17 @@ public:
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
-    // Writes the character file and, unless characterOnly, the shared stash file;
-    // a character-only save then reads the shared pages and options back from disk.
+    // Writes the character file and, unless characterOnly, the shared stash file: the two
+    // as one pair, so that a kill or a failure at any moment leaves the old pair or the new
+    // one (the next load, scan or save finishes a pair left half in place).
+    // A character-only save then reads the shared pages and options back from disk.
     // Refuses (false, logged) to write a slot the hero did not load from or claim, or
     // data that did not come from a successful load; false (logged) when a write fails.
     bool saveCharacter(Player& player, bool characterOnly);
     // Reads the hero (unless characterOnly), the shared pages and the options. False,
-    // with the hero untouched, when a checksum fails or the hero record is out of range.
+    // logged and with the hero untouched, when a checksum fails, a stash file that exists
+    // cannot be read, or the hero record is out of range; nothing is then written over
+    // the files that did not load.
     bool loadCharacter(Player& player, bool characterOnly);
     // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
     // hero claims its slot (or the first free one when its slot is taken) and is saved
@@ -64,7 +68,7 @@ public:
     ByteBuffer& stashBuffer() { return stash_; }
     ByteBuffer& settingsBuffer() { return settings_; }
 
-private:
+  private:
     bool slotInRange(int slot) const { return slot >= 0 && slot < kSlotCount; }
     int firstFreeSlot() const;
     bool slotFileExists(int slot) const;
@@ -75,6 +79,13 @@ private:
     void readCharacterSections(Player& player);
     void writeSharedStash(const Player& player);
     void readSharedStash(Player& player);
+    // Both files replaced as one (a journal beside them); false, logged, when not written.
+    bool writeCharacterAndStash();
+    // Puts in place a pair whose save was interrupted after it was committed; false (logged)
+    // when it cannot be, and the files on disk may not be a pair.
+    bool finishInterruptedSave();
+    // Temporary and staged files that killed saves left in the save folder.
+    void removeSaveLeftovers();
     void signCharacter();
     void signStash();
     bool refuseLoad(bool characterOnly, const std::string& why);

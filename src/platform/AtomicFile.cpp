@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+bool diskSync = true;
+
 bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, bytes, size);
@@ -24,9 +26,28 @@ bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
     return true;
 }
 
-void syncFolderOf(const std::string& hostPath) {
+// Writes, flushes and closes fd; false when any of it fails.
+bool fillAndClose(int fd, const void* data, std::size_t size) {
+    ::fchmod(fd, 0644);
+    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) &&
+              (!diskSync || ::fsync(fd) == 0);
+    return (::close(fd) == 0) && ok;
+}
+
+}  // namespace
+
+void setDiskSync(bool on) {
+    diskSync = on;
+}
+
+std::string folderOf(const std::string& hostPath) {
     std::string::size_type slash = hostPath.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : hostPath.substr(0, slash ? slash : 1);
+    if (slash == std::string::npos) return ".";
+    return hostPath.substr(0, slash ? slash : 1);
+}
+
+void syncFolder(const std::string& folder) {
+    if (!diskSync) return;
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -34,22 +55,27 @@ void syncFolderOf(const std::string& hostPath) {
     }
 }
 
-}  // namespace
-
 bool writeFileAtomically(const std::string& hostPath, const void* data, std::size_t size) {
     std::string temp = hostPath + ".tmpXXXXXX";
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return false;
-    ::fchmod(fd, 0644);
-    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    bool ok = fillAndClose(fd, data, size);
     if (ok) ok = ::rename(temp.c_str(), hostPath.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolderOf(hostPath);
+    syncFolder(folderOf(hostPath));
     return true;
+}
+
+bool writeFileDurably(const std::string& hostPath, const void* data, std::size_t size) {
+    // A fresh file: whatever held the name (an old staged file, a link, a pipe) is not
+    // written through.
+    ::unlink(hostPath.c_str());
+    int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    return fillAndClose(fd, data, size);
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
-// A hero saved over and over by a child process that is killed at random moments:
-// after every kill the slot still loads, as the save before or the save in progress.
+// A hero saved over and over by a child process that is killed at random moments, moving
+// one item between its backpack and the shared stash in every save: after every kill the
+// slot loads as the save before or the save in progress, the character file and the stash
+// belong to the same save, and the moved item exists exactly once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -21,6 +24,37 @@ namespace {
 
 constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kExperienceBase = 1000;  // fillHero: experience = 1000 + seed
+constexpr std::uint32_t kTravellerSeed = 0x7EA7E11u;
+
+// The hero of a version: odd versions carry the traveller in the backpack, even ones have
+// put it into the shared stash.
+void fillVersion(TestHero& hero, std::uint32_t version) {
+    fillHero(hero, version);
+    if (version % 2 == 1) {
+        ASSERT_TRUE(hero.inventory.backpack.place(makeItem(kTravellerSeed), 1, 1));
+    } else {
+        ASSERT_TRUE(hero.sharedStash[5].place(makeItem(kTravellerSeed), 5, 5));
+    }
+}
+
+int travellersIn(const ItemGrid& grid) {
+    const RecordItem::Body wanted =
+        static_cast<const RecordItem&>(*makeItem(kTravellerSeed)).body();
+    int count = 0;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.columns(); ++c) {
+            const ITM_BASE* item = grid.itemStartingAt(r, c);
+            if (item && static_cast<const RecordItem*>(item)->body() == wanted) ++count;
+        }
+    }
+    return count;
+}
+
+int travellers(const Player& hero) {
+    int count = travellersIn(hero.inventory.backpack);
+    for (const ItemGrid& page : hero.sharedStash) count += travellersIn(page);
+    return count;
+}
 
 void report(int fd, char kind, std::uint32_t version) {
     std::string line = kind + std::to_string(version) + "\n";
@@ -30,7 +64,7 @@ void report(int fd, char kind, std::uint32_t version) {
 // The child: goes on from the version the writer last saved, saving new ones until killed.
 [[noreturn]] void saveForever(SaveManager& writer, TestHero& hero, std::uint32_t version, int fd) {
     for (int i = 0; i < 5000; ++i) {
-        fillHero(hero, ++version);
+        fillVersion(hero, ++version);
         report(fd, 'S', version);
         if (!writer.saveCharacter(hero, false)) _exit(4);
         report(fd, 'D', version);
@@ -65,29 +99,34 @@ Progress readProgress(int fd, std::string text) {
     return p;
 }
 
-// The first shared-stash item of a hero filled with the version, as saved bytes.
+// The first shared-stash item of a hero, as saved bytes.
 RecordItem::Body firstSharedItem(const Player& hero) {
     const ITM_BASE* item = hero.sharedStash[0].itemStartingAt(0, 0);
     return item ? static_cast<const RecordItem*>(item)->body() : RecordItem::Body{};
 }
 
-TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewSave) {
+TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewPairAndTheMovedItemOnce) {
     TempDir dir;
     resetGlobals();
     // The writer owns slot 0; each child inherits it and continues its saves.
     TestHero hero;
-    fillHero(hero, kFirstVersion);
+    fillVersion(hero, kFirstVersion);
     SaveManager writer;
     ASSERT_TRUE(writer.claimSlot(0));
     ASSERT_TRUE(writer.saveCharacter(hero, false));
+    // Kills land anywhere in one save, however fast this machine saves.
+    const auto saveStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(writer.saveCharacter(hero, false));
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - saveStart) /
+                         3;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMs(0, 40);
+    std::uniform_int_distribution<std::int64_t> delayUs(0, oneSave.count() * 3 / 2);
     std::uint32_t known = kFirstVersion;
-    std::uint32_t knownStash = kFirstVersion;
     int interruptedSaves = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     int rounds = 0;
-    for (; rounds < 40 && (rounds < 8 || std::chrono::steady_clock::now() < deadline); ++rounds) {
+    for (; rounds < 80 && (rounds < 20 || std::chrono::steady_clock::now() < deadline); ++rounds) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t child = ::fork();
@@ -101,7 +140,7 @@ TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewSave) {
         std::string early;
         char c;
         while (early.find('S') == std::string::npos && ::read(fds[0], &c, 1) == 1) early += c;
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -120,30 +159,25 @@ TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewSave) {
         EXPECT_TRUE(version == before || version == p.started)
             << "round " << rounds << ": loaded " << version << ", saved " << before
             << ", in progress " << p.started;
-        // Every section belongs to that one version.
+        // Every section of both files belongs to that one version.
         TestHero expected;
-        fillHero(expected, version);
+        fillVersion(expected, version);
         EXPECT_EQ(loaded.stats.killCounts, expected.stats.killCounts);
         EXPECT_EQ(loaded.crafting.recipeKnown, expected.crafting.recipeKnown);
         ASSERT_NE(loaded.privateStash[49].itemAt(9, 9), nullptr);
-        // The stash file is written after the character file, so it may still hold an
-        // older version; it too is whole: its last finished save or the one in progress.
-        std::uint32_t stashBefore = p.any ? p.done : knownStash;
-        RecordItem::Body shared = firstSharedItem(loaded);
-        std::uint32_t stashVersion = 0;
-        for (std::uint32_t candidate : {stashBefore, p.started}) {
-            TestHero filled;
-            fillHero(filled, candidate);
-            if (shared == firstSharedItem(filled)) stashVersion = candidate;
-        }
-        EXPECT_NE(stashVersion, 0u)
-            << "round " << rounds << ": stash neither " << stashBefore << " nor " << p.started;
-        knownStash = stashVersion ? stashVersion : stashBefore;
+        EXPECT_TRUE(firstSharedItem(loaded) == firstSharedItem(expected))
+            << "round " << rounds << ": the stash is not the one saved with version " << version;
+        EXPECT_EQ(travellers(loaded), 1) << "round " << rounds << ", version " << version;
         known = version;
     }
     resetGlobals();
     // The kills must have landed inside saves, or the test proved nothing.
     EXPECT_GT(interruptedSaves, rounds / 2);
+    // Killed saves leave nothing behind once the folder has been scanned.
+    for (const auto& entry : std::filesystem::directory_iterator("Data/player_save")) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "save0.chr" || name == "shared.box") << name;
+    }
 }
 
 }  // namespace

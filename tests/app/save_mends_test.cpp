@@ -5,8 +5,8 @@
 
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
-#include "app/base/Log.h"
 #include "app/SaveManager.h"
+#include "app/base/Log.h"
 #include "support/TempDir.h"
 
 using namespace savetest;
@@ -18,7 +18,7 @@ using testsupport::writeFile;
 namespace {
 
 class SaveMendsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetGlobals();
         Log::open();
@@ -82,14 +82,21 @@ TEST_F(SaveMendsTest, FailedCharacterWriteIsReportedLoggedAndKeepsTheStash) {
     EXPECT_EQ(readFile(hostStash()), stashBefore);
 }
 
-TEST_F(SaveMendsTest, FailedStashWriteIsReportedAndLogged) {
+// The character file is not replaced alone: when the stash cannot be written the pair
+// saved before stays, so an item moved between the two is neither lost nor doubled.
+TEST_F(SaveMendsTest, FailedStashWriteKeepsThePreviousPairAndIsLogged) {
     TestHero hero;
     fillHero(hero, 7, "FIRST");
     SaveManager manager;
     ASSERT_TRUE(manager.claimSlot(0));
-    ASSERT_EQ(::system("mkdir -p Data/player_save/shared.box"), 0);
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+    const std::string characterBefore = readFile(hostSlot(0));
+    ASSERT_EQ(::unlink(hostStash()), 0);
+    ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
+    fillHero(hero, 8, "FIRST");
     EXPECT_FALSE(manager.saveCharacter(hero, false));
     EXPECT_TRUE(logHas("SAVE: Cannot write Data\\player_save\\shared.box."));
+    EXPECT_EQ(readFile(hostSlot(0)), characterBefore);
 }
 
 TEST_F(SaveMendsTest, NewHeroWhoseSlotIsTakenNeverOverwritesAnotherHero) {
@@ -239,6 +246,124 @@ TEST_F(SaveMendsTest, DamagedStashRefusesLoadsAndIsNeverOverwritten) {
     EXPECT_TRUE(manager.saveHero(again));
     EXPECT_TRUE(fileExists(hostStash()));
     EXPECT_EQ(loadedName(3), "NEWCOMER");
+}
+
+// A stash that is there but does not read is no empty stash: the hero is refused (the log
+// names the file), and neither the hero's saves nor a new hero's ever write over it.
+TEST_F(SaveMendsTest, UnreadableStashRefusesLoadsAndIsNeverOverwritten) {
+    struct Case {
+        const char* what;
+        void (*damage)();
+    };
+    const Case cases[] = {
+        {"truncated",
+         [] {
+             std::string bytes = readFile(hostStash());
+             writeFile(hostStash(), bytes.substr(0, bytes.size() / 2));
+         }},
+        {"empty", [] { writeFile(hostStash(), ""); }},
+        {"zlib stream damaged",
+         [] {
+             std::string bytes = readFile(hostStash());
+             bytes[bytes.size() / 2] ^= 0x5A;
+             writeFile(hostStash(), bytes);
+         }},
+        {"not zlib at all", [] { writeFile(hostStash(), "shared pages, honestly"); }},
+        {"a folder in its place",
+         [] {
+             ASSERT_EQ(::unlink(hostStash()), 0);
+             ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
+         }},
+        {"no read permission", [] { ASSERT_EQ(::chmod(hostStash(), 0200), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool permissions = std::string(c.what) == "no read permission";
+        if (permissions && ::geteuid() == 0) continue;  // the superuser reads it anyway
+        TempDir caseDir;
+        Log::open();
+        saveHeroInSlot(0, 7, "FIRST");
+        const std::string pristine = readFile(hostStash());
+        c.damage();
+        struct stat before;
+        ASSERT_EQ(::stat(hostStash(), &before), 0);
+        const bool isFile = S_ISREG(before.st_mode);
+        const std::string stashBefore = permissions || !isFile ? pristine : readFile(hostStash());
+        const std::string firstBefore = readFile(hostSlot(0));
+
+        SaveManager manager;
+        manager.scanSlots();
+        TestHero first;
+        first.heroCode = 7;
+        first.slot = 0;
+        EXPECT_FALSE(manager.saveHero(first));
+        EXPECT_FALSE(manager.saveHero(first));  // the hero's next save, as on entering a level
+        EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box cannot be read."));
+
+        TestHero newcomer;
+        newcomer.heroCode = 2;
+        newcomer.slot = 1;
+        newcomer.name = "NEWCOMER";
+        EXPECT_TRUE(manager.saveHero(newcomer));
+        EXPECT_TRUE(manager.saveHero(newcomer));
+
+        EXPECT_EQ(readFile(hostSlot(0)), firstBefore);
+        struct stat after;
+        ASSERT_EQ(::stat(hostStash(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (isFile) {
+            ::chmod(hostStash(), 0644);
+            EXPECT_EQ(readFile(hostStash()), stashBefore);
+        }
+        Log::close();
+    }
+}
+
+TEST_F(SaveMendsTest, WhatKilledSavesLeftIsClearedAtTheNextScanOrSave) {
+    saveHeroInSlot(0, 7, "FIRST");
+    const std::vector<std::string> leftovers = {"save0.chr.tmpQ1w2E3",    "shared.box.tmpAAAAAA",
+                                                "save.journal.tmp0a1B2c", "save31.chr.tmpzzzzzz",
+                                                "save0.chr.new",          "shared.box.new"};
+    const std::vector<std::string> others = {"notes.txt.tmpABCDEF", "save32.chr.tmpABCDEF",
+                                             "save0.chr.bak", "save0.chr.tmpABC", "other.new"};
+    for (const auto& name : leftovers) writeFile("Data/player_save/" + name, "x");
+    for (const auto& name : others) writeFile("Data/player_save/" + name, "x");
+    SaveManager manager;
+    manager.scanSlots();
+    for (const auto& name : leftovers) EXPECT_FALSE(fileExists("Data/player_save/" + name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(fileExists("Data/player_save/" + name)) << name;
+
+    writeFile("Data/player_save/save0.chr.tmpR4t5Y6", "x");
+    TestHero hero;
+    ASSERT_TRUE(manager.selectSlot(0));
+    ASSERT_TRUE(manager.loadCharacter(hero, false));
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+    EXPECT_FALSE(fileExists("Data/player_save/save0.chr.tmpR4t5Y6"));
+    EXPECT_EQ(loadedName(0), "FIRST");
+}
+
+// A save whose pair was committed but not yet put in place (the process died between the
+// renames) is finished by the next load, which then reads the new pair.
+TEST_F(SaveMendsTest, AnInterruptedPairIsFinishedBeforeTheNextLoad) {
+    saveHeroInSlot(0, 7, "OLD");
+    const std::string oldCharacter = readFile(hostSlot(0));
+    saveHeroInSlot(1, 8, "NEW");  // shares the stash file: it now holds the new pages
+    const std::string newStash = readFile(hostStash());
+    // The new character file stands staged beside the old one, the stash is already in place.
+    ASSERT_EQ(::rename(hostSlot(1).c_str(), (hostSlot(0) + ".new").c_str()), 0);
+    writeFile("Data/player_save/save.journal", "korvanth file set\nsave0.chr\nshared.box\nend\n");
+    writeFile(hostSlot(0), oldCharacter);
+
+    TestHero hero;
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(0));
+    ASSERT_TRUE(manager.loadCharacter(hero, false));
+    EXPECT_EQ(hero.stats.name, "NEW");
+    EXPECT_EQ(readFile(hostStash()), newStash);
+    EXPECT_FALSE(fileExists("Data/player_save/save.journal"));
+    EXPECT_TRUE(logHas("SAVE: An interrupted save was finished."));
 }
 
 TEST_F(SaveMendsTest, ThePlayersSaveGoesThroughTheSlotRules) {

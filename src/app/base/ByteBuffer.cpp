@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/AtomicFile.h"
 #include "platform/HostPath.h"
@@ -40,26 +41,43 @@ bool ByteBuffer::loadFile(const std::string& path) {
                   data_.begin());
         return true;
     }
-    std::vector<std::uint8_t> image(data_.size());
-    uLongf length = static_cast<uLongf>(image.size());
-    if (uncompress(image.data(), &length, file.data(), static_cast<uLong>(file.size())) != Z_OK) {
+    // Unpacked beside the data, which stays as it was when the stream fails; on success the
+    // two trade places (the room is kept for the next load).
+    scratch_.resize(data_.size());
+    uLongf length = static_cast<uLongf>(scratch_.size());
+    if (uncompress(scratch_.data(), &length, file.data(), static_cast<uLong>(file.size())) !=
+        Z_OK) {
         return false;
     }
-    std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(length), data_.begin());
+    std::copy(data_.begin() + static_cast<std::ptrdiff_t>(length), data_.end(),
+              scratch_.begin() + static_cast<std::ptrdiff_t>(length));
+    data_.swap(scratch_);
+    return true;
+}
+
+bool ByteBuffer::fileImage(std::vector<std::uint8_t>& image) const {
+    if (!compressed_) {
+        image = data_;
+        return true;
+    }
+    // Packed into room that is not zeroed first: a save image is mostly zeros and packs
+    // small, so most of the room is never touched.
+    uLongf length = compressBound(static_cast<uLong>(data_.size()));
+    std::unique_ptr<Bytef[]> packed(new Bytef[length]);
+    if (compress2(packed.get(), &length, data_.data(), static_cast<uLong>(data_.size()), 1) !=
+        Z_OK) {
+        return false;
+    }
+    image.assign(packed.get(), packed.get() + length);
     return true;
 }
 
 bool ByteBuffer::saveFile(const std::string& path) const {
     std::string hostPath = platform::resolvePath(path);
     if (!platform::ensureParentFolders(hostPath)) return false;
-    if (!compressed_) return platform::writeFileAtomically(hostPath, data_.data(), data_.size());
-    uLongf length = compressBound(static_cast<uLong>(data_.size()));
-    std::vector<std::uint8_t> packed(length);
-    if (compress2(packed.data(), &length, data_.data(), static_cast<uLong>(data_.size()), 1) !=
-        Z_OK) {
-        return false;
-    }
-    return platform::writeFileAtomically(hostPath, packed.data(), length);
+    std::vector<std::uint8_t> image;
+    if (!fileImage(image)) return false;
+    return platform::writeFileAtomically(hostPath, image.data(), image.size());
 }
 
 bool ByteBuffer::setCursor(std::uint32_t offset) {
@@ -68,7 +86,9 @@ bool ByteBuffer::setCursor(std::uint32_t offset) {
     return true;
 }
 
-void ByteBuffer::clear() { std::fill(data_.begin(), data_.end(), 0); }
+void ByteBuffer::clear() {
+    std::fill(data_.begin(), data_.end(), 0);
+}
 
 void ByteBuffer::writeLittleEndian(std::uint32_t value, std::uint32_t bytes) {
     if (!hasRoom(bytes)) return;
@@ -87,13 +107,21 @@ std::uint32_t ByteBuffer::readLittleEndian(std::uint32_t bytes) {
 void ByteBuffer::writeInt32(std::int32_t value) {
     writeLittleEndian(static_cast<std::uint32_t>(value), 4);
 }
-std::int32_t ByteBuffer::readInt32() { return static_cast<std::int32_t>(readLittleEndian(4)); }
+std::int32_t ByteBuffer::readInt32() {
+    return static_cast<std::int32_t>(readLittleEndian(4));
+}
 void ByteBuffer::writeInt16(std::int16_t value) {
     writeLittleEndian(static_cast<std::uint16_t>(value), 2);
 }
-std::int16_t ByteBuffer::readInt16() { return static_cast<std::int16_t>(readLittleEndian(2)); }
-void ByteBuffer::writeByte(std::uint8_t value) { writeLittleEndian(value, 1); }
-std::uint8_t ByteBuffer::readByte() { return static_cast<std::uint8_t>(readLittleEndian(1)); }
+std::int16_t ByteBuffer::readInt16() {
+    return static_cast<std::int16_t>(readLittleEndian(2));
+}
+void ByteBuffer::writeByte(std::uint8_t value) {
+    writeLittleEndian(value, 1);
+}
+std::uint8_t ByteBuffer::readByte() {
+    return static_cast<std::uint8_t>(readLittleEndian(1));
+}
 
 std::string ByteBuffer::readString() {
     std::string text;

@@ -5,7 +5,7 @@
 #include <vector>
 
 class ByteBuffer {
-public:
+  public:
     ByteBuffer(std::uint32_t capacity, bool compressed);
 
     // Game paths ("Data\player_save\shared.box"), resolved under the working directory.
@@ -14,6 +14,8 @@ public:
     // Writes the whole capacity (zlib level 1 when compressed) through a temporary
     // file renamed over the old one; creates missing folders. False on any failure.
     bool saveFile(const std::string& path) const;
+    // The bytes saveFile writes (the zlib stream of the whole capacity when compressed).
+    bool fileImage(std::vector<std::uint8_t>& image) const;
 
     // Moves the cursor when offset is not beyond the capacity.
     bool setCursor(std::uint32_t offset);
@@ -33,16 +35,18 @@ public:
     // The bytes up to the next NUL (or the end of the buffer); the cursor moves past the NUL.
     std::string readString();
 
+    // The bytes; a successful loadFile may move them, so hold no pointer across it.
     const std::uint8_t* data() const { return data_.data(); }
     std::uint8_t* data() { return data_.data(); }
     bool compressed() const { return compressed_; }
 
-private:
+  private:
     bool hasRoom(std::uint32_t bytes) const { return capacity() - cursor_ >= bytes; }
     void writeLittleEndian(std::uint32_t value, std::uint32_t bytes);
     std::uint32_t readLittleEndian(std::uint32_t bytes);
 
     std::vector<std::uint8_t> data_;
+    std::vector<std::uint8_t> scratch_;  // a load unpacks here first
     std::uint32_t cursor_ = 0;
     bool compressed_;
 };

@@ -1,0 +1,173 @@
+// A journal beside the files makes their replacement one step: staged copies are flushed
+// first, the journal's atomic appearance commits them, and renames finish the work. Whoever
+// finds the journal later (after a crash) repeats the renames that had not happened.
+#include "platform/AtomicFileSet.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "platform/AtomicFile.h"
+
+namespace platform {
+namespace {
+
+const char* const kJournalFirstLine = "korvanth file set";
+const char* const kJournalLastLine = "end";
+const char* const kStagedSuffix = ".new";
+const char* const kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandomLength = 6;  // mkstemp's XXXXXX
+constexpr std::size_t kLargestJournal = 64 * 1024;
+
+std::string baseName(const std::string& hostPath) {
+    std::string::size_type slash = hostPath.find_last_of('/');
+    return slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+bool entryExists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A name the journal may carry: one plain entry of its own folder.
+bool plainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// A file or a link to one may be replaced; a folder, pipe or device in its place may not.
+bool replaceable(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return true;
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+// The names of a readable journal; false when it is missing its frame or holds a bad name.
+bool readJournal(const std::string& journal, std::vector<std::string>& names) {
+    std::ifstream in(journal, std::ios::binary);
+    if (!in) return false;
+    std::string text;
+    std::getline(in, text, '\0');
+    if (text.size() > kLargestJournal) return false;
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kJournalFirstLine) return false;
+    bool ended = false;
+    while (std::getline(lines, line)) {
+        if (ended) return false;
+        if (line == kJournalLastLine) {
+            ended = true;
+        } else if (plainName(line)) {
+            names.push_back(line);
+        } else {
+            return false;
+        }
+    }
+    return ended && !names.empty();
+}
+
+std::string journalText(const std::vector<FileBytes>& files) {
+    std::string text = std::string(kJournalFirstLine) + "\n";
+    for (const FileBytes& file : files) text += baseName(file.hostPath) + "\n";
+    return text + kJournalLastLine + "\n";
+}
+
+void removeStaged(const std::vector<FileBytes>& files, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) ::unlink((files[i].hostPath + kStagedSuffix).c_str());
+}
+
+bool isTempName(const std::string& name, const std::function<bool(const std::string&)>& owned) {
+    std::string::size_type at = name.rfind(kTempSuffix);
+    if (at == std::string::npos || name.size() != at + 4 + kTempRandomLength) return false;
+    for (std::size_t i = at + 4; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return owned(name.substr(0, at));
+}
+
+bool isStagedName(const std::string& name, const std::function<bool(const std::string&)>& owned) {
+    std::size_t suffix = std::char_traits<char>::length(kStagedSuffix);
+    if (name.size() <= suffix || name.compare(name.size() - suffix, suffix, kStagedSuffix) != 0) {
+        return false;
+    }
+    return owned(name.substr(0, name.size() - suffix));
+}
+
+}  // namespace
+
+PendingSet finishFileSet(const std::string& journal) {
+    if (!entryExists(journal)) return PendingSet::None;
+    std::vector<std::string> names;
+    if (!readJournal(journal, names)) {
+        ::unlink(journal.c_str());
+        return PendingSet::Damaged;
+    }
+    std::string folder = folderOf(journal);
+    for (const std::string& name : names) {
+        std::string staged = inFolder(folder, name + kStagedSuffix);
+        // A staged file that is gone was put in place before the interruption.
+        if (!entryExists(staged)) continue;
+        if (::rename(staged.c_str(), inFolder(folder, name).c_str()) != 0)
+            return PendingSet::Failed;
+    }
+    // The renames must be on disk before the journal that would repeat them is gone.
+    syncFolder(folder);
+    if (::unlink(journal.c_str()) != 0) return PendingSet::Failed;
+    return PendingSet::Finished;
+}
+
+FileSetResult replaceFilesTogether(const std::string& journal,
+                                   const std::vector<FileBytes>& files) {
+    FileSetResult result;
+    if (finishFileSet(journal) == PendingSet::Failed) return result;
+    std::string folder = folderOf(journal);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileBytes& file = files[i];
+        if (folderOf(file.hostPath) != folder || !replaceable(file.hostPath) ||
+            !writeFileDurably(file.hostPath + kStagedSuffix, file.data, file.size)) {
+            removeStaged(files, i + 1);
+            result.failedFile = static_cast<int>(i);
+            return result;
+        }
+    }
+    syncFolder(folder);
+    std::string text = journalText(files);
+    if (!writeFileAtomically(journal, text.data(), text.size())) {
+        removeStaged(files, files.size());
+        return result;
+    }
+    // Committed: from here on the set is saved, whatever happens to this process.
+    result.ok = finishFileSet(journal) == PendingSet::Finished;
+    return result;
+}
+
+int removeWriteLeftovers(const std::string& folder, const std::string& journal,
+                         const std::function<bool(const std::string&)>& owned) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    bool pending = entryExists(journal);
+    std::vector<std::string> leftovers;
+    while (struct dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (isTempName(name, owned) || (!pending && isStagedName(name, owned))) {
+            leftovers.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : leftovers) {
+        // unlink never removes a folder, whatever its name.
+        if (::unlink(inFolder(folder, name).c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// Several files of one folder replaced as one: after a crash or a failure at any moment
+// they are all the old ones or all the new ones, once the next finishFileSet has run.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct FileBytes {
+    std::string hostPath;  // every file of a set lies in the journal's folder
+    const void* data;
+    std::size_t size;
+};
+
+struct FileSetResult {
+    bool ok = false;
+    int failedFile = -1;  // the file that could not be staged or replaced; -1 for the journal
+};
+
+// Stages each file as "<name>.new" flushed to disk, then writes the journal (atomically):
+// from that moment the set counts as saved. Then renames the staged files into place and
+// removes the journal. Nothing is replaced when a file cannot be staged, when its place is
+// held by something that is not a regular file, or when the journal cannot be written.
+// A journal left by an earlier set is finished first; when it cannot be, nothing is written.
+FileSetResult replaceFilesTogether(const std::string& journalHostPath,
+                                   const std::vector<FileBytes>& files);
+
+enum class PendingSet {
+    None,      // no journal: nothing was interrupted after its commit
+    Finished,  // an interrupted set was put in place
+    Damaged,   // the journal could not be read; it was removed and nothing renamed
+    Failed,    // a staged file could not be put in place; the journal stays for a later try
+};
+
+// Puts in place the staged files of a set whose journal was written and removes the journal.
+PendingSet finishFileSet(const std::string& journalHostPath);
+
+// Removes in folder what interrupted writes left of the files whose names `owned` accepts:
+// temporary files "<name>.tmpXXXXXX" and, unless a journal is pending, staged "<name>.new"
+// files of a set that was never committed. Anything else in the folder is left alone.
+// Answers the number of files removed.
+int removeWriteLeftovers(const std::string& folder, const std::string& journalHostPath,
+                         const std::function<bool(const std::string&)>& owned);
+
+}  // namespace platform
