@@ -1,12 +1,13 @@
 // The run log: start and end lines, time stamps, tabs and line ends, one run per file.
-#include <gtest/gtest.h>
+#include "app/base/Log.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
 
-#include "app/base/Log.h"
 #include "support/TempDir.h"
 
 using testsupport::readFile;
@@ -67,16 +68,61 @@ TEST(LogTest, SecondRunReplacesFirstAndWritesAfterCloseAreDropped) {
     EXPECT_EQ(text.rfind("LOG START AT = ", 0), 0u);
 }
 
-TEST(LogTest, UnwritableFolderRunsWithoutLog) {
+// Whatever keeps the log from being written, the run goes on, nothing but a log file is
+// ever removed, and standard error says so exactly once however many lines follow.
+TEST(LogTest, UnwritableLogRunsWithoutItSaysSoOnceAndRemovesNothingElse) {
+    struct Case {
+        const char* what;
+        void (*make)();
+        bool (*stillThere)();
+    };
+    const Case cases[] = {
+        {"empty folder", [] { ASSERT_EQ(::mkdir("log.txt", 0755), 0); },
+         [] {
+             struct stat st;
+             return ::stat("log.txt", &st) == 0 && S_ISDIR(st.st_mode);
+         }},
+        {"folder with a file",
+         [] {
+             ASSERT_EQ(::mkdir("log.txt", 0755), 0);
+             testsupport::writeFile("log.txt/keep", "kept");
+         },
+         [] { return readFile("log.txt/keep") == "kept"; }},
+        {"named pipe", [] { ASSERT_EQ(::mkfifo("log.txt", 0644), 0); },
+         [] {
+             struct stat st;
+             return ::lstat("log.txt", &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make();
+        ::testing::internal::CaptureStderr();
+        Log::open();
+        EXPECT_FALSE(Log::isOpen());
+        Log::writeLine("nothing");
+        Log::writeLine("nothing again");
+        Log::close();
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(c.stillThere());
+        EXPECT_NE(said.find("log.txt"), std::string::npos) << said;
+        EXPECT_EQ(said.find("log.txt"), said.rfind("log.txt")) << "said more than once: " << said;
+    }
+}
+
+TEST(LogTest, ReadOnlyFolderRunsWithoutLogAndSaysSo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     TempDir dir;
-    // A folder named log.txt (not empty, so it cannot be removed) cannot be opened as a file.
-    ASSERT_EQ(::mkdir("log.txt", 0755), 0);
-    testsupport::writeFile("log.txt/keep", "");
+    ASSERT_EQ(::chmod(".", 0555), 0);
+    ::testing::internal::CaptureStderr();
     Log::open();
-    EXPECT_FALSE(Log::isOpen());
     Log::writeLine("nothing");
     Log::close();
-    EXPECT_TRUE(testsupport::fileExists("log.txt/keep"));
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ::chmod(".", 0755);
+    EXPECT_NE(said.find("log.txt"), std::string::npos);
+    EXPECT_FALSE(testsupport::fileExists("log.txt"));
 }
 
 }  // namespace
