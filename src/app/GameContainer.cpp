@@ -5,17 +5,17 @@
 #include <ctime>
 #include <exception>
 
+#include "app/GameManager.h"
+#include "app/GameOptions.h"
+#include "app/ManagerPorts.h"
+#include "app/MenuController.h"
+#include "app/WindowControl.h"
 #include "app/base/CalculationModule.h"
 #include "app/base/EntityId.h"
 #include "app/base/Errors.h"
-#include "app/GameManager.h"
-#include "app/GameOptions.h"
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
-#include "app/ManagerPorts.h"
-#include "app/MenuController.h"
 #include "app/base/Random.h"
-#include "app/WindowControl.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "ui/MenuScreen.h"
@@ -99,7 +99,8 @@ std::int32_t GameContainer::windowHeight() const {
                                                       : 600;
 }
 
-void GameContainer::locateArchives(std::vector<std::string>& searchList) {
+void GameContainer::locateArchives(std::vector<std::string>& searchList,
+                                   std::vector<std::string>& required) {
     std::string base, expansion, expansionClass, data, music, patch;
     bool hasBase = factory_.locateFile("zarvdat.mpq", base);
     bool hasExpansion = factory_.locateFile("vothrane.mpq", expansion);
@@ -121,6 +122,7 @@ void GameContainer::locateArchives(std::vector<std::string>& searchList) {
     if (expansionArchives_ && !hasExpansionClass) {
         throw error::zarvekError("File not found error.\nProgram requires \"vtmonk.mpq\" to run.");
     }
+    required = {data, base};
     if (hasPatch) searchList.push_back(patch);
     if (hasMusic) searchList.push_back(music);
     searchList.push_back(data);
@@ -151,11 +153,19 @@ void GameContainer::setUpScreenOffsets() {
 
 bool GameContainer::initialize() {
     logLine("APP: GameContainer initialization start.");
-    std::vector<std::string> searchList;
-    locateArchives(searchList);
+    std::vector<std::string> searchList, required;
+    locateArchives(searchList, required);
 
     logLine("APP: GameContainer: initializing MPQ's.");
-    factory_.openArchives(searchList);
+    // An optional archive that does not open is skipped (the set has logged it by name);
+    // without a required one nothing can be drawn, so the start stops and names it.
+    for (const std::string& path : factory_.openArchives(searchList)) {
+        if (std::find(required.begin(), required.end(), path) == required.end()) continue;
+        initialised_ = false;
+        logLine(("APP: Required archive " + path + " cannot be opened.").c_str());
+        throw error::zarvekError("File error.\nProgram cannot open \"" + path +
+                                 "\": the archive is damaged or unreadable.");
+    }
     logLine("APP: GameContainer: initializing MPQ's completed.");
 
     logLine("APP: GameContainer: initializing Mixer instance.");

@@ -121,7 +121,8 @@ class GameContainer : public GameHost,
     static const char* const kProgramName;
 
   private:
-    void locateArchives(std::vector<std::string>& searchList);
+    // The archives found, in search order, and of them the ones the game cannot run without.
+    void locateArchives(std::vector<std::string>& searchList, std::vector<std::string>& required);
     void computeScales();
     void setUpScreenOffsets();
     std::int32_t gameState() const;

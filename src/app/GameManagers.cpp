@@ -1,9 +1,7 @@
 // The program's managers behind the container's creation steps.
 #include "app/GameManagers.h"
 
-#include "app/base/ArchiveSet.h"
 #include "app/CursorAdapter.h"
-#include "app/base/FileLocator.h"
 #include "app/GameHost.h"
 #include "app/ImageLoaderAdapter.h"
 #include "app/MixerAdapter.h"
@@ -11,6 +9,8 @@
 #include "app/SaveManager.h"
 #include "app/ScreenAdapter.h"
 #include "app/Settings.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/FileLocator.h"
 #include "audio/Mixer.h"
 #include "audio/MovieManager.h"
 #include "audio/SoundSet.h"
@@ -25,8 +25,14 @@ bool GameManagers::locateFile(const std::string& name, std::string& path) {
     return ::locateFile(name, path);
 }
 
-void GameManagers::openArchives(const std::vector<std::string>& paths) {
-    ArchiveSet::instance().openAll(paths);
+std::vector<std::string> GameManagers::openArchives(const std::vector<std::string>& paths) {
+    // One at a time, in order: the set appends each archive that opens behind the earlier
+    // ones, and the answer tells which path failed.
+    std::vector<std::string> failed;
+    for (const std::string& path : paths) {
+        if (!ArchiveSet::instance().openAll({path})) failed.push_back(path);
+    }
+    return failed;
 }
 
 bool GameManagers::archivesReady() const {

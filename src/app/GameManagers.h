@@ -17,7 +17,7 @@ class GameManagers : public ManagerFactory {
     ~GameManagers() override;
 
     bool locateFile(const std::string& name, std::string& path) override;
-    void openArchives(const std::vector<std::string>& paths) override;
+    std::vector<std::string> openArchives(const std::vector<std::string>& paths) override;
     bool archivesReady() const override;
     void closeArchives() override;
 

@@ -195,7 +195,8 @@ class ManagerFactory {
     virtual ~ManagerFactory() = default;
     // The archive file on disk or on a CD drive.
     virtual bool locateFile(const std::string& name, std::string& path) = 0;
-    virtual void openArchives(const std::vector<std::string>& paths) = 0;
+    // Opens the archives in search order; answers the paths that did not open.
+    virtual std::vector<std::string> openArchives(const std::vector<std::string>& paths) = 0;
     virtual bool archivesReady() const = 0;
     virtual void closeArchives() = 0;
 

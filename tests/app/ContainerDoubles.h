@@ -324,9 +324,16 @@ class Factory : public ManagerFactory {
         path = "found/" + name;
         return true;
     }
-    void openArchives(const std::vector<std::string>& paths) override {
+    std::vector<std::string> openArchives(const std::vector<std::string>& paths) override {
         opened = paths;
         ready = true;
+        std::vector<std::string> failed;
+        for (const std::string& path : paths) {
+            for (const std::string& name : unopenable) {
+                if (path == "found/" + name) failed.push_back(path);
+            }
+        }
+        return failed;
     }
     bool archivesReady() const override { return ready; }
     void closeArchives() override {
@@ -362,6 +369,7 @@ class Factory : public ManagerFactory {
 
     Journal journal;
     std::vector<std::string> missing;
+    std::vector<std::string> unopenable;  // found, but they do not open
     std::vector<std::string> opened;
     bool ready = false;
     bool moviesOpen = true;

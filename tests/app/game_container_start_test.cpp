@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/ContainerFixture.h"
-#include "app/base/Errors.h"
 #include "app/MenuController.h"
+#include "app/base/Errors.h"
 #include "support/StartupLog.h"
 
 using ::testing::ElementsAre;
@@ -80,6 +80,35 @@ TEST_F(GameContainerStartTest, MissingRequiredArchiveStopsTheStartBeforeOpeningA
             EXPECT_EQ(std::string(e.what()), c.text);
         }
         EXPECT_TRUE(factory.opened.empty());
+        EXPECT_FALSE(container->initialised());
+        container.reset();
+    }
+}
+
+// A required archive that is there but does not open stops the start with its name; an
+// optional one is skipped (the archive set logs it) and the start goes on.
+TEST_F(GameContainerStartTest, ArchiveThatDoesNotOpenIsNamedOrSkipped) {
+    factory.unopenable = {"Data\\game_data\\patch.mpq"};
+    start();
+    EXPECT_TRUE(container->initialised());
+    container.reset();
+
+    for (const char* name : {"zarvdat.mpq", "Data\\game_data\\data.mpq"}) {
+        SCOPED_TRACE(name);
+        factory.unopenable = {name};
+        container = std::make_unique<GameContainer>(window, factory);
+        try {
+            container->initialize();
+            ADD_FAILURE() << "no error";
+        } catch (const error::zarvekError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("File error.\nProgram cannot open \"found/") + name +
+                          "\": the archive is damaged or unreadable.");
+        }
+        std::vector<std::string> lines = logLines("APP: Required archive");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(),
+                  std::string("APP: Required archive found/") + name + " cannot be opened.");
         EXPECT_FALSE(container->initialised());
         container.reset();
     }

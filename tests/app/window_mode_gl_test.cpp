@@ -9,8 +9,8 @@
 #include "app/Application.h"
 #include "app/GameContainer.h"
 #include "app/GameManagers.h"
-#include "app/base/Log.h"
 #include "app/ScreenAdapter.h"
+#include "app/base/Log.h"
 #include "app/base/Singletons.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/GameScreen.h"
@@ -29,7 +29,7 @@ class ManagersWithoutArchives : public GameManagers {
         path = name;
         return true;
     }
-    void openArchives(const std::vector<std::string>&) override {}
+    std::vector<std::string> openArchives(const std::vector<std::string>&) override { return {}; }
     bool archivesReady() const override { return false; }
     std::unique_ptr<ScreenPort> createScreen(std::int32_t w, std::int32_t h, bool none) override {
         auto made = GameManagers::createScreen(w, h, none);
@@ -38,7 +38,7 @@ class ManagersWithoutArchives : public GameManagers {
     }
     GameScreen* screen = nullptr;
 
-protected:
+  protected:
     bool screenContextFromArchives() const override { return false; }
 };
 
