@@ -28,5 +28,10 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/items/ItemLoader.cpp
     ${PROJECT_SOURCE_DIR}/src/items/RecordItem.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp)
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
+# The checksums are plain sums over half a megabyte: comparison tracing there costs a fifth
+# of every run and guides nothing.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/base/SaveChecksums.cpp
+    PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")

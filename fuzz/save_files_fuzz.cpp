@@ -1,41 +1,93 @@
-// Feeds damaged save files to the save manager: raw bytes as the files on disk, and
-// wild section contents inside correctly signed character and stash images.
+// Damaged and hand-made save files through the save manager. Most inputs are unpacked
+// images (spread over a zero image as patches and signed as a save would), so that the
+// section readers see them, not zlib; the rest are raw file bytes. Each input checks:
+// - a hero that loads saves, loads again and saves the same bytes (the first save is the
+//   fixed point of whatever the input held);
+// - a refused load leaves both files byte for byte as they were, whatever the hero then
+//   saves;
+// - settings that load save and load back to the same values.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/SaveManager.h"
+#include "app/Settings.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveChecksums.h"
 #include "app/base/SaveLayout.h"
-#include "app/SaveManager.h"
-#include "app/Settings.h"
 #include "hero/Player.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
+const char* const kCharacterFile = "Data/player_save/save0.chr";
+const char* const kStashFile = "Data/player_save/shared.box";
+const char* const kSettingsFile = "Data/game_data/settings.chuj";
+
 class FuzzHero : public Player {
-public:
+  public:
     FuzzHero() = default;
 };
 
 void writeRaw(const char* hostPath, const std::uint8_t* data, std::size_t size) {
     FILE* f = std::fopen(hostPath, "wb");
-    if (!f) return;
-    std::fwrite(data, 1, size, f);
+    if (!f) abort();
+    if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
 }
 
-// Spreads the input over a zero image as (offset, bytes) patches and signs it.
-void writeSignedImages(const std::uint8_t* data, std::size_t size) {
-    static ByteBuffer character(savelayout::kCharacterFileSize, true);
-    static ByteBuffer stash(savelayout::kStashFileSize, true);
+std::string readRaw(const char* hostPath) {
+    FILE* f = std::fopen(hostPath, "rb");
+    if (!f) return "<missing>";
+    std::string bytes;
+    char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+    std::fclose(f);
+    return bytes;
+}
+
+// The image as the game packs it (level 1): mostly zeros, so small to write and read back.
+void writePacked(const char* hostPath, const ByteBuffer& image) {
+    static std::vector<std::uint8_t> packed;
+    uLongf length = compressBound(image.capacity());
+    packed.resize(length);
+    if (compress2(packed.data(), &length, image.data(), image.capacity(), 1) != Z_OK) abort();
+    writeRaw(hostPath, packed.data(), length);
+}
+
+// A hero that loads: named, class 0, level 1 (in the record and the header), with an item in
+// the backpack and one on the first shared page, for the patches to change.
+void baseImages(ByteBuffer& character, ByteBuffer& stash) {
+    using namespace savelayout;
     character.clear();
     stash.clear();
+    character.setCursor(sectionOffset(kHeaderSection) + 4);
+    character.writeInt32(1);
+    character.setCursor(sectionOffset(kRecordSection));
+    for (char c : std::string("FUZZ")) character.writeByte(static_cast<std::uint8_t>(c));
+    character.writeByte(0);
+    character.writeInt32(0);
+    character.writeInt32(1);
+    character.setCursor(sectionOffset(kBackpackSection));
+    character.writeByte(2);
+    stash.setCursor(sharedStashPageOffset(0));
+    stash.writeByte(3);
+}
+
+// Spreads the input over the base images as (offset, bytes) patches; offsets with the top
+// bit set go to the stash.
+void patchImages(const std::uint8_t* data, std::size_t size, ByteBuffer& character,
+                 ByteBuffer& stash) {
+    baseImages(character, stash);
     std::size_t at = 0;
     while (at + 4 <= size) {
         std::uint32_t offset;
@@ -48,15 +100,68 @@ void writeSignedImages(const std::uint8_t* data, std::size_t size) {
         std::memcpy(target.data() + offset, data + at, length);
         at += length;
     }
-    auto sums = characterChecksums(character.data());
-    character.setCursor(4);
-    for (std::int32_t sum : sums) character.writeInt32(sum);
-    stash.setCursor(0);
-    stash.writeInt32(static_cast<std::int32_t>(SaveManager::kSignatureStart));
-    stash.setCursor(8);
-    stash.writeInt32(stashChecksum(stash.data()));
-    character.saveFile(savePath(0));
-    stash.saveFile(savePath(-1));
+}
+
+void signImages(ByteBuffer& character, ByteBuffer& stash, bool signCharacter, bool signStash) {
+    if (signCharacter) {
+        auto sums = characterChecksums(character.data());
+        character.setCursor(4);
+        for (std::int32_t sum : sums) character.writeInt32(sum);
+    }
+    if (signStash) {
+        stash.setCursor(0);
+        stash.writeInt32(static_cast<std::int32_t>(SaveManager::kSignatureStart));
+        stash.setCursor(8);
+        stash.writeInt32(stashChecksum(stash.data()));
+    }
+}
+
+// Loads slot 0 as the hero selection does; true when the hero loaded.
+bool loadSlotZero(SaveManager& manager, FuzzHero& hero) {
+    manager.scanSlots();
+    manager.presentSlots();
+    hero.heroCode = 7;
+    hero.slot = 0;
+    return manager.saveHero(hero);
+}
+
+void checkSaveFiles() {
+    const std::string character = readRaw(kCharacterFile);
+    const std::string stash = readRaw(kStashFile);
+    // One manager for the whole run, as the game has: each input is the hero chosen again.
+    static SaveManager manager;
+    FuzzHero hero;
+    if (!loadSlotZero(manager, hero)) {
+        // The hero's later saves (entering a level, every 30 s) must not touch the files.
+        manager.saveHero(hero);
+        manager.saveCharacter(hero, true);
+        if (readRaw(kCharacterFile) != character || readRaw(kStashFile) != stash) abort();
+        return;
+    }
+    if (!manager.saveHero(hero)) abort();
+    const std::string savedCharacter = readRaw(kCharacterFile);
+    const std::string savedStash = readRaw(kStashFile);
+
+    // Chosen again in the same run: what was saved must load, and save the same bytes.
+    FuzzHero reloaded;
+    if (!loadSlotZero(manager, reloaded)) abort();
+    if (!manager.saveHero(reloaded)) abort();
+    if (readRaw(kCharacterFile) != savedCharacter || readRaw(kStashFile) != savedStash) abort();
+}
+
+void checkSettings() {
+    std::int32_t width = 0, height = 0, fps = 0;
+    bool desktop = false, full = false;
+    if (!Settings::load(width, height, fps, desktop, full)) return;
+    DisplayMode mode;
+    mode.width = width;
+    mode.height = height;
+    mode.desktop = desktop;
+    if (!Settings::save({mode}, 0, full, fps)) abort();
+    std::int32_t w2 = 0, h2 = 0, fps2 = 0;
+    bool desktop2 = false, full2 = false;
+    if (!Settings::load(w2, h2, fps2, desktop2, full2)) abort();
+    if (w2 != width || h2 != height || fps2 != fps || desktop2 != desktop || full2 != full) abort();
 }
 
 }  // namespace
@@ -72,35 +177,45 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         mkdir("Data/game_data", 0755) != 0) {
         abort();
     }
+    // Thousands of throwaway saves a second: waiting for the disk would be all the work.
+    platform::setDiskSync(false);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const std::uint8_t mode = data[0] % 3;
+    const std::uint8_t mode = data[0];
     ++data;
     --size;
-    if (mode == 0) {
-        std::size_t half = size / 2;
-        writeRaw("Data/player_save/save0.chr", data, half);
-        writeRaw("Data/player_save/shared.box", data + half, size - half);
-    } else if (mode == 1) {
-        writeSignedImages(data, size);
-    } else {
-        writeRaw("Data/game_data/settings.chuj", data, size);
-        std::int32_t w, h, fps;
-        bool desktop, full;
-        Settings::load(w, h, fps, desktop, full);
-        return 0;
+    static ByteBuffer character(savelayout::kCharacterFileSize, true);
+    static ByteBuffer stash(savelayout::kStashFileSize, true);
+    ::unlink(kStashFile);
+    switch (mode % 8) {
+        case 0: {  // raw files as they lie on disk
+            std::size_t half = size / 2;
+            writeRaw(kCharacterFile, data, half);
+            writeRaw(kStashFile, data + half, size - half);
+            checkSaveFiles();
+            return 0;
+        }
+        case 1: {  // settings: raw file, then an unpacked image
+            writeRaw(kSettingsFile, data, size);
+            checkSettings();
+            ByteBuffer settings(savelayout::kSettingsFileSize, true);
+            std::memcpy(settings.data(), data, std::min<std::size_t>(size, settings.capacity()));
+            writePacked(kSettingsFile, settings);
+            checkSettings();
+            return 0;
+        }
+        default: {  // unpacked images: mostly both signed, now and then one left as it is
+            patchImages(data, size, character, stash);
+            signImages(character, stash, (mode & 0x10) == 0, (mode & 0x20) == 0);
+            writePacked(kCharacterFile, character);
+            if ((mode & 0xC0) != 0xC0) writePacked(kStashFile, stash);  // else: no stash yet
+            checkSaveFiles();
+            return 0;
+        }
     }
-    SaveManager manager;
-    manager.scanSlots();
-    manager.presentSlots();
-    FuzzHero hero;
-    hero.heroCode = 7;
-    hero.slot = 0;
-    if (manager.saveHero(hero)) manager.saveHero(hero);  // a loaded hero saves itself again
-    return 0;
 }
 
 // Every run allocates several half-megabyte buffers; a small quarantine lets their pages be

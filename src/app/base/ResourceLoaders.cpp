@@ -82,11 +82,9 @@ std::string levelPaletteName(std::int32_t variant, std::int32_t dungeonType) {
     return name;
 }
 
-std::int32_t loadTextLines(const std::string& path, std::vector<std::string>& lines) {
-    FileData file = ArchiveSet::instance().readFile(path);
-    if (file.empty()) return 0;
-    const char* bytes = reinterpret_cast<const char*>(file.data.get());
-    const std::size_t size = static_cast<std::size_t>(file.size);
+std::int32_t splitTextLines(const std::uint8_t* data, std::size_t size,
+                            std::vector<std::string>& lines) {
+    const char* bytes = reinterpret_cast<const char*>(data);
     std::int32_t added = 0;
     std::size_t at = 0;
     while (at < size) {
@@ -101,4 +99,10 @@ std::int32_t loadTextLines(const std::string& path, std::vector<std::string>& li
         at = end + 1;
     }
     return added;
+}
+
+std::int32_t loadTextLines(const std::string& path, std::vector<std::string>& lines) {
+    FileData file = ArchiveSet::instance().readFile(path);
+    if (file.empty()) return 0;
+    return splitTextLines(file.data.get(), static_cast<std::size_t>(file.size), lines);
 }

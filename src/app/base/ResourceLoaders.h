@@ -39,3 +39,6 @@ std::string levelPaletteName(std::int32_t variant, std::int32_t dungeonType);
 // or empty file). A string's first byte is always taken, so two NULs in a row give a
 // string of one NUL; a CR as first byte is dropped with the byte after it.
 std::int32_t loadTextLines(const std::string& path, std::vector<std::string>& lines);
+// The same over bytes already read.
+std::int32_t splitTextLines(const std::uint8_t* data, std::size_t size,
+                            std::vector<std::string>& lines);
