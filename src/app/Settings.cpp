@@ -1,9 +1,14 @@
 // The settings buffer: width, height, full screen, desktop size and frame rate at fixed places.
 #include "app/Settings.h"
 
-#include "app/base/ByteBuffer.h"
+#include <strings.h>
+
 #include "app/GameOptions.h"
 #include "app/SaveManager.h"
+#include "app/base/ByteBuffer.h"
+#include "platform/AtomicFile.h"
+#include "platform/AtomicFileSet.h"
+#include "platform/HostPath.h"
 
 namespace {
 const char* const kSettingsFile = "Data\\game_data\\settings.chuj";
@@ -23,6 +28,11 @@ bool save(const std::vector<DisplayMode>& modes, std::size_t currentIndex, bool 
     buffer.writeByte(fullScreen ? 1 : 0);
     buffer.writeByte(mode.desktop ? 1 : 0);
     buffer.writeInt32(framesPerSecond);
+    // What a write killed before this one left beside the file goes first.
+    std::string hostPath = platform::resolvePath(kSettingsFile);
+    platform::removeWriteLeftovers(
+        platform::folderOf(hostPath), std::string(),
+        [](const std::string& name) { return ::strcasecmp(name.c_str(), "settings.chuj") == 0; });
     return buffer.saveFile(kSettingsFile);
 }
 

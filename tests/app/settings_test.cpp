@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/ByteBuffer.h"
 #include "app/GameOptions.h"
+#include "app/base/ByteBuffer.h"
 #include "support/TempDir.h"
 
 using testsupport::readFile;
@@ -115,6 +115,17 @@ TEST(SettingsTest, SaveWithoutArgumentsUsesTheOptionRecord) {
     EXPECT_EQ(l.width, 1280);
     EXPECT_EQ(l.fps, 33);
     EXPECT_TRUE(l.fullScreen);
+}
+
+TEST(SettingsTest, SaveClearsWhatKilledWritesLeftBesideTheFile) {
+    TempDir dir;
+    ASSERT_TRUE(Settings::save({{800, 600, 32, false}}, 0, false, 60));
+    writeFile("Data/game_data/settings.chuj.tmpAbC123", "half");
+    writeFile("Data/game_data/data.mpq.tmpAbC123", "not ours");
+    ASSERT_TRUE(Settings::save({{1024, 768, 32, false}}, 0, true, 50));
+    EXPECT_FALSE(testsupport::fileExists("Data/game_data/settings.chuj.tmpAbC123"));
+    EXPECT_EQ(readFile("Data/game_data/data.mpq.tmpAbC123"), "not ours");
+    EXPECT_EQ(load().width, 1024);
 }
 
 }  // namespace
