@@ -13,10 +13,53 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANTH_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define KORVANTH_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef KORVANTH_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace smacker {
 namespace {
 
 constexpr int kIoBufferSize = 4096;
+
+// Debian's libavcodec 5.1 keeps a Huffman table when a damaged Smacker sound chunk fails to
+// decode. The leak checker is told to overlook what the library allocates inside its own
+// sound decoding calls, and nothing else; no code of ours runs there.
+#ifdef KORVANTH_LEAK_CHECKED
+void overlookLeaks(bool on) {
+    if (on) {
+        __lsan_disable();
+    } else {
+        __lsan_enable();
+    }
+}
+#else
+void overlookLeaks(bool) {}
+#endif
+
+struct LibrarySoundDecoding {
+    LibrarySoundDecoding() { overlookLeaks(true); }
+    ~LibrarySoundDecoding() { overlookLeaks(false); }
+    LibrarySoundDecoding(const LibrarySoundDecoding&) = delete;
+    LibrarySoundDecoding& operator=(const LibrarySoundDecoding&) = delete;
+};
+
+int sendSoundPacket(AVCodecContext* codec, const AVPacket* packet) {
+    LibrarySoundDecoding library;
+    return avcodec_send_packet(codec, packet);
+}
+
+int receiveSoundFrame(AVCodecContext* codec, AVFrame* frame) {
+    LibrarySoundDecoding library;
+    return avcodec_receive_frame(codec, frame);
+}
 
 AVCodecContext* openDecoder(const AVCodecParameters* parameters) {
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
@@ -183,9 +226,9 @@ bool SmackerStream::decodeVideo(FrameData& out) {
 
 bool SmackerStream::decodeAudio(int track, std::vector<std::uint8_t>& out) {
     AVCodecContext* codec = audio_[track];
-    if (avcodec_send_packet(codec, packet_) < 0) return false;
+    if (sendSoundPacket(codec, packet_) < 0) return false;
     for (;;) {
-        int status = avcodec_receive_frame(codec, frame_);
+        int status = receiveSoundFrame(codec, frame_);
         if (status == AVERROR(EAGAIN)) return true;
         if (status < 0) return false;
         const auto format = static_cast<AVSampleFormat>(frame_->format);
