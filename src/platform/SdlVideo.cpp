@@ -3,9 +3,51 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace platform {
+namespace {
+
+// A window icon is a few kilobytes; a file far beyond that is not one.
+constexpr long kLargestIconFile = 1 << 20;
+constexpr std::int64_t kLargestIconSide = 1024;
+
+bool readIconFile(const std::string& hostPath, std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(hostPath.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(f) : -1;
+    ok = size > 0 && size <= kLargestIconFile && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+std::int64_t littleEndian(const std::uint8_t* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= std::uint32_t(p[i]) << (8 * i);
+    return bytes == 4 ? std::int64_t(std::int32_t(v)) : std::int64_t(v);
+}
+
+}  // namespace
+
+bool plausibleIconBitmap(const std::uint8_t* bytes, std::size_t size) {
+    // "BM", the file header (14 bytes), then the info header whose first word is its size.
+    if (size < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    const std::int64_t infoSize = littleEndian(bytes + 14, 4);
+    const bool core = infoSize == 12;  // the old header with 16-bit sides
+    if (!core && (infoSize < 40 || size < 14 + 40)) return false;
+    std::int64_t width = core ? littleEndian(bytes + 18, 2) : littleEndian(bytes + 18, 4);
+    std::int64_t height = core ? littleEndian(bytes + 20, 2) : littleEndian(bytes + 22, 4);
+    if (height < 0) height = -height;  // top-down rows
+    // SDL sizes its surface from these sides before it reads a pixel.
+    return width >= 1 && width <= kLargestIconSide && height >= 1 && height <= kLargestIconSide;
+}
 
 bool SdlVideo::init() {
     return SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_CDROM) >= 0;
@@ -44,7 +86,11 @@ void SdlVideo::setBufferAttributes() {
 
 bool SdlVideo::setIcon(const std::string& hostPath) {
     // Read from disk with mode "rb", not from the archives.
-    SDL_RWops* file = SDL_RWFromFile(hostPath.c_str(), "rb");
+    std::vector<std::uint8_t> bytes;
+    if (!readIconFile(hostPath, bytes) || !plausibleIconBitmap(bytes.data(), bytes.size())) {
+        return false;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!file) return false;
     SDL_Surface* icon = SDL_LoadBMP_RW(file, 1);
     if (!icon) return false;

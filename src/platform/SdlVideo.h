@@ -1,8 +1,15 @@
 // The SDL 1.2 video layer of the host: what the application asks of SDL, done for real.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include "app/VideoSystem.h"
 
 namespace platform {
+
+// A bitmap whose header SDL may be given: "BM", a known info header, and sides of 1 to 1024
+// pixels (SDL allocates the whole surface from the header's sides before reading a pixel).
+bool plausibleIconBitmap(const std::uint8_t* bytes, std::size_t size);
 
 class SdlVideo : public VideoSystem {
   public:
