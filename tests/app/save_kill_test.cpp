@@ -24,22 +24,26 @@ namespace {
 
 constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kExperienceBase = 1000;  // fillHero: experience = 1000 + seed
-constexpr std::uint32_t kTravellerSeed = 0x7EA7E11u;
+// Every byte alike: no item of fillHero (whose bytes step by 7) can look like it.
+std::unique_ptr<ITM_BASE> makeTraveller() {
+    RecordItem::Body body{};
+    body.fill(0xAB);
+    return std::make_unique<RecordItem>(15, body);
+}
 
 // The hero of a version: odd versions carry the traveller in the backpack, even ones have
 // put it into the shared stash.
 void fillVersion(TestHero& hero, std::uint32_t version) {
     fillHero(hero, version);
     if (version % 2 == 1) {
-        ASSERT_TRUE(hero.inventory.backpack.place(makeItem(kTravellerSeed), 1, 1));
+        ASSERT_TRUE(hero.inventory.backpack.place(makeTraveller(), 1, 1));
     } else {
-        ASSERT_TRUE(hero.sharedStash[5].place(makeItem(kTravellerSeed), 5, 5));
+        ASSERT_TRUE(hero.sharedStash[5].place(makeTraveller(), 5, 5));
     }
 }
 
 int travellersIn(const ItemGrid& grid) {
-    const RecordItem::Body wanted =
-        static_cast<const RecordItem&>(*makeItem(kTravellerSeed)).body();
+    const RecordItem::Body wanted = static_cast<const RecordItem&>(*makeTraveller()).body();
     int count = 0;
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.columns(); ++c) {
