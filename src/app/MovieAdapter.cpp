@@ -4,7 +4,9 @@
 #include "app/MenuController.h"
 #include "audio/MovieManager.h"
 #include "gfx/GameScreen.h"
+#include "render/Camera.h"
 #include "render/MovieView.h"
+#include "render/ScreenOffsets.h"
 #include "ui/MenuScreen.h"
 #include "world/ResourceManager.h"
 
@@ -58,6 +60,26 @@ void MovieOnlyView::render(RenderContext* context) {
     }
     MenuController* menus = MenuController::existing();
     if (MenuScreen* screen = menus ? menus->currentScreen() : nullptr) screen->render(context);
+}
+
+void MovieOnlyView::setUpScreenOffsets(std::int32_t, std::int32_t, std::int32_t canvasWidth,
+                                       std::int32_t canvasHeight, std::int32_t interfaceWidth,
+                                       std::int32_t interfaceHeight) {
+    ScreenOffsets::setUp(canvasWidth, canvasHeight, interfaceWidth, interfaceHeight);
+}
+
+void MovieOnlyView::releaseScreenOffsets() {
+    ScreenOffsets::release();
+}
+
+void MovieOnlyView::ensureCamera() {
+    Camera::instance();
+}
+
+void MovieOnlyView::setCamera(std::int32_t x, std::int32_t y) {
+    Camera& camera = Camera::instance();
+    camera.x = x;
+    camera.y = y;
 }
 
 void MovieOnlyView::releaseResourceManager() {

@@ -40,11 +40,12 @@ class MovieOnlyView : public ViewPort {
     // The player and the screen the movie view binds to at each movie start.
     void attach(MovieManager* player, GameScreen* screen);
 
-    void setUpScreenOffsets(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                            std::int32_t) override {}
-    void releaseScreenOffsets() override {}
-    void ensureCamera() override {}
-    void setCamera(std::int32_t, std::int32_t) override {}
+    void setUpScreenOffsets(std::int32_t originX, std::int32_t originY, std::int32_t canvasWidth,
+                            std::int32_t canvasHeight, std::int32_t interfaceWidth,
+                            std::int32_t interfaceHeight) override;
+    void releaseScreenOffsets() override;
+    void ensureCamera() override;
+    void setCamera(std::int32_t x, std::int32_t y) override;
     void releaseResourceManager() override;
     void createRenderManager() override {}
     bool showsGame() const override { return false; }

@@ -12,10 +12,12 @@
 #include "hero/ItemGrid.h"
 #include "hero/PlayerCommand.h"
 #include "hero/PlayerInventory.h"
+#include "hero/PlayerPresence.h"
 #include "hero/QuestLog.h"
 #include "hero/WaypointList.h"
 
 class PlayLevel;
+class TileGrid;
 
 // Told of the hero's events (kind, value).
 class PlayerObserver {
@@ -103,6 +105,10 @@ public:
     std::int32_t movementStep = 0;
     std::int32_t saveTimer = 0;
     std::deque<PlayerCommand> commands;
+    // The grid of the level the hero stands on, while bound to one.
+    TileGrid* grid = nullptr;
+    // The hero on the map: drawn, picked and hit through these.
+    PlayerPresence presence{*this};
 
 protected:
     Player();

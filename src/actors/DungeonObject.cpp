@@ -1,0 +1,18 @@
+// The dungeon object base class's defaults.
+#include "actors/DungeonObject.h"
+
+#include "app/base/EntityId.h"
+#include "world/TileGrid.h"
+
+DungeonObject::DungeonObject(TilePoint cell, std::int32_t type)
+    : objectType(type),
+      location(cell),
+      entityId(EntityId::instance().takeId()),
+      pixelX(TileGrid::centreX(cell)),
+      pixelY(TileGrid::centreY(cell)) {}
+
+bool DungeonObject::hitTest(std::int32_t x, std::int32_t y) const {
+    const std::int32_t left = TileGrid::centreX(location) - 32;
+    const std::int32_t top = TileGrid::centreY(location) - 16;
+    return x >= left && x < left + 64 && y >= top && y < top + 32;
+}
