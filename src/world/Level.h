@@ -11,6 +11,9 @@
 
 class TileGrid;
 class VisionMap;
+class World;
+class WorldServices;
+class EntityFactory;
 
 class Level {
   public:
@@ -30,6 +33,9 @@ class Level {
     const VisionMap* sight() const { return sight_.get(); }
     // The light map and then the sight map, each made when absent (the start of loading).
     void createLightAndSight();
+    // The level's world, made once; services and factory may be null (the defaults).
+    World& createWorld(WorldServices* services = nullptr, EntityFactory* factory = nullptr);
+    World* world() { return world_.get(); }
 
     std::int32_t number = 0;  // 0 the town
     std::uint32_t dungeonType = 0;
@@ -68,4 +74,6 @@ class Level {
     std::unique_ptr<TileGrid> grid_;
     std::unique_ptr<LightManager> lights_;
     std::unique_ptr<VisionMap> sight_;
+    // Last, so it goes first: its entities still reach the grid and lights when deleted.
+    std::unique_ptr<World> world_;
 };

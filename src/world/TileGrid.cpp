@@ -252,11 +252,20 @@ TilePoint TileGrid::screenToCell(std::int32_t x, std::int32_t y, bool addCamera)
     if (mask && my >= 0 && my < ScreenOffsets::kCornerMaskRows && mx >= 0 &&
         mx < ScreenOffsets::kCornerMaskColumns) {
         switch (mask[my][mx]) {
-            case 1: --row; break;
-            case 2: --column; break;
-            case 3: ++column; break;
-            case 4: ++row; break;
-            default: break;
+            case 1:
+                --row;
+                break;
+            case 2:
+                --column;
+                break;
+            case 3:
+                ++column;
+                break;
+            case 4:
+                ++row;
+                break;
+            default:
+                break;
         }
     }
     if (!contains(column, row)) return none;

@@ -8,6 +8,7 @@
 #include "support/GridTables.h"
 #include "world/LightMap.h"
 #include "world/VisionMap.h"
+#include "world/World.h"
 
 namespace {
 
@@ -168,7 +169,12 @@ TEST_F(LevelTest, HalfWallsAndNeighboursFaceTheSightArea) {
     }
 }
 
-TEST_F(LevelTest, FixedLightsAreBakedWhenTheLightMapIsMade) {
+TEST_F(LevelTest, TheLevelMakesItsWorldOnceAndBakesItsFixedLights) {
+    World& world = level.createWorld();
+    EXPECT_EQ(&level.createWorld(), &world);
+    EXPECT_EQ(level.world(), &world);
+    EXPECT_EQ(&world.grid(), &level.grid());
+
     Level lit(makeGrid(floorMap(4, 4)));
     LightSource fixed;
     const TilePoint c{3, 3};

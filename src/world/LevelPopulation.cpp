@@ -1,0 +1,355 @@
+// The population's dispatch by record kind and its choice of class by type and parameters.
+#include "world/LevelPopulation.h"
+
+#include "actors/DungeonObject.h"
+#include "actors/Monster.h"
+#include "actors/Towner.h"
+#include "app/base/Random.h"
+#include "gfx/NamedColors.h"
+#include "items/ItemBase.h"
+#include "world/Level.h"
+#include "world/LightMap.h"
+#include "world/TileGrid.h"
+#include "world/World.h"
+
+namespace {
+
+TilePoint cellOf(const SpawnRecord& record, std::int32_t offsetX, std::int32_t offsetY) {
+    return {static_cast<std::uint16_t>(record.x + offsetX),
+            static_cast<std::uint16_t>(record.y + offsetY)};
+}
+
+bool isOneOf(std::int32_t value, std::initializer_list<std::int32_t> values) {
+    for (std::int32_t v : values) {
+        if (v == value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+MonsterClass monsterClassOfAiKind(std::int32_t aiKind) {
+    switch (aiKind) {
+        case 1:
+            return MonsterClass::Zombie;
+        case 2:
+            return MonsterClass::Fallen;
+        case 3:
+            return MonsterClass::Skeleton;
+        case 4:
+            return MonsterClass::SkeletonArcher;
+        case 5:
+            return MonsterClass::Scavenger;
+        case 6:
+            return MonsterClass::Fiend;
+        case 7:
+            return MonsterClass::Hidden;
+        case 8:
+            return MonsterClass::FleshClan;
+        case 9:
+            return MonsterClass::FleshClanArcher;
+        case 10:
+            return MonsterClass::Overlord;
+        case 14:
+            return MonsterClass::Wyrm;
+        case 15:
+            return MonsterClass::AiKind15;
+        case 22:
+            return MonsterClass::Golem;
+        case 24:
+            return MonsterClass::AiKind24;
+        case 25:
+            return MonsterClass::Butcher;
+        case 26:
+            return MonsterClass::Snotspil;
+        case 27:
+            return MonsterClass::Gharbad;
+        case 28:
+            return MonsterClass::Warmaggot;
+        case 39:
+            return MonsterClass::SkeletonKing;
+        default:
+            return MonsterClass::Base;
+    }
+}
+
+Monster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
+                       std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags) {
+    EntityFactory& factory = world.factory();
+    const std::int32_t unique = record.p0;
+    const std::int32_t special = record.p2;
+    std::int32_t aiKind;
+    if (unique != 0 && special == 0) {
+        aiKind = factory.uniqueAiKind(unique);
+    } else if (unique == 0 && special >= 1 && special <= 127) {
+        aiKind = factory.uniqueAiKind(special);
+    } else {
+        aiKind = factory.monsterAiKind(record.type);
+    }
+    const MonsterClass monsterClass = monsterClassOfAiKind(aiKind);
+    Monster* monster =
+        factory.createMonster(monsterClass, record.type, cellOf(record, offsetX, offsetY),
+                              monsterClass == MonsterClass::Golem ? owner : nullptr);
+    if (!monster) return nullptr;
+    monster->params[0] = record.p0;
+    monster->params[1] = record.p1;
+    monster->params[2] = record.p2;
+    monster->params[3] = record.p3;
+    world.addMonster(flags ? World::kBind : 0, monster);
+    return monster;
+}
+
+bool objectSpecOf(const SpawnRecord& r, ObjectSpec& spec) {
+    const std::int32_t t = r.type;
+    spec.type = t;
+    spec.p0 = r.p0;
+    spec.p1 = r.p1;
+    ObjectClass& c = spec.objectClass;
+    if (isOneOf(t, {0, 3, 15, 48, 52, 53, 58, 59, 61})) {
+        c = ObjectClass::Decoration;
+    } else if (isOneOf(t, {1, 13, 14, 16, 33, 51, 66, 67, 68, 69})) {
+        c = ObjectClass::CorruptedFlame;
+    } else if (isOneOf(t, {2, 6, 8, 12, 17, 18, 19, 20, 39, 65})) {
+        c = ObjectClass::Chest;
+    } else if (isOneOf(t, {4, 5, 38, 49, 50, 79})) {
+        c = ObjectClass::BarrelShrine;
+    } else if (t == 7) {
+        c = ObjectClass::QuestBook;
+    } else if (isOneOf(t, {9, 32, 41, 44, 46, 57})) {
+        c = ObjectClass::Fountain;
+    } else if (t == 10 || t == 11) {
+        if (r.p2 == 0) {
+            c = ObjectClass::LibraryTome;
+        } else if (r.p3 == 10) {
+            c = ObjectClass::TomeFirst;
+        } else if (r.p3 == 13) {
+            c = ObjectClass::TomeSecond;
+        } else {
+            c = ObjectClass::Book;
+        }
+    } else if (isOneOf(t, {21, 22, 23, 37, 45, 54, 55, 56})) {
+        c = ObjectClass::Lever;
+    } else if (t == 24) {
+        c = r.p1 == 17 ? ObjectClass::SlainHero : ObjectClass::Chest;
+    } else if (isOneOf(t, {25, 26, 27, 31, 62})) {
+        c = ObjectClass::LoopedAnim;
+    } else if (t == 29) {
+        c = ObjectClass::Light;
+    } else if (isOneOf(t, {34, 35, 36})) {
+        c = ObjectClass::Door;
+        spec.doorVariant = r.p0 == 2 ? 2 : 1;
+    } else if (t == 40) {
+        c = r.p0 == 0 ? ObjectClass::Waypoint : ObjectClass::WaypointVariant;
+    } else if (t == 43) {
+        c = ObjectClass::MushroomPatch;
+    } else if (t == 47) {
+        c = ObjectClass::Type47;
+    } else if (t == 80) {
+        c = ObjectClass::Stash;
+    } else if (t == 82) {
+        c = ObjectClass::VileTome;
+    } else if (t == 83) {
+        c = ObjectClass::ManaOrb;
+    } else if (t == 84) {
+        c = ObjectClass::HellforgeAnvil;
+    } else if (t == 86) {
+        c = ObjectClass::Anvil;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool createObjectFromRecord(World& world, const SpawnRecord& record, std::int32_t offsetX,
+                            std::int32_t offsetY, std::uint8_t flags) {
+    ObjectSpec spec;
+    if (!objectSpecOf(record, spec)) return false;
+    spec.cell = cellOf(record, offsetX, offsetY);
+    DungeonObject* object = world.factory().createObject(spec);
+    if (!object) return false;
+    object->params[0] = record.p0;
+    object->params[1] = record.p1;
+    object->params[2] = record.p2;
+    object->params[3] = record.p3;
+    world.addObject(flags ? World::kBind : 0, object);
+    return true;
+}
+
+bool itemSpecOf(const SpawnRecord& r, std::int32_t v, const EntityFactory& factory,
+                ItemSpec& spec) {
+    // The last rule that matches decides; the item is built once, after the choice.
+    const std::int32_t t = r.type;
+    bool matched = false;
+    spec = ItemSpec{};
+    spec.base = t;
+    if (t < 15) {
+        spec.itemClass = ItemClass::Potion;
+        matched = true;
+    }
+    if (t >= 25 && t <= 27) {
+        if (r.p1 != 0) {
+            spec.itemClass = ItemClass::Gold;
+            spec.amount = r.p1;
+        } else {
+            std::int32_t random = 0;
+            if (v > 0) random = crt::rand() % (9 * v);
+            spec.itemClass = ItemClass::GoldPile;
+            spec.amount = factory.goldFindScaled(3 * v + random);
+            spec.flags = 8;
+        }
+        matched = true;
+    }
+    if (t >= 34 && t <= 36) {
+        spec.itemClass = ItemClass::SpellBook;
+        spec.spell = r.p0;
+        matched = true;
+    }
+    if (t >= 15 && t <= 17) {
+        spec.itemClass = ItemClass::Scroll;
+        spec.spell = r.p0;
+        matched = true;
+    }
+    if (isOneOf(t, {12, 23, 24, 28, 29, 30, 31, 32, 33, 37, 144})) {
+        spec.itemClass = ItemClass::Quest;
+        matched = true;
+    }
+    if (t == 126) {
+        spec.itemClass = ItemClass::Unique;
+        spec.uniqueId = 44;
+        matched = true;
+    }
+    if (t >= 247 && t <= 250) {
+        static const ItemClass kRandom[] = {ItemClass::RandomPotion, ItemClass::RandomEquipment,
+                                            ItemClass::RandomMagic, ItemClass::RandomRare};
+        spec.itemClass = kRandom[t - 247];
+        spec.flags = 8;
+        spec.levelValue = v;
+        matched = true;
+    }
+    if (!matched) {
+        spec.itemClass = ItemClass::Equipment;
+        spec.spell = r.p1 == 0 ? -1 : r.p1 - 1;
+    }
+    return true;
+}
+
+bool createItemFromRecord(Level& level, World& world, const SpawnRecord& record,
+                          std::int32_t offsetX, std::int32_t offsetY) {
+    ItemSpec spec;
+    itemSpecOf(record, static_cast<std::int32_t>(level.levelValue), world.factory(), spec);
+    ITM_BASE* item = world.factory().createItem(spec);
+    if (!item) return false;
+    item->recordParameter = record.p0;
+    const bool silent = spec.itemClass != ItemClass::Unique;
+    if (!world.dropItem(item, cellOf(record, offsetX, offsetY), true, silent)) {
+        delete item;
+        return false;
+    }
+    return true;
+}
+
+bool createTownerFromRecord(World& world, const PopulationSource& source, const SpawnRecord& record,
+                            std::int32_t offsetX, std::int32_t offsetY) {
+    EntityFactory& factory = world.factory();
+    const bool cow = record.type == 2;
+    Towner* towner =
+        factory.createTowner(cow, cellOf(record, offsetX, offsetY), record.type, record.p0);
+    if (!towner) return false;
+    if (!cow && factory.townerHasRepeatSegment(record.type))
+        towner->flags |= Towner::kRepeatSegment;
+    world.addTowner(towner, World::kBind);
+    std::vector<RouteStep> steps;
+    if (source.route && source.route(record.type, steps)) {
+        towner->route = steps;
+        towner->routePosition = 0;
+    }
+    return true;
+}
+
+bool placeLayoutObjects(const PopulationSource& source, World& world, std::uint8_t flags) {
+    if (!source.layoutRecords || source.layoutRecords->empty()) return false;
+    for (const LayoutObjectRecord& r : *source.layoutRecords) {
+        if (r.fourth != 0) continue;
+        ObjectSpec spec;
+        spec.objectClass = ObjectClass::Layout;
+        spec.type = 60;
+        spec.cell = {r.x, r.y};
+        spec.value = r.value;
+        spec.flag = r.third == 0;
+        if (DungeonObject* object = world.factory().createObject(spec)) {
+            world.addObject(flags ? World::kBind : 0, object);
+        }
+    }
+    return true;
+}
+
+std::int32_t spawnFromRecords(Level& level, World& world, const PopulationSource& source,
+                              std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags,
+                              std::int32_t& count) {
+    const std::int32_t dx = 2 * offsetX;
+    const std::int32_t dy = 2 * offsetY;
+    for (const SpawnRecord& record : source.spawns) {
+        bool made = false;
+        switch (record.kind) {
+            case kObjectKind:
+                made = createObjectFromRecord(world, record, dx, dy, flags);
+                break;
+            case kItemKind:
+                made = createItemFromRecord(level, world, record, dx, dy);
+                break;
+            case kTownerKind:
+                made = createTownerFromRecord(world, source, record, dx, dy);
+                break;
+            case kMonsterKind:
+                made = createMonster(nullptr, world, record, dx, dy, flags);
+                break;
+            default:
+                break;
+        }
+        if (made) ++count;
+    }
+    world.buildMonsterTypeList();
+    return count;
+}
+
+namespace {
+
+void addCaveLights(const PopulationSource& source, Level& level, std::int32_t offsetX,
+                   std::int32_t offsetY) {
+    const Color& c = level.number == 26 || level.number == 27 ? colorPaleCyan
+                     : level.number == 28                     ? colorOrange
+                                                              : colorDefault;
+    if (!source.tileAt) return;
+    for (std::int32_t a = 0; a < source.width; ++a) {
+        for (std::int32_t b = 0; b < source.height; ++b) {
+            const std::int32_t tile = source.tileAt(source.height * a + b);
+            if (!((tile >= 15 && tile <= 22) || (tile >= 25 && tile <= 41))) continue;
+            const std::int32_t i = offsetX + a;
+            const std::int32_t j = offsetY + b;
+            LightSource light;
+            light.init({c.red, c.green, c.blue}, 9, 1);
+            light.cellX = static_cast<std::uint16_t>(2 * i);
+            light.cellY = static_cast<std::uint16_t>(2 * j);
+            const TilePoint cell{light.cellX, light.cellY};
+            light.pixelX = TileGrid::centreX(cell);
+            light.pixelY = TileGrid::centreY(cell);
+            level.fixedLights.push_back(light);
+        }
+    }
+}
+
+}  // namespace
+
+std::int32_t populateLevel(const PopulationSource& source, Level& level, World& world,
+                           std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags) {
+    const TileGrid& grid = level.grid();
+    if (source.width + offsetX > grid.widthTiles() ||
+        source.height + offsetY > grid.heightTiles() || offsetX < 0 || offsetY < 0) {
+        return -1;
+    }
+    std::int32_t count = 0;
+    spawnFromRecords(level, world, source, 0, 0, flags, count);
+    placeLayoutObjects(source, world, flags);
+    if (level.dungeonType == 3) addCaveLights(source, level, offsetX, offsetY);
+    return count;
+}

@@ -1,0 +1,42 @@
+// A stair, passage or exit to another level: an always-present pick box with a label.
+#pragma once
+#include <cstdint>
+
+#include "world/Entity.h"
+
+class TransitionArea : public Entity, public HoverTarget {
+  public:
+    ~TransitionArea() override = default;
+
+    // The hero steps on it; false when it refuses.
+    virtual bool use() { return false; }
+
+    // Entity
+    std::int32_t anchorX() const override { return labelX; }
+    std::int32_t anchorY() const override { return labelY; }
+    std::int32_t screenX() const override { return hitX; }
+    std::int32_t screenY() const override { return hitY; }
+    std::int32_t currentFrame() const override { return 0; }
+    std::int32_t drawLayer() const override { return 0; }
+    TilePoint cell() const override { return location; }
+    ImageSheet* texture() const override { return nullptr; }
+    std::int32_t textureKind() const override { return kSheetFrame; }
+
+    // HoverTarget: the hit rectangle, whether enabled or not.
+    bool hitTest(std::int32_t x, std::int32_t y) const override {
+        return x >= hitX && x < hitX + hitWidth && y >= hitY && y < hitY + hitHeight;
+    }
+    EntityRef entityRef() const override {
+        return enabled ? EntityRef{kTransitionAreaKind, entityId, false} : kNoEntityRef;
+    }
+
+    bool enabled = true;
+    std::int32_t entityId = 0;
+    TilePoint location;
+    std::int32_t hitX = 0;
+    std::int32_t hitY = 0;
+    std::int32_t hitWidth = 0;
+    std::int32_t hitHeight = 0;
+    std::int32_t labelX = 0;
+    std::int32_t labelY = 0;
+};

@@ -1,0 +1,37 @@
+// What the world asks of the rest of the game while it runs: the label overlay, the flags of
+// the hero code and the panels, the options, the inventory and the hero's voice. The roof of
+// the program wires the real ones; a world without services runs with the defaults.
+#pragma once
+#include <cstdint>
+
+#include "app/base/EntityRef.h"
+
+class Entity;
+class ITM_BASE;
+
+class WorldServices {
+  public:
+    virtual ~WorldServices() = default;
+
+    // The label overlay: emptied at each update and when the hero comes and goes.
+    virtual void resetLabels() {}
+    virtual void placeLabel(Entity& entity, const EntityRef& ref) {}
+    // The label box under the pointer (screen coordinates); kind 0 when none.
+    virtual EntityRef labelAt(std::int32_t x, std::int32_t y) { return {0, -1, false}; }
+    // Forgets the label boxes of an entity that left the map.
+    virtual void forgetLabels(const EntityRef& ref) {}
+
+    // Held with ALT: the labels of all ground items are shown and picked.
+    virtual bool showAllItemLabels() const { return false; }
+    // The hero code's switch that lists monsters out of the line of sight.
+    virtual bool showDimMonsters() const { return false; }
+    // The game option "MONSTER ON HIT EFFECTS": off, no floor effects are laid.
+    virtual bool monsterOnHitEffects() const { return true; }
+    // The two console values reset before an item is picked up or a portal deleted.
+    virtual void resetConsoleValues() {}
+
+    // The inventory takes a ground item: 0 taken, 1 taken into another item, 2..4 refused.
+    virtual std::int32_t autoPlaceItem(ITM_BASE& item) { return 2; }
+    // One of the hero's class speeches on the interface sound set.
+    virtual void playHeroSpeech(std::int32_t speech) {}
+};

@@ -1,0 +1,270 @@
+// Recording doubles of the map entities, the world's services and its entity factory.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/DungeonObject.h"
+#include "actors/Monster.h"
+#include "actors/Towner.h"
+#include "combat/Missile.h"
+#include "items/ItemBase.h"
+#include "world/EntityFactory.h"
+#include "world/MapEffect.h"
+#include "world/Portal.h"
+#include "world/WorldServices.h"
+
+namespace testsupport {
+
+// Shared journal of what the doubles were asked, in order.
+struct Journal {
+    std::vector<std::string> lines;
+    void note(const std::string& line) { lines.push_back(line); }
+    bool has(const std::string& line) const {
+        for (const auto& l : lines) {
+            if (l == line) return true;
+        }
+        return false;
+    }
+};
+
+// Sets the flag when the entity is deleted, so a test can tell a drop from a deletion.
+struct DeathWatch {
+    bool* deleted = nullptr;
+    ~DeathWatch() {
+        if (deleted) *deleted = true;
+    }
+};
+
+class RecordingMonster : public Monster {
+  public:
+    RecordingMonster(std::int32_t type, TilePoint cell, Journal* journal = nullptr)
+        : Monster(type, cell), journal_(journal) {}
+    void update(std::int32_t ms) override {
+        updates.push_back(ms);
+        if (journal_) journal_->note("monster " + std::to_string(type) + " update");
+    }
+    void setPower(std::int32_t value) override {
+        Monster::setPower(value);
+        ++powerCalls;
+    }
+    void placeOnLevel(Level& level) override {
+        ++placements;
+        Monster::placeOnLevel(level);
+    }
+    void onAreaEvent(std::int32_t& type, std::int32_t&, std::int32_t&, std::int32_t&) override {
+        areaEvents.push_back(type);
+    }
+    bool hitTest(std::int32_t x, std::int32_t y) const override { return hit; }
+    std::int32_t pickDistance(std::int32_t, std::int32_t) const override { return distance; }
+    bool takeHit(const HitRecord& record) override {
+        ++hitsTaken;
+        return acceptsHits;
+    }
+
+    std::vector<std::int32_t> updates;
+    std::vector<std::int32_t> areaEvents;
+    int powerCalls = 0;
+    int placements = 0;
+    int hitsTaken = 0;
+    bool acceptsHits = true;
+    bool hit = true;
+    std::int32_t distance = 1024;
+    DeathWatch watch;
+
+  private:
+    Journal* journal_;
+};
+
+class RecordingObject : public DungeonObject {
+  public:
+    RecordingObject(TilePoint cell, std::int32_t type) : DungeonObject(cell, type) {}
+    void bindLevel(Level& level) override {
+        ++binds;
+        DungeonObject::bindLevel(level);
+    }
+    void unbindLevel() override { ++unbinds; }
+    void update(std::int32_t ms) override { updates.push_back(ms); }
+    void operate(Player* hero) override { operations.push_back(hero != nullptr); }
+    void interact(Player&) override { ++interactions; }
+    void onEventType4() override { events.push_back(4); }
+    void onEventType5() override { events.push_back(5); }
+    void onEventType6() override { events.push_back(6); }
+    std::int32_t linkId() const override { return link; }
+    bool hitTest(std::int32_t, std::int32_t) const override { return hit; }
+    std::int32_t pickDistance(std::int32_t, std::int32_t) const override { return distance; }
+
+    ObjectSpec spec;
+    std::vector<std::int32_t> updates;
+    std::vector<bool> operations;
+    std::vector<int> events;
+    int binds = 0;
+    int unbinds = 0;
+    int interactions = 0;
+    std::int32_t link = 0;
+    bool hit = true;
+    std::int32_t distance = 1024;
+    DeathWatch watch;
+};
+
+class RecordingTowner : public Towner {
+  public:
+    RecordingTowner(TilePoint cell, std::int32_t type) : Towner(cell, type) {}
+    std::int32_t placeOnLevel(Level& level) override {
+        ++placements;
+        return Towner::placeOnLevel(level);
+    }
+    void update(std::int32_t ms) override { updates.push_back(ms); }
+    void talk(Player&) override { ++talks; }
+    void updateAnimation(std::int32_t ms) override { ++animations; }
+    void walk() override { ++walks; }
+    bool hitTest(std::int32_t, std::int32_t) const override { return hit; }
+
+    bool cow = false;
+    std::vector<std::int32_t> updates;
+    int placements = 0;
+    int talks = 0;
+    int animations = 0;
+    int walks = 0;
+    bool hit = true;
+    DeathWatch watch;
+};
+
+class RecordingMissile : public Missile {
+  public:
+    explicit RecordingMissile(TilePoint cell, std::int32_t id = 0) : id(id) {
+        location = cell;
+        originCell = cell;
+    }
+    void update(std::int32_t ms) override { updates.push_back(ms); }
+    void onHit() override { ++hits; }
+    void bindLevel(Level& level) override { ++binds; }
+    void releaseLight() override { ++lightReleases; }
+
+    std::int32_t id;
+    std::vector<std::int32_t> updates;
+    int hits = 0;
+    int binds = 0;
+    int lightReleases = 0;
+    DeathWatch watch;
+};
+
+class RecordingEffect : public MapEffect {
+  public:
+    explicit RecordingEffect(TilePoint cell, std::int32_t kindBit = 0, bool animated = false)
+        : kindBit(kindBit), animated(animated) {
+        location = cell;
+    }
+    void update(std::int32_t ms) override { updates.push_back(ms); }
+    void bindLevel(Level& level) override { ++binds; }
+    void releaseLight() override { ++lightReleases; }
+
+    std::int32_t kindBit;
+    bool animated;
+    std::vector<std::int32_t> updates;
+    int binds = 0;
+    int lightReleases = 0;
+    DeathWatch watch;
+};
+
+class RecordingItem : public ITM_BASE {
+  public:
+    std::uint8_t classCode() const override { return 2; }
+    void save(ByteBuffer&) const override {}
+    void playDropSound() override { ++dropSounds; }
+
+    ItemSpec spec;
+    int dropSounds = 0;
+    DeathWatch watch;
+};
+
+class RecordingPortal : public Portal {
+  public:
+    void update(std::int32_t ms) override { updates.push_back(ms); }
+    void switchPhase(bool forwardFlag) override { phases.push_back(forwardFlag); }
+    bool use(std::int32_t heroId) override {
+        users.push_back(heroId);
+        return accepts;
+    }
+
+    std::vector<std::int32_t> updates;
+    std::vector<bool> phases;
+    std::vector<std::int32_t> users;
+    bool accepts = true;
+    DeathWatch watch;
+};
+
+class RecordingServices : public WorldServices {
+  public:
+    void resetLabels() override { ++labelResets; }
+    void placeLabel(Entity&, const EntityRef& ref) override { labels.push_back(ref); }
+    EntityRef labelAt(std::int32_t, std::int32_t) override { return labelUnderPointer; }
+    void forgetLabels(const EntityRef& ref) override { forgotten.push_back(ref); }
+    bool showAllItemLabels() const override { return allItemLabels; }
+    bool showDimMonsters() const override { return dimMonsters; }
+    bool monsterOnHitEffects() const override { return onHitEffects; }
+    void resetConsoleValues() override { ++consoleResets; }
+    std::int32_t autoPlaceItem(ITM_BASE&) override { return placeAnswer; }
+    void playHeroSpeech(std::int32_t speech) override { speeches.push_back(speech); }
+
+    int labelResets = 0;
+    std::vector<EntityRef> labels;
+    std::vector<EntityRef> forgotten;
+    EntityRef labelUnderPointer{0, -1, false};
+    bool allItemLabels = false;
+    bool dimMonsters = false;
+    bool onHitEffects = true;
+    int consoleResets = 0;
+    std::int32_t placeAnswer = 0;
+    std::vector<std::int32_t> speeches;
+};
+
+// Builds recording doubles and remembers which class each request asked for.
+class RecordingFactory : public EntityFactory {
+  public:
+    DungeonObject* createObject(const ObjectSpec& spec) override {
+        objects.push_back(spec);
+        auto* object = new RecordingObject(spec.cell, spec.type);
+        object->spec = spec;
+        return object;
+    }
+    Monster* createMonster(MonsterClass monsterClass, std::int32_t type, TilePoint cell,
+                           HitTarget* owner) override {
+        monsters.push_back({monsterClass, owner});
+        return new RecordingMonster(type, cell);
+    }
+    ITM_BASE* createItem(const ItemSpec& spec) override {
+        items.push_back(spec);
+        if (!makeItems) return nullptr;
+        auto* item = new RecordingItem;
+        item->spec = spec;
+        return item;
+    }
+    Towner* createTowner(bool cow, TilePoint cell, std::int32_t type, std::int32_t p0) override {
+        auto* towner = new RecordingTowner(cell, cow ? 2 : type);
+        towner->cow = cow;
+        towner->params[0] = p0;
+        return towner;
+    }
+    MapEffect* createFloorEffect(std::int32_t kindBit, TilePoint cell) override {
+        return new RecordingEffect(cell, kindBit, false);
+    }
+    MapEffect* createAnimatedEffect(std::int32_t kindBit, TilePoint cell,
+                                    const HitRecord&) override {
+        return new RecordingEffect(cell, kindBit, true);
+    }
+    std::int32_t monsterAiKind(std::int32_t type) const override {
+        return type == 114 ? 22 : type % 40;
+    }
+    std::int32_t uniqueAiKind(std::int32_t row) const override { return 20 + row; }
+    bool townerHasRepeatSegment(std::int32_t type) const override { return type == 9; }
+    std::int32_t goldFindScaled(std::int32_t amount) const override { return amount; }
+
+    std::vector<ObjectSpec> objects;
+    std::vector<std::pair<MonsterClass, HitTarget*>> monsters;
+    std::vector<ItemSpec> items;
+    bool makeItems = true;
+};
+
+}  // namespace testsupport

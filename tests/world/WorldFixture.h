@@ -1,0 +1,52 @@
+// A world on a 20 x 20 cell floor level with recording services and factory, its sight map
+// computed from the centre so every cell of the room is seen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/base/CalculationModule.h"
+#include "hero/Player.h"
+#include "render/Camera.h"
+#include "render/ScreenOffsets.h"
+#include "support/GridTables.h"
+#include "support/WorldDoubles.h"
+#include "world/Level.h"
+#include "world/VisionMap.h"
+#include "world/World.h"
+
+namespace testsupport {
+
+class WorldFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CalculationModule::buildTables();
+        ScreenOffsets::setUp(800, 600, 800, 600);
+        Camera::instance() = Camera{};
+        level = std::make_unique<Level>(makeGrid(floorMap(10, 10)));
+        level->number = 1;
+        level->createLightAndSight();
+        level->sight()->update({10, 10});
+        world = std::make_unique<World>(*level, &services, &factory);
+    }
+    void TearDown() override {
+        world.reset();
+        level.reset();
+        ScreenOffsets::release();
+    }
+
+    // The sight flags of a cell set by hand.
+    void setSight(std::uint16_t x, std::uint16_t y, std::uint8_t flags) {
+        level->sight()->setFlagsAt(x, y, flags);
+    }
+
+    // A world bound to a hero, as during play.
+    void bindHero() { world->bindHero(Player::instance()); }
+
+    RecordingServices services;
+    RecordingFactory factory;
+    std::unique_ptr<Level> level;
+    std::unique_ptr<World> world;
+};
+
+}  // namespace testsupport
