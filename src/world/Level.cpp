@@ -9,16 +9,10 @@
 #include "world/LightMap.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
-#include "world/World.h"
 
 Level::Level(std::unique_ptr<TileGrid> grid) : grid_(std::move(grid)) {}
 
 Level::~Level() = default;
-
-World& Level::createWorld(WorldServices* services, EntityFactory* factory) {
-    if (!world_) world_ = std::make_unique<World>(*this, services, factory);
-    return *world_;
-}
 
 void Level::createLightAndSight() {
     if (!lights_) {

@@ -75,5 +75,6 @@ class Level {
     std::unique_ptr<LightManager> lights_;
     std::unique_ptr<VisionMap> sight_;
     // Last, so it goes first: its entities still reach the grid and lights when deleted.
-    std::unique_ptr<World> world_;
+    // The deleter comes with the world, so the grid queries link without the world.
+    std::unique_ptr<World, void (*)(World*)> world_{nullptr, nullptr};
 };
