@@ -21,15 +21,24 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerController.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuickSlots.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/WaypointList.cpp
+    ${PROJECT_SOURCE_DIR}/src/items/ItemBase.cpp
     ${PROJECT_SOURCE_DIR}/src/items/ItemIdentityStamp.cpp
     ${PROJECT_SOURCE_DIR}/src/items/ItemLoader.cpp
     ${PROJECT_SOURCE_DIR}/src/items/RecordItem.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp
-    ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp)
+    ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/TileGrid.cpp
+    ${PROJECT_SOURCE_DIR}/src/render/Camera.cpp
+    ${PROJECT_SOURCE_DIR}/src/render/ScreenOffsets.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/ViewTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/CalculationModule.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp)
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
 # The checksums are plain sums over half a megabyte: comparison tracing there costs a fifth
 # of every run and guides nothing.
