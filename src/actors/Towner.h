@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "world/Entity.h"
-#include "world/RouteStep.h"
+#include "world/MapBlock.h"
 
 class Level;
 class Player;

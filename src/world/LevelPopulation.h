@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "world/EntityFactory.h"
-#include "world/RouteStep.h"
-#include "world/SpawnRecord.h"
+#include "world/MapBlock.h"
 
 class Level;
 class World;
