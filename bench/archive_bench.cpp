@@ -1,5 +1,8 @@
 // Reading speed of the archive set: every file of a 50 MB archive of imploded and zlib files
-// beside a plain read of the same bytes from disk, and a music stream read in 256 KB pieces.
+// beside a plain read of the same bytes from disk, a music stream read in 256 KB pieces, and
+// the set beside bare StormLib calls reading the same files of an archive stored as the
+// game's are (many small files, every storage choice, some bzip2).
+#include <StormLib.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,5 +138,145 @@ void BM_StreamChunksAtRandomOffsets(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_StreamChunksAtRandomOffsets)->Unit(benchmark::kMicrosecond);
+
+// Files of 300 bytes to 96 KB, in the storage choices archive tools make; bzip2 for one file
+// in eleven (about a tenth of the bytes).
+class MixedFixture {
+  public:
+    static MixedFixture& get() {
+        static MixedFixture fixture;
+        return fixture;
+    }
+    const std::string& archivePath() const { return archivePath_; }
+    const std::vector<std::string>& names() const { return names_; }
+    std::int64_t totalBytes() const { return totalBytes_; }
+
+    ~MixedFixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+  private:
+    MixedFixture() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "korvanth-bench-XXXXXX").string();
+        folder_ = ::mkdtemp(&pattern[0]) ? pattern : "/tmp";
+        archivePath_ = folder_ + "/mixed.mpq";
+        const ArchiveFileFlags storages[] = {
+            ArchiveFileFlags::Imploded, ArchiveFileFlags::Imploded | ArchiveFileFlags::Encrypted,
+            ArchiveFileFlags::Zlib,     ArchiveFileFlags::Pkware | ArchiveFileFlags::FixKey,
+            ArchiveFileFlags::Stored,
+        };
+        crt::srand(3);
+        constexpr int kMixedCount = 1100;
+        encoders::ArchiveWriter writer(archivePath_, kMixedCount * 2 + 16);
+        for (int i = 0; i < kMixedCount; ++i) {
+            std::size_t size = i % 4 == 0 ? 300 + static_cast<std::size_t>(crt::rand() % 96) * 1024
+                                          : 300 + static_cast<std::size_t>(crt::rand() % 6000);
+            ArchiveFileFlags flags = i % 11 == 5 ? ArchiveFileFlags::Bzip2 : storages[i % 5];
+            if (i % 11 == 5) size = 20 * 1024 + static_cast<std::size_t>(crt::rand() % 8) * 1024;
+            names_.push_back("data\\set" + std::to_string(i / 100) + "\\file" + std::to_string(i) +
+                             ".bin");
+            writer.add(names_.back(), gameLikeBytes(size), flags);
+            totalBytes_ += static_cast<std::int64_t>(size);
+        }
+        writer.finish();
+    }
+
+    std::string folder_;
+    std::string archivePath_;
+    std::vector<std::string> names_;
+    std::int64_t totalBytes_ = 0;
+};
+
+// Each file once, as a start-up reads them: the archive opened afresh in every iteration, so
+// no check has been made before.
+void BM_MixedArchiveThroughArchiveSet(benchmark::State& state) {
+    MixedFixture& fixture = MixedFixture::get();
+    ArchiveSet& archives = ArchiveSet::instance();
+    archives.closeAll();
+    for (auto _ : state) {
+        if (!archives.openAll({fixture.archivePath()})) {
+            state.SkipWithError("the archive did not open");
+            break;
+        }
+        for (const std::string& name : fixture.names()) {
+            FileData file = archives.readFile(name);
+            if (file.empty()) state.SkipWithError("a file read as missing");
+            benchmark::DoNotOptimize(file.data.get());
+        }
+        archives.closeAll();
+    }
+    state.SetBytesProcessed(state.iterations() * fixture.totalBytes());
+}
+BENCHMARK(BM_MixedArchiveThroughArchiveSet)->Unit(benchmark::kMillisecond);
+
+// The same with the archive kept open: files read again, as levels and sounds are.
+void BM_MixedArchiveAgainThroughArchiveSet(benchmark::State& state) {
+    MixedFixture& fixture = MixedFixture::get();
+    ArchiveSet& archives = ArchiveSet::instance();
+    archives.closeAll();
+    if (!archives.openAll({fixture.archivePath()})) {
+        state.SkipWithError("the archive did not open");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& name : fixture.names()) {
+            FileData file = archives.readFile(name);
+            if (file.empty()) state.SkipWithError("a file read as missing");
+            benchmark::DoNotOptimize(file.data.get());
+        }
+    }
+    archives.closeAll();
+    state.SetBytesProcessed(state.iterations() * fixture.totalBytes());
+}
+BENCHMARK(BM_MixedArchiveAgainThroughArchiveSet)->Unit(benchmark::kMillisecond);
+
+// The same files through StormLib alone: open, size, read, close; no checks.
+bool readAllBare(HANDLE archive, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        HANDLE file = nullptr;
+        if (!SFileOpenFileEx(archive, name.c_str(), SFILE_OPEN_FROM_MPQ, &file)) return false;
+        DWORD size = SFileGetFileSize(file, nullptr);
+        std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+        DWORD read = 0;
+        bool ok = SFileReadFile(file, bytes.get(), size, &read, nullptr) && read == size;
+        SFileCloseFile(file);
+        benchmark::DoNotOptimize(bytes.get());
+        if (!ok) return false;
+    }
+    return true;
+}
+
+constexpr DWORD kBareOpenFlags = MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES;
+
+void BM_MixedArchiveThroughBareStormLib(benchmark::State& state) {
+    MixedFixture& fixture = MixedFixture::get();
+    for (auto _ : state) {
+        HANDLE archive = nullptr;
+        if (!SFileOpenArchive(fixture.archivePath().c_str(), 0, kBareOpenFlags, &archive) ||
+            !readAllBare(archive, fixture.names())) {
+            state.SkipWithError("the archive or a file did not read");
+        }
+        if (archive) SFileCloseArchive(archive);
+    }
+    state.SetBytesProcessed(state.iterations() * fixture.totalBytes());
+}
+BENCHMARK(BM_MixedArchiveThroughBareStormLib)->Unit(benchmark::kMillisecond);
+
+void BM_MixedArchiveAgainThroughBareStormLib(benchmark::State& state) {
+    MixedFixture& fixture = MixedFixture::get();
+    HANDLE archive = nullptr;
+    if (!SFileOpenArchive(fixture.archivePath().c_str(), 0, kBareOpenFlags, &archive)) {
+        state.SkipWithError("the archive did not open");
+        return;
+    }
+    for (auto _ : state) {
+        if (!readAllBare(archive, fixture.names())) state.SkipWithError("a file did not read");
+    }
+    SFileCloseArchive(archive);
+    state.SetBytesProcessed(state.iterations() * fixture.totalBytes());
+}
+BENCHMARK(BM_MixedArchiveAgainThroughBareStormLib)->Unit(benchmark::kMillisecond);
 
 }  // namespace
