@@ -2,16 +2,23 @@
 #include "formats/MpqGuard.h"
 
 #include <bzlib.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
+#include <new>
 
 #include "formats/MpqCrypt.h"
 
 namespace mpq {
 namespace {
 
-constexpr std::uint32_t kSignature = 0x1A51504D;  // "MPQ\x1A"
+constexpr std::uint32_t kSignature = 0x1A51504D;          // "MPQ\x1A"
+constexpr std::uint32_t kUserDataSignature = 0x1B51504D;  // "MPQ\x1B": a header further on
+constexpr std::uint64_t kHeaderStep = 512;
 constexpr std::uint32_t kHeaderSize = 32;
 constexpr std::uint32_t kEntrySize = 16;
 constexpr std::uint16_t kLargestSectorShift = 15;
@@ -29,23 +36,9 @@ constexpr std::uint32_t kKnownFlags =
     kImplode | kCompress | kEncrypted | kFixKey | kSingleUnit | kSectorCrc | kExists;
 
 constexpr std::uint8_t kBzip2 = 0x10;
-constexpr std::size_t kWindowSize = 64 * 1024;
-
-// The compression masks archive tools write: zlib, PKWARE, bzip2, and the WAV coding
-// (ADPCM mono or stereo, then Huffman). Others reach StormLib decoders that fail badly on
-// damaged data (LZMA's mask, 0x12, aborts the program) and are refused.
-bool knownMask(std::uint8_t mask) {
-    switch (mask) {
-        case 0x02:
-        case 0x08:
-        case kBzip2:
-        case 0x41:
-        case 0x81:
-            return true;
-        default:
-            return false;
-    }
-}
+constexpr std::uint8_t kLzma = 0x12;
+// Huffman, zlib, PKWARE, bzip2, sparse, ADPCM mono and stereo; 0x04 names no method.
+constexpr std::uint8_t kMethods = 0x01 | 0x02 | 0x08 | kBzip2 | 0x20 | 0x40 | 0x80;
 
 std::uint32_t le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -57,193 +50,219 @@ std::string plainName(const std::string& name) {
     return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
-// True when the bzip2 stream ends within expectedSize bytes of output. StormLib keeps
-// calling the decoder until it reports the stream's end, so anything else would hang it.
-bool bzip2Ends(const std::uint8_t* data, std::uint32_t size, std::uint32_t expectedSize) {
+// Decodes a bzip2 stream into out (room for expectedSize bytes); the count made, or -1 when
+// the stream does not end within that room. StormLib keeps calling the decoder until it
+// reports the stream's end, so anything else would hang it.
+std::int64_t bzip2Decode(const std::uint8_t* data, std::uint32_t size, std::uint8_t* out,
+                         std::uint32_t expectedSize) {
     bz_stream stream;
     std::memset(&stream, 0, sizeof stream);
-    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) return false;
+    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) return -1;
     stream.next_in = const_cast<char*>(reinterpret_cast<const char*>(data));
     stream.avail_in = size;
-    std::unique_ptr<char[]> out(new char[64 * 1024]);
-    std::uint64_t produced = 0;
-    bool ended = false;
+    stream.next_out = reinterpret_cast<char*>(out);
+    stream.avail_out = expectedSize;
+    std::int64_t made = -1;
     for (;;) {
-        unsigned inBefore = stream.avail_in;
-        stream.next_out = out.get();
-        stream.avail_out = 64 * 1024;
+        const unsigned inBefore = stream.avail_in, outBefore = stream.avail_out;
         int result = BZ2_bzDecompress(&stream);
-        std::uint32_t made = 64 * 1024 - stream.avail_out;
-        produced += made;
-        if (produced > expectedSize) break;
         if (result == BZ_STREAM_END) {
-            ended = true;
+            made = expectedSize - stream.avail_out;
             break;
         }
         if (result != BZ_OK) break;
-        if (made == 0 && stream.avail_in == inBefore) break;  // no progress: truncated stream
+        // No progress: the input ended early, or the output has no room left.
+        if (stream.avail_in == inBefore && stream.avail_out == outBefore) break;
     }
     BZ2_bzDecompressEnd(&stream);
-    return ended;
+    return made;
 }
 
 }  // namespace
 
-ArchiveGuard::~ArchiveGuard() {
-    if (file_) std::fclose(file_);
+bool decodableMask(std::uint8_t mask) {
+    return mask != kLzma && (mask & ~kMethods) == 0;
 }
 
-// Reads go through a window of the file: sector tables and sector heads of one file lie
-// close together, and most of them then need no call to the system.
-bool ArchiveGuard::readAt(std::uint64_t offset, void* buffer, std::size_t size) {
-    if (offset > fileLength_ || size > fileLength_ - offset) return false;
-    if (offset < windowStart_ || offset + size > windowStart_ + window_.size()) {
-        std::size_t span = static_cast<std::size_t>(std::min<std::uint64_t>(
-            std::max<std::size_t>(size, kWindowSize), fileLength_ - offset));
-        window_.resize(span);
-        windowStart_ = offset;
-        if (::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-            std::fread(window_.data(), 1, span, file_) != span) {
-            window_.clear();
-            return false;
-        }
-    }
-    std::memcpy(buffer, window_.data() + (offset - windowStart_), size);
-    return true;
+ArchiveGuard::~ArchiveGuard() {
+    if (map_) ::munmap(const_cast<std::uint8_t*>(map_), static_cast<std::size_t>(fileLength_));
+}
+
+const std::uint8_t* ArchiveGuard::at(std::uint64_t offset, std::uint64_t size) const {
+    if (offset > fileLength_ || size > fileLength_ - offset) return nullptr;
+    return map_ + offset;
 }
 
 bool ArchiveGuard::load(const std::string& path, std::string& reason) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         reason = "cannot open the file";
         return false;
     }
-    if (::fseeko(file_, 0, SEEK_END) != 0) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         reason = "cannot read the file";
         return false;
     }
-    fileLength_ = static_cast<std::uint64_t>(::ftello(file_));
-
-    std::uint8_t header[kHeaderSize];
-    if (!readAt(0, header, sizeof header) || le32(header) != kSignature) {
-        reason = "no archive header at the start of the file";
+    fileLength_ = static_cast<std::uint64_t>(info.st_size);
+    if (fileLength_ > 0) {
+        void* mapped =
+            ::mmap(nullptr, static_cast<std::size_t>(fileLength_), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) map_ = static_cast<const std::uint8_t*>(mapped);
+    }
+    ::close(fd);
+    if (!map_) {
+        fileLength_ = 0;
+        reason = "no archive header in the file";
         return false;
     }
-    std::uint32_t headerSize = le32(header + 4);
-    std::uint16_t sectorShift = static_cast<std::uint16_t>(header[14] | (header[15] << 8));
-    std::uint32_t hashPos = le32(header + 16);
-    std::uint32_t blockPos = le32(header + 20);
-    std::uint32_t hashCount = le32(header + 24);
-    std::uint32_t blockCount = le32(header + 28);
+
+    // The first header at a multiple of 512 bytes, directly or through a user data block.
+    const std::uint8_t* header = nullptr;
+    for (std::uint64_t offset = 0; offset < fileLength_ && !header; offset += kHeaderStep) {
+        const std::uint8_t* p = at(offset, kHeaderSize);
+        if (!p) break;
+        if (le32(p) == kSignature) {
+            archiveStart_ = offset;
+            header = p;
+        } else if (le32(p) == kUserDataSignature) {
+            const std::uint64_t target = offset + le32(p + 8);
+            const std::uint8_t* q = at(target, kHeaderSize);
+            if (q && le32(q) == kSignature) {
+                archiveStart_ = target;
+                header = q;
+            }
+        }
+    }
+    if (!header) {
+        reason = "no archive header in the file";
+        return false;
+    }
+    const std::uint32_t headerSize = le32(header + 4);
+    const std::uint16_t sectorShift = static_cast<std::uint16_t>(header[14] | (header[15] << 8));
+    const std::uint32_t hashPos = le32(header + 16);
+    const std::uint32_t blockPos = le32(header + 20);
+    const std::uint32_t hashCount = le32(header + 24);
+    const std::uint32_t blockCount = le32(header + 28);
     if (headerSize < kHeaderSize || sectorShift > kLargestSectorShift) {
         reason = "damaged archive header";
         return false;
     }
     sectorSize_ = 512u << sectorShift;
-    auto fits = [this](std::uint32_t pos, std::uint32_t count) {
-        return static_cast<std::uint64_t>(pos) + static_cast<std::uint64_t>(count) * kEntrySize <=
-               fileLength_;
+    auto table = [this](std::uint32_t pos, std::uint32_t count) {
+        return at(archiveStart_ + pos, static_cast<std::uint64_t>(count) * kEntrySize);
     };
-    if (hashCount == 0 || !fits(hashPos, hashCount) || !fits(blockPos, blockCount)) {
+    const std::uint8_t* hashBytes = table(hashPos, hashCount);
+    const std::uint8_t* blockBytes = table(blockPos, blockCount);
+    if (hashCount == 0 || !hashBytes || !blockBytes) {
         reason = "hash or block table outside the file";
         return false;
     }
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(hashCount) * kEntrySize);
-    if (!readAt(hashPos, bytes.data(), bytes.size())) {
-        reason = "cannot read the hash table";
-        return false;
-    }
+    std::vector<std::uint8_t> bytes(hashBytes, hashBytes + std::size_t{hashCount} * kEntrySize);
     decryptBlock(bytes.data(), bytes.size(), hashString("(hash table)", kHashFileKey));
-    hashTable_.resize(hashCount);
+    names_.clear();
     for (std::uint32_t i = 0; i < hashCount; ++i) {
         const std::uint8_t* entry = bytes.data() + i * kEntrySize;
-        hashTable_[i] = {le32(entry), le32(entry + 4), le32(entry + 12)};
+        const std::uint32_t blockIndex = le32(entry + 12);
+        if (blockIndex == kFreeEntry || blockIndex == kDeletedEntry) continue;
+        names_.emplace_back(static_cast<std::uint64_t>(le32(entry)) << 32 | le32(entry + 4),
+                            blockIndex);
     }
+    std::sort(names_.begin(), names_.end());
 
-    bytes.assign(static_cast<std::size_t>(blockCount) * kEntrySize, 0);
-    if (!readAt(blockPos, bytes.data(), bytes.size())) {
-        reason = "cannot read the block table";
-        return false;
-    }
+    bytes.assign(blockBytes, blockBytes + std::size_t{blockCount} * kEntrySize);
     decryptBlock(bytes.data(), bytes.size(), hashString("(block table)", kHashFileKey));
     blockTable_.resize(blockCount);
     for (std::uint32_t i = 0; i < blockCount; ++i) {
         const std::uint8_t* entry = bytes.data() + i * kEntrySize;
         blockTable_[i] = {le32(entry), le32(entry + 4), le32(entry + 8), le32(entry + 12)};
     }
+    known_.assign(blockCount, Known{});
     return true;
 }
 
 bool ArchiveGuard::fileIsSafe(const std::string& name, std::string& reason) {
-    if (!file_) {
+    return check(name, nullptr, nullptr, reason) != Verdict::Unsafe;
+}
+
+ArchiveGuard::Verdict ArchiveGuard::checkFile(const std::string& name,
+                                              std::unique_ptr<std::uint8_t[]>& bytes,
+                                              std::uint32_t& size, std::string& reason) {
+    return check(name, &bytes, &size, reason);
+}
+
+ArchiveGuard::Verdict ArchiveGuard::check(const std::string& name,
+                                          std::unique_ptr<std::uint8_t[]>* bytes,
+                                          std::uint32_t* size, std::string& reason) {
+    if (!map_) {
         reason = "archive not checked";
-        return false;
+        return Verdict::Unsafe;
     }
     for (unsigned char c : name) {
         // Other bytes may hash differently in StormLib; the game's names are plain ASCII.
         if (c < 0x20 || c >= 0x80) {
             reason = "name outside printable ASCII";
-            return false;
+            return Verdict::Unsafe;
         }
     }
-    const std::uint32_t nameA = hashString(name, kHashNameA);
-    const std::uint32_t nameB = hashString(name, kHashNameB);
-    for (const HashEntry& entry : hashTable_) {
-        if (entry.nameA != nameA || entry.nameB != nameB) continue;
-        if (entry.blockIndex == kFreeEntry || entry.blockIndex == kDeletedEntry) continue;
-        if (entry.blockIndex >= blockTable_.size()) {
+    const std::uint64_t hash = static_cast<std::uint64_t>(hashString(name, kHashNameA)) << 32 |
+                               hashString(name, kHashNameB);
+    auto first = std::lower_bound(names_.begin(), names_.end(), std::make_pair(hash, 0u));
+    auto last = first;
+    while (last != names_.end() && last->first == hash) ++last;
+
+    const std::uint32_t nameKey = hashString(plainName(name), kHashFileKey);
+    for (auto it = first; it != last; ++it) {
+        const std::uint32_t index = it->second;
+        if (index >= blockTable_.size()) {
             reason = "hash entry beyond the block table";
-            return false;
+            return Verdict::Unsafe;
         }
-        if (!blockIsSafe(name, blockTable_[entry.blockIndex], reason)) return false;
+        const std::uint32_t key = fileKey(index, nameKey);
+        if (!blockIsSafe(index, key, reason)) return Verdict::Unsafe;
+        if (known_[index].state != Known::Bzip2) continue;
+        // The one copy a whole-file read asks for is decoded here, once.
+        if (bytes && last - first == 1) {
+            if (!decodeFile(index, key, *bytes, *size, reason)) return Verdict::Unsafe;
+            return Verdict::Decoded;
+        }
+        // StormLib will decode it: each bzip2 sector must be seen to end first.
+        if (!bzip2SectorsEnd(index, key, reason)) return Verdict::Unsafe;
+        known_[index].state = Known::Safe;
     }
-    return true;
+    return Verdict::Safe;
 }
 
-bool ArchiveGuard::blockIsSafe(const std::string& name, const BlockEntry& block,
-                               std::string& reason) {
-    if (!(block.flags & kExists)) return true;
-    if (block.flags & ~kKnownFlags) {
-        reason = "unknown file flags";
-        return false;
-    }
-    if (block.fileSize > kLargestFile) {
-        reason = "file size out of range";
-        return false;
-    }
-    if (static_cast<std::uint64_t>(block.offset) + block.storedSize > fileLength_) {
-        reason = "stored bytes beyond the end of the archive";
-        return false;
-    }
-    std::uint32_t key = hashString(plainName(name), kHashFileKey);
-    if (block.flags & kFixKey) key = (key + block.offset) ^ block.fileSize;
+std::uint32_t ArchiveGuard::fileKey(std::uint32_t index, std::uint32_t nameKey) const {
+    const BlockEntry& block = blockTable_[index];
+    return (block.flags & kFixKey) ? (nameKey + block.offset) ^ block.fileSize : nameKey;
+}
 
+bool ArchiveGuard::sectorsOf(const BlockEntry& block, std::uint32_t key, std::vector<Sector>& out,
+                             std::string& reason) const {
+    out.clear();
     if (!(block.flags & (kImplode | kCompress))) return true;
+    const std::uint64_t start = archiveStart_ + block.offset;
+    const bool encrypted = (block.flags & kEncrypted) != 0;
+    const bool compressed = (block.flags & kCompress) != 0;
     if (block.flags & kSingleUnit) {
-        if (!(block.flags & kCompress) || block.storedSize >= block.fileSize) return true;
-        return compressedDataIsSafe(block.offset, block.storedSize, block.fileSize,
-                                    (block.flags & kEncrypted) != 0, key, reason);
+        if (compressed && block.storedSize < block.fileSize)
+            out.push_back({start, block.storedSize, block.fileSize, key, encrypted, true, false});
+        return true;
     }
-    return sectorsAreSafe(block, key, reason);
-}
-
-bool ArchiveGuard::sectorsAreSafe(const BlockEntry& block, std::uint32_t key, std::string& reason) {
     const std::uint32_t sectors = static_cast<std::uint32_t>(
         (static_cast<std::uint64_t>(block.fileSize) + sectorSize_ - 1) / sectorSize_);
     if (sectors == 0) return true;
     const std::uint32_t entries = sectors + 1 + ((block.flags & kSectorCrc) ? 1 : 0);
     const std::uint64_t tableBytes = static_cast<std::uint64_t>(entries) * 4;
-    if (tableBytes > block.storedSize) {
+    const std::uint8_t* stored = at(start, tableBytes);
+    if (tableBytes > block.storedSize || !stored) {
         reason = "sector table larger than the stored file";
         return false;
     }
-    std::vector<std::uint8_t> table(static_cast<std::size_t>(tableBytes));
-    if (!readAt(block.offset, table.data(), table.size())) {
-        reason = "cannot read the sector table";
-        return false;
-    }
-    const bool encrypted = (block.flags & kEncrypted) != 0;
+    std::vector<std::uint8_t> table(stored, stored + tableBytes);
     if (encrypted) decryptBlock(table.data(), table.size(), key - 1);
     std::vector<std::uint32_t> offsets(entries);
     for (std::uint32_t i = 0; i < entries; ++i) {
@@ -258,63 +277,175 @@ bool ArchiveGuard::sectorsAreSafe(const BlockEntry& block, std::uint32_t key, st
         reason = "damaged sector table";
         return false;
     }
+    for (std::uint32_t i = 0; i < sectors; ++i) {
+        const std::uint32_t size = offsets[i + 1] - offsets[i];
+        const std::uint64_t first = static_cast<std::uint64_t>(i) * sectorSize_;
+        const std::uint32_t expected = static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(sectorSize_, block.fileSize - first));
+        out.push_back({start + offsets[i], size, expected, key + i, encrypted,
+                       compressed && size < expected, false});
+    }
     if (block.flags & kSectorCrc) {
         // The checksums: one word per sector, compressed when that saves room. StormLib
         // reads them into a buffer of their unpacked size.
-        std::uint32_t stored = offsets[sectors + 1] - offsets[sectors];
-        std::uint32_t unpacked = sectors * 4;
-        if (stored > unpacked) {
+        const std::uint32_t crcStored = offsets[sectors + 1] - offsets[sectors];
+        const std::uint32_t unpacked = sectors * 4;
+        if (crcStored > unpacked) {
             reason = "damaged sector checksums";
             return false;
         }
-        if (stored < unpacked &&
-            !compressedDataIsSafe(static_cast<std::uint64_t>(block.offset) + offsets[sectors],
-                                  stored, unpacked, false, 0, reason)) {
-            return false;
-        }
-    }
-    if (!(block.flags & kCompress)) return true;
-    for (std::uint32_t i = 0; i < sectors; ++i) {
-        std::uint32_t stored = offsets[i + 1] - offsets[i];
-        std::uint64_t start = static_cast<std::uint64_t>(i) * sectorSize_;
-        std::uint32_t expected = static_cast<std::uint32_t>(
-            std::min<std::uint64_t>(sectorSize_, block.fileSize - start));
-        if (stored >= expected) continue;
-        if (!compressedDataIsSafe(static_cast<std::uint64_t>(block.offset) + offsets[i], stored,
-                                  expected, encrypted, key + i, reason)) {
-            return false;
-        }
+        if (crcStored < unpacked)
+            out.push_back({start + offsets[sectors], crcStored, unpacked, 0, false, true, true});
     }
     return true;
 }
 
-bool ArchiveGuard::compressedDataIsSafe(std::uint64_t offset, std::uint32_t storedSize,
-                                        std::uint32_t expectedSize, bool encrypted,
-                                        std::uint32_t key, std::string& reason) {
-    if (storedSize == 0) return true;
-    std::uint8_t head[4] = {0, 0, 0, 0};
-    std::size_t headSize = std::min<std::uint32_t>(storedSize, 4);
-    if (!readAt(offset, head, headSize)) {
+const std::uint8_t* ArchiveGuard::sectorBytes(const Sector& sector,
+                                              std::vector<std::uint8_t>& copy) const {
+    const std::uint8_t* data = at(sector.offset, sector.stored);
+    if (!data || !sector.encrypted) return data;
+    copy.assign(data, data + sector.stored);
+    decryptBlock(copy.data(), copy.size(), sector.key);
+    return copy.data();
+}
+
+bool ArchiveGuard::blockIsSafe(std::uint32_t index, std::uint32_t key, std::string& reason) {
+    Known& known = known_[index];
+    if (known.state != Known::Unchecked && known.key == key) return true;
+    const BlockEntry& block = blockTable_[index];
+    if (!(block.flags & kExists)) return true;
+    if (block.flags & ~kKnownFlags) {
+        reason = "unknown file flags";
+        return false;
+    }
+    if (block.fileSize > kLargestFile) {
+        reason = "file size out of range";
+        return false;
+    }
+    if (archiveStart_ + block.offset + block.storedSize > fileLength_) {
+        reason = "stored bytes beyond the end of the archive";
+        return false;
+    }
+    std::vector<Sector> sectors;
+    if (!sectorsOf(block, key, sectors, reason)) return false;
+    // Whether every compressed sector of the data is bzip2 alone, which the guard can then
+    // decode itself; other uses of bzip2 are tried at once.
+    bool onlyBzip2 = !(block.flags & kImplode);
+    bool anyBzip2 = false;
+    std::vector<std::uint8_t> copy;
+    for (const Sector& sector : sectors) {
+        if (!sector.compressed || sector.stored == 0) continue;
+        const std::uint8_t* data = at(sector.offset, sector.stored);
+        if (!data) {
+            reason = "cannot read a sector";
+            return false;
+        }
+        std::uint8_t mask = data[0];
+        if (sector.encrypted) {
+            std::uint8_t word[4] = {0, 0, 0, 0};
+            const std::size_t head = std::min<std::uint32_t>(sector.stored, 4);
+            std::memcpy(word, data, head);
+            decryptBlock(word, head, sector.key);
+            mask = word[0];
+        }
+        if (!decodableMask(mask)) {
+            reason = "unsupported compression mask";
+            return false;
+        }
+        if (!(mask & kBzip2)) {
+            if (!sector.checksums) onlyBzip2 = false;
+            continue;
+        }
+        if (mask == kBzip2 && !sector.checksums) {
+            anyBzip2 = true;
+            continue;
+        }
+        onlyBzip2 = onlyBzip2 && sector.checksums;
+        std::vector<std::uint8_t> out(sector.expected);
+        if (!bzip2Ends(sector, out.data(), reason)) return false;
+    }
+    known = {anyBzip2 && onlyBzip2 ? Known::Bzip2 : Known::Safe, key};
+    if (anyBzip2 && !onlyBzip2 && !bzip2SectorsEnd(index, key, reason)) {
+        known = {};
+        return false;
+    }
+    return true;
+}
+
+bool ArchiveGuard::bzip2Ends(const Sector& sector, std::uint8_t* out, std::string& reason) const {
+    std::vector<std::uint8_t> copy;
+    const std::uint8_t* data = sectorBytes(sector, copy);
+    if (!data) {
         reason = "cannot read a sector";
         return false;
     }
-    if (encrypted) decryptBlock(head, headSize, key);
-    const std::uint8_t mask = head[0];
-    if (!knownMask(mask)) {
-        reason = "unsupported compression mask";
-        return false;
-    }
-    if (mask != kBzip2) return true;
-    std::vector<std::uint8_t> data(storedSize);
-    if (!readAt(offset, data.data(), data.size())) {
-        reason = "cannot read a sector";
-        return false;
-    }
-    if (encrypted) decryptBlock(data.data(), data.size(), key);
-    if (!bzip2Ends(data.data() + 1, storedSize - 1, expectedSize)) {
+    if (bzip2Decode(data + 1, sector.stored - 1, out, sector.expected) < 0) {
         reason = "damaged bzip2 data";
         return false;
     }
+    return true;
+}
+
+bool ArchiveGuard::bzip2SectorsEnd(std::uint32_t index, std::uint32_t key, std::string& reason) {
+    std::vector<Sector> sectors;
+    if (!sectorsOf(blockTable_[index], key, sectors, reason)) return false;
+    std::vector<std::uint8_t> out(sectorSize_);
+    std::vector<std::uint8_t> copy;
+    for (const Sector& sector : sectors) {
+        if (!sector.compressed || sector.stored == 0) continue;
+        const std::uint8_t* data = sectorBytes(sector, copy);
+        if (!data) {
+            reason = "cannot read a sector";
+            return false;
+        }
+        if (!(data[0] & kBzip2)) continue;
+        out.resize(sector.expected);
+        if (!bzip2Ends(sector, out.data(), reason)) return false;
+    }
+    return true;
+}
+
+bool ArchiveGuard::decodeFile(std::uint32_t index, std::uint32_t key,
+                              std::unique_ptr<std::uint8_t[]>& bytes, std::uint32_t& size,
+                              std::string& reason) const {
+    const BlockEntry& block = blockTable_[index];
+    std::vector<Sector> sectors;
+    if (!sectorsOf(block, key, sectors, reason)) return false;
+    std::unique_ptr<std::uint8_t[]> out(new (std::nothrow) std::uint8_t[block.fileSize]);
+    if (!out) {
+        reason = "no memory for the file";
+        return false;
+    }
+    std::vector<std::uint8_t> copy;
+    std::uint64_t written = 0;
+    for (const Sector& sector : sectors) {
+        if (sector.checksums) continue;
+        const std::uint8_t* data = sectorBytes(sector, copy);
+        if (!data) {
+            reason = "cannot read a sector";
+            return false;
+        }
+        std::uint8_t* target = out.get() + written;
+        if (!sector.compressed) {
+            if (sector.stored < sector.expected) {
+                reason = "sector shorter than its data";
+                return false;
+            }
+            std::memcpy(target, data, sector.expected);
+        } else if (sector.stored == 0 || data[0] != kBzip2 ||
+                   bzip2Decode(data + 1, sector.stored - 1, target, sector.expected) !=
+                       sector.expected) {
+            reason = "damaged bzip2 data";
+            return false;
+        }
+        written += sector.expected;
+    }
+    if (written != block.fileSize) {
+        reason = "damaged sector table";
+        return false;
+    }
+    bytes = std::move(out);
+    size = block.fileSize;
     return true;
 }
 

@@ -36,9 +36,16 @@ void checkCombination(const std::string& name, ArchiveFileFlags flags) {
     }
     // StormLib keeps checksums only for compressed files in sectors; it would drop the flag.
     if (hasFlag(flags, ArchiveFileFlags::SectorCrc) &&
-        (methods == 0 || hasFlag(flags, ArchiveFileFlags::SingleUnit))) {
+        ((methods == 0 && !hasFlag(flags, ArchiveFileFlags::Huffman)) ||
+         hasFlag(flags, ArchiveFileFlags::SingleUnit))) {
         throw std::invalid_argument("ArchiveWriter: " + name +
                                     ": sector checksums need a compressed file in sectors");
+    }
+    if (hasFlag(flags, ArchiveFileFlags::Huffman) &&
+        hasFlag(flags, ArchiveFileFlags::Imploded | ArchiveFileFlags::Wave)) {
+        throw std::invalid_argument("ArchiveWriter: " + name +
+                                    ": Huffman goes with no compression or with Zlib, Pkware or "
+                                    "Bzip2");
     }
     // StormLib cannot add a WAV as a single unit.
     if (hasFlag(flags, ArchiveFileFlags::Wave) && hasFlag(flags, ArchiveFileFlags::SingleUnit)) {
@@ -49,7 +56,7 @@ void checkCombination(const std::string& name, ArchiveFileFlags flags) {
 DWORD mpqFileFlags(ArchiveFileFlags flags) {
     DWORD result = MPQ_FILE_REPLACEEXISTING;
     if (hasFlag(flags, ArchiveFileFlags::Imploded)) result |= MPQ_FILE_IMPLODE;
-    if (hasFlag(flags, kCompressions) || hasFlag(flags, ArchiveFileFlags::Wave))
+    if (hasFlag(flags, kCompressions | ArchiveFileFlags::Wave | ArchiveFileFlags::Huffman))
         result |= MPQ_FILE_COMPRESS;
     if (hasFlag(flags, ArchiveFileFlags::Encrypted)) result |= MPQ_FILE_ENCRYPTED;
     if (hasFlag(flags, ArchiveFileFlags::FixKey)) result |= MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY;
@@ -63,6 +70,7 @@ DWORD mpqCompression(ArchiveFileFlags flags) {
     if (hasFlag(flags, ArchiveFileFlags::Zlib)) result |= MPQ_COMPRESSION_ZLIB;
     if (hasFlag(flags, ArchiveFileFlags::Pkware)) result |= MPQ_COMPRESSION_PKWARE;
     if (hasFlag(flags, ArchiveFileFlags::Bzip2)) result |= MPQ_COMPRESSION_BZIP2;
+    if (hasFlag(flags, ArchiveFileFlags::Huffman)) result |= MPQ_COMPRESSION_HUFFMANN;
     return result;
 }
 
@@ -109,6 +117,7 @@ std::string describe(ArchiveFileFlags flags) {
         {ArchiveFileFlags::SingleUnit, "SingleUnit"},
         {ArchiveFileFlags::SectorCrc, "SectorCrc"},
         {ArchiveFileFlags::Wave, "Wave"},
+        {ArchiveFileFlags::Huffman, "Huffman"},
     };
     std::string text;
     for (const auto& entry : kNames) {

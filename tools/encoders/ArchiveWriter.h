@@ -10,10 +10,10 @@
 namespace encoders {
 
 // How one file is stored: at most one of Imploded, Zlib, Pkware, Bzip2 and Wave, combined
-// with the others. SectorCrc needs a compression method and no SingleUnit (StormLib keeps
-// checksums only there). FixKey implies Encrypted. Wave adds the file as StormLib adds a
-// WAV (not as a single unit): the first sector PKWARE, the others ADPCM and Huffman, which
-// is lossy for the samples.
+// with the others; Huffman codes the sectors alone or before Zlib, Pkware or Bzip2. SectorCrc needs
+// a compression method and no SingleUnit (StormLib keeps checksums only there). FixKey implies
+// Encrypted. Wave adds the file as StormLib adds a WAV (not as a single unit): the first sector
+// PKWARE, the others ADPCM and Huffman, which is lossy for the samples.
 enum class ArchiveFileFlags : std::uint32_t {
     Stored = 0,
     Imploded = 1u << 0,
@@ -25,6 +25,7 @@ enum class ArchiveFileFlags : std::uint32_t {
     SingleUnit = 1u << 6,
     SectorCrc = 1u << 7,
     Wave = 1u << 8,
+    Huffman = 1u << 9,
 };
 
 constexpr ArchiveFileFlags operator|(ArchiveFileFlags a, ArchiveFileFlags b) {

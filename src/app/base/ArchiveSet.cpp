@@ -14,10 +14,20 @@ namespace {
 // Archive names are copied into a 100-byte field; longer paths would open truncated.
 constexpr std::size_t kMaxArchivePath = 99;
 
-// Read-only, version 1 with the header at the start (as the guard checked it), and none
-// of the internal name and attribute files, which the game never reads.
-constexpr DWORD kOpenFlags = MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES |
-                             MPQ_OPEN_NO_HEADER_SEARCH | MPQ_OPEN_FORCE_MPQ_V1;
+// Read-only with the library's header search, tables read as version 1 (as the guard checks
+// them), and none of the internal name and attribute files, which the game never reads and
+// which the library would decode unchecked.
+constexpr DWORD kOpenFlags =
+    MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES | MPQ_OPEN_FORCE_MPQ_V1;
+
+// Where StormLib found the archive's header.
+bool headerOffsetOf(HANDLE archive, std::uint64_t& offset) {
+    ULONGLONG value = 0;
+    if (!SFileGetFileInfo(archive, SFileMpqHeaderOffset, &value, sizeof value, nullptr))
+        return false;
+    offset = value;
+    return true;
+}
 
 // The size of an open file; false for a failed query or a size the game cannot hold.
 bool fileSizeOf(HANDLE handle, std::int32_t& size) {
@@ -64,13 +74,22 @@ bool ArchiveSet::openAll(const std::vector<std::string>& paths) {
             continue;
         }
         HANDLE archive = nullptr;
-        if (SFileOpenArchive(path.c_str(), 0, kOpenFlags, &archive)) {
-            archives_.push_back(archive);
-            guards_.push_back(std::move(guard));
-        } else {
+        if (!SFileOpenArchive(path.c_str(), 0, kOpenFlags, &archive)) {
             Log::writeLine("APP: Cannot open archive " + path);
             allOpened = false;
+            continue;
         }
+        // The checks hold only for the header they read.
+        std::uint64_t offset = 0;
+        if (!headerOffsetOf(archive, offset) || offset != guard->headerOffset()) {
+            SFileCloseArchive(archive);
+            Log::writeLine("APP: Cannot open archive " + path +
+                           ": the header found differs from the one checked");
+            allOpened = false;
+            continue;
+        }
+        archives_.push_back(archive);
+        guards_.push_back(std::move(guard));
     }
     ready_ = true;
     return allOpened;
@@ -100,6 +119,10 @@ void* ArchiveSet::openChecked(int index, const std::string& name) {
         Log::writeLine("APP: Damaged file " + name + " not read: " + reason);
         return nullptr;
     }
+    return openFile(index, name);
+}
+
+void* ArchiveSet::openFile(int index, const std::string& name) {
     HANDLE handle = nullptr;
     if (!SFileOpenFileEx(archives_[index], name.c_str(), SFILE_OPEN_FROM_MPQ, &handle) || !handle) {
         if (handle) SFileCloseFile(handle);
@@ -113,7 +136,24 @@ FileData ArchiveSet::readFile(const std::string& name) {
     FileData file;
     int index = findArchive(name, true);
     if (index < 0) return file;
-    HANDLE handle = openChecked(index, name);
+    std::string reason;
+    std::unique_ptr<std::uint8_t[]> decoded;
+    std::uint32_t decodedSize = 0;
+    switch (guards_[index]->checkFile(name, decoded, decodedSize, reason)) {
+        case mpq::ArchiveGuard::Verdict::Unsafe:
+            Log::writeLine("APP: Damaged file " + name + " not read: " + reason);
+            return file;
+        case mpq::ArchiveGuard::Verdict::Decoded:
+            // Checking it meant decoding it: those are its bytes.
+            if (decodedSize > 0) {
+                file.data = std::move(decoded);
+                file.size = static_cast<std::int32_t>(decodedSize);
+            }
+            return file;
+        case mpq::ArchiveGuard::Verdict::Safe:
+            break;
+    }
+    HANDLE handle = openFile(index, name);
     if (!handle) return file;
     std::int32_t size = 0;
     if (!fileSizeOf(handle, size)) {

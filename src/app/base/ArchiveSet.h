@@ -51,6 +51,8 @@ class ArchiveSet {
     int findArchive(const std::string& name, bool acceptNoError) const;
     // Opens the name in archive index after checking it; null (with a log line) when damaged.
     void* openChecked(int index, const std::string& name);
+    // Opens a checked name; null with a log line when StormLib cannot.
+    void* openFile(int index, const std::string& name);
 
     std::vector<void*> archives_;
     std::vector<std::unique_ptr<mpq::ArchiveGuard>> guards_;  // one per archive, same order

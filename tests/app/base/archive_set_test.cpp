@@ -322,7 +322,12 @@ TEST(ArchiveSetTest, DamageThatWouldHangOrAbortTheReaderLeavesTheFileMissing) {
     const Case cases[] = {
         {"bzip2 stream", ArchiveFileFlags::Bzip2 | ArchiveFileFlags::SingleUnit, 200,
          std::string(8, '\x33')},
+        {"bzip2 sector", ArchiveFileFlags::Bzip2, 200, std::string(8, '\x33')},
+        {"encrypted bzip2 sector", ArchiveFileFlags::Bzip2 | ArchiveFileFlags::Encrypted, 300,
+         std::string(8, '\x33')},
         {"LZMA mask", ArchiveFileFlags::Zlib | ArchiveFileFlags::SingleUnit, 0, "\x12"},
+        {"mask with a bit of no method", ArchiveFileFlags::Zlib | ArchiveFileFlags::SingleUnit, 0,
+         "\x06"},
         {"sector table length", ArchiveFileFlags::Zlib, 0, std::string("\x04\x00\x00\x00", 4)},
         {"sector beyond the file", ArchiveFileFlags::Pkware, 8, std::string("\xFF\xFF\x00\x00", 4)},
     };
@@ -339,6 +344,8 @@ TEST(ArchiveSetTest, DamageThatWouldHangOrAbortTheReaderLeavesTheFileMissing) {
         OpenArchives open({path});
         EXPECT_TRUE(archives().readFile("x.bin").empty());
         EXPECT_TRUE(log.contains("APP: Damaged file x.bin not read")) << log.text();
+        std::int32_t stream = -1;
+        EXPECT_FALSE(archives().openStream("x.bin", stream));
         EXPECT_EQ(bytesOf(archives().readFile("y.bin")), "intact");
     }
 }
@@ -355,7 +362,7 @@ TEST(ArchiveSetTest, TruncatedOrMisplacedTablesKeepTheArchiveClosed) {
         {"hash table size beyond the file", 0, 24, std::string("\x00\x00\x10\x00", 4)},
         {"block table beyond the file", 0, 20, std::string("\x00\x00\x00\x70", 4)},
         {"sector size shift out of range", 0, 14, std::string("\x1F\x00", 2)},
-        {"header moved from the start", 0, 0, "XPQ"},
+        {"no header anywhere", 0, 0, "XPQ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,6 +376,103 @@ TEST(ArchiveSetTest, TruncatedOrMisplacedTablesKeepTheArchiveClosed) {
         EXPECT_FALSE(open.allOpened());
         EXPECT_TRUE(archives().readFile("x.bin").empty());
         EXPECT_TRUE(log.contains("APP: Cannot open archive " + path)) << log.text();
+    }
+}
+
+// The compression mask of the first sector of a file stored in sectors without encryption.
+int firstSectorMask(const std::string& path, const std::string& name) {
+    encoders::ArchivedFileSpan span = encoders::locateArchivedFile(path, name);
+    std::string bytes = testsupport::readFile(path);
+    const auto* table = reinterpret_cast<const unsigned char*>(bytes.data() + span.offset);
+    std::uint32_t first = table[0] | table[1] << 8 | table[2] << 16;
+    return static_cast<unsigned char>(bytes[span.offset + first]);
+}
+
+// Every way the library writes a file reads back whole and in pieces: Huffman alone and
+// before the other methods, and bzip2 in sectors, as one unit, encrypted and with checksums.
+TEST(ArchiveSetTest, ReadsFilesOfEveryCompressionTheLibraryWrites) {
+    struct Case {
+        ArchiveFileFlags flags;
+        int mask;  // of the first sector, where it is stored plainly in sectors; -1: not checked
+    };
+    const Case cases[] = {
+        {ArchiveFileFlags::Huffman, 0x01},
+        {ArchiveFileFlags::Huffman | ArchiveFileFlags::Zlib, 0x03},
+        {ArchiveFileFlags::Huffman | ArchiveFileFlags::Pkware, 0x09},
+        {ArchiveFileFlags::Huffman | ArchiveFileFlags::Bzip2, 0x11},
+        {ArchiveFileFlags::Huffman | ArchiveFileFlags::Pkware | ArchiveFileFlags::FixKey, -1},
+        {ArchiveFileFlags::Huffman | ArchiveFileFlags::SectorCrc, 0x01},
+        {ArchiveFileFlags::Bzip2, 0x10},
+        {ArchiveFileFlags::Bzip2 | ArchiveFileFlags::FixKey, -1},
+        {ArchiveFileFlags::Bzip2 | ArchiveFileFlags::SectorCrc, 0x10},
+        {ArchiveFileFlags::Bzip2 | ArchiveFileFlags::SingleUnit | ArchiveFileFlags::Encrypted, -1},
+    };
+    // Text-like bytes that every method shrinks, with a last sector shorter than the others.
+    std::string contents;
+    for (int i = 0; contents.size() < 10000; ++i)
+        contents += "sector " + std::to_string(i * i % 97) + " of the file; ";
+    contents.resize(10000);
+    std::vector<encoders::ArchiveEntry> files;
+    for (const Case& c : cases)
+        files.emplace_back("data\\" + describe(c.flags) + ".bin", contents, c.flags);
+    files.emplace_back("data\\empty.bin", "", ArchiveFileFlags::Bzip2);
+    TempDir dir;
+    LogCapture log;
+    encoders::writeArchive(dir.file("data.mpq"), files);
+    OpenArchives open({dir.file("data.mpq")});
+    ASSERT_TRUE(open.allOpened());
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& name = files[i].name;
+        SCOPED_TRACE(name);
+        if (cases[i].mask >= 0) {
+            ASSERT_EQ(firstSectorMask(dir.file("data.mpq"), name), cases[i].mask);
+        }
+        EXPECT_TRUE(bytesOf(archives().readFile(name)) == contents);
+        EXPECT_TRUE(bytesOf(archives().readFile(name)) == contents) << "read again";
+        std::int32_t stream = -1;
+        ASSERT_TRUE(archives().openStream(name, stream));
+        std::vector<char> piece(5000);
+        ASSERT_EQ(archives().readStream(stream, 3000, piece.data(), 5000), 5000);
+        EXPECT_TRUE(std::string(piece.data(), 5000) == contents.substr(3000, 5000));
+        archives().closeStream(stream);
+    }
+    EXPECT_TRUE(archives().readFile("data\\empty.bin").empty());
+    EXPECT_FALSE(log.contains("APP: ")) << log.text();
+}
+
+// A prefix before the archive (a program in front of it, say) moves its header to a later
+// multiple of 512 bytes; the library looks for it there, and so do the checks.
+TEST(ArchiveSetTest, FindsTheHeaderAfterAPrefixAndStillRefusesDamage) {
+    TempDir dir;
+    LogCapture log;
+    const std::string plain = dir.file("plain.mpq");
+    const std::string contents = bytesOfSize(9000, 6);
+    encoders::writeArchive(
+        plain, {{"a.bin", contents, ArchiveFileFlags::Pkware | ArchiveFileFlags::FixKey},
+                {"b.bin", contents, ArchiveFileFlags::Bzip2},
+                {"c.bin", contents, ArchiveFileFlags::Bzip2}});
+    const std::string archive = testsupport::readFile(plain);
+    encoders::ArchivedFileSpan damaged = encoders::locateArchivedFile(plain, "c.bin");
+    struct Case {
+        std::size_t prefix;
+        bool opens;
+    };
+    for (const Case& c : {Case{1024, true}, Case{512, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.prefix);
+        const std::string path = dir.file("prefixed" + std::to_string(c.prefix) + ".mpq");
+        testsupport::writeFile(path, std::string(c.prefix, 'P') + archive);
+        encoders::overwriteBytes(path, c.prefix + damaged.offset + 100, std::string(8, '\x33'));
+        OpenArchives open({path});
+        EXPECT_EQ(open.allOpened(), c.opens);
+        if (!c.opens) {
+            EXPECT_TRUE(log.contains("APP: Cannot open archive " + path)) << log.text();
+            continue;
+        }
+        EXPECT_TRUE(bytesOf(archives().readFile("a.bin")) == contents);
+        EXPECT_TRUE(bytesOf(archives().readFile("b.bin")) == contents);
+        EXPECT_TRUE(archives().readFile("c.bin").empty());
+        EXPECT_TRUE(log.contains("APP: Damaged file c.bin not read")) << log.text();
     }
 }
 
