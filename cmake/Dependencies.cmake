@@ -9,8 +9,6 @@ find_package(ZLIB REQUIRED)
 find_package(BZip2 REQUIRED)
 # The data kit's letter shapes.
 find_package(Freetype REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil)
 
 find_path(STORMLIB_INCLUDE_DIR StormLib.h REQUIRED)
 find_library(STORMLIB_LIBRARY storm REQUIRED)

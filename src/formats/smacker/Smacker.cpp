@@ -89,7 +89,7 @@ int afterDecode(smk object) {
 
 int smk_first(smk object) {
     if (!object) return SMK_ERROR;
-    // libav's Smacker reader cannot seek, so a rewind opens the bytes afresh.
+    // Frame 0 is a key frame: a rewind starts the bytes afresh.
     if (!object->fresh &&
         !object->stream.open(object->bytes.data(), object->bytes.size(), object->header)) {
         object->decoded = false;

@@ -37,6 +37,7 @@ bool parseHeader(const std::uint8_t* data, std::size_t size, Header& h, const ch
     h.frameRate = static_cast<std::int32_t>(le32(data + 0x10));
     h.flags = le32(data + 0x14);
     h.treesSize = le32(data + 0x34);
+    for (int t = 0; t < 4; ++t) h.treeBytes[t] = le32(data + 0x38 + 4 * t);
     for (int t = 0; t < kTracks; ++t) h.audioRate[t] = le32(data + 0x48 + 4 * t);
 
     if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {

@@ -18,6 +18,7 @@ struct Header {
     std::int32_t frameRate = 0;
     std::uint32_t flags = 0;
     std::uint32_t treesSize = 0;
+    std::array<std::uint32_t, 4> treeBytes{};  // what each block tree may take, as stored
     std::array<std::uint32_t, kTracks> audioRate{};
 
     bool ringFrame() const { return (flags & 1u) != 0; }
@@ -27,6 +28,8 @@ struct Header {
     bool playable(int track) const {
         return hasStream(track) && (audioRate[track] & 0x0C000000u) == 0;
     }
+    // Huffman-coded differences rather than raw samples.
+    bool packed(int track) const { return (audioRate[track] & 0x80000000u) != 0; }
     int channels(int track) const { return (audioRate[track] & 0x10000000u) ? 2 : 1; }
     int bitDepth(int track) const { return (audioRate[track] & 0x20000000u) ? 16 : 8; }
     std::uint32_t sampleRate(int track) const { return audioRate[track] & 0xFFFFFFu; }

@@ -1,17 +1,13 @@
-// A Smacker file held in memory, demultiplexed and decoded frame by frame through
-// libavformat/libavcodec.
+// A Smacker file held in memory, split into its frames and decoded frame by frame: palette
+// chunks, the sound chunks of each track, and the picture.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "formats/smacker/SmackerHeader.h"
-
-struct AVFormatContext;
-struct AVIOContext;
-struct AVCodecContext;
-struct AVPacket;
-struct AVFrame;
+#include "formats/smacker/SmackerPalette.h"
+#include "formats/smacker/SmackerVideo.h"
 
 namespace smacker {
 
@@ -27,47 +23,29 @@ class SmackerStream {
   public:
     enum class Result { Frame, End, Failed };
 
-    SmackerStream() = default;
-    ~SmackerStream();
-    SmackerStream(const SmackerStream&) = delete;
-    SmackerStream& operator=(const SmackerStream&) = delete;
-
-    // Opens the file's bytes (kept by the caller for as long as this stream lives) with the
-    // decoders it needs. False when libav refuses the file or its streams do not match the header.
+    // Reads the frame tables and the trees of the file's bytes (kept by the caller for as long
+    // as this stream lives) and goes to frame 0. False when they are damaged.
     bool open(const std::uint8_t* data, std::size_t size, const Header& header);
-    void close();
-    bool isOpen() const { return format_ != nullptr; }
+    void close() { data_ = nullptr; }
+    bool isOpen() const { return data_ != nullptr; }
     // Whether a track's sound can be decoded.
-    bool trackDecodable(int track) const { return audio_[track] != nullptr; }
+    bool trackDecodable(int track) const { return header_.playable(track); }
 
-    // Reads up to and including the next picture; decodes the picture when video is true and
-    // the sound of each track marked in tracks. Failed keeps out's picture and palette.
+    // Decodes the next frame: the picture when video is true, the sound of each track marked
+    // in tracks. Failed keeps out's picture and palette, and every later frame fails too.
     Result readFrame(bool video, const std::array<bool, kTracks>& tracks, FrameData& out);
 
   private:
-    struct MemoryInput {
-        const std::uint8_t* data = nullptr;
-        std::int64_t size = 0;
-        std::int64_t position = 0;
-    };
-    static int readMemory(void* opaque, std::uint8_t* buffer, int size);
-    static std::int64_t seekMemory(void* opaque, std::int64_t offset, int whence);
-
-    bool openStreams(const Header& header);
-    bool decodeVideo(FrameData& out);
-    bool decodeAudio(int track, std::vector<std::uint8_t>& out);
-
-    MemoryInput input_;
-    AVIOContext* io_ = nullptr;
-    AVFormatContext* format_ = nullptr;
-    AVCodecContext* video_ = nullptr;
-    int videoIndex_ = -1;
-    std::array<AVCodecContext*, kTracks> audio_{};
-    std::vector<int> trackOfStream_;  // -1 for streams that are not sound tracks
-    AVPacket* packet_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    std::uint32_t width_ = 0, height_ = 0;
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
     Header header_;
+    std::size_t tables_ = 0;     // where the frame sizes start
+    std::size_t types_ = 0;      // where the frame types start
+    std::size_t nextStart_ = 0;  // where the next frame's bytes start
+    std::uint32_t next_ = 0;     // its number
+    bool failed_ = false;
+    Palette palette_{};
+    VideoDecoder video_;
 };
 
 }  // namespace smacker

@@ -1,0 +1,67 @@
+// The Huffman trees of Smacker files: 8-bit trees, and 16-bit trees whose leaves are built from
+// two 8-bit trees and may stand for one of the three most recent values.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "formats/smacker/SmackerBits.h"
+
+namespace smacker {
+
+// Nodes in depth-first order: a branch holds the index of its second child (the first follows
+// it directly), a leaf its value with kLeaf set.
+class CodeTree {
+  public:
+    static constexpr std::uint32_t kLeaf = 0x80000000u;
+    static constexpr std::uint32_t kSlot = 0x40000000u;  // big trees: value is a slot number
+
+    // The leaf reached by the bits; a tree of one leaf reads none.
+    std::uint32_t leaf(BitReader& bits) const {
+        std::uint32_t at = 0;
+        while (!(nodes_[at] & kLeaf)) at = bits.bit() ? nodes_[at] : at + 1;
+        return nodes_[at];
+    }
+
+  protected:
+    std::vector<std::uint32_t> nodes_{kLeaf};  // absent: one leaf of value 0
+};
+
+class SmallTree : public CodeTree {
+  public:
+    // Presence bit, nodes, terminating bit; false for a damaged tree.
+    bool read(BitReader& bits);
+    std::uint8_t get(BitReader& bits) const { return static_cast<std::uint8_t>(leaf(bits)); }
+
+  private:
+    bool node(BitReader& bits, int depth);
+    std::size_t leaves_ = 0;
+};
+
+class BigTree : public CodeTree {
+  public:
+    // Presence bit, the low and high byte trees, the three escape values, nodes, terminating
+    // bit. maxNodes bounds the nodes (the header's size field); false for a damaged tree.
+    bool read(BitReader& bits, std::uint32_t maxNodes);
+    // The recent values are 0 at the start of each frame's picture.
+    void resetRecent() { recent_ = {0, 0, 0}; }
+    std::uint16_t get(BitReader& bits) {
+        std::uint32_t found = leaf(bits);
+        std::uint16_t value =
+            static_cast<std::uint16_t>((found & kSlot) ? recent_[found & 3u] : found & 0xFFFFu);
+        if (value != recent_[0]) {
+            recent_[2] = recent_[1];
+            recent_[1] = recent_[0];
+            recent_[0] = value;
+        }
+        return value;
+    }
+
+  private:
+    bool node(BitReader& bits, const SmallTree& low, const SmallTree& high,
+              const std::array<std::uint16_t, 3>& escapes, std::uint32_t maxNodes, int depth);
+    std::array<std::uint16_t, 3> recent_{};
+};
+
+}  // namespace smacker

@@ -1,0 +1,123 @@
+// Blocks are decoded into a buffer of whole blocks and cropped when read, so a picture whose
+// sides are not multiples of 4 never writes past a row.
+#include "formats/smacker/SmackerVideo.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace smacker {
+namespace {
+
+// Blocks covered by one TYPE code, by bits 2-7 of its value.
+constexpr std::array<std::uint32_t, 64> kRuns = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,  17,  18,  19,   20,  21, 22,
+    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,  39,  40,  41,   42,  43, 44,
+    45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 128, 256, 512, 1024, 2048};
+
+enum BlockKind { kMono = 0, kFullBlock = 1, kVoid = 2, kSolid = 3 };
+
+}  // namespace
+
+bool VideoDecoder::open(int version, std::uint32_t width, std::uint32_t height,
+                        const std::uint8_t* trees, std::size_t size,
+                        const std::array<std::uint32_t, 4>& treeBytes) {
+    version_ = version;
+    width_ = width;
+    height_ = height;
+    stride_ = (width + 3) / 4 * 4;
+    rows_ = (height + 3) / 4 * 4;
+    picture_.assign(static_cast<std::size_t>(stride_) * rows_, 0);
+    BitReader bits(trees, size);
+    for (int t = 0; t < 4; ++t) {
+        // The size field is 4 x (nodes + 3): an upper bound on the nodes to read.
+        const std::uint32_t maxNodes = treeBytes[t] / 4 > 3 ? treeBytes[t] / 4 - 3 : 1;
+        if (!trees_[t].read(bits, maxNodes)) return false;
+    }
+    return true;
+}
+
+bool VideoDecoder::decode(const std::uint8_t* data, std::size_t size) {
+    BitReader bits(data, size);
+    for (BigTree& tree : trees_) tree.resetRecent();
+    const std::uint32_t across = stride_ / 4;
+    const std::uint32_t blocks = across * (rows_ / 4);
+    std::uint32_t block = 0;
+    while (block < blocks) {
+        const std::uint16_t type = trees_[kType].get(bits);
+        const int kind = type & 3;
+        std::uint32_t run = kRuns[(type >> 2) & 0x3F];
+        const std::uint8_t data8 = static_cast<std::uint8_t>(type >> 8);
+        int fullMode = 0;  // 0: four pairs a row; 1: doubled; 2: half
+        if (kind == kFullBlock && version_ == 4) {
+            if (bits.bit())
+                fullMode = 1;
+            else if (bits.bit())
+                fullMode = 2;
+        }
+        for (; run > 0 && block < blocks; --run, ++block) {
+            std::uint8_t* out = &picture_[static_cast<std::size_t>(block / across) * 4 * stride_ +
+                                          (block % across) * 4];
+            switch (kind) {
+                case kMono: {
+                    const std::uint16_t colours = trees_[kColour].get(bits);
+                    std::uint16_t map = trees_[kMap].get(bits);
+                    const std::uint8_t zero = static_cast<std::uint8_t>(colours),
+                                       one = static_cast<std::uint8_t>(colours >> 8);
+                    for (int r = 0; r < 4; ++r, out += stride_)
+                        for (int c = 0; c < 4; ++c, map >>= 1) out[c] = (map & 1) ? one : zero;
+                    break;
+                }
+                case kFullBlock:
+                    if (fullMode == 0) {
+                        for (int r = 0; r < 4; ++r, out += stride_) {
+                            std::uint16_t v = trees_[kFull].get(bits);
+                            out[2] = static_cast<std::uint8_t>(v);
+                            out[3] = static_cast<std::uint8_t>(v >> 8);
+                            v = trees_[kFull].get(bits);
+                            out[0] = static_cast<std::uint8_t>(v);
+                            out[1] = static_cast<std::uint8_t>(v >> 8);
+                        }
+                    } else if (fullMode == 1) {
+                        for (int h = 0; h < 2; ++h) {
+                            const std::uint16_t v = trees_[kFull].get(bits);
+                            for (int r = 0; r < 2; ++r, out += stride_) {
+                                out[0] = out[1] = static_cast<std::uint8_t>(v);
+                                out[2] = out[3] = static_cast<std::uint8_t>(v >> 8);
+                            }
+                        }
+                    } else {
+                        for (int h = 0; h < 2; ++h) {
+                            const std::uint16_t right = trees_[kFull].get(bits);
+                            const std::uint16_t left = trees_[kFull].get(bits);
+                            for (int r = 0; r < 2; ++r, out += stride_) {
+                                out[0] = static_cast<std::uint8_t>(left);
+                                out[1] = static_cast<std::uint8_t>(left >> 8);
+                                out[2] = static_cast<std::uint8_t>(right);
+                                out[3] = static_cast<std::uint8_t>(right >> 8);
+                            }
+                        }
+                    }
+                    break;
+                case kVoid:
+                    break;
+                case kSolid:
+                    for (int r = 0; r < 4; ++r, out += stride_) std::memset(out, data8, 4);
+                    break;
+            }
+        }
+        if (bits.overrun()) return false;
+    }
+    return true;
+}
+
+void VideoDecoder::copyPicture(std::vector<std::uint8_t>& out) const {
+    out.resize(static_cast<std::size_t>(width_) * height_);
+    if (stride_ == width_) {
+        std::memcpy(out.data(), picture_.data(), out.size());
+        return;
+    }
+    for (std::uint32_t y = 0; y < height_; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * width_], &picture_[y * stride_], width_);
+}
+
+}  // namespace smacker
