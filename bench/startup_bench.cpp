@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +109,7 @@ void BM_ProgramStartToEventLoop(benchmark::State& state) {
         return;
     }
     const std::string text = "APP: Event loop started.";
+    double cpuMs = 0;
     for (auto _ : state) {
         std::remove("log.txt");
         const auto start = std::chrono::steady_clock::now();
@@ -126,13 +128,19 @@ void BM_ProgramStartToEventLoop(benchmark::State& state) {
         }
         const auto end = std::chrono::steady_clock::now();
         kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        struct rusage usage {};
+        wait4(pid, nullptr, 0, &usage);
         if (!seen) {
             state.SkipWithError("the program ended before its event loop");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        // The processor time the program used, which a busy machine does not stretch.
+        cpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     }
+    state.counters["program_cpu_ms"] =
+        benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProgramStartToEventLoop)
     ->Unit(benchmark::kMillisecond)
