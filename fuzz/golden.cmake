@@ -10,24 +10,8 @@ add_executable(golden_levels_check ${PROJECT_SOURCE_DIR}/tests/dungeon/golden_le
     ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorRoom.cpp
     ${PROJECT_SOURCE_DIR}/src/dungeon/RoomPlacement.cpp
     ${PROJECT_SOURCE_DIR}/src/dungeon/Stairs.cpp
-    ${PROJECT_SOURCE_DIR}/src/world/LevelMap.cpp
-    ${PROJECT_SOURCE_DIR}/src/world/MapPiece.cpp
-    ${PROJECT_SOURCE_DIR}/src/world/DunBlock.cpp
-    ${PROJECT_SOURCE_DIR}/src/world/RandomBag.cpp
-    ${PROJECT_SOURCE_DIR}/src/world/LevelTileTables.cpp
-    ${PROJECT_SOURCE_DIR}/src/world/LevelTransitionTable.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/RandomHelpers.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ArchiveSet.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/LoaderError.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ResourceLoaders.cpp
-    ${PROJECT_SOURCE_DIR}/src/formats/Palette.cpp
-    ${PROJECT_SOURCE_DIR}/src/formats/Hsl.cpp
-    ${PROJECT_SOURCE_DIR}/src/formats/ColourMix.cpp
-    ${PROJECT_SOURCE_DIR}/src/formats/MpqCrypt.cpp
-    ${PROJECT_SOURCE_DIR}/src/formats/MpqGuard.cpp)
+    ${KORVANTH_LEVEL_KIT_SOURCES})
 target_include_directories(golden_levels_check PRIVATE ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests/dungeon)
 target_compile_options(golden_levels_check PRIVATE -O2 -fsanitize=address,undefined)
