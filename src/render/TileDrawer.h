@@ -1,0 +1,34 @@
+// How the level renderers put tile frames on the canvas: a frame or a part of one with a colour
+// per corner. OpenGL in the game; a recording double in tests.
+#pragma once
+#include "gfx/Color.h"
+
+class ImageSheet;
+
+struct CornerLight {
+    Color topLeft;
+    Color topRight;
+    Color bottomLeft;
+    Color bottomRight;
+
+    static CornerLight all(const Color& c) { return {c, c, c, c}; }
+    // Whether a component goes past 1, so the draw must add the excess as colour sum.
+    bool brightens() const;
+    void setAlpha(float alpha);
+};
+
+class TileDrawer {
+  public:
+    virtual ~TileDrawer() = default;
+    // Rows sy..sy + h - 1 and columns sx..sx + w - 1 of a frame, drawn with that part's
+    // top-left at (x, y).
+    virtual void drawPart(ImageSheet& sheet, int frame, int x, int y, int sx, int sy, int w, int h,
+                          const CornerLight& light) = 0;
+    // Dust particles: round points of a size at canvas positions, in white.
+    virtual void drawPoint(float x, float y, float size) = 0;
+    // Which colour channels the world writes this frame.
+    virtual void setColourMask(bool red, bool green, bool blue) = 0;
+};
+
+// The drawer over the sheets' own textures.
+TileDrawer& glTileDrawer();
