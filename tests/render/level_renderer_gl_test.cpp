@@ -81,8 +81,8 @@ TEST(LevelRendererGlTest, FloorsAndWallsAreDrawnAtTheirCellsInTheirColours) {
         return testsupport::windowPixel(32 * (y - x) + 368 + 32, 16 * (x + y) + 8);
     };
     EXPECT_EQ(centre(10, 10), (Rgba{0, 200, 0, 255}));
-    EXPECT_EQ(centre(11, 10), (Rgba{200, 0, 0, 255}));
-    EXPECT_EQ(centre(6, 6)[0], 100);  // lit at half
+    EXPECT_EQ(centre(9, 10), (Rgba{200, 0, 0, 255}));  // clear of the wall of (14, 14)
+    EXPECT_EQ(centre(6, 6)[0], 100);                   // lit at half
     // The wall half of (14, 14) stands 128 pixels above its cell, 32 wide.
     const Rgba wall = testsupport::windowPixel(368 + 16, 16 * 28 - 128 + 40);
     EXPECT_EQ(wall, (Rgba{0, 0, 200, 255}));
