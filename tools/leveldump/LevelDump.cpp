@@ -10,7 +10,6 @@
 #include "world/LevelTransitionTable.h"
 
 namespace leveldump {
-namespace {
 
 // The generator is the run-time LCG: count the steps from one state to the other.
 std::uint64_t stepsBetween(std::uint32_t from, std::uint32_t to) {
@@ -21,8 +20,6 @@ std::uint64_t stepsBetween(std::uint32_t from, std::uint32_t to) {
     }
     return steps;
 }
-
-}  // namespace
 
 std::string dump(const LevelMap& map, std::uint64_t drawsConsumed, int attempt) {
     std::ostringstream out;

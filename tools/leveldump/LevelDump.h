@@ -22,6 +22,8 @@ struct BuiltLevel {
 BuiltLevel buildFromSeed(std::uint32_t seed, int level, int difficulty);
 // The SHA-256 of the dump of that level ("none" when no map was built).
 std::string levelHash(std::uint32_t seed, int level, int difficulty);
+// Values the game's generator gave between two of its states.
+std::uint64_t stepsBetween(std::uint32_t from, std::uint32_t to);
 // An ASCII picture of the cell codes, one text row per map row y.
 std::string cellCodePicture(const LevelMap& map);
 

@@ -1,11 +1,12 @@
-// Builds a random level from a seed and prints its canonical dump, its SHA-256 or a picture
-// of its cell codes: leveldump <seed> <level> <difficulty> [dump|hash|picture].
+// Builds a level from a seed and prints its canonical dump, its SHA-256 or a picture of its
+// cell codes: leveldump <seed> <level> <difficulty> [dump|hash|picture]. The fixed levels
+// (0, 17, 22, 24, 25) are built from the data kit's layouts, every other one is random.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "dungeon/DungeonGenerator.h"
-#include "leveldump/LevelDump.h"
+#include "leveldump/FixedLevelDump.h"
 #include "leveldump/Sha256.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +18,15 @@ int main(int argc, char** argv) {
     int level = std::atoi(argv[2]);
     int difficulty = std::atoi(argv[3]);
     std::string what = argc > 4 ? argv[4] : "hash";
-    leveldump::BuiltLevel built = leveldump::buildFromSeed(seed, level, difficulty);
+    leveldump::BuiltLevel built = leveldump::buildFixedFromSeed(seed, level, difficulty);
+    bool fixed = built.map != nullptr;
+    if (!fixed) built = leveldump::buildFromSeed(seed, level, difficulty);
     if (!built.map) {
         std::printf("none\n");
         return 1;
     }
-    std::string text = leveldump::dump(*built.map, built.draws, built.attempts);
+    std::string text = fixed ? leveldump::fixedDump(built)
+                             : leveldump::dump(*built.map, built.draws, built.attempts);
     if (what == "dump")
         std::fputs(text.c_str(), stdout);
     else if (what == "picture")

@@ -129,7 +129,7 @@ Canvas townLayout() {
 }
 
 std::vector<Point> sklkngKeep() {
-    return tilesOf(
+    std::vector<Point> keep = tilesOf(
         {{38, 78}, {42, 71}, {44, 71}, {37, 67}, {49, 67}, {48, 56}, {38, 56}, {27, 60}, {58, 60},
          {41, 58}, {45, 58}, {41, 52}, {43, 52}, {45, 52}, {42, 48}, {44, 48}, {54, 44}, {53, 24},
          {32, 24}, {33, 44}, {38, 39}, {48, 39}, {48, 31}, {38, 31}, {47, 28}, {45, 28}, {43, 28},
@@ -138,17 +138,32 @@ std::vector<Point> sklkngKeep() {
          {22, 30}, {22, 40}, {20, 30}, {20, 40}, {18, 30}, {18, 40}, {28, 34}, {30, 34}, {32, 34},
          {28, 36}, {30, 36}, {32, 36}},
         6, 6);
+    // The blocks where monsters stand by chance.
+    auto block = [&](int x0, int x1, int y0, int y1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y) keep.push_back({x / 2 - 6, y / 2 - 6});
+    };
+    block(31, 35, 59, 63);
+    block(51, 55, 59, 63);
+    block(45, 47, 17, 27);
+    return keep;
 }
 
 // The lair's second file: the same rooms, with the three regions its level events rewrite
-// closed by walls (the first file has them open).
+// closed by walls (the first file has them open), save where a monster already stands.
 Canvas skeletonKingLair(bool open) {
-    Canvas c = dungeonRooms(36, 36, 13, 203, sklkngKeep());
+    std::vector<Point> keep = sklkngKeep();
+    Canvas c = dungeonRooms(36, 36, 13, 203, keep);
     if (!open) {
-        c.fill(14, 20, 3, 2, 203);
-        c.fill(7, 20, 4, 4, 203);
-        c.fill(1, 8, 11, 1, 203);
-        c.fill(1, 15, 11, 1, 203);
+        auto close = [&](int a0, int b0, int rows, int columns) {
+            for (int a = a0; a < a0 + rows; ++a)
+                for (int b = b0; b < b0 + columns; ++b)
+                    if (!near(keep, a, b, 0)) c.set(a, b, 203);
+        };
+        close(14, 20, 3, 2);
+        close(7, 20, 4, 4);
+        close(1, 8, 11, 1);
+        close(1, 15, 11, 1);
     }
     return c;
 }
@@ -164,34 +179,33 @@ const std::vector<KitLayout>& kitLayouts() {
     return layouts;
 }
 
-void addLevelLayouts(DataKit& kit) {
-    kit.add(KitArchive::Base, "levels\\towndata\\town96x96.dun", townLayout().dun());
-    kit.add(
-        KitArchive::Base, "levels\\l2data\\vilepit.dun",
-        dungeonRooms(32, 32, 3, 145,
-                     tilesOf({{47, 31}, {12, 33}, {30, 32}, {30, 34}, {10, 32}, {37, 12}}, 0, 0))
-            .dun());
-    kit.add(
-        KitArchive::Base, "levels\\l3data\\foulwatr.dun",
-        dungeonRooms(37, 19, 7, 8,
-                     tilesOf({{77, 24}, {17, 40}, {27, 28}, {55, 43}, {40, 16}, {15, 27}}, 5, 5))
-            .dun());
-    kit.add(KitArchive::Base, "levels\\l3data\\lair.dun",
-            dungeonRooms(36, 36, 7, 8,
-                         tilesOf({{52, 31},
-                                  {13, 11},
-                                  {13, 13},
-                                  {15, 11},
-                                  {15, 13},
-                                  {67, 48},
-                                  {71, 33},
-                                  {69, 27},
-                                  {38, 39},
-                                  {35, 27}},
-                                 2, 2))
-                .dun());
-    kit.add(KitArchive::Base, "levels\\l1data\\sklkng1.dun", skeletonKingLair(true).dun());
-    kit.add(KitArchive::Base, "levels\\l1data\\sklkng2.dun", skeletonKingLair(false).dun());
+std::vector<KitLayoutFile> kitLayoutFiles() {
+    return {
+        {"levels\\towndata\\town96x96.dun", townLayout().dun()},
+        {"levels\\l2data\\vilepit.dun",
+         dungeonRooms(32, 32, 3, 145,
+                      tilesOf({{47, 31}, {12, 33}, {30, 32}, {30, 34}, {10, 32}, {37, 12}}, 0, 0))
+             .dun()},
+        {"levels\\l3data\\foulwatr.dun",
+         dungeonRooms(37, 19, 7, 8,
+                      tilesOf({{77, 24}, {17, 40}, {27, 28}, {55, 43}, {40, 16}, {15, 27}}, 5, 5))
+             .dun()},
+        {"levels\\l3data\\lair.dun", dungeonRooms(36, 36, 7, 8,
+                                                  tilesOf({{52, 31},
+                                                           {13, 11},
+                                                           {13, 13},
+                                                           {15, 11},
+                                                           {15, 13},
+                                                           {67, 48},
+                                                           {71, 33},
+                                                           {69, 27},
+                                                           {38, 39},
+                                                           {35, 27}},
+                                                          2, 2))
+                                         .dun()},
+        {"levels\\l1data\\sklkng1.dun", skeletonKingLair(true).dun()},
+        {"levels\\l1data\\sklkng2.dun", skeletonKingLair(false).dun()},
+    };
 }
 
 }  // namespace datakit

@@ -289,4 +289,9 @@ void addLevelTiles(DataKit& kit) {
     kit.add(KitArchive::Base, "levels\\l1data\\exttile.cel", extensionCel());
 }
 
+void addLevelLayouts(DataKit& kit) {
+    for (KitLayoutFile& file : kitLayoutFiles())
+        kit.add(KitArchive::Base, file.name, std::move(file.bytes));
+}
+
 }  // namespace datakit

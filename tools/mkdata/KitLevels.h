@@ -1,6 +1,7 @@
 // Placeholder level files: palettes, tile tables, pieces and block pictures per dungeon type,
 // and the layout files of the town and the fixed levels.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ struct KitLayout {
     int height;  // DUN rows
 };
 const std::vector<KitLayout>& kitLayouts();
+
+// The bytes of every layout file addLevelLayouts writes, so tools and tests can build the
+// fixed levels without writing archives.
+struct KitLayoutFile {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+std::vector<KitLayoutFile> kitLayoutFiles();
 
 // Every palette file addLevelPalettes writes.
 std::vector<std::string> kitLevelPaletteNames();
