@@ -59,6 +59,10 @@ class PointerArray {
         return false;
     }
     void clear() { count_ = 0; }
+    // Replaces a used slot (heaps kept in the array reorder their entries in place).
+    void set(std::int32_t i, T* item) {
+        if (i >= 0 && i < count_) items_[i] = item;
+    }
 
     std::int32_t count() const { return count_; }
     std::int32_t capacity() const { return capacity_; }

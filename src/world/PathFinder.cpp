@@ -1,0 +1,445 @@
+#include "world/PathFinder.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/base/Geometry.h"
+#include "app/base/Log.h"
+#include "app/base/Random.h"
+#include "world/TileGrid.h"
+
+namespace {
+
+enum SearchState : std::uint8_t { kUntouched = 0, kOpen = 1, kClosed = 2, kBlocked = 4 };
+
+// The search's neighbour order; indexes 0, 2, 5 and 7 are diagonal.
+constexpr std::int32_t kNeighbourDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr std::int32_t kNeighbourDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+
+bool isDiagonal(std::int32_t dx, std::int32_t dy) {
+    return dx != 0 && dy != 0;
+}
+
+std::int32_t chebyshev(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    return std::max(std::abs(x0 - x1), std::abs(y0 - y1));
+}
+
+TilePoint pointOf(const TileCell& c) {
+    return TilePoint{c.x, c.y};
+}
+
+std::int32_t wrapDirection(std::int32_t d) {
+    return ((d % 8) + 8) % 8;
+}
+
+}  // namespace
+
+PathFinder::PathFinder(TileGrid& grid)
+    : open_(32, Growth::OneAndHalf),
+      blocked_(32, Growth::OneAndHalf),
+      closed_(),
+      cells_(grid.cellAt(0, 0)),
+      width_(static_cast<std::int16_t>(grid.widthCells())),
+      height_(static_cast<std::int16_t>(grid.heightCells())) {}
+
+PathFinder::~PathFinder() = default;
+
+void PathFinder::reset() {
+    open_.clear();
+    blocked_.clear();
+    closedCount_ = 0;
+    target_ = nullptr;
+    start_ = nullptr;
+}
+
+std::string PathFinder::debugCommand(const std::string& word) {
+    debug_ = word == "ON";
+    return debug_ ? "PATHDEBUG ENABLED" : "PATHDEBUG DISABLED";
+}
+
+PlayerCommand PathFinder::walkCommand(TilePoint cell) {
+    PlayerCommand command;
+    command.kind = PlayerCommand::kWalk;
+    command.cellX = static_cast<std::int16_t>(cell.x);
+    command.cellY = static_cast<std::int16_t>(cell.y);
+    return command;
+}
+
+TileCell* PathFinder::cell(std::int32_t x, std::int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !cells_) return nullptr;
+    return &cells_[static_cast<std::size_t>(x) * height_ + y];
+}
+
+bool PathFinder::cornerClear(std::int32_t x, std::int32_t y, std::int32_t dx,
+                             std::int32_t dy) const {
+    if (!isDiagonal(dx, dy)) return true;
+    const TileCell* side = cell(x + dx, y);
+    const TileCell* other = cell(x, y + dy);
+    return !(side && (side->flags & kCellNoDiagonal)) &&
+           !(other && (other->flags & kCellNoDiagonal));
+}
+
+bool PathFinder::freeStep(TilePoint from, std::int32_t dx, std::int32_t dy,
+                          std::uint32_t mask) const {
+    const TileCell* n = cell(from.x + dx, from.y + dy);
+    return n && cornerClear(from.x, from.y, dx, dy) && (n->flags & mask) == 0;
+}
+
+bool PathFinder::hasFreeNeighbour(TilePoint c, std::uint32_t mask) const {
+    for (std::int32_t i = 0; i < 8; ++i) {
+        if (freeStep(c, kNeighbourDx[i], kNeighbourDy[i], mask)) return true;
+    }
+    return false;
+}
+
+void PathFinder::trace(const char* format, ...) const {
+    if (!debug_) return;
+    char line[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    Log::writeLine(line);
+}
+
+std::uint16_t PathFinder::estimate(const TileCell& from) const {
+    const std::int32_t dx = std::abs(static_cast<std::int32_t>(from.x) - target_->x);
+    const std::int32_t dy = std::abs(static_cast<std::int32_t>(from.y) - target_->y);
+    return static_cast<std::uint16_t>(10 * (dx + dy) - 6 * std::min(dx, dy));
+}
+
+void PathFinder::siftUp(std::int32_t i) {
+    TileCell* moving = open_[i];
+    while (i != 0) {
+        const std::int32_t parent = (i - 1) / 2;
+        if (open_[parent]->f < moving->f) break;
+        open_.set(i, open_[parent]);
+        i = parent;
+    }
+    open_.set(i, moving);
+}
+
+void PathFinder::pushOpen(TileCell* c) {
+    open_.push(c);
+    siftUp(open_.count() - 1);
+}
+
+TileCell* PathFinder::popOpen() {
+    if (open_.empty()) return nullptr;
+    TileCell* top = open_[0];
+    TileCell* last = open_.pop();
+    if (open_.empty()) return top;
+    open_.set(0, last);
+    std::int32_t i = 0;
+    const std::int32_t count = open_.count();
+    for (;;) {
+        const std::int32_t left = 2 * i + 1;
+        const std::int32_t right = left + 1;
+        if (left >= count) break;
+        std::int32_t child = left;
+        if (right < count && open_[left]->f >= open_[right]->f) child = right;
+        if (last->f < open_[child]->f) break;
+        open_.set(i, open_[child]);
+        i = child;
+    }
+    open_.set(i, last);
+    return top;
+}
+
+std::int32_t PathFinder::openIndexOf(const TileCell* c) const {
+    for (std::int32_t i = 0; i < open_.count(); ++i) {
+        if (open_[i] == c) return i;
+    }
+    return -1;
+}
+
+void PathFinder::clearSearch() {
+    for (TileCell* c : open_) {
+        c->pathState = kUntouched;
+        c->parent = nullptr;
+    }
+    for (TileCell* c : blocked_) {
+        c->pathState = kUntouched;
+        c->parent = nullptr;
+    }
+    for (std::int32_t i = 0; i < closedCount_; ++i) {
+        closed_[i]->pathState = kUntouched;
+        closed_[i]->parent = nullptr;
+    }
+    open_.clear();
+    blocked_.clear();
+    closedCount_ = 0;
+}
+
+bool PathFinder::findPath(TilePoint start, TilePoint target, WalkPath& path, std::int32_t maxRange,
+                          std::uint32_t mask) {
+    if (debug_) {
+        Log::writeLine("");
+        trace("STARTED FIND_PATH FUNCTION: ST(%i,%i), EN(%i,%i), FLAG(%i)", start.x, start.y,
+              target.x, target.y, static_cast<int>(mask));
+    }
+    clearSearch();
+    TileCell* startCell = cell(start.x, start.y);
+    TileCell* targetCell = cell(target.x, target.y);
+    if (!startCell || !targetCell || !hasFreeNeighbour(target, mask)) {
+        trace("TARGET FAILED SURROUND TEST");
+        return false;
+    }
+    path.clear();
+    start_ = startCell;
+    target_ = targetCell;
+    start_->g = 0;
+    start_->h = estimate(*start_);
+    start_->f = start_->h;
+    start_->parent = nullptr;
+    start_->pathState = kOpen;
+    pushOpen(start_);
+    trace("ADDING (%i,%i) TO OPEN LIST", start.x, start.y);
+    trace("LOOP ITERATION");
+
+    bool success = true;
+    for (;;) {
+        TileCell* c = popOpen();
+        c->pathState = kClosed;
+        if (closedCount_ == kClosedCapacity - 1) {
+            // The spare slot still takes the cell, so the next search's reset finds it.
+            closed_[closedCount_++] = c;
+            trace("CLOSED LIST SIZE OVERFLOW PREVENTION");
+            success = false;
+        } else {
+            closed_[closedCount_++] = c;
+        }
+        if (debug_) {
+            trace("POPPED (%i,%i) OUT OF OPEN LIST AND ADDED TO CLOSED LIST AT INDEX %i", c->x,
+                  c->y, closedCount_ - 1);
+        }
+        if (c == target_) {
+            trace("CURRENT TILE EQUALS TARGET");
+            break;
+        }
+        for (std::int32_t i = 0; i < 8; ++i) {
+            const std::int32_t dx = kNeighbourDx[i];
+            const std::int32_t dy = kNeighbourDy[i];
+            const std::int32_t nx = c->x + dx;
+            const std::int32_t ny = c->y + dy;
+            if (nx < 0 || nx >= width_) {
+                if (debug_) trace("BAD ADJACENT ROW VALUE: %i", nx);
+                continue;
+            }
+            if (ny < 0 || ny >= height_) {
+                if (debug_) trace("BAD ADJACENT COL VALUE: %i", ny);
+                continue;
+            }
+            if (chebyshev(nx, ny, start_->x, start_->y) > maxRange) continue;
+            // Both corner cells lie inside the grid when the neighbour does.
+            if (dx != 0 && dy != 0 &&
+                ((cells_[static_cast<std::size_t>(nx) * height_ + c->y].flags |
+                  cells_[static_cast<std::size_t>(c->x) * height_ + ny].flags) &
+                 kCellNoDiagonal)) {
+                if (debug_) trace("ADJACENT DIAGONAL TEST FAILED: AT(%i,%i)", nx, ny);
+                continue;
+            }
+            TileCell* n = &cells_[static_cast<std::size_t>(nx) * height_ + ny];
+            const bool passable = (n->flags & mask) == 0 && n->pathState != kBlocked;
+            const bool isTarget = n == target_;
+            const bool closed = n->pathState == kClosed;
+            if (debug_) {
+                trace("FLAG IS: (%i)", static_cast<int>(n->flags));
+                if (!passable) trace("FLAG TEST FAIL: AT(%i,%i)", nx, ny);
+                if (!isTarget) trace("MINCMP TEST FAIL: AT(%i,%i)", nx, ny);
+                if (closed) trace("CLOSED LIST TEST FAIL: AT(%i,%i)", nx, ny);
+            }
+            if (!passable && !isTarget) {
+                n->pathState = kBlocked;
+                blocked_.push(n);
+                continue;
+            }
+            if (closed) continue;
+            const std::uint16_t cost = isDiagonal(dx, dy) ? kDiagonalCost : kStraightCost;
+            const std::uint16_t g = static_cast<std::uint16_t>(c->g + cost);
+            if (n->pathState == kUntouched) {
+                n->pathState = kOpen;
+                n->parent = c;
+                n->h = estimate(*n);
+                n->g = g;
+                n->f = static_cast<std::uint16_t>(g + n->h);
+                if (debug_) trace("ADDING2 (%i,%i) TO OPEN LIST", nx, ny);
+                pushOpen(n);
+            } else if (n->pathState == kOpen && g < n->g) {
+                n->parent = c;
+                n->g = g;
+                n->f = static_cast<std::uint16_t>(g + n->h);
+                const std::int32_t at = openIndexOf(n);
+                if (at > 0) siftUp(at);
+            }
+        }
+        if (open_.empty()) {
+            trace("OPEN LIST EMPTY, CANT CONTINUE");
+            success = false;
+            break;
+        }
+        if (!success) break;
+        if (debug_) trace("LOOP ITERATION");
+    }
+
+    bool answer = false;
+    if (success) {
+        answer = buildPath(path);
+    } else {
+        trace("LOOP FINISHED WITHOUT SUCCESS");
+    }
+    if (!answer) trace("FAILED TO BUILD PATH");
+    trace("FINISHED FIND_PATH FUNCTION");
+    return answer;
+}
+
+bool PathFinder::buildPath(WalkPath& path) const {
+    const TileCell* c = target_;
+    if (!c->parent) return false;
+    while (c->parent) {
+        path.push_front(walkCommand(pointOf(*c)));
+        if (c->parent->x == c->x && c->parent->y == c->y) return false;
+        c = c->parent;
+    }
+    return true;
+}
+
+bool PathFinder::chooseNearestFreeNeighbour(WalkPath& path, TilePoint from, TilePoint target,
+                                            std::uint32_t mask) const {
+    path.clear();
+    bool found = false;
+    TilePoint best;
+    std::int32_t bestDistance = 0;
+    for (std::int32_t i = 0; i < 8; ++i) {
+        if (!freeStep(from, kNeighbourDx[i], kNeighbourDy[i], mask)) continue;
+        const TilePoint n{static_cast<std::uint16_t>(from.x + kNeighbourDx[i]),
+                          static_cast<std::uint16_t>(from.y + kNeighbourDy[i])};
+        const std::int32_t distance = tileDistance(n, target);
+        if (!found || distance <= bestDistance) {
+            found = true;
+            best = n;
+            bestDistance = distance;
+        }
+    }
+    if (found) path.push_back(walkCommand(best));
+    return found;
+}
+
+namespace {
+
+std::int32_t stepDx(TilePoint from, TilePoint to) {
+    return static_cast<std::int32_t>(static_cast<std::int16_t>(to.x - from.x));
+}
+std::int32_t stepDy(TilePoint from, TilePoint to) {
+    return static_cast<std::int32_t>(static_cast<std::int16_t>(to.y - from.y));
+}
+
+}  // namespace
+
+bool PathFinder::stepAroundObstacle(WalkPath& path, TilePoint from, TilePoint target,
+                                    std::uint32_t mask) const {
+    const std::int32_t d = directionBetween(target, from);
+    const std::int32_t tries[3] = {d, wrapDirection(d - 1), wrapDirection(d + 1)};
+    for (std::int32_t direction : tries) {
+        const TilePoint to = stepPoint(from, direction);
+        if (freeStep(from, stepDx(from, to), stepDy(from, to), mask)) {
+            path.push_back(walkCommand(to));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PathFinder::sideStep(TilePoint from, WalkPath& path, TilePoint target, std::int32_t direction,
+                          std::uint32_t mask) const {
+    path.clear();
+    const bool besideTarget = tileDistance(from, target) == 1;
+    const bool diagonal = direction % 2 == 0;
+    for (std::int32_t k = 0; k < 5; ++k) {
+        if (k >= 3 && besideTarget && diagonal) continue;
+        const TilePoint first = stepPoint(from, wrapDirection(direction + k));
+        const TilePoint second = stepPoint(from, wrapDirection(direction - k));
+        const bool firstFree = freeStep(from, stepDx(from, first), stepDy(from, first), mask);
+        const bool secondFree = freeStep(from, stepDx(from, second), stepDy(from, second), mask);
+        if (!firstFree && !secondFree) continue;
+        TilePoint chosen = firstFree ? first : second;
+        if (firstFree && secondFree) {
+            const int coin = crt::rand() & 1;
+            chosen = coin == 0 ? first : second;
+        }
+        path.push_back(walkCommand(chosen));
+        return true;
+    }
+    return false;
+}
+
+bool PathFinder::chooseStepToward(TilePoint reference, TilePoint centre, TilePoint avoid,
+                                  std::uint32_t mask, PlayerCommand& command) const {
+    TilePoint straight[8], diagonal[8], nearAvoid[8];
+    std::int32_t straightCount = 0, diagonalCount = 0, nearCount = 0;
+    for (std::int32_t i = 0; i < 8; ++i) {
+        if (!freeStep(centre, kNeighbourDx[i], kNeighbourDy[i], mask)) continue;
+        const TilePoint n{static_cast<std::uint16_t>(centre.x + kNeighbourDx[i]),
+                          static_cast<std::uint16_t>(centre.y + kNeighbourDy[i])};
+        if (n == avoid) continue;
+        if (tileDistance(n, avoid) == 1) {
+            nearAvoid[nearCount++] = n;
+        } else if (isDiagonal(kNeighbourDx[i], kNeighbourDy[i])) {
+            diagonal[diagonalCount++] = n;
+        } else {
+            straight[straightCount++] = n;
+        }
+    }
+    if (straightCount + diagonalCount + nearCount == 0) return false;
+
+    const std::int32_t h = tileDistance(reference, centre);
+    TilePoint candidates[8];
+    std::int32_t count = 0;
+    auto gather = [&](const TilePoint* group, std::int32_t groupCount, bool closer) {
+        std::int32_t found = 0;
+        for (std::int32_t i = 0; i < groupCount; ++i) {
+            const std::int32_t distance = tileDistance(group[i], reference);
+            if (closer ? distance < h : distance == h) candidates[found++] = group[i];
+        }
+        count = found;
+    };
+    gather(diagonal, diagonalCount, false);
+    if (count == 0) gather(straight, straightCount, false);
+    if (count == 0) gather(diagonal, diagonalCount, true);
+    if (count == 0) gather(straight, straightCount, true);
+    if (count == 0) {
+        std::int32_t best = 1024;
+        for (std::int32_t i = 0; i < nearCount; ++i) {
+            const std::int32_t distance = tileDistance(nearAvoid[i], reference);
+            if (distance < best) {
+                best = distance;
+                candidates[0] = nearAvoid[i];
+                count = 1;
+            }
+        }
+    }
+    if (count == 0) return false;
+    const std::int32_t pick = crt::rand() % count;
+    command = walkCommand(candidates[pick]);
+    return true;
+}
+
+void PathFinder::makeStep(TilePoint cell, std::int32_t direction, PlayerCommand& command) {
+    command = walkCommand(stepPoint(cell, direction));
+}
+
+bool PathFinder::isStraightLineClear(TilePoint from, TilePoint to, std::uint32_t mask) const {
+    const std::int32_t dx = std::abs(static_cast<std::int32_t>(to.x) - from.x);
+    const std::int32_t dy = std::abs(static_cast<std::int32_t>(to.y) - from.y);
+    if (from.x != to.x && from.y != to.y && dx != dy) return false;
+    const std::int32_t d = directionBetween(to, from);
+    TilePoint at = from;
+    for (;;) {
+        if (tileDistance(at, to) == 1) return true;
+        at = stepPoint(at, d);
+        const TileCell* c = cell(at.x, at.y);
+        if (!c || (c->flags & mask)) return false;
+    }
+}

@@ -1,0 +1,90 @@
+// The level's path finder: an A* search over the grid's cells with eight neighbours, the
+// corner rule for diagonal steps, a range limit around the start and a fixed closed list,
+// plus the one-step queries monsters and town people choose their next cell with. The
+// search state lives in the cells, so a search allocates nothing once the lists have grown.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "app/base/TilePoint.h"
+#include "hero/PlayerCommand.h"
+#include "world/PointerArray.h"
+
+class TileGrid;
+struct TileCell;
+
+using WalkPath = std::deque<PlayerCommand>;
+
+class PathFinder {
+  public:
+    static constexpr std::int32_t kClosedCapacity = 5000;
+    static constexpr std::uint16_t kStraightCost = 10;
+    static constexpr std::uint16_t kDiagonalCost = 14;
+
+    explicit PathFinder(TileGrid& grid);
+    ~PathFinder();
+    PathFinder(const PathFinder&) = delete;
+    PathFinder& operator=(const PathFinder&) = delete;
+
+    // Forgets the lists (the level drops its finder with this).
+    void reset();
+
+    // The cells from the first step after start up to and including target, as one-cell
+    // walk commands. maxRange is a Chebyshev distance from start; a cell with a flag of mask
+    // is blocked, except the target itself, which only needs one free neighbour.
+    bool findPath(TilePoint start, TilePoint target, WalkPath& path, std::int32_t maxRange,
+                  std::uint32_t mask);
+    bool hasFreeNeighbour(TilePoint cell, std::uint32_t mask) const;
+
+    // One-step queries: each writes at most one walk command.
+    bool chooseNearestFreeNeighbour(WalkPath& path, TilePoint from, TilePoint target,
+                                    std::uint32_t mask) const;
+    bool stepAroundObstacle(WalkPath& path, TilePoint from, TilePoint target,
+                            std::uint32_t mask) const;
+    bool sideStep(TilePoint from, WalkPath& path, TilePoint target, std::int32_t direction,
+                  std::uint32_t mask) const;
+    bool chooseStepToward(TilePoint reference, TilePoint centre, TilePoint avoid,
+                          std::uint32_t mask, PlayerCommand& command) const;
+    static void makeStep(TilePoint cell, std::int32_t direction, PlayerCommand& command);
+    bool isStraightLineClear(TilePoint from, TilePoint to, std::uint32_t mask) const;
+
+    static PlayerCommand walkCommand(TilePoint cell);
+
+    // The search trace in the run log, switched by the console's "@PATHDEBUG" word.
+    bool debug() const { return debug_; }
+    void setDebug(bool on) { debug_ = on; }
+    // "ON" switches the trace on, any other word off; answers the console's reply.
+    std::string debugCommand(const std::string& word);
+
+    std::int32_t closedCount() const { return closedCount_; }
+    std::int32_t openCapacity() const { return open_.capacity(); }
+    std::int32_t blockedCapacity() const { return blocked_.capacity(); }
+
+  private:
+    TileCell* cell(std::int32_t x, std::int32_t y) const;
+    // A neighbour (x + dx, y + dy) inside the grid, reached without cutting a corner, with
+    // no flag of mask.
+    bool freeStep(TilePoint from, std::int32_t dx, std::int32_t dy, std::uint32_t mask) const;
+    bool cornerClear(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy) const;
+
+    void clearSearch();
+    void pushOpen(TileCell* c);
+    TileCell* popOpen();
+    void siftUp(std::int32_t i);
+    std::int32_t openIndexOf(const TileCell* c) const;
+    bool buildPath(WalkPath& path) const;
+    std::uint16_t estimate(const TileCell& from) const;
+    void trace(const char* format, ...) const;
+
+    PointerArray<TileCell> open_;
+    PointerArray<TileCell> blocked_;
+    TileCell* closed_[kClosedCapacity];
+    std::int32_t closedCount_ = 0;
+    TileCell* target_ = nullptr;
+    TileCell* start_ = nullptr;
+    TileCell* cells_;
+    std::int16_t width_;
+    std::int16_t height_;
+    bool debug_ = false;
+};
