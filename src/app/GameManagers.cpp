@@ -3,6 +3,7 @@
 
 #include "app/CursorAdapter.h"
 #include "app/GameHost.h"
+#include "app/GameLevelBuilders.h"
 #include "app/ImageLoaderAdapter.h"
 #include "app/MixerAdapter.h"
 #include "app/MovieAdapter.h"
@@ -57,6 +58,11 @@ ImageLoaderPort* GameManagers::imageLoader() {
 
 void GameManagers::createTextManager() {
     TextManager::instance();
+}
+
+LevelBuilders* GameManagers::levelBuilders() {
+    if (!builders_) builders_ = std::make_unique<GameLevelBuilders>();
+    return builders_.get();
 }
 
 ViewPort* GameManagers::view() {

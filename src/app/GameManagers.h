@@ -10,6 +10,7 @@ class ImageLoaderAdapter;
 class MixerAdapter;
 class MovieOnlyView;
 class GameScreen;
+class GameLevelBuilders;
 
 class GameManagers : public ManagerFactory {
   public:
@@ -24,7 +25,7 @@ class GameManagers : public ManagerFactory {
     MixerPort* mixer() override;
     ImageLoaderPort* imageLoader() override;
     ViewPort* view() override;
-    LevelBuilders* levelBuilders() override { return nullptr; }
+    LevelBuilders* levelBuilders() override;
     void createTextManager() override;
 
     std::unique_ptr<ScreenPort> createScreen(std::int32_t windowWidth, std::int32_t windowHeight,
@@ -42,6 +43,7 @@ class GameManagers : public ManagerFactory {
     std::unique_ptr<MixerAdapter> mixer_;
     std::unique_ptr<ImageLoaderAdapter> images_;
     std::unique_ptr<MovieOnlyView> view_;
+    std::unique_ptr<GameLevelBuilders> builders_;
     GameScreen* screen_ = nullptr;
 };
 

@@ -12,7 +12,9 @@
 
 Level::Level(std::unique_ptr<TileGrid> grid) : grid_(std::move(grid)) {}
 
-Level::~Level() = default;
+Level::~Level() {
+    if (isLoaded() && unloadOnDelete_) unloadOnDelete_(*this);
+}
 
 void Level::createLightAndSight() {
     if (!lights_) {
@@ -20,6 +22,13 @@ void Level::createLightAndSight() {
         for (LightSource& light : fixedLights) lights_->addFixedLight(light);
     }
     if (!sight_) sight_ = std::make_unique<VisionMap>(*grid_);
+}
+
+void Level::addFixedLight(const LightSource& light) {
+    fixedLights.push_back(light);
+    // A light a level event adds while the level is in play shines at once, not only from
+    // the next load on.
+    if (lights_) lights_->addFixedLight(fixedLights.back());
 }
 
 std::int32_t Level::lightPercentAt(TilePoint cell) {

@@ -333,7 +333,7 @@ void addCaveLights(const PopulationSource& source, Level& level, std::int32_t of
             const TilePoint cell{light.cellX, light.cellY};
             light.pixelX = TileGrid::centreX(cell);
             light.pixelY = TileGrid::centreY(cell);
-            level.fixedLights.push_back(light);
+            level.addFixedLight(light);
         }
     }
 }

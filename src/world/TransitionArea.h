@@ -2,10 +2,20 @@
 #pragma once
 #include <cstdint>
 
+#include "app/base/EntityId.h"
 #include "world/Entity.h"
+
+struct TransitionRecord;
 
 class TransitionArea : public Entity, public HoverTarget {
   public:
+    TransitionArea() = default;
+    // A transition of the level's table row on its cell, with a new entity id.
+    TransitionArea(const TransitionRecord* row, TilePoint cell, bool isEnabled)
+        : enabled(isEnabled),
+          entityId(EntityId::instance().takeId()),
+          location(cell),
+          record(row) {}
     ~TransitionArea() override = default;
 
     // The hero steps on it; false when it refuses.
@@ -39,4 +49,5 @@ class TransitionArea : public Entity, public HoverTarget {
     std::int32_t hitHeight = 0;
     std::int32_t labelX = 0;
     std::int32_t labelY = 0;
+    const TransitionRecord* record = nullptr;
 };

@@ -128,6 +128,17 @@ std::int32_t World::addEffect(std::uint8_t flags, MapEffect* effect) {
     return list.count();
 }
 
+bool World::moveTownerByType(std::int32_t type, TilePoint cell) {
+    for (Towner* t : towners_) {
+        if (t->townerType != type) continue;
+        t->location = cell;
+        t->walkTarget = cell;
+        if (t->flags & Towner::kBound) t->placeOnLevel(level_);
+        return true;
+    }
+    return false;
+}
+
 void World::addTransitionArea(TransitionArea* area) {
     transitionAreas_.push(area);
     const std::int32_t left = 32 * (area->location.y - area->location.x) - 32;

@@ -94,6 +94,8 @@ class World {
 
     // Removing.
     void removeTownerByType(std::int32_t type);
+    // Puts the first town person of the type on a half-cell; false when there is none.
+    bool moveTownerByType(std::int32_t type, TilePoint cell);
     void removePlayerAt(TilePoint cell);
 
     // Portals, owned by the map under their id.

@@ -343,7 +343,9 @@ class Factory : public ManagerFactory {
     MixerPort* mixer() override { return &mixerDouble; }
     ImageLoaderPort* imageLoader() override { return &imagesDouble; }
     ViewPort* view() override { return &viewDouble; }
-    LevelBuilders* levelBuilders() override { return &buildersDouble; }
+    LevelBuilders* levelBuilders() override {
+        return realBuilders ? realBuilders : &buildersDouble;
+    }
     void createTextManager() override { journal.push_back("textManager"); }
     std::unique_ptr<ScreenPort> createScreen(std::int32_t w, std::int32_t h,
                                              bool noTargets) override {
@@ -378,6 +380,7 @@ class Factory : public ManagerFactory {
     Images imagesDouble;
     View viewDouble;
     Builders buildersDouble;
+    LevelBuilders* realBuilders = nullptr;  // the program's own, when a test sets them
     Screen* screen = nullptr;
     Cursor* cursor = nullptr;
     Movies* movies = nullptr;

@@ -1,0 +1,55 @@
+#include "app/GameLevelBuilders.h"
+
+#include <exception>
+#include <string>
+
+#include "app/LevelInPlay.h"
+#include "app/base/Log.h"
+#include "dungeon/DungeonGenerator.h"
+#include "world/Level.h"
+#include "world/LevelMap.h"
+
+LevelServices& GameLevelBuilders::services() {
+    // Never deleted: the game manager's levels may outlive the builders, and a level still
+    // loaded at exit unloads through its services.
+    static GameLevelServices* services = new GameLevelServices;
+    return *services;
+}
+
+std::unique_ptr<PlayLevel> GameLevelBuilders::levelOf(LevelMap* map, std::int32_t levelNumber,
+                                                      std::int32_t difficulty) {
+    if (!map) return nullptr;
+    try {
+        auto level =
+            std::make_unique<Level>(*map, difficulty, levelNumber, map->levelValue(), &services());
+        return std::make_unique<LevelInPlay>(std::move(level));
+    } catch (const std::exception& error) {
+        // A level table that is missing or does not read: the level is not built.
+        Log::writeLine("LEVEL: level " + std::to_string(levelNumber) +
+                       " not built: " + error.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<PlayLevel> GameLevelBuilders::buildRandom(std::int32_t builderIndex,
+                                                          std::int32_t levelNumber,
+                                                          std::int32_t difficulty) {
+    std::unique_ptr<LevelMap> map =
+        DungeonGenerator::createRandomLevel(builderIndex, nullptr, levelNumber, difficulty);
+    return levelOf(map.get(), levelNumber, difficulty);
+}
+
+std::unique_ptr<PlayLevel> GameLevelBuilders::buildFixed(std::int32_t levelNumber,
+                                                         std::int32_t difficulty) {
+    return levelOf(fixedMap(levelNumber, difficulty), levelNumber, difficulty);
+}
+
+LevelMap* GameLevelBuilders::fixedMap(std::int32_t, std::int32_t) {
+    return nullptr;
+}
+
+void GameLevelBuilders::clearFixedCache() {}
+
+void GameLevelBuilders::bindTownPortals(PlayLevel&) {}
+
+void GameLevelBuilders::closeTownPortal(std::int32_t) {}

@@ -1,0 +1,31 @@
+// The builders of the levels of a game: random levels from the dungeon generator, fixed ones
+// (the town, the quest levels) from the level cache. A level whose map cannot be made, or
+// whose tables do not read, is refused with a log line and the game manager goes elsewhere.
+#pragma once
+#include <memory>
+
+#include "app/GameLevelServices.h"
+#include "app/ManagerPorts.h"
+
+class LevelMap;
+
+class GameLevelBuilders : public LevelBuilders {
+  public:
+    std::unique_ptr<PlayLevel> buildRandom(std::int32_t builderIndex, std::int32_t levelNumber,
+                                           std::int32_t difficulty) override;
+    std::unique_ptr<PlayLevel> buildFixed(std::int32_t levelNumber,
+                                          std::int32_t difficulty) override;
+    void clearFixedCache() override;
+    void bindTownPortals(PlayLevel& town) override;
+    void closeTownPortal(std::int32_t ownerId) override;
+
+  protected:
+    // The fixed level's map, kept by the cache until it is cleared; none when no fixed
+    // builder makes that number.
+    virtual LevelMap* fixedMap(std::int32_t levelNumber, std::int32_t difficulty);
+    LevelServices& services();
+
+  private:
+    std::unique_ptr<PlayLevel> levelOf(LevelMap* map, std::int32_t levelNumber,
+                                       std::int32_t difficulty);
+};

@@ -1,0 +1,14 @@
+// The running program's answers to what a level asks while it is built, loaded and played:
+// the panels, the interface sounds, movies and the progress table. Parts of the game that a
+// level reaches through here and that the program does not have yet answer with the defaults.
+#pragma once
+#include "world/LevelServices.h"
+
+class GameLevelServices : public LevelServices {
+  public:
+    void onLevelLoad(Level& level) override;
+    void stopInterfaceSounds() override;
+    void enableInterfaceActions() override;
+    void playMovieSequence(std::int32_t sequence) override;
+    void startProgressTimer(std::int32_t key, std::int32_t max) override;
+};

@@ -1,0 +1,113 @@
+// The game manager with the program's own level builders on the data kit's level files: a
+// request for a level builds its map, loads it step by step to "LOADING COMPLETE" and plays
+// it, without a window.
+#include <algorithm>
+
+#include "app/ContainerFixture.h"
+#include "app/GameLevelBuilders.h"
+#include "app/LevelInPlay.h"
+#include "hero/Player.h"
+#include "mkdata/DataKit.h"
+#include "mkdata/KitLevels.h"
+#include "mkdata/KitPictures.h"
+#include "support/ArchiveFixture.h"
+#include "world/Level.h"
+#include "world/World.h"
+
+namespace {
+
+class LevelEntryTest : public ContainerFixture {
+  protected:
+    static void SetUpTestSuite() {
+        kitDir_ = new testsupport::TempDir(false);
+        datakit::DataKit kit;
+        datakit::addPalettes(kit);
+        datakit::addLevelPalettes(kit);
+        datakit::addLevelTiles(kit);
+        datakit::addLevelLayouts(kit);
+        ASSERT_TRUE(kit.write(kitDir_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete kitDir_;
+        kitDir_ = nullptr;
+    }
+    void SetUp() override {
+        ContainerFixture::SetUp();
+        useSpies();
+        factory.realBuilders = &builders;
+        startAtTitle();
+        game = &GameManager::instance();
+        archives = std::make_unique<testsupport::OpenArchives>(
+            std::vector<std::string>{kitDir_->path() + "/zarvdat.mpq"});
+    }
+    void TearDown() override {
+        if (game) game->reset();
+        archives.reset();
+        ContainerFixture::TearDown();
+    }
+
+    // Frames until the game plays (or the limit).
+    int framesToPlay(int limit = 300) {
+        for (int i = 0; i < limit; ++i) {
+            container->update(16);
+            if (game->state == GameManager::Playing) return i + 1;
+        }
+        return -1;
+    }
+
+    static testsupport::TempDir* kitDir_;
+    std::unique_ptr<testsupport::OpenArchives> archives;
+    GameLevelBuilders builders;
+    GameManager* game = nullptr;
+};
+
+testsupport::TempDir* LevelEntryTest::kitDir_ = nullptr;
+
+TEST_F(LevelEntryTest, ARequestForADungeonLevelBuildsLoadsAndPlaysIt) {
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(1, 0, 0, 0, 4242);
+    ASSERT_GT(framesToPlay(), 0);
+
+    EXPECT_EQ(game->currentLevelNumber, 1);
+    auto* played = dynamic_cast<LevelInPlay*>(game->currentLevel());
+    ASSERT_NE(played, nullptr);
+    Level& level = played->level();
+    EXPECT_TRUE(level.isLoaded());
+    EXPECT_EQ(level.hero(), &Player::instance());
+    EXPECT_EQ(level.world()->hero(), &Player::instance());
+    EXPECT_THAT(factory.journal, ::testing::Contains("view changeLevel"));
+    EXPECT_EQ(factory.viewDouble.progress.back(), 100);
+
+    const auto lines = logLines("");
+    const auto started =
+        std::find(lines.begin(), lines.end(), "LOADING OF 1 LEVEL STARTED. SEED = 4242");
+    const auto complete = std::find(lines.begin(), lines.end(), "LOADING COMPLETE");
+    ASSERT_NE(started, lines.end());
+    ASSERT_NE(complete, lines.end());
+    EXPECT_LT(started, complete);
+
+    // A few playing frames run the level's events and world with the hero on it.
+    for (int i = 0; i < 5; ++i) container->update(16);
+    EXPECT_EQ(game->state, GameManager::Playing);
+
+    // Leaving unloads the level and keeps it for the next visit.
+    game->leaveGame();
+    EXPECT_FALSE(level.isLoaded());
+    const auto after = logLines("UNLOADING COMPLETE");
+    EXPECT_EQ(after.size(), 1u);
+}
+
+TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {
+    archives.reset();  // the level tables are nowhere
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(1, 0, 0, 0, 1);
+    for (int i = 0; i < 5; ++i) container->update(16);
+    const auto refused = logLines("LEVEL: level 1 not built");
+    EXPECT_EQ(refused.size(), 1u);
+    EXPECT_EQ(logLines("APP: GameManager: level 1 cannot be built, returning to town.").size(), 1u);
+}
+
+}  // namespace
