@@ -214,21 +214,26 @@ void HeroSelectScreen::activateHeroList(std::int32_t index, std::int32_t button,
     }
 }
 
-void HeroSelectScreen::activateClass(std::int32_t index, std::int32_t button, bool entry) {
+bool HeroSelectScreen::choiceConfirmed(std::int32_t& index, std::int32_t button, bool entry) {
     if (!entry) {
-        if (button == 0) {
-            activateClass(selection_, 0, true);
-        } else {
+        if (button != 0) {
             select();
             showHeroList();
+            return false;
         }
-        return;
+        // OK acts on the highlighted entry.
+        index = selection_;
     }
     select();
     if (index != selection_) {
         selection_ = index;
-        return;
+        return false;
     }
+    return true;
+}
+
+void HeroSelectScreen::activateClass(std::int32_t index, std::int32_t button, bool entry) {
+    if (!choiceConfirmed(index, button, entry)) return;
     chosen_ = records_[index];
     chosen_.slot = workingSlot_;
     if (index < kFirstLockedClass) showNamePage();
@@ -246,20 +251,7 @@ void HeroSelectScreen::activateName(std::int32_t button) {
 }
 
 void HeroSelectScreen::activateDifficulty(std::int32_t index, std::int32_t button, bool entry) {
-    if (!entry) {
-        if (button == 0) {
-            activateDifficulty(selection_, 0, true);
-        } else {
-            select();
-            showHeroList();
-        }
-        return;
-    }
-    select();
-    if (index != selection_) {
-        selection_ = index;
-        return;
-    }
+    if (!choiceConfirmed(index, button, entry)) return;
     if (!difficultyEnabled_[index]) {
         showMessage(index);
         return;

@@ -82,6 +82,10 @@ class HeroSelectScreen : public MenuScreen {
     void nameKey(std::int32_t key);
     void select() const;  // the titlslct sound
     void activateHeroList(std::int32_t index, std::int32_t button, bool entry);
+    // A list page's click: the page's other button goes back to the hero list, OK and a click
+    // on the highlighted entry choose it, a click on another entry only highlights it. True
+    // when `index` (OK: the highlighted entry) is chosen.
+    bool choiceConfirmed(std::int32_t& index, std::int32_t button, bool entry);
     void activateClass(std::int32_t index, std::int32_t button, bool entry);
     void activateName(std::int32_t button);
     void activateDifficulty(std::int32_t index, std::int32_t button, bool entry);

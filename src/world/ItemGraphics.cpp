@@ -6,20 +6,15 @@
 #include "world/FramePixels.h"
 #include "world/ItemGraphicsTable.h"
 
-ItemGraphics::ItemGraphics(int id, EntityGraphicsSource& source) : id_(id) {
+ItemGraphics::ItemGraphics(int id, EntityGraphicsSource& source) : CelAnimation(id) {
     const itemgfx::ItemRow& row = itemgfx::itemRow(id);
     const std::string path = std::string("items\\") + row.name;
     file_ = source.celFile(path);
     if (row.textureKind == 2) sheet_ = source.acelSheet(path, true);
     const int w = file_ ? file_->frameWidth() : 0;
     const int h = file_ ? file_->frameHeight() : 0;
-    anchorX_ = static_cast<std::uint8_t>(w / 2 + row.adjustX);
-    anchorY_ = static_cast<std::uint8_t>(h - 12 + row.adjustY);
-    frameCount_ = file_ ? file_->frameCount() : 0;
-    duration_ = frameCount_ * itemgfx::kFrameTime;
+    setFrameGeometry(w, h, row.adjustX, row.adjustY, itemgfx::kFrameTime);
 }
-
-ItemGraphics::~ItemGraphics() = default;
 
 bool ItemGraphics::isOpaqueAt(int frame, int x, int y) const {
     FrameInfo info;

@@ -18,6 +18,21 @@ struct SpawnRecord {
     std::int16_t p2 = 0;
     std::int16_t p3 = 0;
 
+    // A record from the int values the builders compute; each field keeps its low 16 bits.
+    static SpawnRecord make(int kind, int x, int y, int type, int p0 = 0, int p1 = 0, int p2 = 0,
+                            int p3 = 0) {
+        SpawnRecord r;
+        r.kind = static_cast<std::int16_t>(kind);
+        r.type = static_cast<std::int16_t>(type);
+        r.x = static_cast<std::int16_t>(x);
+        r.y = static_cast<std::int16_t>(y);
+        r.p0 = static_cast<std::int16_t>(p0);
+        r.p1 = static_cast<std::int16_t>(p1);
+        r.p2 = static_cast<std::int16_t>(p2);
+        r.p3 = static_cast<std::int16_t>(p3);
+        return r;
+    }
+
     bool operator==(const SpawnRecord& o) const {
         return kind == o.kind && type == o.type && x == o.x && y == o.y && p0 == o.p0 &&
                p1 == o.p1 && p2 == o.p2 && p3 == o.p3;

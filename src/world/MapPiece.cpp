@@ -7,16 +7,7 @@
 MapPiece::MapPiece(int type, int id, bool keep) : type(type), id(id), keep(keep) {}
 
 bool MapPiece::addSpawn(int kind, int x, int y, int type, int p0, int p1, int p2, int p3) {
-    SpawnRecord r;
-    r.kind = static_cast<std::int16_t>(kind);
-    r.type = static_cast<std::int16_t>(type);
-    r.x = static_cast<std::int16_t>(x);
-    r.y = static_cast<std::int16_t>(y);
-    r.p0 = static_cast<std::int16_t>(p0);
-    r.p1 = static_cast<std::int16_t>(p1);
-    r.p2 = static_cast<std::int16_t>(p2);
-    r.p3 = static_cast<std::int16_t>(p3);
-    spawns_.push_back(r);
+    spawns_.push_back(SpawnRecord::make(kind, x, y, type, p0, p1, p2, p3));
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "world/FramePixels.h"
 #include "world/ObjectGraphicsTable.h"
 
-ObjectGraphics::ObjectGraphics(int id, EntityGraphicsSource& source) : id_(id) {
+ObjectGraphics::ObjectGraphics(int id, EntityGraphicsSource& source) : CelAnimation(id) {
     const objectgfx::ObjectRow& row = objectgfx::objectRow(id);
     const std::string path = std::string("objects\\") + row.name;
     file_ = source.celFile(path);
@@ -23,13 +23,8 @@ ObjectGraphics::ObjectGraphics(int id, EntityGraphicsSource& source) : id_(id) {
         width_ = objectgfx::kForcedWidth;
         height_ = objectgfx::kForcedHeight;
     }
-    anchorX_ = static_cast<std::uint8_t>(width_ / 2 + row.adjustX);
-    anchorY_ = static_cast<std::uint8_t>(height_ - 12 + row.adjustY);
-    frameCount_ = file_ ? file_->frameCount() : 0;
-    duration_ = frameCount_ * row.frameTime;
+    setFrameGeometry(width_, height_, row.adjustX, row.adjustY, row.frameTime);
 }
-
-ObjectGraphics::~ObjectGraphics() = default;
 
 bool ObjectGraphics::frameRect(int frame, FrameInfo& out) const {
     if (!file_ || frame < 0) return false;

@@ -71,16 +71,7 @@ namespace {
 
 SpawnRecord monsterRecord(std::int32_t type, TilePoint cell, std::int32_t p0 = 0,
                           std::int32_t p1 = 0, std::int32_t p2 = 0, std::int32_t p3 = 0) {
-    SpawnRecord r;
-    r.kind = 7;
-    r.type = static_cast<std::int16_t>(type);
-    r.x = static_cast<std::int16_t>(cell.x);
-    r.y = static_cast<std::int16_t>(cell.y);
-    r.p0 = static_cast<std::int16_t>(p0);
-    r.p1 = static_cast<std::int16_t>(p1);
-    r.p2 = static_cast<std::int16_t>(p2);
-    r.p3 = static_cast<std::int16_t>(p3);
-    return r;
+    return SpawnRecord::make(7, cell.x, cell.y, type, p0, p1, p2, p3);
 }
 
 }  // namespace

@@ -49,4 +49,18 @@ class WorldFixture : public ::testing::Test {
     std::unique_ptr<World> world;
 };
 
+// The same world with the hero bound to it, standing at (10, 10).
+class HeroWorldFixture : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Player::instance().cell = {10, 10};
+        bindHero();
+    }
+    void TearDown() override {
+        world->unbindHero();
+        WorldFixture::TearDown();
+    }
+};
+
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 #include "world/GraphicsSourceDouble.h"
 #include "world/MissileGraphics.h"
 #include "world/MissileGraphicsTable.h"
+#include "world/TextureSettings.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ TEST(MissileGraphicsTest, RowsFollowTheTableWithRangesAndFullPaths) {
 }
 
 TEST(MissileGraphicsTest, AColouredRowIsBuiltBetweenTheTableAndItsRelease) {
+    // The setting as at start: a resource manager made by an earlier test turns it off.
+    const bool compressed = texturesettings::missileRowCompression();
+    texturesettings::setMissileRowCompression(true);
     GraphicsSourceDouble source;
     addRows(source, 19, 8, 32, 32);
     MissileGraphics lightning(19, source);
@@ -65,6 +69,7 @@ TEST(MissileGraphicsTest, AColouredRowIsBuiltBetweenTheTableAndItsRelease) {
     EXPECT_EQ(lightning.frameTime(3), 50);
     EXPECT_EQ(lightning.duration(3), 400);
     EXPECT_EQ(lightning.sheet(4), nullptr);
+    texturesettings::setMissileRowCompression(compressed);
 }
 
 TEST(MissileGraphicsTest, AnchorsTakeTheAdjustmentsOfTheRowsName) {

@@ -10,18 +10,7 @@ namespace {
 
 using namespace testsupport;
 
-class WorldQueriesTest : public WorldFixture {
-  protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        Player::instance().cell = {10, 10};
-        bindHero();
-    }
-    void TearDown() override {
-        world->unbindHero();
-        WorldFixture::TearDown();
-    }
-};
+class WorldQueriesTest : public HeroWorldFixture {};
 
 TEST_F(WorldQueriesTest, TheHighestKindUnderThePointerWins) {
     auto* chest = new RecordingObject({4, 4}, 2);

@@ -9,18 +9,7 @@ namespace {
 
 using namespace testsupport;
 
-class WorldUpdateTest : public WorldFixture {
-  protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        Player::instance().cell = {10, 10};
-        bindHero();
-    }
-    void TearDown() override {
-        world->unbindHero();
-        WorldFixture::TearDown();
-    }
-};
+class WorldUpdateTest : public HeroWorldFixture {};
 
 TEST_F(WorldUpdateTest, SlowDownShortensTheWorldsTicks) {
     auto* monster = new RecordingMonster(1, {4, 4});
