@@ -262,7 +262,9 @@ void GameScreen::beginInterface() {
     project(0.0f, geometry_.targetWidthB, 0.0f, geometry_.targetHeightB);
     // Cleared to transparent black; filling it with transparent black on top changes nothing.
     glClear(GL_COLOR_BUFFER_BIT);
-    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+    // The pass starts in the default colour: the first picture of a pass (a menu's background)
+    // is drawn in the current colour, and in white of alpha 0 it would not show at all.
+    resetColor();
     drawnB_.reset(static_cast<int>(geometry_.targetWidthB),
                   static_cast<int>(geometry_.targetHeightB));
     drawnarea::record(&drawnB_);

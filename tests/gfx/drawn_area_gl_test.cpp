@@ -87,8 +87,7 @@ void frame(GameScreen& screen, const Scene& scene, bool fullPasses, Image& pictu
 
     screen.beginInterface();
     if (fullPasses) drawnarea::addAll();
-    // First in the pass's starting colour of alpha 0, which shows nothing; the draw leaves
-    // the colour opaque white, and the next one shows.
+    // Pictures in the pass's starting colour, the default one.
     picture.draw(30, 200, false);
     picture.draw(610, 30, false);
     applyColor(colorBlue);

@@ -77,6 +77,18 @@ TEST_F(GameScreenGlTest, EachFrameStartsFromAClearedWorldAndInterface) {
     expectRgb(windowPixel(710, 510), 0, 0, 0, "target B cleared to transparent");
 }
 
+TEST_F(GameScreenGlTest, TheFirstDrawingOfTheInterfaceShowsInTheDefaultColour) {
+    GameScreen screen(kW, kH, false, ScreenContext::None);
+    screen.beginWorld();
+    screen.endWorld();
+    screen.presentWorld();
+    screen.beginInterface();
+    drawFilledRect(700, 500, 20, 20);  // as a menu draws its background: no colour of its own
+    screen.endInterface();
+    screen.presentInterface();
+    expectRgb(windowPixel(710, 510), 255, 255, 255, "the interface's first rectangle");
+}
+
 TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
     GameScreen screen(kW, kH, false, ScreenContext::None);
     screen.setTintMode(kTintBlack);
