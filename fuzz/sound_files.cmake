@@ -10,6 +10,7 @@ korvanth_fuzz_target(sound_files_fuzz
     ${PROJECT_SOURCE_DIR}/src/app/base/ArchiveSet.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/MpqCrypt.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/MpqGuard.cpp
+    ${PROJECT_SOURCE_DIR}/src/formats/IsolatedDecode.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/WavHeader.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeOpenAl.cpp)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "formats/IsolatedDecode.h"
 #include "formats/MpqCrypt.h"
 
 namespace mpq {
@@ -22,6 +23,8 @@ constexpr std::uint64_t kHeaderStep = 512;
 constexpr std::uint32_t kHeaderSize = 32;
 constexpr std::uint32_t kEntrySize = 16;
 constexpr std::uint16_t kLargestSectorShift = 15;
+// A Huffman file decodes in a few milliseconds; a decoder still busy after this is stuck.
+constexpr int kHuffmanTrialMs = 5000;
 constexpr std::uint32_t kFreeEntry = 0xFFFFFFFF;
 constexpr std::uint32_t kDeletedEntry = 0xFFFFFFFE;
 
@@ -35,10 +38,11 @@ constexpr std::uint32_t kExists = 0x80000000;
 constexpr std::uint32_t kKnownFlags =
     kImplode | kCompress | kEncrypted | kFixKey | kSingleUnit | kSectorCrc | kExists;
 
+constexpr std::uint8_t kHuffman = 0x01;
 constexpr std::uint8_t kBzip2 = 0x10;
 constexpr std::uint8_t kLzma = 0x12;
 // Huffman, zlib, PKWARE, bzip2, sparse, ADPCM mono and stereo; 0x04 names no method.
-constexpr std::uint8_t kMethods = 0x01 | 0x02 | 0x08 | kBzip2 | 0x20 | 0x40 | 0x80;
+constexpr std::uint8_t kMethods = kHuffman | 0x02 | 0x08 | kBzip2 | 0x20 | 0x40 | 0x80;
 
 std::uint32_t le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -333,6 +337,7 @@ bool ArchiveGuard::blockIsSafe(std::uint32_t index, std::uint32_t key, std::stri
     bool onlyBzip2 = !(block.flags & kImplode);
     bool anyBzip2 = false;
     std::vector<std::uint8_t> copy;
+    std::vector<IsolatedInput> huffman;
     for (const Sector& sector : sectors) {
         if (!sector.compressed || sector.stored == 0) continue;
         const std::uint8_t* data = at(sector.offset, sector.stored);
@@ -352,6 +357,11 @@ bool ArchiveGuard::blockIsSafe(std::uint32_t index, std::uint32_t key, std::stri
             reason = "unsupported compression mask";
             return false;
         }
+        if (mask & kHuffman) {
+            const std::uint8_t* bytes = sectorBytes(sector, copy);
+            huffman.push_back(
+                {std::vector<std::uint8_t>(bytes, bytes + sector.stored), sector.expected});
+        }
         if (!(mask & kBzip2)) {
             if (!sector.checksums) onlyBzip2 = false;
             continue;
@@ -364,6 +374,9 @@ bool ArchiveGuard::blockIsSafe(std::uint32_t index, std::uint32_t key, std::stri
         std::vector<std::uint8_t> out(sector.expected);
         if (!bzip2Ends(sector, out.data(), reason)) return false;
     }
+    // StormLib's Huffman decoder can crash on a damaged stream, and the guard has no decoder
+    // of that coding of its own: the sectors are decoded once, apart from the game.
+    if (!decodesIsolated(huffman, stormSectorDecoder, kHuffmanTrialMs, reason)) return false;
     known = {anyBzip2 && onlyBzip2 ? Known::Bzip2 : Known::Safe, key};
     if (anyBzip2 && !onlyBzip2 && !bzip2SectorsEnd(index, key, reason)) {
         known = {};
