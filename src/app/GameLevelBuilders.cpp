@@ -1,6 +1,7 @@
 #include "app/GameLevelBuilders.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "app/LevelInPlay.h"
@@ -19,12 +20,17 @@ LevelServices& GameLevelBuilders::services() {
 std::unique_ptr<PlayLevel> GameLevelBuilders::levelOf(LevelMap* map, std::int32_t levelNumber,
                                                       std::int32_t difficulty) {
     if (!map) return nullptr;
+    auto level =
+        std::make_unique<Level>(*map, difficulty, levelNumber, map->levelValue(), &services());
+    return std::make_unique<LevelInPlay>(std::move(level));
+}
+
+std::unique_ptr<PlayLevel> GameLevelBuilders::refuseOnError(
+    std::int32_t levelNumber, std::function<std::unique_ptr<PlayLevel>()> build) {
     try {
-        auto level =
-            std::make_unique<Level>(*map, difficulty, levelNumber, map->levelValue(), &services());
-        return std::make_unique<LevelInPlay>(std::move(level));
+        return build();
     } catch (const std::exception& error) {
-        // A level table that is missing or does not read: the level is not built.
+        // A layout or level table that is missing or does not read: the level is not built.
         Log::writeLine("LEVEL: level " + std::to_string(levelNumber) +
                        " not built: " + error.what());
         return nullptr;
@@ -34,14 +40,18 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::levelOf(LevelMap* map, std::int32_
 std::unique_ptr<PlayLevel> GameLevelBuilders::buildRandom(std::int32_t builderIndex,
                                                           std::int32_t levelNumber,
                                                           std::int32_t difficulty) {
-    std::unique_ptr<LevelMap> map =
-        DungeonGenerator::createRandomLevel(builderIndex, nullptr, levelNumber, difficulty);
-    return levelOf(map.get(), levelNumber, difficulty);
+    return refuseOnError(levelNumber, [&] {
+        std::unique_ptr<LevelMap> map =
+            DungeonGenerator::createRandomLevel(builderIndex, nullptr, levelNumber, difficulty);
+        return levelOf(map.get(), levelNumber, difficulty);
+    });
 }
 
 std::unique_ptr<PlayLevel> GameLevelBuilders::buildFixed(std::int32_t levelNumber,
                                                          std::int32_t difficulty) {
-    return levelOf(fixedMap(levelNumber, difficulty), levelNumber, difficulty);
+    return refuseOnError(levelNumber, [&] {
+        return levelOf(fixedMap(levelNumber, difficulty), levelNumber, difficulty);
+    });
 }
 
 LevelMap* GameLevelBuilders::fixedMap(std::int32_t, std::int32_t) {

@@ -2,6 +2,7 @@
 // (the town, the quest levels) from the level cache. A level whose map cannot be made, or
 // whose tables do not read, is refused with a log line and the game manager goes elsewhere.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "app/GameLevelServices.h"
@@ -23,9 +24,12 @@ class GameLevelBuilders : public LevelBuilders {
     // The fixed level's map, kept by the cache until it is cleared; none when no fixed
     // builder makes that number.
     virtual LevelMap* fixedMap(std::int32_t levelNumber, std::int32_t difficulty);
-    LevelServices& services();
+    // What the levels built here ask of the game; the program's own services by default.
+    virtual LevelServices& services();
 
   private:
+    std::unique_ptr<PlayLevel> refuseOnError(std::int32_t levelNumber,
+                                             std::function<std::unique_ptr<PlayLevel>()> build);
     std::unique_ptr<PlayLevel> levelOf(LevelMap* map, std::int32_t levelNumber,
                                        std::int32_t difficulty);
 };

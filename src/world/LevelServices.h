@@ -50,7 +50,7 @@ class LevelServices {
     virtual void loadObjectGraphics(std::int32_t id);
     // The monster table's graphics kind and colour translation of the type, loaded unless
     // already there.
-    virtual void loadMonsterGraphics(std::int32_t type) {}
+    virtual void loadMonsterGraphics(std::int32_t type);
 
     // Onload events and the hero.
     virtual void rescanEquipment(Player& hero) {}

@@ -6,6 +6,7 @@
 #include "app/ContainerFixture.h"
 #include "app/GameLevelBuilders.h"
 #include "app/LevelInPlay.h"
+#include "dungeon/LevelCache.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitLevels.h"
@@ -15,6 +16,34 @@
 #include "world/World.h"
 
 namespace {
+
+// The program's services without the entities' graphics, which need a window.
+class WindowlessServices : public GameLevelServices {
+  public:
+    void loadItemGraphics(std::int32_t) override {}
+    void loadMissileGraphics(std::int32_t) override {}
+    void loadObjectGraphics(std::int32_t id) override { ++graphicsAsked; }
+    void loadMonsterGraphics(std::int32_t type) override { ++graphicsAsked; }
+    int graphicsAsked = 0;
+};
+
+// The builders with the fixed levels of the level cache.
+class CachedBuilders : public GameLevelBuilders {
+  public:
+    WindowlessServices windowless;
+
+  protected:
+    LevelServices& services() override { return windowless; }
+    LevelMap* fixedMap(std::int32_t levelNumber, std::int32_t difficulty) override {
+        return cache_.get(levelNumber, difficulty);
+    }
+
+  public:
+    void clearFixedCache() override { cache_.clear(); }
+
+  private:
+    LevelCache cache_;
+};
 
 class LevelEntryTest : public ContainerFixture {
   protected:
@@ -57,7 +86,7 @@ class LevelEntryTest : public ContainerFixture {
 
     static testsupport::TempDir* kitDir_;
     std::unique_ptr<testsupport::OpenArchives> archives;
-    GameLevelBuilders builders;
+    CachedBuilders builders;
     GameManager* game = nullptr;
 };
 
@@ -97,6 +126,26 @@ TEST_F(LevelEntryTest, ARequestForADungeonLevelBuildsLoadsAndPlaysIt) {
     EXPECT_FALSE(level.isLoaded());
     const auto after = logLines("UNLOADING COMPLETE");
     EXPECT_EQ(after.size(), 1u);
+}
+
+TEST_F(LevelEntryTest, ARequestForTheTownBuildsItFromTheCacheAndLoadsIt) {
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 99);
+    ASSERT_GT(framesToPlay(), 0);
+    auto* played = dynamic_cast<LevelInPlay*>(game->currentLevel());
+    ASSERT_NE(played, nullptr);
+    Level& town = played->level();
+    EXPECT_TRUE(town.isTown);
+    EXPECT_TRUE(town.isLoaded());
+    EXPECT_GT(town.world()->towners().count(), 0);
+    EXPECT_GT(builders.windowless.graphicsAsked, 0);
+    // The hero stands on the arrival transition of a new game.
+    const LevelTransition arrival = town.findTransition(GameManager::kArrivalNewGame);
+    EXPECT_EQ(Player::instance().cell, (TilePoint{arrival.x, arrival.y}));
+    EXPECT_EQ(logLines("LOADING OF 0 LEVEL STARTED. SEED = 99").size(), 1u);
+    EXPECT_EQ(logLines("LOADING COMPLETE").size(), 1u);
 }
 
 TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {
