@@ -80,6 +80,11 @@ class LightManager {
     // Computes and stores the cell's colour; the outermost rows and columns are left as they
     // are, and a cell off the grid is black.
     LightColour lightAt(std::int32_t x, std::int32_t y);
+    // What lightAt last stored for the cell (the renderer reads neighbours this way); black
+    // off the grid.
+    LightColour storedAt(std::int32_t x, std::int32_t y) const {
+        return inside(x, y) ? result_[index(x, y)] : LightColour{0, 0, 0};
+    }
     LightColour dynamicAt(std::int32_t x, std::int32_t y) const;
     LightColour baseAt(std::int32_t x, std::int32_t y) const;
 

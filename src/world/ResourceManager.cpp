@@ -4,6 +4,10 @@
 #include "app/base/LoaderError.h"
 #include "app/base/Log.h"
 #include "app/base/ResourceLoaders.h"
+#include "gfx/ImageSheet.h"
+#include "render/TilePageSink.h"
+#include "render/TileSheets.h"
+#include "render/Tileset.h"
 #include "world/EntityGraphicsSource.h"
 #include "world/InterfaceGraphics.h"
 #include "world/MissileGraphicsTable.h"
@@ -22,7 +26,8 @@ void ResourceManager::destroyInstance() {
     if (existing()) singletons::Holder<ResourceManager>::install(nullptr);
 }
 
-ResourceManager::ResourceManager() : source_(&loaderGraphicsSource()) {
+ResourceManager::ResourceManager()
+    : source_(&loaderGraphicsSource()), tilePageSink_(&glTilePageSink()) {
     // Both compression settings start on; from here on these sheets go up uncompressed.
     texturesettings::setMissileRowCompression(false);
     texturesettings::setVariantCompression(false);
@@ -35,6 +40,9 @@ ResourceManager::~ResourceManager() {
     items_.clear();
     objects_.clear();
     missiles_.clear();
+    tilesets_.clear();
+    blockTextures_.clear();
+    tileset_.reset();
     interfaceGraphics_.reset();
     uiArtCache_.reset();
     dunFiles_.clear();
@@ -42,6 +50,48 @@ ResourceManager::~ResourceManager() {
 
 void ResourceManager::setGraphicsSource(EntityGraphicsSource* source) {
     source_ = source ? source : &loaderGraphicsSource();
+}
+
+void ResourceManager::setTilePageSink(TilePageSink* sink) {
+    tilePageSink_ = sink ? sink : &glTilePageSink();
+    tileset_.reset();
+}
+
+bool ResourceManager::loadTilesetTexture(int dungeonType, int paletteVariant) {
+    return tilesets_.load({dungeonType, paletteVariant}, [&] {
+        if (!tileset_) tileset_ = std::make_unique<Tileset>(*tilePageSink_);
+        return tileset_->buildLevelTextures(dungeonType, paletteVariant);
+    });
+}
+
+TileSheets* ResourceManager::getTilesetTexture(int dungeonType, int paletteVariant) const {
+    return tilesets_.get({dungeonType, paletteVariant});
+}
+
+void ResourceManager::clearTilesetTextures() {
+    tilesets_.clear();
+}
+
+bool ResourceManager::loadBlockTexture(int mode, int firstType, int firstVariant, int secondType,
+                                       int secondVariant, bool checkerboard) {
+    const std::array<int, 6> key{mode,       firstType,     firstVariant,
+                                 secondType, secondVariant, checkerboard ? 1 : 0};
+    return blockTextures_.load(key, [&] {
+        if (!tileset_) tileset_ = std::make_unique<Tileset>(*tilePageSink_);
+        return tileset_->buildAnimTiles(mode, firstType, firstVariant, secondType, secondVariant,
+                                        checkerboard);
+    });
+}
+
+ImageSheet* ResourceManager::getBlockTexture(int mode, int firstType, int firstVariant,
+                                             int secondType, int secondVariant,
+                                             bool checkerboard) const {
+    return blockTextures_.get(
+        {mode, firstType, firstVariant, secondType, secondVariant, checkerboard ? 1 : 0});
+}
+
+void ResourceManager::clearBlockTextures() {
+    blockTextures_.clear();
 }
 
 bool ResourceManager::loadMonsterGraphics(int kind) {
@@ -99,6 +149,8 @@ void ResourceManager::freePlayerGraphics(int slot) {
 }
 
 void ResourceManager::clearLevelCaches() {
+    clearTilesetTextures();
+    clearBlockTextures();
     clearObjectGraphics();
     clearMonsterGraphics();
     clearTownerGraphics();

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/base/DataBuffer.h"
 #include "app/base/Singletons.h"
@@ -17,8 +18,12 @@
 #include "world/TownerGraphics.h"
 
 class EntityGraphicsSource;
+class ImageSheet;
 class InterfaceGraphics;
+class TilePageSink;
+class Tileset;
 class UiArtCache;
+struct TileSheets;
 
 class ResourceManager {
   public:
@@ -37,6 +42,25 @@ class ResourceManager {
     // puts a double here); the source must outlive the records.
     void setGraphicsSource(EntityGraphicsSource* source);
     EntityGraphicsSource& graphicsSource() const { return *source_; }
+
+    // Where the tileset puts its pages (OpenGL textures unless a test puts a double here);
+    // the tileset is made again over the new sink.
+    void setTilePageSink(TilePageSink* sink);
+
+    // The tile sheets of a dungeon type and palette variant, built by the tileset (made on
+    // first use with its page buffer).
+    bool loadTilesetTexture(int dungeonType, int paletteVariant);
+    TileSheets* getTilesetTexture(int dungeonType, int paletteVariant) const;
+    void clearTilesetTextures();
+
+    // The animated floor tiles of the tileset's six values (in the order the tileset takes
+    // them), cached under all six: palette variants run past a 3-bit field (the type-3
+    // variants 5 to 8), so a packed key could hand one palette's sheet to another.
+    bool loadBlockTexture(int mode, int firstType, int firstVariant, int secondType,
+                          int secondVariant, bool checkerboard);
+    ImageSheet* getBlockTexture(int mode, int firstType, int firstVariant, int secondType,
+                                int secondVariant, bool checkerboard) const;
+    void clearBlockTextures();
 
     // Monsters, by graphics kind.
     bool loadMonsterGraphics(int kind);
@@ -100,6 +124,10 @@ class ResourceManager {
     ResourceManager();
 
     EntityGraphicsSource* source_;
+    TilePageSink* tilePageSink_;
+    std::unique_ptr<Tileset> tileset_;
+    RecordCache<std::pair<int, int>, TileSheets> tilesets_;
+    RecordCache<std::array<int, 6>, ImageSheet> blockTextures_;
     RecordCache<int, MonsterGraphics> monsters_;
     RecordCache<int, TownerGraphics> towners_;
     RecordCache<int, ItemGraphics> items_;

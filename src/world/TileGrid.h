@@ -145,6 +145,10 @@ class TileGrid {
     // The stepPoint direction of cell b seen from cell a on the screen.
     std::int32_t screenDirection(TilePoint a, TilePoint b) const;
 
+    // A tile id's AMP record: its automap type and its flag byte; 0 past the table or
+    // without one.
+    std::uint8_t automapType(std::int32_t tile) const { return amp_ ? amp_->pairByte0(tile) : 0; }
+    std::uint8_t automapFlags(std::int32_t tile) const { return amp_ ? amp_->pairByte1(tile) : 0; }
     bool isAutomapMarked(TilePoint cell) const;
     bool isAutomapMarkedEmpty(TilePoint cell) const;
     // -1..11: the frame of the edge the renderers draw around a cell without a tile.

@@ -1,0 +1,156 @@
+// One frame of a level at 800 x 600: the kit's town with the camera in its middle, and a random
+// cathedral level, each drawn by the renderer of its type into the world target and presented.
+// Run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1 and LP_NUM_THREADS=0; median_ms and worst_ms
+// are the single frames' times.
+#include <GL/glew.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/ArchiveSet.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/GameScreen.h"
+#include "gfx/ImageLoader.h"
+#include "hero/Player.h"
+#include "mkdata/DataKit.h"
+#include "mkdata/KitLevels.h"
+#include "mkdata/KitPictures.h"
+#include "render/Camera.h"
+#include "render/KitLevelPlay.h"
+#include "render/PlayLevelScene.h"
+#include "render/ScreenOffsets.h"
+#include "render/TypeRenderers.h"
+#include "support/TempDir.h"
+#include "world/ResourceManager.h"
+#include "world/VisionMap.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+bool openWindow() {
+    static bool open = false;
+    if (open) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (!SDL_SetVideoMode(kWidth, kHeight, 32, SDL_OPENGL)) return false;
+    if (glewInit() != GLEW_OK) return false;
+    open = true;
+    return true;
+}
+
+// The kit's palettes and level files, written once and opened as the archive set.
+bool openKit() {
+    static testsupport::TempDir dir(false);
+    static const bool written = [] {
+        datakit::DataKit kit;
+        datakit::addPalettes(kit);
+        datakit::addLevelPalettes(kit);
+        datakit::addLevelTiles(kit);
+        datakit::addLevelLayouts(kit);
+        return kit.write(dir.path());
+    }();
+    if (!written) return false;
+    ArchiveSet::instance().closeAll();
+    return ArchiveSet::instance().openAll(
+        {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"});
+}
+
+struct LevelFrame {
+    std::unique_ptr<LevelMap> map;
+    std::unique_ptr<Level> level;
+    Camera camera;
+    std::unique_ptr<PlayLevelScene> scene;
+    std::unique_ptr<LevelRenderer> renderer;
+};
+
+// The level of a map in play with the hero on its middle floor cell.
+std::unique_ptr<LevelFrame> makeFrame(std::unique_ptr<LevelMap> map, int number) {
+    auto frame = std::make_unique<LevelFrame>();
+    frame->map = std::move(map);
+    if (!frame->map) return nullptr;
+    frame->level = rendertest::levelFromMap(*frame->map, number);
+    if (!frame->level) return nullptr;
+    frame->level->createLightAndSight();
+    const int type = static_cast<int>(frame->map->dungeonType());
+    const int variant = frame->map->paletteVariant();
+    ResourceManager& manager = ResourceManager::instance();
+    manager.loadTilesetTexture(type, variant);
+    Player& hero = Player::instance();
+    hero.cell = rendertest::middleFloorCell(frame->level->grid(), 0);
+    frame->level->sight()->update(hero.cell);
+    frame->camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWidth,
+                           kHeight);
+    frame->scene = std::make_unique<PlayLevelScene>(*frame->level, frame->camera, &hero);
+    frame->renderer =
+        makeLevelRenderer(*frame->scene, *manager.getTilesetTexture(type, variant), glTileDrawer());
+    if (!frame->renderer) return nullptr;
+    frame->renderer->fitToScreen(kWidth, kHeight);
+    return frame;
+}
+
+void drawFrame(GameScreen& screen, LevelFrame& frame) {
+    screen.beginWorld();
+    resetColor();
+    frame.renderer->drawWorld();
+    screen.endWorld();
+    screen.presentWorld();
+}
+
+void runFrames(benchmark::State& state, bool town) {
+    if (!openWindow()) {
+        state.SkipWithError("no OpenGL window (run under xvfb-run)");
+        return;
+    }
+    if (!openKit()) {
+        state.SkipWithError("the data kit could not be written");
+        return;
+    }
+    ScreenOffsets::setUp(kWidth, kHeight, kWidth, kHeight);
+    static auto screen = std::make_unique<GameScreen>(kWidth, kHeight, false, ScreenContext::None);
+    std::unique_ptr<LevelFrame> frame = town
+                                            ? makeFrame(rendertest::kitTownMap(), 0)
+                                            : makeFrame(rendertest::randomCathedralMap(1234, 2), 2);
+    if (!frame) {
+        state.SkipWithError("the level could not be made");
+        return;
+    }
+    drawFrame(*screen, *frame);  // compiles the shader variants outside the measurement
+    glFinish();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame(*screen, *frame);
+        glFinish();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    if (glGetError() != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["worst_ms"] = times.back();
+    }
+    state.counters["tiles"] = frame->renderer->tilesDrawn();
+    state.counters["walls"] = frame->renderer->spritesDrawn();
+    frame.reset();
+    ResourceManager::destroyInstance();
+}
+
+void BM_TownFrame(benchmark::State& state) {
+    runFrames(state, true);
+}
+void BM_CathedralFrame(benchmark::State& state) {
+    runFrames(state, false);
+}
+BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_CathedralFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace

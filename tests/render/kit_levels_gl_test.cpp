@@ -1,0 +1,171 @@
+// The kit's town and a random cathedral level drawn for real through the resource manager's
+// tile sheets, the level-in-play scene and the renderer of their type: wherever the map has a
+// floor or a wall and nothing drawn later can cover it, the window shows the kit's colour of
+// that piece.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include "gfx/DrawPrimitives.h"
+#include "hero/Player.h"
+#include "render/Camera.h"
+#include "render/KitLevelPlay.h"
+#include "render/KitTiles.h"
+#include "render/PlayLevelScene.h"
+#include "render/ScreenOffsets.h"
+#include "render/TilePageSink.h"
+#include "render/TilesetTables.h"
+#include "render/TypeRenderers.h"
+#include "support/GlWindow.h"
+#include "world/ResourceManager.h"
+
+namespace {
+
+using rendertest::KitLevelArchive;
+using rendertest::Rgba;
+
+constexpr int kW = 800;
+constexpr int kH = 600;
+// The kit's pieces and the palette entries of their pictures.
+constexpr int kFloorPiece = 0;
+constexpr int kWallPiece = 1;
+constexpr int kStreetPiece = 2;
+
+struct KitColours {
+    int floor, street, wallTop, wallEdge;
+};
+
+class KitLevelsGlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
+        testsupport::prepare2dWindow(kW, kH);
+        ASSERT_TRUE(KitLevelArchive::open());
+        ScreenOffsets::setUp(kW, kH, kW, kH);
+        ResourceManager::destroyInstance();
+        ResourceManager::instance().setTilePageSink(&sink);
+    }
+    void TearDown() override {
+        ResourceManager::destroyInstance();
+        ScreenOffsets::release();
+        KitLevelArchive::close();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+
+    // The tile pages go to OpenGL; the kept copies tell what each texel should look like.
+    rendertest::KeepingPageSink sink{&glTilePageSink()};
+
+    // Draws the level with the hero near the wall nearest the map's middle, and checks every floor
+    // and wall cell whose sample pixel no later wall can reach.
+    void drawAndReadBack(Level& level, int variant, const KitColours& colours, bool lit) {
+        const std::string palette =
+            tileset::levelPaletteFile(static_cast<int>(level.dungeonType), variant);
+        const int type = static_cast<int>(level.dungeonType);
+        ResourceManager& manager = ResourceManager::instance();
+        ASSERT_TRUE(manager.loadTilesetTexture(type, variant));
+        const TileSheets& sheets = *manager.getTilesetTexture(type, variant);
+        const TileGrid& grid = level.grid();
+        Player& hero = Player::instance();
+        const TilePoint wall = rendertest::nearestCellOf(grid, kWallPiece, grid.widthCells() / 2,
+                                                         grid.heightCells() / 2);
+        // Behind it, so that the wall stands in the lower half of the canvas with its top on it.
+        hero.cell = rendertest::nearestCellOf(grid, kFloorPiece, wall.x - 6, wall.y - 6);
+        Camera camera;
+        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
+        PlayLevelScene scene(level, camera, &hero);
+        std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, glTileDrawer());
+        ASSERT_TRUE(renderer);
+        renderer->fitToScreen(kW, kH);
+        if (!lit) renderer->setLighting(false);
+        testsupport::prepare2dWindow(kW, kH);
+        renderer->drawWorld();
+        resetColor();
+
+        const int yOffset = renderer->wallYOffset(), wallHeight = renderer->wallHeight();
+        struct Wall {
+            int key, left, top;
+        };
+        std::vector<Wall> walls;
+        for (int x = 0; x < grid.widthCells(); ++x)
+            for (int y = 0; y < grid.heightCells(); ++y) {
+                const TileCell* c = grid.cellAt(x, y);
+                if (c->tile != 0 && c->piece == kWallPiece)
+                    walls.push_back({x * renderer->sortStride() + y * 8, c->left - camera.x,
+                                     c->top - camera.y - yOffset});
+            }
+        // Whether a wall after `key` has (px, py) inside its frame.
+        auto coveredAfter = [&](int key, int px, int py) {
+            for (const Wall& w : walls)
+                if (w.key > key && px >= w.left && px < w.left + 64 && py >= w.top &&
+                    py < w.top + wallHeight)
+                    return true;
+            return false;
+        };
+        auto inside = [](int px, int py) {
+            return px >= 16 && px < kW - 16 && py >= 16 && py < kH - 16;
+        };
+        int floors = 0, streets = 0, wallsSeen = 0;
+        for (int x = 0; x < grid.widthCells(); ++x) {
+            for (int y = 0; y < grid.heightCells(); ++y) {
+                const TileCell* c = grid.cellAt(x, y);
+                if (c->tile == 0) continue;
+                const int left = c->left - camera.x, top = c->top - camera.y;
+                if (c->piece == kFloorPiece || c->piece == kStreetPiece) {
+                    const int px = left + 32, py = top + 16;
+                    if (!inside(px, py) || coveredAfter(-1, px, py)) continue;
+                    const bool street = c->piece == kStreetPiece;
+                    const Rgba want = KitLevelArchive::paletteEntry(
+                        palette, street ? colours.street : colours.floor);
+                    ASSERT_EQ(testsupport::windowPixel(px, py), want)
+                        << (street ? "street" : "floor") << " of cell " << x << "," << y;
+                    ++(street ? streets : floors);
+                } else if (c->piece == kWallPiece && inside(left + 32, top + 16)) {
+                    // The top 16 rows of a wall frame lie above every wall drawn after it (a
+                    // later cell stands at least 16 pixels lower): the first opaque texel there
+                    // shows in the window. Only cells on the canvas are sure to be in the view.
+                    const int frame = sheets.wholeFrameOfPiece[kWallPiece];
+                    for (int ty = 0; ty < 16; ++ty) {
+                        int tx = 0;
+                        while (tx < 64 && sink.texel(*sheets.wholeSheet, frame, tx, ty)[3] != 255)
+                            ++tx;
+                        if (tx == 64) continue;
+                        const int px = left + tx, py = top - yOffset + ty;
+                        if (!inside(px, py) ||
+                            coveredAfter(x * renderer->sortStride() + y * 8, px, py))
+                            break;
+                        const Rgba want = sink.texel(*sheets.wholeSheet, frame, tx, ty);
+                        ASSERT_EQ(testsupport::windowPixel(px, py), want)
+                            << "wall of cell " << x << "," << y;
+                        if (want == KitLevelArchive::paletteEntry(palette, colours.wallTop) ||
+                            want == KitLevelArchive::paletteEntry(palette, colours.wallEdge))
+                            ++wallsSeen;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(floors, 20);
+        EXPECT_GT(wallsSeen, 5);
+        if (colours.street >= 0) {
+            EXPECT_GT(streets, 5);
+        }
+    }
+};
+
+TEST_F(KitLevelsGlTest, TheTownShowsItsFloorsStreetsAndHousesWhereTheLayoutHasThem) {
+    std::unique_ptr<LevelMap> map = rendertest::kitTownMap();
+    std::unique_ptr<Level> level = rendertest::levelFromMap(*map, 0);
+    ASSERT_TRUE(level);
+    // The town is drawn unlit on level 0: the colours are the palette's own.
+    drawAndReadBack(*level, map->paletteVariant(), {42, 114, 164, 66}, true);
+}
+
+TEST_F(KitLevelsGlTest, ARandomCathedralLevelShowsItsFloorsAndWalls) {
+    std::unique_ptr<LevelMap> map = rendertest::randomCathedralMap(1234, 2);
+    ASSERT_TRUE(map);
+    std::unique_ptr<Level> level = rendertest::levelFromMap(*map, 2);
+    ASSERT_TRUE(level);
+    level->createLightAndSight();
+    drawAndReadBack(*level, map->paletteVariant(), {200, -1, 204, 203}, false);
+}
+
+}  // namespace
