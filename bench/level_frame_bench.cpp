@@ -95,15 +95,17 @@ std::unique_ptr<LevelFrame> makeFrame(std::unique_ptr<LevelMap> map, int number)
     return frame;
 }
 
-void drawFrame(GameScreen& screen, LevelFrame& frame) {
+void drawFrame(GameScreen& screen, LevelFrame& frame, bool level) {
     screen.beginWorld();
     resetColor();
-    frame.renderer->drawWorld();
+    if (level) frame.renderer->drawWorld();
     screen.endWorld();
     screen.presentWorld();
 }
 
-void runFrames(benchmark::State& state, bool town) {
+// Without the level the frame is the world target's pass and present alone: the part of the
+// frame the level renderer does not add.
+void runFrames(benchmark::State& state, bool town, bool level) {
     if (!openWindow()) {
         state.SkipWithError("no OpenGL window (run under xvfb-run)");
         return;
@@ -121,12 +123,12 @@ void runFrames(benchmark::State& state, bool town) {
         state.SkipWithError("the level could not be made");
         return;
     }
-    drawFrame(*screen, *frame);  // compiles the shader variants outside the measurement
+    drawFrame(*screen, *frame, level);  // compiles the shader variants outside the measurement
     glFinish();
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        drawFrame(*screen, *frame);
+        drawFrame(*screen, *frame, level);
         glFinish();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -145,12 +147,16 @@ void runFrames(benchmark::State& state, bool town) {
 }
 
 void BM_TownFrame(benchmark::State& state) {
-    runFrames(state, true);
+    runFrames(state, true, true);
 }
 void BM_CathedralFrame(benchmark::State& state) {
-    runFrames(state, false);
+    runFrames(state, false, true);
+}
+void BM_PassAndPresentOnly(benchmark::State& state) {
+    runFrames(state, true, false);
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_CathedralFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_PassAndPresentOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
