@@ -6,6 +6,7 @@
 #include "world/Entity.h"
 
 struct TransitionRecord;
+class WorldServices;
 
 class TransitionArea : public Entity, public HoverTarget {
   public:
@@ -18,8 +19,9 @@ class TransitionArea : public Entity, public HoverTarget {
           record(row) {}
     ~TransitionArea() override = default;
 
-    // The hero steps on it; false when it refuses.
-    virtual bool use() { return false; }
+    // The hero steps on it: the screen fades and the level of its record is asked for after
+    // a second; false while disabled.
+    virtual bool use();
 
     // Entity
     std::int32_t anchorX() const override { return labelX; }
@@ -31,6 +33,8 @@ class TransitionArea : public Entity, public HoverTarget {
     TilePoint cell() const override { return location; }
     ImageSheet* texture() const override { return nullptr; }
     std::int32_t textureKind() const override { return kSheetFrame; }
+    void displayName(std::string& out) const override;
+    std::int32_t labelHeight() const override { return 24; }
 
     // HoverTarget: the hit rectangle, whether enabled or not.
     bool hitTest(std::int32_t x, std::int32_t y) const override {
@@ -50,4 +54,6 @@ class TransitionArea : public Entity, public HoverTarget {
     std::int32_t labelX = 0;
     std::int32_t labelY = 0;
     const TransitionRecord* record = nullptr;
+    // Given by the world that keeps the area.
+    WorldServices* services = nullptr;
 };

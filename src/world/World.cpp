@@ -141,6 +141,7 @@ bool World::moveTownerByType(std::int32_t type, TilePoint cell) {
 
 void World::addTransitionArea(TransitionArea* area) {
     transitionAreas_.push(area);
+    area->services = services_;
     const std::int32_t left = 32 * (area->location.y - area->location.x) - 32;
     const std::int32_t top = 16 * (area->location.x + area->location.y);
     area->hitX = left - 16;

@@ -20,6 +20,7 @@ class DungeonObject;
 class Monster;
 class Missile;
 class MapEffect;
+struct LevelTransition;
 class ITM_BASE;
 class Towner;
 class Portal;
@@ -102,6 +103,12 @@ class World {
     void registerPortal(std::int32_t id, Portal* portal);
     void closePortal(std::int32_t id);
     void deletePortal(std::int32_t id);
+    // A town portal of the entry, bound and kept under the id (replacing one of that id).
+    void createTownPortal(std::int32_t portalId, const LevelTransition& entry);
+    // The quest levels' portals -1..-6 at their transitions; any other id opens nothing.
+    bool openPortal(std::int32_t portalId);
+    // Level 2's tiles 166..174 open portal -3, level 15's tiles 84..87 portal -5.
+    bool openPortalOnQuestTile(TilePoint cell);
 
     // Transition areas.
     void enableTransitionAt(TilePoint cell);

@@ -3,11 +3,23 @@
 // the program wires the real ones; a world without services runs with the defaults.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/base/EntityRef.h"
+#include "world/MapBlock.h"
 
 class Entity;
 class ITM_BASE;
+
+// A level change asked for by a stair, a passage or a portal.
+struct LevelRequest {
+    std::int32_t delayMs = 1000;
+    std::int32_t level = 0;
+    std::int32_t arrivalId = 0;
+    std::int32_t extra = 0;
+    std::int32_t arrivalKind = 0;
+    std::uint32_t seed = 0;
+};
 
 class WorldServices {
   public:
@@ -34,4 +46,21 @@ class WorldServices {
     virtual std::int32_t autoPlaceItem(ITM_BASE& item) { return 2; }
     // One of the hero's class speeches on the interface sound set.
     virtual void playHeroSpeech(std::int32_t speech) {}
+
+    // The global sound set, at a map pixel position with pitch 1.0.
+    virtual void playMiscSound(std::int32_t id, std::int32_t x, std::int32_t y) {}
+    virtual bool isMiscSoundPlaying(std::int32_t id) const { return false; }
+    virtual void stopMiscSound(std::int32_t id) {}
+    // Unless the sound set is muted.
+    virtual void playItemSound(std::int32_t id, std::int32_t x, std::int32_t y) {}
+
+    // The screen fades to black and the game manager gets the level request.
+    virtual void requestLevelChange(const LevelRequest& request) {}
+    // The level's transitions: the entry of an id (row 0 on cell (0, 0), enabled, when the
+    // level lacks it), and the entries a town portal adds and takes back.
+    virtual LevelTransition findTransition(std::int32_t id) const;
+    virtual void setTransition(std::int32_t id, const LevelTransition& entry) {}
+    virtual void removeTransition(std::int32_t id) {}
+    // The hero's name when the id is the hero's entity id, else "NA".
+    virtual std::string heroNameFor(std::int32_t ownerId) const { return "NA"; }
 };

@@ -1,6 +1,8 @@
 // Recording doubles of the map entities, the world's services and its entity factory.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +209,32 @@ class RecordingServices : public WorldServices {
     void resetConsoleValues() override { ++consoleResets; }
     std::int32_t autoPlaceItem(ITM_BASE&) override { return placeAnswer; }
     void playHeroSpeech(std::int32_t speech) override { speeches.push_back(speech); }
+    void playMiscSound(std::int32_t id, std::int32_t, std::int32_t) override {
+        sounds.push_back(id);
+        playing.insert(id);
+    }
+    bool isMiscSoundPlaying(std::int32_t id) const override { return playing.count(id) > 0; }
+    void stopMiscSound(std::int32_t id) override {
+        stopped.push_back(id);
+        playing.erase(id);
+    }
+    void playItemSound(std::int32_t id, std::int32_t, std::int32_t) override {
+        itemSounds.push_back(id);
+    }
+    void requestLevelChange(const LevelRequest& request) override {
+        levelRequests.push_back(request);
+    }
+    LevelTransition findTransition(std::int32_t id) const override {
+        auto it = transitionEntries.find(id);
+        return it != transitionEntries.end() ? it->second : WorldServices::findTransition(id);
+    }
+    void setTransition(std::int32_t id, const LevelTransition& entry) override {
+        transitionEntries[id] = entry;
+    }
+    void removeTransition(std::int32_t id) override { transitionEntries.erase(id); }
+    std::string heroNameFor(std::int32_t ownerId) const override {
+        return ownerId == heroId ? heroName : "NA";
+    }
 
     int labelResets = 0;
     std::vector<EntityRef> labels;
@@ -218,6 +246,14 @@ class RecordingServices : public WorldServices {
     int consoleResets = 0;
     std::int32_t placeAnswer = 0;
     std::vector<std::int32_t> speeches;
+    std::vector<std::int32_t> sounds;
+    std::set<std::int32_t> playing;
+    std::vector<std::int32_t> stopped;
+    std::vector<std::int32_t> itemSounds;
+    std::vector<LevelRequest> levelRequests;
+    std::map<std::int32_t, LevelTransition> transitionEntries;
+    std::int32_t heroId = -100;
+    std::string heroName;
 };
 
 // Builds recording doubles and remembers which class each request asked for.
