@@ -235,7 +235,8 @@ TEST_F(WorldContainerTest, PortalsTransitionAreasAndTownersByType) {
     auto* current = static_cast<RecordingPortal*>(world->portals().at(7));
     EXPECT_EQ(current->state, Portal::kClosing);
     EXPECT_TRUE(current->forward);
-    EXPECT_EQ(current->phases, (std::vector<bool>{true}));
+    // The opening's first phase, then the closing's.
+    EXPECT_EQ(current->phases, (std::vector<bool>{true, true}));
     world->deletePortal(7);
     EXPECT_TRUE(world->portals().empty());
 
