@@ -3,14 +3,7 @@
 add_executable(golden_levels_check ${PROJECT_SOURCE_DIR}/tests/dungeon/golden_levels_check.cpp
     ${PROJECT_SOURCE_DIR}/tools/leveldump/LevelDump.cpp
     ${PROJECT_SOURCE_DIR}/tools/leveldump/Sha256.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/CellDecoration.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/DungeonGenerator.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorArea.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorParams.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorRoom.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/RoomPlacement.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/Stairs.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/RandomHelpers.cpp
+    ${KORVANTH_RANDOM_LEVEL_SOURCES}
     ${KORVANTH_LEVEL_KIT_SOURCES})
 target_include_directories(golden_levels_check PRIVATE ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests/dungeon)

@@ -11,14 +11,7 @@ add_executable(golden_fixed_levels_check
     ${PROJECT_SOURCE_DIR}/src/dungeon/FixedLevels.cpp
     ${PROJECT_SOURCE_DIR}/src/dungeon/SkeletonKingLair.cpp
     ${PROJECT_SOURCE_DIR}/src/dungeon/Town.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/CellDecoration.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/DungeonGenerator.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorArea.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorParams.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/GeneratorRoom.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/RoomPlacement.cpp
-    ${PROJECT_SOURCE_DIR}/src/dungeon/Stairs.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/RandomHelpers.cpp
+    ${KORVANTH_RANDOM_LEVEL_SOURCES}
     ${KORVANTH_LEVEL_KIT_SOURCES})
 target_include_directories(golden_fixed_levels_check PRIVATE ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests/dungeon)

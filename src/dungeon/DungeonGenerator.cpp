@@ -34,6 +34,8 @@ void DungeonGenerator::reset() {
     mediumRooms_.clear();
     largeRooms_.clear();
     featureRooms_.clear();
+    denseSlots_.clear();
+    slots_.clear();
     rooms_.clear();
 }
 
@@ -90,7 +92,7 @@ bool DungeonGenerator::runAttempt(LevelMap& map) {
     decorateCells();
     map.markSpecialTiles();
     map.markFloor(map.dungeonType(), 0, 0, map.width(), map.height());
-    fillRooms(map);
+    if (!fillRooms(map)) return false;
     return placeMonsters(map);
 }
 

@@ -9,6 +9,7 @@
 #include "dungeon/GeneratorArea.h"
 #include "dungeon/GeneratorParams.h"
 #include "dungeon/GeneratorRoom.h"
+#include "dungeon/MonsterPlan.h"
 #include "world/LevelMap.h"
 
 class DungeonGenerator {
@@ -38,9 +39,20 @@ class DungeonGenerator {
     void beginAttempt(LevelMap& map);
     void endAttempt();
 
+    // The quest and feature phases; each false when no room suits it.
+    bool buildWaterPassageEntrance(LevelMap& map);
+    bool buildButcherEntrance(LevelMap& map);
+    bool buildTombEntrance(LevelMap& map);
+    bool markGuardianRoom(LevelMap& map);
+    bool placeLoreBookRoom(LevelMap& map);
+    bool placeWaypointRoom(LevelMap& map);
+    bool runFeaturePhase(std::uint32_t flag, LevelMap& map);
+
     const std::vector<std::unique_ptr<GeneratorRoom>>& rooms() const { return rooms_; }
     const std::vector<GeneratorRoom*>& hubRooms() const { return hubRooms_; }
     const std::vector<GeneratorRoom*>& largeRooms() const { return largeRooms_; }
+    const std::vector<GeneratorRoom*>& featureRooms() const { return featureRooms_; }
+    const MonsterPlan& plan() const { return plan_; }
     std::int32_t areaLeft = 0;
     std::int32_t hubShare = 0;
     std::uint32_t requests = 0;
@@ -53,7 +65,8 @@ class DungeonGenerator {
     virtual bool placeExitRoom(LevelMap&) { return false; }
     // A quest or feature phase of the phase flags; true when it succeeded.
     virtual bool runPhase(std::uint32_t, LevelMap&) { return true; }
-    virtual void fillRooms(LevelMap&) {}
+    // False fails the attempt.
+    virtual bool fillRooms(LevelMap&) { return true; }
     virtual bool placeMonsters(LevelMap&) { return true; }
     virtual void resetMonsterPlan(int) {}
 
@@ -63,8 +76,13 @@ class DungeonGenerator {
     std::vector<std::unique_ptr<GeneratorRoom>> rooms_;
     std::vector<GeneratorRoom*> hubRooms_, narrowRooms_, smallRooms_, mediumRooms_, largeRooms_,
         featureRooms_;
+    MonsterPlan plan_;
+    std::vector<MonsterSlot> denseSlots_, slots_;
 
   private:
+    GeneratorRoom* addFeatureRoom(GeneratorRoom& host, int x, int y, int xext, int yext, int kind);
+    GeneratorRoom* pickFreeHub();
+    GeneratorRoom* takeSpotRoom(std::vector<GeneratorRoom*>& bag, int w, int h, int kind);
     bool runAttempt(LevelMap& map);
     GeneratorRoom* joinHubs(GeneratorRoom& previous, GeneratorRoom& next);
     GeneratorRoom* makeCorridorAlongX(GeneratorRoom& p, GeneratorRoom& n);
@@ -83,6 +101,10 @@ class CathedralGenerator : public DungeonGenerator {
   protected:
     bool placeEntranceRoom(LevelMap& map) override;
     bool placeExitRoom(LevelMap& map) override;
+    bool runPhase(std::uint32_t flag, LevelMap& map) override;
+    bool fillRooms(LevelMap& map) override;
+    bool placeMonsters(LevelMap& map) override;
+    void resetMonsterPlan(int level) override;
 };
 
 // Appends and swaps the newcomer with a random element (one draw), as every list of the

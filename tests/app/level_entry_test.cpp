@@ -9,6 +9,7 @@
 #include "dungeon/LevelCache.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
+#include "mkdata/KitEntities.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 #include "support/ArchiveFixture.h"
@@ -54,6 +55,12 @@ class LevelEntryTest : public ContainerFixture {
         datakit::addLevelPalettes(kit);
         datakit::addLevelTiles(kit);
         datakit::addLevelLayouts(kit);
+        // A random level holds objects, items and monsters: their figures load with it.
+        datakit::addColourMixes(kit);
+        datakit::addObjectGraphics(kit);
+        datakit::addItemGraphics(kit);
+        datakit::addMonsterGraphics(kit);
+        datakit::addMonsterSounds(kit);
         ASSERT_TRUE(kit.write(kitDir_->path()));
     }
     static void TearDownTestSuite() {
@@ -66,8 +73,8 @@ class LevelEntryTest : public ContainerFixture {
         factory.realBuilders = &builders;
         startAtTitle();
         game = &GameManager::instance();
-        archives = std::make_unique<testsupport::OpenArchives>(
-            std::vector<std::string>{kitDir_->path() + "/zarvdat.mpq"});
+        archives = std::make_unique<testsupport::OpenArchives>(std::vector<std::string>{
+            kitDir_->path() + "/Data/game_data/data.mpq", kitDir_->path() + "/zarvdat.mpq"});
     }
     void TearDown() override {
         if (game) game->reset();

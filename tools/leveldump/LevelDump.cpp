@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "actors/MonsterNameRegistry.h"
 #include "app/base/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "leveldump/Sha256.h"
@@ -61,6 +62,8 @@ std::string dump(const LevelMap& map, std::uint64_t drawsConsumed, int attempt) 
 }
 
 BuiltLevel buildFromSeed(std::uint32_t seed, int level, int difficulty) {
+    // Leaders' name ids count up over a run; a level from a seed starts them afresh.
+    actors::MonsterNameRegistry::instance().reset();
     crt::srand(seed);
     std::uint32_t start = crt::randState();
     CathedralGenerator generator(levelParameters(level, difficulty));
