@@ -6,6 +6,7 @@
 #include "app/GameLevelBuilders.h"
 #include "app/ImageLoaderAdapter.h"
 #include "app/MixerAdapter.h"
+#include "app/GameView.h"
 #include "app/MovieAdapter.h"
 #include "app/SaveManager.h"
 #include "app/ScreenAdapter.h"
@@ -19,7 +20,7 @@
 #include "gfx/CursorManager.h"
 #include "gfx/GameScreen.h"
 
-GameManagers::GameManagers() : view_(std::make_unique<MovieOnlyView>()) {}
+GameManagers::GameManagers() : view_(std::make_unique<GameView>()) {}
 GameManagers::~GameManagers() = default;
 
 bool GameManagers::locateFile(const std::string& name, std::string& path) {
@@ -88,7 +89,7 @@ std::unique_ptr<CursorPort> GameManagers::createCursor(ScreenPort* screen) {
 std::unique_ptr<MoviePort> GameManagers::createMovies(GameHost& host) {
     auto player = std::make_unique<MovieManager>(host);
     view_->attach(player.get(), screen_);
-    MovieOnlyView* view = view_.get();
+    GameView* view = view_.get();
     return std::make_unique<MovieAdapter>(std::move(player),
                                           [view] { view->attach(nullptr, nullptr); });
 }

@@ -8,7 +8,7 @@
 
 class ImageLoaderAdapter;
 class MixerAdapter;
-class MovieOnlyView;
+class GameView;
 class GameScreen;
 class GameLevelBuilders;
 
@@ -42,7 +42,7 @@ class GameManagers : public ManagerFactory {
   private:
     std::unique_ptr<MixerAdapter> mixer_;
     std::unique_ptr<ImageLoaderAdapter> images_;
-    std::unique_ptr<MovieOnlyView> view_;
+    std::unique_ptr<GameView> view_;
     std::unique_ptr<GameLevelBuilders> builders_;
     GameScreen* screen_ = nullptr;
 };

@@ -21,6 +21,8 @@ class LevelInPlay : public PlayLevel {
     void update(TilePoint heroCell) override;
     void setMonsterPower(std::int32_t power) override;
 
+    Level* playedLevel() override { return level_.get(); }
+
     Level& level() { return *level_; }
 
   private:

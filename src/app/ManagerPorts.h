@@ -10,6 +10,7 @@
 #include "app/base/TilePoint.h"
 
 class RenderContext;
+class Level;
 class Player;
 class GameHost;
 
@@ -171,6 +172,8 @@ class PlayLevel {
     // One playing tick: the level events get the hero's cell, then the world updates.
     virtual void update(TilePoint heroCell) = 0;
     virtual void setMonsterPower(std::int32_t power) = 0;
+    // The level as the screen draws it; null when there is none to draw.
+    virtual Level* playedLevel() { return nullptr; }
 };
 
 // The builders of level numbers: the random dungeon generator and the cache of fixed levels.

@@ -1,13 +1,42 @@
 // The in-game panel manager: the panel table, the docks and the first look at every input
 // while the game runs.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "app/base/InputEvents.h"
 #include "app/base/Singletons.h"
 
+class Panel;
+class RenderContext;
+class ITM_BASE;
+
+// What the panels fill while they draw and the item popup and tooltip show afterwards; the HUD
+// view clears it at the start of every frame.
+struct PopupState {
+    const ITM_BASE* hoveredItem = nullptr;
+    std::int32_t anchorX = 0;
+    std::int32_t anchorY = 0;
+    std::int32_t flags = 0;
+    std::int32_t itemPopupMode = 18;
+    std::int32_t tooltipMode = -1;
+};
+
 class PanelManager {
   public:
+    // Entries of the panel table.
+    enum Slot : int {
+        kHudSlot = 0,
+        kActiveEffectsSlot = 17,
+        kLeftDockSlot = 32,
+        kRightDockSlot = 33,
+        kCentreDockSlot = 34,
+        kPopupTextSlot = 36,
+        kTownDialogSlot = 37,
+        kTargetNameSlot = 38,
+        kSlotCount = 39,
+    };
+
     // Created on first use, deleted at exit.
     static PanelManager& instance();
     static PanelManager* existing();
@@ -28,6 +57,13 @@ class PanelManager {
     virtual void rebuildHeroPanels();
     void showHelp() { helpShown = true; }
 
+    // The item popup and the tooltip of the hovered thing, drawn from the popup state.
+    virtual void drawItemPopup(RenderContext*) {}
+    virtual void drawTooltip(RenderContext*) {}
+
+    // Not owned; an empty entry is skipped.
+    std::array<Panel*, kSlotCount> panels{};
+    PopupState popup;
     bool paused = false;         // panels refuse world-related input while set
     bool panelsEnabled = false;  // set at the end of every level load
     bool helpShown = false;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ContainerFixture.h"
-#include "app/base/KeyCodes.h"
 #include "app/MenuController.h"
+#include "app/base/KeyCodes.h"
 #include "audio/AudioRig.h"
 #include "audio/SoundSet.h"
 #include "ui/MenuScreens.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "encoders/PaletteFiles.h"
-#include "gfx/Image.h"
 #include "formats/Palette.h"
+#include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
@@ -55,8 +55,7 @@ class MenuTextGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(800, 600);
-        archive_ = std::make_unique<testsupport::GfxArchive>(
-            std::vector<encoders::ArchiveEntry>{});
+        archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
         FileData townFile;
         std::vector<std::uint8_t> bytes =
             encoders::encodePal(testsupport::GfxArchive::townPaletteBytes());
@@ -106,8 +105,7 @@ TEST_F(MenuTextGlTest, MainMenuLabelsAreBigAndCentredWithTheDisabledOneDimmed) {
         EXPECT_EQ(call->x, 80 + 320);
         EXPECT_EQ(call->y, 60 + row.y);
     }
-    const RecordingFont::Call* title =
-        font_->find("KORVANTH SINGLE PLAYER BETA : V 1.00 - DEMO");
+    const RecordingFont::Call* title = font_->find("KORVANTH SINGLE PLAYER BETA : V 1.00 - DEMO");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font, 0);
     EXPECT_EQ(title->variant, 4);

@@ -4,6 +4,7 @@
 #include "KitEntities.h"
 #include "KitInterface.h"
 #include "KitLevels.h"
+#include "KitLoading.h"
 #include "KitMovies.h"
 #include "KitPictures.h"
 #include "KitSounds.h"
@@ -19,6 +20,7 @@ void addWholeKit(DataKit& kit) {
     addFonts(kit);
     addCursorSheets(kit);
     addInterfacePictures(kit);
+    addLoadingPictures(kit);
     addSoundEffects(kit);
     addMusic(kit);
     addMovies(kit);

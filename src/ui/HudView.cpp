@@ -1,0 +1,58 @@
+#include "ui/HudView.h"
+
+#include "gfx/DrawPrimitives.h"
+#include "ui/Panel.h"
+#include "ui/PanelManager.h"
+
+HudView::HudView() : panels_(PanelManager::instance()) {}
+
+void HudView::draw(RenderContext* context) {
+    resetColor();
+    panels_.popup = PopupState{};
+
+    enum Pass { kRender, kSecond, kAlpha, kItemPopup, kTooltip };
+    struct Step {
+        int slot;
+        Pass pass;
+    };
+    // The docks' and the HUD's alpha masks come last, over everything they frame.
+    static const Step kOrder[] = {
+        {PanelManager::kActiveEffectsSlot, kRender},
+        {PanelManager::kTargetNameSlot, kRender},
+        {PanelManager::kHudSlot, kRender},
+        {PanelManager::kRightDockSlot, kRender},
+        {PanelManager::kLeftDockSlot, kRender},
+        {PanelManager::kHudSlot, kSecond},
+        {PanelManager::kTownDialogSlot, kRender},
+        {PanelManager::kPopupTextSlot, kRender},
+        {-1, kItemPopup},
+        {PanelManager::kCentreDockSlot, kRender},
+        {-1, kTooltip},
+        {PanelManager::kRightDockSlot, kAlpha},
+        {PanelManager::kLeftDockSlot, kAlpha},
+        {PanelManager::kHudSlot, kAlpha},
+    };
+    for (const Step& step : kOrder) {
+        if (step.pass == kItemPopup) {
+            panels_.drawItemPopup(context);
+            continue;
+        }
+        if (step.pass == kTooltip) {
+            panels_.drawTooltip(context);
+            continue;
+        }
+        Panel* panel = panels_.panels[step.slot];
+        if (!panel) continue;
+        switch (step.pass) {
+            case kRender:
+                panel->render(context);
+                break;
+            case kSecond:
+                panel->renderSecondPass(context);
+                break;
+            default:
+                panel->renderAlphaMask(context);
+                break;
+        }
+    }
+}

@@ -1,0 +1,99 @@
+// The in-game screen manager: the layers above the world. It switches between the loading
+// screen (before the game and between levels) and the world view with the automap and the
+// HUD, owns the renderer of the level in play, and gives way to the movie view while a movie
+// plays.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "render/Automap.h"
+#include "render/LevelDrawing.h"
+
+class EntityId;
+class FloatingTextList;
+class GameScreen;
+class HudView;
+class Level;
+class LoadingScreen;
+class MovieManager;
+class MovieView;
+class RenderContext;
+
+class RenderManager {
+  public:
+    enum Mode : std::int32_t { kStart = 1, kPlaying = 2, kTransition = 4 };
+
+    // Created on first use, kept for the whole run.
+    static RenderManager& instance();
+    static RenderManager* existing();
+
+    explicit RenderManager(LevelDrawingFactory factory = {});
+    ~RenderManager();
+    RenderManager(const RenderManager&) = delete;
+    RenderManager& operator=(const RenderManager&) = delete;
+
+    // The factory of level renderers (the game installs the real one at start-up).
+    void setLevelDrawingFactory(LevelDrawingFactory factory) { factory_ = std::move(factory); }
+    // The screen whose tint a transition resets and whose view shift the automap follows.
+    void setScreen(GameScreen* screen) { screen_ = screen; }
+    // Where the automap finds the hero (the game's hero when not set).
+    void setHeroSource(std::function<AutomapHero()> source) { heroSource_ = std::move(source); }
+    // At each movie start: the player to show and the screen its frames fill.
+    void bindMovieView(const MovieManager* player, const GameScreen* screen);
+
+    // The interface layer of one frame.
+    void render(RenderContext* context);
+    // The world pass: the level's renderer and the floating texts, while the world view is on.
+    void drawWorld(RenderContext* context);
+    // The level renderer's animation and the floating texts, once per logic tick.
+    void advanceWorld(std::int32_t milliseconds);
+    void fitToScreen();
+
+    // leavingDungeon: the hero leaves a level other than the town.
+    void startTransition(bool leavingDungeon, std::int32_t destination, std::int32_t kind);
+    // The loaded level; false, the view left as it was, for a dungeon type no renderer draws.
+    bool changeLevel(Level& level);
+    void clearLevel();
+
+    void zoomInAutomap();
+    void zoomOutAutomap();
+    void resetAutomap();
+
+    void setLoadingProgress(std::int32_t percent);
+
+    Mode mode() const { return mode_; }
+    bool worldView() const { return worldView_; }
+    bool automapShown = false;
+    std::uint8_t rendererOption = 0;
+    float keptAutomapScale() const { return keptScale_; }
+    // The picture the last transition chose.
+    std::int32_t loadingPicture() const { return loadingPicture_; }
+    Automap* automap() const { return automap_.get(); }
+    LevelDrawing* levelDrawing() const { return drawing_.get(); }
+    HudView* hudView() const { return hud_.get(); }
+    LoadingScreen& loadingScreen() const { return *loading_; }
+    std::int32_t canvasWidth() const { return canvasWidth_; }
+    std::int32_t canvasHeight() const { return canvasHeight_; }
+
+  private:
+    bool moviePlaying() const;
+
+    LevelDrawingFactory factory_;
+    std::function<AutomapHero()> heroSource_;
+    GameScreen* screen_ = nullptr;
+    const MovieManager* player_ = nullptr;
+    EntityId* entityUnderCursor_;
+    FloatingTextList* floatingTexts_;
+    std::unique_ptr<LevelDrawing> drawing_;
+    std::unique_ptr<Automap> automap_;
+    std::unique_ptr<HudView> hud_;
+    std::unique_ptr<LoadingScreen> loading_;
+    std::unique_ptr<MovieView> movieView_;
+    Mode mode_ = kStart;
+    bool worldView_ = false;
+    std::int32_t canvasWidth_ = 0;
+    std::int32_t canvasHeight_ = 0;
+    float keptScale_ = 4.0f;
+    std::int32_t loadingPicture_ = -1;
+};
