@@ -165,6 +165,8 @@ void GameManager::refuseEntry(std::int32_t level) {
         return;
     }
     Log::writeLine("APP: GameManager: the town cannot be built, back to hero selection.");
+    // The transition already shows the loading picture: the view goes back to the menus.
+    if (ViewPort* v = view()) v->clearLevel();
     state = OutOfGame;
     MenuController::instance().showScreen(MenuController::kHeroSelection);
 }

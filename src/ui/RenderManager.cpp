@@ -132,6 +132,8 @@ bool RenderManager::changeLevel(Level& level) {
 }
 
 void RenderManager::clearLevel() {
+    // A transition whose level never loaded leaves the loading picture up: back to the menus.
+    loading_->releasePictures();
     worldView_ = false;
     drawing_.reset();
     automap_.reset();

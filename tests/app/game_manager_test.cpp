@@ -199,6 +199,7 @@ TEST_F(GameManagerTest, TownThatCannotBeBuiltReturnsToTheHeroSelection) {
     EXPECT_EQ(game->state, GameManager::OutOfGame);
     EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kHeroSelection);
     EXPECT_EQ(game->currentLevel(), nullptr);
+    EXPECT_THAT(factory.journal, Contains("view clearLevel")) << "the loading picture goes";
     EXPECT_THAT(logLines("APP: GameManager"),
                 ElementsAre("APP: GameManager: the town cannot be built, back to hero selection."));
 }

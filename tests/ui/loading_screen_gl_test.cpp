@@ -129,4 +129,13 @@ TEST_F(LoadingScreenGlTest, ChangingLevelReleasesThePictures) {
     EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, Rgb{0, 0, 0}));
 }
 
+TEST_F(LoadingScreenGlTest, LeavingAnEntryThatNeverLoadedGoesBackToTheMenus) {
+    manager_->startTransition(false, 0, 0);
+    ASSERT_FALSE(manager_->loadingScreen().menuFlag());
+    manager_->clearLevel();
+    EXPECT_EQ(manager_->mode(), RenderManager::kStart);
+    EXPECT_TRUE(manager_->loadingScreen().menuFlag());
+    EXPECT_FALSE(manager_->loadingScreen().hasPictures());
+}
+
 }  // namespace
