@@ -176,21 +176,26 @@ struct EdgeCells {
 
 }  // namespace
 
+void LevelRenderer::drawWallPart(const DrawItem& item, ImageSheet* sheet, int lx, int ly, int rx,
+                                 int ry, int width) {
+    const int x = item.mapX, y = item.mapY;
+    CornerLight light = CornerLight::all(kWhite);
+    if (lighting_) {
+        const Color left = average(x, y, lx, ly), right = average(x, y, rx, ry);
+        light = {left, right, left, right};
+    }
+    light.setAlpha(transparency_ && item.flags == 1 ? kSeeThrough : 1.0f);
+    if (!sheet || item.frame >= sheet->frameCount()) return;
+    drawClipped(*sheet, item.frame, item.screenX, item.screenY, width, wallHeight_, light);
+    ++spritesDrawn_;
+}
+
 void LevelRenderer::drawLeftWall(const DrawItem& item) {
     const int x = item.mapX, y = item.mapY;
     const int amp = item.ampType == 0 ? 2 : item.ampType;
     EdgeCells e{x, y, x, y};
     if (inSet(amp, {1, 2, 4, 5, 11})) e = {x + 1, y, x - 1, y};
-    CornerLight light = CornerLight::all(kWhite);
-    if (lighting_) {
-        const Color left = average(x, y, e.lx, e.ly), right = average(x, y, e.rx, e.ry);
-        light = {left, right, left, right};
-    }
-    light.setAlpha(transparency_ && item.flags == 1 ? kSeeThrough : 1.0f);
-    if (!leftSheet_ || item.frame >= leftSheet_->frameCount()) return;
-    drawClipped(*leftSheet_, item.frame, item.screenX, item.screenY, kHalfWidth, wallHeight_,
-                light);
-    ++spritesDrawn_;
+    drawWallPart(item, leftSheet_, e.lx, e.ly, e.rx, e.ry, kHalfWidth);
 }
 
 void LevelRenderer::drawRightWall(const DrawItem& item) {
@@ -198,16 +203,7 @@ void LevelRenderer::drawRightWall(const DrawItem& item) {
     const int amp = item.ampType == 0 ? 3 : item.ampType;
     EdgeCells e{x, y, x, y};
     if (inSet(amp, {1, 3, 4, 6, 10})) e = {x, y - 1, x, y + 1};
-    CornerLight light = CornerLight::all(kWhite);
-    if (lighting_) {
-        const Color left = average(x, y, e.lx, e.ly), right = average(x, y, e.rx, e.ry);
-        light = {left, right, left, right};
-    }
-    light.setAlpha(transparency_ && item.flags == 1 ? kSeeThrough : 1.0f);
-    if (!rightSheet_ || item.frame >= rightSheet_->frameCount()) return;
-    drawClipped(*rightSheet_, item.frame, item.screenX, item.screenY, kHalfWidth, wallHeight_,
-                light);
-    ++spritesDrawn_;
+    drawWallPart(item, rightSheet_, e.lx, e.ly, e.rx, e.ry, kHalfWidth);
 }
 
 void LevelRenderer::drawWholePiece(const DrawItem& item) {
@@ -227,16 +223,7 @@ void LevelRenderer::drawWholePiece(const DrawItem& item) {
         for (int step = 0; step < 2 && rx - 1 >= 0; ++step) --rx;
         e = {x, ly, rx, y};
     }
-    CornerLight light = CornerLight::all(kWhite);
-    if (lighting_) {
-        const Color left = average(x, y, e.lx, e.ly), right = average(x, y, e.rx, e.ry);
-        light = {left, right, left, right};
-    }
-    light.setAlpha(transparency_ && item.flags == 1 ? kSeeThrough : 1.0f);
-    if (!wholeSheet_ || item.frame >= wholeSheet_->frameCount()) return;
-    drawClipped(*wholeSheet_, item.frame, item.screenX, item.screenY, kWholeWidth, wallHeight_,
-                light);
-    ++spritesDrawn_;
+    drawWallPart(item, wholeSheet_, e.lx, e.ly, e.rx, e.ry, kWholeWidth);
 }
 
 bool LevelRenderer::viewCell(int row, int column, ViewCell& out) const {

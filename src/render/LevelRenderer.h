@@ -82,6 +82,10 @@ class LevelRenderer {
     bool transparencyRequest(const ViewCell& cell) const;
     // Kinds 1 to 3 by the base drawing.
     void drawWallItem(const DrawItem& item);
+    // A wall part lit at its left and right edges by the cell averaged with (lx, ly) and
+    // (rx, ry); nothing past the sheet's frames.
+    void drawWallPart(const DrawItem& item, ImageSheet* sheet, int lx, int ly, int rx, int ry,
+                      int width);
 
     // The next free draw item, or null when all 8000 are taken this frame (nothing more is
     // queued then).
