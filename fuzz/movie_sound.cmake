@@ -4,6 +4,7 @@ korvanth_fuzz_target(movie_sound_fuzz ${PROJECT_SOURCE_DIR}/fuzz/movie_sound_fuz
     ${PROJECT_SOURCE_DIR}/src/audio/MovieClip.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/MovieSoundStream.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/AlErrors.cpp
+    ${PROJECT_SOURCE_DIR}/src/audio/AlStreamSource.cpp
     ${SMACKER_SOURCES}
     ${PROJECT_SOURCE_DIR}/tests/support/FakeOpenAl.cpp)
 target_include_directories(movie_sound_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -4,6 +4,7 @@ korvanth_fuzz_target(sound_files_fuzz
     ${PROJECT_SOURCE_DIR}/src/audio/Sound.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/AudioStream.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/AlErrors.cpp
+    ${PROJECT_SOURCE_DIR}/src/audio/AlStreamSource.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/SoundTables.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/OpenAlApi.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/ArchiveAudioFiles.cpp

@@ -7,6 +7,7 @@
 #include "app/base/Errors.h"
 #include "app/base/Log.h"
 #include "audio/AlErrors.h"
+#include "audio/AlStreamSource.h"
 
 namespace {
 // Fewer whole chunks than this leave nothing to double-buffer and loop.
@@ -32,24 +33,8 @@ ALenum alFormatOf(const wav::Header& header) {
 
 AudioStream::AudioStream(const GainPair& gains, AlApi& al, AudioFiles& files)
     : gains_(gains), al_(al), files_(files), readBuffer_(new std::uint8_t[kChunkBytes]()) {
-    alerrors::clear(al_);
-    al_.genSources(1, &source_);
-    al_.genBuffers(2, buffers_);
-    al_.sourcef(source_, AL_PITCH, 1.0f);
-    al_.sourcef(source_, AL_GAIN, alerrors::validGain(gains_.music));
-    al_.source3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    al_.source3f(source_, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
-    al_.sourcei(source_, AL_LOOPING, AL_FALSE);
-    al_.sourcef(source_, AL_REFERENCE_DISTANCE, 0.0f);
-    al_.sourcef(source_, AL_MAX_DISTANCE, 32000.0f);
-    ALenum error = al_.error();
-    if (error != AL_NO_ERROR) {
-        // Whatever was made before the failure goes again.
-        if (source_ != 0) al_.deleteSources(1, &source_);
-        if (buffers_[0] != 0) al_.deleteBuffers(2, buffers_);
-        alerrors::clear(al_);
-        alerrors::raise("Create Audio Stream object,", alerrors::alErrorText(error));
-    }
+    alstream::create(al_, source_, buffers_, 2, {alerrors::validGain(gains_.music), false},
+                     "Create Audio Stream object,");
     alive_ = true;
 }
 

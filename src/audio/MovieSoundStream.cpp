@@ -4,28 +4,13 @@
 
 #include "app/base/Errors.h"
 #include "audio/AlErrors.h"
+#include "audio/AlStreamSource.h"
 
 MovieSoundStream::MovieSoundStream(AlApi& al) : al_(al) {
-    alerrors::clear(al_);
-    al_.genSources(1, &source_);
-    al_.genBuffers(kBufferCount, buffers_);
     // A fixed full gain: neither the effect nor the music volume applies, and the listener's
     // place on the map must not make it quieter.
-    al_.sourcef(source_, AL_PITCH, 1.0f);
-    al_.sourcef(source_, AL_GAIN, 1.0f);
-    al_.source3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    al_.source3f(source_, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
-    al_.sourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-    al_.sourcei(source_, AL_LOOPING, AL_FALSE);
-    al_.sourcef(source_, AL_REFERENCE_DISTANCE, 0.0f);
-    al_.sourcef(source_, AL_MAX_DISTANCE, 32000.0f);
-    ALenum error = al_.error();
-    if (error != AL_NO_ERROR) {
-        if (source_ != 0) al_.deleteSources(1, &source_);
-        if (buffers_[0] != 0) al_.deleteBuffers(kBufferCount, buffers_);
-        alerrors::clear(al_);
-        alerrors::raise("Create Video Stream Sound object,", alerrors::alErrorText(error));
-    }
+    alstream::create(al_, source_, buffers_, kBufferCount, {1.0f, true},
+                     "Create Video Stream Sound object,");
     alive_ = true;
 }
 
