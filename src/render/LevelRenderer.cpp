@@ -231,7 +231,7 @@ bool LevelRenderer::viewCell(int row, int column, ViewCell& out) const {
     out.y = heroCellY_ + viewOffsetY(row, column);
     SceneCell cell;
     if (!scene_.cellAt(out.x, out.y, cell)) return false;
-    out.piece = cell.piece;
+    out.piece = debugPieceOverride_ >= 0 ? debugPieceOverride_ : cell.piece;
     out.tile = cell.tile;
     out.screenX = cell.left - scene_.cameraX();
     out.screenY = cell.top - scene_.cameraY();
@@ -282,9 +282,31 @@ void LevelRenderer::drawCells() {
     heroCellX_ = scene_.heroCellX();
     heroCellY_ = scene_.heroCellY();
     beginCells();
+    const bool preview = devView_ && spriteDrawer_;
+    if (preview) {
+        ViewCell cell;
+        for (int row = 0; row < viewRows_; ++row)
+            for (int column = sideMargin_; column < kViewColumns - sideMargin_; ++column)
+                if (viewCell(row, column, cell))
+                    spriteDrawer_->locateCell(cell.x, cell.y, cell.screenX, cell.screenY,
+                                              cell.tile);
+    }
     for (int row = 0; row < viewRows_; ++row)
-        for (int column = sideMargin_; column < kViewColumns - sideMargin_; ++column)
+        for (int column = sideMargin_; column < kViewColumns - sideMargin_; ++column) {
             drawCell(row, column);
+            if (!spriteDrawer_ || (!debugView_ && !preview)) continue;
+            ViewCell cell;
+            if (!viewCell(row, column, cell)) continue;
+            if (debugView_) spriteDrawer_->visitCell(cell.x, cell.y, cell.screenX, cell.screenY);
+            const int piece =
+                preview ? spriteDrawer_->previewPiece(cell.x, cell.y, cell.screenX, cell.screenY)
+                        : -1;
+            if (piece >= 0) {
+                debugPieceOverride_ = piece;
+                drawCell(row, column);
+                debugPieceOverride_ = -1;
+            }
+        }
 }
 
 void LevelRenderer::queueEntities() {
@@ -415,9 +437,11 @@ void LevelRenderer::drawWorld() {
         drawer_.setColourMask(true, true, true);
     spritesDrawn_ = 0;
     tilesDrawn_ = 0;
+    if (spriteDrawer_) spriteDrawer_->beginFrame();
     drawCells();
     queueEntities();
     drawQueue();
     // What is drawn over the world afterwards is never masked.
     drawer_.setColourMask(true, true, true);
+    if (spriteDrawer_) spriteDrawer_->finishFrame();
 }

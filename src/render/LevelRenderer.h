@@ -17,7 +17,17 @@
 class SpriteDrawer {
   public:
     virtual ~SpriteDrawer() = default;
+    // Before the cell pass of each frame.
+    virtual void beginFrame() {}
     virtual void drawSprite(const DrawItem& item) = 0;
+    // After the queue: what is drawn over the world (labels, overlays).
+    virtual void finishFrame() {}
+    // Each view cell of the cell pass on the map, while the debug view is on.
+    virtual void visitCell(int x, int y, int screenX, int screenY) {}
+    // While the developer view is on: each view cell before the cell pass, then the piece a
+    // cell is drawn again with after its own drawing (-1: not again).
+    virtual void locateCell(int x, int y, int screenX, int screenY, int tile) {}
+    virtual int previewPiece(int x, int y, int screenX, int screenY) { return -1; }
 };
 
 class LevelRenderer {
@@ -51,6 +61,11 @@ class LevelRenderer {
     void fitToScreen(int canvasWidth, int canvasHeight);
     void setSpriteDrawer(SpriteDrawer* drawer) { spriteDrawer_ = drawer; }
     void setLighting(bool on) { lighting_ = on; }
+    // The developer overlays: cell facts and counters, and the tile preview.
+    void setDebugView(bool on) { debugView_ = on; }
+    void setDevView(bool on) { devView_ = on; }
+    bool debugView() const { return debugView_; }
+    bool devView() const { return devView_; }
 
     // Map cell of a view cell relative to the hero's.
     static int viewOffsetX(int row, int column) { return (row >> 1) - column; }
@@ -67,6 +82,8 @@ class LevelRenderer {
     bool transparency() const { return transparency_; }
     int wallYOffset() const { return wallYOffset_; }
     int wallHeight() const { return wallHeight_; }
+    int canvasWidth() const { return canvasWidth_; }
+    int canvasHeight() const { return canvasHeight_; }
 
   protected:
     // A view cell's map cell with what the cell pass reads of it.
@@ -136,6 +153,10 @@ class LevelRenderer {
     int panelTop_ = 472;
     bool lighting_ = true;
     bool transparency_ = false;
+    bool debugView_ = false;
+    bool devView_ = false;
+    // The piece every cell drawn shows instead of its own (-1: its own).
+    int debugPieceOverride_ = -1;
     int heroCellX_ = 0;
     int heroCellY_ = 0;
     int animFrame_ = 0;

@@ -1,0 +1,239 @@
+// A monster, a map effect and a portal with the data kit's pictures, queued by the level renderer
+// at their cells and drawn by the sprite drawing for real: each shows its kit figure with its
+// frame band where the cell's centre less the graphics' anchors puts it, texel for texel as the
+// sheet itself draws it there, and nothing of it spills past the frame.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include "actors/Monster.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/EntityId.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/ImageLoader.h"
+#include "gfx/ImageSheet.h"
+#include "mkdata/DataKit.h"
+#include "mkdata/KitEntities.h"
+#include "mkdata/KitPictures.h"
+#include "mkdata/KitSprites.h"
+#include "render/MapLabels.h"
+#include "render/SceneDoubles.h"
+#include "render/SpriteDrawing.h"
+#include "render/TypeRenderers.h"
+#include "support/GlWindow.h"
+#include "support/TempDir.h"
+#include "world/MapEffect.h"
+#include "world/Portal.h"
+#include "world/ResourceManager.h"
+
+namespace {
+
+namespace mg = monstergfx;
+using Pixel = std::array<std::uint8_t, 4>;
+
+constexpr int kW = 800;
+constexpr int kH = 600;
+constexpr int kPortalGraphics = 25;
+constexpr int kEffectGraphics = 1;
+
+// The window's pixels of a rectangle, top row first.
+std::vector<Pixel> windowRegion(int x, int y, int w, int h) {
+    std::vector<Pixel> bottomUp(static_cast<std::size_t>(w * h));
+    testsupport::bindWindowFramebuffer();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, kH - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<Pixel> rows(bottomUp.size());
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            rows[static_cast<std::size_t>(r * w + c)] =
+                bottomUp[static_cast<std::size_t>((h - 1 - r) * w + c)];
+    return rows;
+}
+
+bool black(const Pixel& p) {
+    return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
+
+class SpriteDrawingGlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
+        testsupport::prepare2dWindow(kW, kH);
+        datakit::DataKit kit;
+        datakit::addPalettes(kit);
+        datakit::addColourMixes(kit);
+        datakit::addFonts(kit);
+        datakit::addMonsterGraphics(kit);
+        datakit::addMissileGraphics(kit);
+        ASSERT_TRUE(kit.write(dir_.path()));
+        ArchiveSet::instance().closeAll();
+        ASSERT_TRUE(ArchiveSet::instance().openAll(
+            {dir_.file("Data/game_data/data.mpq"), dir_.file("zarvdat.mpq")}));
+        ResourceManager::destroyInstance();
+    }
+    void TearDown() override {
+        ResourceManager::destroyInstance();
+        ImageLoader::destroyInstance();
+        ArchiveSet::instance().closeAll();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+
+    testsupport::TempDir dir_{false};
+};
+
+struct Expected {
+    const char* what;
+    ImageSheet* sheet;
+    int frame;
+    int x, y;  // the frame's top-left on the canvas
+    int w, h;
+};
+
+TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
+    ResourceManager& manager = ResourceManager::instance();
+    ASSERT_TRUE(manager.loadMonsterGraphics(0));
+    ASSERT_TRUE(manager.loadMonsterColourVariant(0, kPlainColourMix));
+    MonsterGraphics* monsterGfx = manager.getMonsterGraphics(0);
+    ImageSheet* stand = monsterGfx->variantTexture(mg::StandCode, kPlainColourMix);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(manager.loadMissileGraphics(kPortalGraphics));
+    const MissileGraphics* portalGfx = manager.getMissileGraphics(kPortalGraphics);
+    ASSERT_GT(portalGfx->rowCount(), 1);
+    ASSERT_TRUE(manager.loadMissileGraphics(kEffectGraphics));
+    const MissileGraphics* effectGfx = manager.getMissileGraphics(kEffectGraphics);
+    ASSERT_GE(effectGfx->rowCount(), 1);
+
+    rendertest::FakeScene scene(1, 2, 40, 40);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y) scene.setTile(x, y, 5, 0);
+    scene.camX = -300;
+    scene.camY = 100;
+    // The centre of a cell's box in map pixels.
+    auto centre = [&](int x, int y) {
+        SceneCell c;
+        scene.cellAt(x, y, c);
+        return std::pair<int, int>{c.left + 32, c.top + 16};
+    };
+    auto sceneEntity = [&](Entity& e, int id, TilePoint cell, int layer) {
+        SceneEntity s;
+        s.entity = &e;
+        s.id = id;
+        s.cellX = cell.x;
+        s.cellY = cell.y;
+        s.screenX = e.screenX();
+        s.screenY = e.screenY();
+        s.layer = layer;
+        s.splitWidth = e.splitWidth();
+        return s;
+    };
+
+    const TilePoint monsterCell{10, 14}, effectCell{12, 12}, portalCell{14, 10};
+    const int perDirection = monsterGfx->framesPerDirection(mg::StandCode);
+    Monster monster(0, monsterCell);
+    monster.sheet = stand;
+    monster.frame = perDirection * 2 + 3;
+    monster.pixelX = centre(10, 14).first - monsterGfx->anchorX(mg::StandCode);
+    monster.pixelY = centre(10, 14).second - monsterGfx->anchorY(mg::StandCode);
+
+    MapEffect effect;
+    effect.graphics = effectGfx;
+    effect.graphicKind = kEffectGraphics;
+    effect.location = effectCell;
+    effect.setPart(0, 0);
+    effect.frame = 4;
+    effect.pixelX = centre(12, 12).first;
+    effect.pixelY = centre(12, 12).second;
+
+    Portal portal;
+    portal.graphics = portalGfx;
+    portal.location = portalCell;
+    portal.state = Portal::kOpen;
+    portal.row = 1;
+    portal.frame = 2;
+    portal.pixelX = centre(14, 10).first;
+    portal.pixelY = centre(14, 10).second;
+
+    scene.lists[SceneList::Monsters] = {sceneEntity(monster, 7, monsterCell, 3)};
+    scene.lists[SceneList::Effects] = {sceneEntity(effect, 8, effectCell, effect.layer)};
+    scene.lists[SceneList::Portals] = {sceneEntity(portal, 9, portalCell, 3)};
+
+    // Floors go to a recording drawer: only the sprites reach the window.
+    TileSheets sheets = rendertest::sizedSheets(4, 160, {});
+    rendertest::RecordingDrawer tiles;
+    std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, tiles);
+    ASSERT_TRUE(renderer);
+    renderer->fitToScreen(kW, kH);
+    renderer->setLighting(false);
+    GlSpriteCanvas canvas;
+    SpriteDrawing sprites(*renderer, scene, canvas);
+    EntityId pointer;
+    sprites.setEntityId(&pointer);
+    MapLabels labels;
+    sprites.setMapLabels(&labels);
+    renderer->setSpriteDrawer(&sprites);
+
+    testsupport::prepare2dWindow(kW, kH);
+    renderer->drawWorld();
+    resetColor();
+    EXPECT_EQ(sprites.spritesDrawn(), 3);
+
+    const int side = datakit::kMonsterFrameSide, missile = datakit::kMissileFrameSide;
+    const Expected expected[] = {
+        {"monster", stand, perDirection * 2 + 3,
+         centre(10, 14).first - monsterGfx->anchorX(mg::StandCode) + 300,
+         centre(10, 14).second - monsterGfx->anchorY(mg::StandCode) - 100, side, side},
+        {"effect", effectGfx->sheet(0), 4, centre(12, 12).first - effectGfx->anchorX(0) + 300,
+         centre(12, 12).second - effectGfx->anchorY(0) - 100, missile, missile},
+        {"portal", portalGfx->sheet(1), 2, centre(14, 10).first - portalGfx->anchorX(1) + 300,
+         centre(14, 10).second - portalGfx->anchorY(1) - 100, missile, missile},
+    };
+    // A margin of 4 pixels around each frame: the frame's own texels inside, nothing outside.
+    constexpr int m = 4;
+    std::vector<std::vector<Pixel>> drawn;
+    for (const Expected& e : expected) {
+        ASSERT_GE(e.x - m, 0) << e.what;
+        ASSERT_LE(e.x + e.w + m, kW) << e.what;
+        drawn.push_back(windowRegion(e.x - m, e.y - m, e.w + 2 * m, e.h + 2 * m));
+    }
+
+    // The kit's figure: a coloured body whose direction stripe and frame band differ from it.
+    const int frames[] = {3, 4, 2};
+    const int directions[] = {2, 0, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Expected& e = expected[i];
+        const datakit::SpriteLayout l = datakit::spriteLayout(e.w, e.h);
+        const int stride = e.w + 2 * m;
+        auto at = [&](int fx, int fy) {
+            return drawn[i][static_cast<std::size_t>((fy + m) * stride + fx + m)];
+        };
+        const int stripe = l.stripeLeft(directions[i]);
+        const int band = l.bandTop(frames[i]);
+        int x = l.bodyRight - 1;
+        if (x >= stripe && x < stripe + 2) x = l.bodyLeft;
+        int y = l.bodyBottom - 1;
+        if (y >= band && y < band + 2) y = l.bodyTop;
+        const Pixel body = at(x, y);
+        EXPECT_FALSE(black(body)) << e.what << " body";
+        EXPECT_NE(at(x, band), body) << e.what << " frame band";
+        EXPECT_NE(at(stripe, y), body) << e.what << " direction stripe";
+        EXPECT_TRUE(black(at(l.bodyLeft - 1, y))) << e.what;
+    }
+
+    // The same frames drawn by their sheets at the expected places give the same pixels.
+    testsupport::prepare2dWindow(kW, kH);
+    for (const Expected& e : expected) e.sheet->drawFrame(e.frame, e.x, e.y, false);
+    resetColor();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Expected& e = expected[i];
+        const std::vector<Pixel> reference =
+            windowRegion(e.x - m, e.y - m, e.w + 2 * m, e.h + 2 * m);
+        int differing = 0, coloured = 0;
+        for (std::size_t p = 0; p < reference.size(); ++p) {
+            if (reference[p] != drawn[i][p]) ++differing;
+            if (!black(reference[p])) ++coloured;
+        }
+        EXPECT_EQ(differing, 0) << e.what;
+        EXPECT_GT(coloured, e.w * e.h / 4) << e.what;
+    }
+}
+
+}  // namespace
