@@ -9,6 +9,7 @@
 #include "dungeon/DungeonGenerator.h"
 #include "world/Level.h"
 #include "world/LevelMap.h"
+#include "world/TownPortalManager.h"
 
 LevelServices& GameLevelBuilders::services() {
     // Never deleted: the game manager's levels may outlive the builders, and a level still
@@ -60,6 +61,10 @@ LevelMap* GameLevelBuilders::fixedMap(std::int32_t, std::int32_t) {
 
 void GameLevelBuilders::clearFixedCache() {}
 
-void GameLevelBuilders::bindTownPortals(PlayLevel&) {}
+void GameLevelBuilders::bindTownPortals(PlayLevel& town) {
+    if (Level* level = town.playedLevel()) TownPortalManager::instance().bindTown(*level);
+}
 
-void GameLevelBuilders::closeTownPortal(std::int32_t) {}
+void GameLevelBuilders::closeTownPortal(std::int32_t ownerId) {
+    TownPortalManager::instance().close(ownerId);
+}

@@ -6,9 +6,11 @@
 
 class GameLevelServices : public LevelServices {
   public:
+    std::unique_ptr<WorldServices> makeWorldServices(Level& level) override;
     void onLevelLoad(Level& level) override;
     void stopInterfaceSounds() override;
     void enableInterfaceActions() override;
     void playMovieSequence(std::int32_t sequence) override;
     void startProgressTimer(std::int32_t key, std::int32_t max) override;
+    void openLevelPortal(World& world, std::int32_t id) override;
 };

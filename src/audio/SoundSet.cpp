@@ -87,6 +87,11 @@ bool SoundSet::isMiscPlaying(int id) const {
     return slot.state != SlotState::Free && slot.sound && slot.sound->isPlaying();
 }
 
+void SoundSet::stopMisc(int id) {
+    if (id < 0 || id >= soundtables::kMiscSoundCount) return;
+    if (misc_[id].sound) misc_[id].sound->stop();
+}
+
 void SoundSet::playItem(int id, float pitch, float x, float y) {
     if (id < 0 || id >= soundtables::kItemSoundCount) return;
     playEffect(items_[id], soundtables::itemSoundPath(id), ItemGroup,

@@ -53,6 +53,8 @@ class SoundSet {
 
     void playMisc(int id, float pitch, bool keep, float x, float y);
     bool isMiscPlaying(int id) const;
+    // Silences a misc sound; its slot keeps the loaded sound for the next play.
+    void stopMisc(int id);
     // Plays even while muted; the three forms after it do not.
     void playItem(int id, float pitch, float x, float y);
     void playItemFlat(int id, float pitch);

@@ -48,6 +48,17 @@ void LabelBoxList::append(const LabelBox& box) {
     ++count_;
 }
 
+void LabelBoxList::removeTarget(const EntityRef& target) {
+    std::int32_t kept = 0;
+    for (std::int32_t n = 0; n < count_; ++n) {
+        if (boxes_[n].target == target) continue;
+        if (kept != n) boxes_[kept] = boxes_[n];
+        ++kept;
+    }
+    for (std::int32_t n = kept; n < count_; ++n) boxes_[n] = clearedBox();
+    count_ = kept;
+}
+
 MapLabels& MapLabels::instance() {
     return singletons::Holder<MapLabels>::instance();
 }

@@ -38,6 +38,9 @@ class LabelBoxList {
     void reset();
     // Grows the list by half when it is full.
     void append(const LabelBox& box);
+    // Drops the boxes of an entity that left the map before the next reset, keeping the order
+    // of the others (the pick takes the first box under the pointer).
+    void removeTarget(const EntityRef& target);
 
     std::int32_t capacity() const { return capacity_; }
     std::int32_t count() const { return count_; }

@@ -12,6 +12,7 @@ class Monster;
 class ITM_BASE;
 class Towner;
 class MapEffect;
+class Level;
 class HitTarget;
 struct HitRecord;
 
@@ -114,11 +115,13 @@ class EntityFactory {
     // Null when no item of that class can be made.
     virtual ITM_BASE* createItem(const ItemSpec& spec) { return nullptr; }
     virtual Towner* createTowner(bool cow, TilePoint cell, std::int32_t type, std::int32_t p0);
-    virtual MapEffect* createFloorEffect(std::int32_t kindBit, TilePoint cell) { return nullptr; }
-    virtual MapEffect* createAnimatedEffect(std::int32_t kindBit, TilePoint cell,
-                                            const HitRecord& hit) {
-        return nullptr;
-    }
+    // The map effects the world spawns on a cell of its level: a decal of the graphic kind
+    // (kindBit: the cell's effect bit of that kind, 0 for kinds without one), or an animated
+    // effect delivering the hit record.
+    virtual MapEffect* createFloorEffect(std::int32_t graphicKind, std::int32_t kindBit,
+                                         TilePoint cell, Level& level);
+    virtual MapEffect* createAnimatedEffect(std::int32_t graphicKind, std::int32_t kindBit,
+                                            TilePoint cell, const HitRecord& hit, Level& level);
 
     // The tables of the monster code.
     virtual std::int32_t monsterAiKind(std::int32_t type) const { return 0; }

@@ -74,6 +74,8 @@ class Level {
     // (0, 0), enabled.
     LevelTransition findTransition(std::int32_t id) const;
     bool collectActiveTransitions(std::vector<LevelTransition>& out) const;
+    // Adds or replaces the entry of an id (a town portal's arrival cell).
+    void setTransition(std::int32_t id, const LevelTransition& entry);
     void removeTransition(std::int32_t id);
     std::string heroNameFor(std::int32_t ownerId) const;
     // Adds a fixed light; while a light map exists it is baked in at once.
@@ -151,6 +153,9 @@ class Level {
     std::unique_ptr<PathFinder, void (*)(PathFinder*)> pathFinder_{nullptr, nullptr};
     std::unique_ptr<LevelEventManager, void (*)(LevelEventManager*)> events_{nullptr, nullptr};
     void (*unloadOnDelete_)(Level&) = nullptr;
+    // The world's services when the level's services make them for this level; they outlive
+    // the world, which is deleted first.
+    std::unique_ptr<WorldServices, void (*)(WorldServices*)> worldServices_{nullptr, nullptr};
     // Last, so it goes first: its entities still reach the grid and lights when deleted.
     // The deleter comes with the world, so the grid queries link without the world.
     std::unique_ptr<World, void (*)(World*)> world_{nullptr, nullptr};

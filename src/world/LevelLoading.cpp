@@ -15,6 +15,7 @@
 #include "world/TransitionArea.h"
 #include "world/VisionMap.h"
 #include "world/World.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -48,7 +49,11 @@ Level::Level(LevelMap& map, std::int32_t levelDifficulty, std::int32_t levelNumb
       services_(levelServices ? levelServices : &LevelServices::defaults()) {
     unloadOnDelete_ = [](Level& level) { level.unload(); };
     grid_ = services_->makeGrid(dungeonType, map.width(), map.height());
-    createWorld(services_->worldServices(), services_->entityFactory());
+    if (std::unique_ptr<WorldServices> own = services_->makeWorldServices(*this)) {
+        worldServices_ = {own.release(), [](WorldServices* s) { delete s; }};
+    }
+    createWorld(worldServices_ ? worldServices_.get() : services_->worldServices(),
+                services_->entityFactory());
     pathFinder_ = {new PathFinder(*grid_), [](PathFinder* p) { delete p; }};
     events_ = {new LevelEventManager(*this), [](LevelEventManager* e) { delete e; }};
     for (const LevelTransition& transition : map.transitions()) {
@@ -261,6 +266,10 @@ bool Level::collectActiveTransitions(std::vector<LevelTransition>& out) const {
         if (world_->transitionEnabledAt(TilePoint{t.x, t.y})) out.push_back(t);
     }
     return !out.empty();
+}
+
+void Level::setTransition(std::int32_t id, const LevelTransition& entry) {
+    transitions_[id] = entry;
 }
 
 void Level::removeTransition(std::int32_t id) {

@@ -4,6 +4,11 @@
 #include "world/LevelDataFiles.h"
 #include "world/ResourceManager.h"
 #include "world/TileGrid.h"
+#include "world/WorldServices.h"
+
+std::unique_ptr<WorldServices> LevelServices::makeWorldServices(Level&) {
+    return nullptr;
+}
 
 std::unique_ptr<TileGrid> LevelServices::makeGrid(std::uint32_t dungeonType,
                                                   std::uint16_t widthTiles,

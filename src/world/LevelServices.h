@@ -21,6 +21,9 @@ class LevelServices {
     // The grid of a dungeon type with its TIL, SOL and AMP tables.
     virtual std::unique_ptr<TileGrid> makeGrid(std::uint32_t dungeonType, std::uint16_t widthTiles,
                                                std::uint16_t heightTiles);
+    // What the world of a level asks of the game: services made for that level (kept by the
+    // level), else the shared ones of worldServices(), else the world's defaults.
+    virtual std::unique_ptr<WorldServices> makeWorldServices(Level& level);
     virtual WorldServices* worldServices() { return nullptr; }
     virtual EntityFactory* entityFactory() { return nullptr; }
 

@@ -158,7 +158,7 @@ void MapEffect::hitCell(std::int32_t x, std::int32_t y) {
 }
 
 void MapEffect::playMisc(std::int32_t id) {
-    if (world) world->services().playMiscSound(id, pixelX, pixelY);
+    if (world) world->services().playMiscSound(id, pixelX, pixelY, false);
 }
 
 bool MapEffect::isMiscPlaying(std::int32_t id) const {

@@ -158,7 +158,7 @@ void Portal::startOpening() {
     state = kOpening;
     started = true;
     if (WorldServices* services = servicesOf(level_)) {
-        services->playMiscSound(kOpeningSound, pixelX, pixelY);
+        services->playMiscSound(kOpeningSound, pixelX, pixelY, true);
     }
     forward = true;
     switchPhase(true);

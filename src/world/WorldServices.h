@@ -47,8 +47,9 @@ class WorldServices {
     // One of the hero's class speeches on the interface sound set.
     virtual void playHeroSpeech(std::int32_t speech) {}
 
-    // The global sound set, at a map pixel position with pitch 1.0.
-    virtual void playMiscSound(std::int32_t id, std::int32_t x, std::int32_t y) {}
+    // The global sound set, at a map pixel position with pitch 1.0; a kept sound stays loaded
+    // for the next play.
+    virtual void playMiscSound(std::int32_t id, std::int32_t x, std::int32_t y, bool keep) {}
     virtual bool isMiscSoundPlaying(std::int32_t id) const { return false; }
     virtual void stopMiscSound(std::int32_t id) {}
     // Unless the sound set is muted.

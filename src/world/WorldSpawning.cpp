@@ -50,10 +50,10 @@ void World::spawnEffect(std::int32_t graphicKind, bool forceAnimated, TilePoint 
     MapEffect* effect = nullptr;
     if (floorWanted) {
         if (!grid_.isSolClear(cell)) return;
-        effect = factory_->createFloorEffect(kindBit, cell);
+        effect = factory_->createFloorEffect(graphicKind, kindBit, cell, level_);
     } else {
         // An animated effect with an empty hit record deals no damage.
-        effect = factory_->createAnimatedEffect(kindBit, cell, HitRecord{});
+        effect = factory_->createAnimatedEffect(graphicKind, kindBit, cell, HitRecord{}, level_);
     }
     if (effect) addEffect(kPending, effect);
 }

@@ -209,7 +209,8 @@ class RecordingServices : public WorldServices {
     void resetConsoleValues() override { ++consoleResets; }
     std::int32_t autoPlaceItem(ITM_BASE&) override { return placeAnswer; }
     void playHeroSpeech(std::int32_t speech) override { speeches.push_back(speech); }
-    void playMiscSound(std::int32_t id, std::int32_t, std::int32_t) override {
+    void playMiscSound(std::int32_t id, std::int32_t, std::int32_t, bool keep) override {
+        if (keep) keptSounds.push_back(id);
         sounds.push_back(id);
         playing.insert(id);
     }
@@ -247,6 +248,7 @@ class RecordingServices : public WorldServices {
     std::int32_t placeAnswer = 0;
     std::vector<std::int32_t> speeches;
     std::vector<std::int32_t> sounds;
+    std::vector<std::int32_t> keptSounds;
     std::set<std::int32_t> playing;
     std::vector<std::int32_t> stopped;
     std::vector<std::int32_t> itemSounds;
@@ -283,11 +285,12 @@ class RecordingFactory : public EntityFactory {
         towner->params[0] = p0;
         return towner;
     }
-    MapEffect* createFloorEffect(std::int32_t kindBit, TilePoint cell) override {
+    MapEffect* createFloorEffect(std::int32_t, std::int32_t kindBit, TilePoint cell,
+                                 Level&) override {
         return new RecordingEffect(cell, kindBit, false);
     }
-    MapEffect* createAnimatedEffect(std::int32_t kindBit, TilePoint cell,
-                                    const HitRecord&) override {
+    MapEffect* createAnimatedEffect(std::int32_t, std::int32_t kindBit, TilePoint cell,
+                                    const HitRecord&, Level&) override {
         return new RecordingEffect(cell, kindBit, true);
     }
     std::int32_t monsterAiKind(std::int32_t type) const override {

@@ -79,6 +79,8 @@ TEST_F(PortalTest, PhasesOpenThenSwingOnTheOpenRowThenCloseBackwards) {
                                       {4, 0, 0}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(services.sounds, (std::vector<std::int32_t>{Portal::kOpeningSound}));
+    // The opening sound stays loaded for the next portal.
+    EXPECT_EQ(services.keptSounds, services.sounds);
 }
 
 TEST_F(PortalTest, OnlyAnOpenPortalIsPickedUsedAndLabelled) {

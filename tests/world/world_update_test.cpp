@@ -2,6 +2,8 @@
 
 #include "app/base/Random.h"
 #include "hero/Player.h"
+#include "world/EntityFactory.h"
+#include "world/MapEffects.h"
 #include "world/TileGrid.h"
 #include "world/WorldFixture.h"
 
@@ -74,6 +76,24 @@ TEST_F(WorldUpdateTest, FloorEffectsNeedAClearCellTheOptionAndNoTwinOnTheCell) {
     grid.setCell(8, 8, kWallTile, 5, 0, true);
     world->spawnEffect(3, false, {8, 8});
     EXPECT_EQ(world->pendingEffects().count(), 3);
+}
+
+// A world without a factory of its own lays the map-effect classes themselves: a decal that
+// marks its kind's bit in the cell, and an animated effect of the graphic kind.
+TEST_F(WorldUpdateTest, TheDefaultFactoryLaysDecalsAndAnimatedEffectsOfTheGraphicKind) {
+    EntityFactory defaults;
+    World plain(*level, &services, &defaults);
+    plain.spawnEffect(22, false, {6, 6});
+    plain.spawnEffect(30, true, {7, 7});
+    ASSERT_EQ(plain.pendingEffects().count(), 2);
+    auto* decal = dynamic_cast<FloorEffect*>(plain.pendingEffects()[0]);
+    ASSERT_NE(decal, nullptr);
+    EXPECT_EQ(decal->graphicKind, 22);
+    EXPECT_EQ(level->grid().cellAt(6, 6)->effectBits & 4u, 4u);
+    auto* animated = dynamic_cast<AnimatedEffect*>(plain.pendingEffects()[1]);
+    ASSERT_NE(animated, nullptr);
+    EXPECT_EQ(animated->graphicKind, 30);
+    EXPECT_EQ(animated->cell(), (TilePoint{7, 7}));
 }
 
 TEST_F(WorldUpdateTest, PendingMissilesMergeLastFirstUnderTheFloodRule) {
