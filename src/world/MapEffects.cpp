@@ -2,6 +2,7 @@
 #include "world/MapEffects.h"
 
 #include "app/base/Random.h"
+#include "world/CellPosition.h"
 #include "world/HitTarget.h"
 #include "world/MissileGraphics.h"
 #include "world/TileGrid.h"
@@ -253,29 +254,30 @@ void AnimatedEffect::bindLevel(Level& lvl) {
     MapEffect::bindLevel(lvl);
 }
 
-// --- FlickerLightEffect --------------------------------------------------------------------
+// --- TimedEffect ---------------------------------------------------------------------------
 
-FlickerLightEffect::FlickerLightEffect(std::int32_t kind, TilePoint cell, Level& lvl,
-                                       const HitRecord& record, std::int32_t px, std::int32_t py,
-                                       std::int32_t lifetimeMs, std::int32_t intervalMs)
-    : MapEffect(kind, cell, lvl, record, px, py), lifetime(lifetimeMs), interval(intervalMs) {
-    radius = lightMin;
+TimedEffect::TimedEffect(std::int32_t kind, TilePoint cell, Level& lvl, const HitRecord& record,
+                         std::int32_t px, std::int32_t py, std::int32_t lifetimeMs,
+                         std::int32_t intervalMs, std::int32_t maxLight)
+    : MapEffect(kind, cell, lvl, record, px, py),
+      lifetime(lifetimeMs),
+      interval(intervalMs),
+      lightMax(maxLight) {}
+
+void TimedEffect::lightUp() {
+    lit_ = true;
     attachLight(kWhite, radius);
 }
 
-void FlickerLightEffect::start() {
+void TimedEffect::start() {
     std::int32_t ms = 0;
     hitCells(ms);
 }
 
-void FlickerLightEffect::hitCells(std::int32_t&) {
-    hitCell(location.x, location.y);
-}
-
-void FlickerLightEffect::tick(std::int32_t ms) {
-    flickerLight(lightMin, lightMax, radius);
+void TimedEffect::runTimers(std::int32_t ms, bool endsWithAttacker) {
+    if (lit_) flickerLight(lightMin, lightMax, radius);
     lifetime -= ms;
-    if (attackerGone(lifetime)) lifetime = -1;
+    if (endsWithAttacker && attackerGone(lifetime)) lifetime = -1;
     if (lifetime < 0) {
         state = kFinished;
         return;
@@ -287,9 +289,23 @@ void FlickerLightEffect::tick(std::int32_t ms) {
     }
 }
 
-void FlickerLightEffect::bindLevel(Level& lvl) {
+void TimedEffect::bindLevel(Level& lvl) {
     MapEffect::bindLevel(lvl);
-    attachLight(kWhite, radius);
+    if (lit_) attachLight(kWhite, radius);
+}
+
+// --- FlickerLightEffect --------------------------------------------------------------------
+
+FlickerLightEffect::FlickerLightEffect(std::int32_t kind, TilePoint cell, Level& lvl,
+                                       const HitRecord& record, std::int32_t px, std::int32_t py,
+                                       std::int32_t lifetimeMs, std::int32_t intervalMs)
+    : TimedEffect(kind, cell, lvl, record, px, py, lifetimeMs, intervalMs, 6) {
+    radius = lightMin;
+    lightUp();
+}
+
+void FlickerLightEffect::hitCells(std::int32_t&) {
+    hitCell(location.x, location.y);
 }
 
 // --- ExpiringEffect ------------------------------------------------------------------------
@@ -297,21 +313,18 @@ void FlickerLightEffect::bindLevel(Level& lvl) {
 ExpiringEffect::ExpiringEffect(TilePoint cell, Level& lvl, const HitRecord& record,
                                std::int32_t fieldMode, std::int32_t lifetimeMs,
                                std::int32_t intervalMs)
-    : MapEffect(4, cell, lvl, record), mode(fieldMode), lifetime(lifetimeMs), interval(intervalMs) {
+    : TimedEffect(4, cell, lvl, record, cellScreenX(cell) + 32, cellScreenY(cell) + 16, lifetimeMs,
+                  intervalMs, 8),
+      mode(fieldMode) {
     if (mode == 0) {
         setRow(0);
         layer = 0;
         radius = 1;
-        attachLight(kWhite, radius);
+        lightUp();
         playMisc(58);
     } else {
         setRow(1);
     }
-}
-
-void ExpiringEffect::start() {
-    std::int32_t ms = 0;
-    hitCells(ms);
 }
 
 void ExpiringEffect::hitCells(std::int32_t&) {
@@ -321,25 +334,6 @@ void ExpiringEffect::hitCells(std::int32_t&) {
             if (dx != 0 || dy != 0) hitCell(location.x + dx, location.y + dy);
         }
     }
-}
-
-void ExpiringEffect::tick(std::int32_t ms) {
-    if (mode == 0) flickerLight(lightMin, lightMax, radius);
-    lifetime -= ms;
-    if (lifetime < 0) {
-        state = kFinished;
-        return;
-    }
-    intervalTimer += ms;
-    if (intervalTimer > interval) {
-        hitCells(ms);
-        intervalTimer -= interval;
-    }
-}
-
-void ExpiringEffect::bindLevel(Level& lvl) {
-    MapEffect::bindLevel(lvl);
-    if (mode == 0) attachLight(kWhite, radius);
 }
 
 // --- SoundingEffect ------------------------------------------------------------------------

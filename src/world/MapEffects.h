@@ -67,16 +67,11 @@ class AnimatedEffect : public MapEffect {
     void playStartSound();
 };
 
-// Kinds 37 and 47 at a pixel position: a flickering white light that hits its own cell.
-class FlickerLightEffect : public MapEffect {
+// An effect that hits on a timer until its lifetime runs out, restarting its row meanwhile;
+// a lit one flickers a white light between its minimum and maximum.
+class TimedEffect : public MapEffect {
   public:
-    FlickerLightEffect(std::int32_t kind, TilePoint cell, Level& level, const HitRecord& hit,
-                       std::int32_t px, std::int32_t py, std::int32_t lifetimeMs,
-                       std::int32_t intervalMs);
-
     void start() override;
-    void hitCells(std::int32_t& ms) override;
-    void tick(std::int32_t ms) override;
     void onAnimationEnd() override { restartRow(); }
     void bindLevel(Level& level) override;
 
@@ -86,27 +81,42 @@ class FlickerLightEffect : public MapEffect {
     std::int32_t lightMin = 1;
     std::int32_t lightMax = 6;
     std::int32_t radius = 1;
+
+  protected:
+    TimedEffect(std::int32_t kind, TilePoint cell, Level& level, const HitRecord& hit,
+                std::int32_t px, std::int32_t py, std::int32_t lifetimeMs, std::int32_t intervalMs,
+                std::int32_t maxLight);
+    // Switches the white light on at the current radius.
+    void lightUp();
+    // The light's flicker, then the lifetime (which also ends when the attacker is gone,
+    // if asked), then the hits of every interval passed.
+    void runTimers(std::int32_t ms, bool endsWithAttacker);
+
+  private:
+    bool lit_ = false;
+};
+
+// Kinds 37 and 47 at a pixel position: a flickering white light that hits its own cell.
+class FlickerLightEffect : public TimedEffect {
+  public:
+    FlickerLightEffect(std::int32_t kind, TilePoint cell, Level& level, const HitRecord& hit,
+                       std::int32_t px, std::int32_t py, std::int32_t lifetimeMs,
+                       std::int32_t intervalMs);
+
+    void hitCells(std::int32_t& ms) override;
+    void tick(std::int32_t ms) override { runTimers(ms, true); }
 };
 
 // Kind 4: mode 0 a lit field on the floor, mode 1 a ring that hits the eight cells around.
-class ExpiringEffect : public MapEffect {
+class ExpiringEffect : public TimedEffect {
   public:
     ExpiringEffect(TilePoint cell, Level& level, const HitRecord& hit, std::int32_t mode,
                    std::int32_t lifetimeMs, std::int32_t intervalMs);
 
-    void start() override;
     void hitCells(std::int32_t& ms) override;
-    void tick(std::int32_t ms) override;
-    void onAnimationEnd() override { restartRow(); }
-    void bindLevel(Level& level) override;
+    void tick(std::int32_t ms) override { runTimers(ms, false); }
 
     std::int32_t mode = 0;
-    std::int32_t lifetime = 0;
-    std::int32_t interval = 0;
-    std::int32_t intervalTimer = 0;
-    std::int32_t lightMin = 1;
-    std::int32_t lightMax = 8;
-    std::int32_t radius = 1;
 };
 
 // Kinds 0 and 12: a wall segment that rises (mode 0), holds (1) and sinks (2).
