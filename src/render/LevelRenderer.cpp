@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gfx/ImageSheet.h"
+#include "render/MapLabels.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ void LevelRenderer::fitToScreen(int canvasWidth, int canvasHeight) {
     canvasWidth_ = canvasWidth;
     canvasHeight_ = canvasHeight;
     sideMargin_ = canvasWidth <= 800 ? 5 : canvasWidth <= 1024 ? 3 : 0;
+    // Name labels keep a little off the canvas edges and stay above the control panel.
+    MapLabels& labels = MapLabels::instance();
+    labels.viewWidth = canvasWidth;
+    labels.viewHeight = panelTop_;
+    labels.margin = 6;
 }
 
 DrawItem* LevelRenderer::newItem() {

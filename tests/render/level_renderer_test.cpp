@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/base/Random.h"
+#include "render/MapLabels.h"
 #include "render/SceneDoubles.h"
 #include "render/TypeRenderers.h"
 
@@ -71,6 +72,10 @@ TEST(LevelRendererTest, SideMarginsFollowTheCanvasWidth) {
         std::unique_ptr<LevelRenderer> r = rig.renderer();
         r->fitToScreen(c.width, 600);
         EXPECT_EQ(r->sideMargin(), c.margin);
+        // The name labels get the world's part of the canvas, above the control panel.
+        EXPECT_EQ(MapLabels::instance().viewWidth, c.width);
+        EXPECT_EQ(MapLabels::instance().viewHeight, 472);
+        EXPECT_EQ(MapLabels::instance().margin, 6);
         r->drawWorld();
         // Every cell visited on the map brings its light up to date, back row first.
         std::vector<std::pair<int, int>> expected;
