@@ -1,5 +1,8 @@
 #include "render/PlaySprites.h"
 
+#include "app/base/Errors.h"
+#include "gfx/Image.h"
+#include "gfx/ImageLoader.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "world/Level.h"
@@ -49,4 +52,20 @@ PlaySprites::PlaySprites(LevelRenderer& renderer, LevelScene& scene, Level& leve
         return world && world->services().showAllItemLabels();
     });
     renderer.setSpriteDrawer(&drawing_);
+    loadPictures();
+}
+
+void PlaySprites::loadPictures() {
+    try {
+        square_ = ImageLoader::instance().createAcelImage(0, true, "data\\square.cel", 0, 0);
+    } catch (const gfxerror::gfxError&) {
+        square_.reset();
+    }
+    try {
+        marker_ = ImageLoader::instance().createPngImage(true, "data\\exclaim.png");
+    } catch (const gfxerror::gfxError&) {
+        marker_.reset();
+    }
+    drawing_.setSquareImage(square_.get());
+    drawing_.setMarkerImage(marker_.get());
 }

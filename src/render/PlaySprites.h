@@ -1,6 +1,8 @@
 // The sprite drawing of the level in play: the game's canvas, the hero's look read from the
 // hero and the world, and the debug view's cell facts read from the level's grid.
 #pragma once
+#include <memory>
+
 #include "render/SpriteCanvas.h"
 #include "render/SpriteDrawing.h"
 
@@ -27,6 +29,12 @@ class PlaySprites {
     SpriteDrawing& drawing() { return drawing_; }
 
   private:
+    // The debug view's cell diamond and the marker pictures; a missing one leaves its drawing
+    // out rather than the level.
+    void loadPictures();
+
+    std::unique_ptr<Image> square_;
+    std::unique_ptr<Image> marker_;
     GlSpriteCanvas canvas_;
     SpriteDrawing drawing_;
 };
