@@ -11,12 +11,14 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
+#include "gfx/RenderContext.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSprites.h"
 #include "render/MapLabels.h"
 #include "render/SceneDoubles.h"
+#include "render/SpriteDoubles.h"
 #include "render/SpriteDrawing.h"
 #include "render/TypeRenderers.h"
 #include "support/GlWindow.h"
@@ -64,6 +66,7 @@ class SpriteDrawingGlTest : public ::testing::Test {
         datakit::addFonts(kit);
         datakit::addMonsterGraphics(kit);
         datakit::addMissileGraphics(kit);
+        datakit::addHeroGraphics(kit);
         ASSERT_TRUE(kit.write(dir_.path()));
         ArchiveSet::instance().closeAll();
         ASSERT_TRUE(ArchiveSet::instance().openAll(
@@ -234,6 +237,79 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
         EXPECT_EQ(differing, 0) << e.what;
         EXPECT_GT(coloured, e.w * e.h / 4) << e.what;
     }
+}
+
+// One decoded frame handed out for every frame number.
+class OneFrame : public ImageData {
+  public:
+    explicit OneFrame(const FrameInfo& frame) : frame_(frame) {}
+    bool frameInfo(std::uint32_t, FrameInfo& out, bool) const override {
+        out = frame_;
+        return true;
+    }
+
+  private:
+    FrameInfo frame_;
+};
+
+// A CL2 point sprite cut by the canvas's left and right edges shows exactly the columns the
+// whole frame drawn there would show.
+TEST_F(SpriteDrawingGlTest, PointSpritesCutAtTheCanvasEdgesKeepTheirOwnColumns) {
+    ResourceManager& manager = ResourceManager::instance();
+    const int slot = manager.loadPlayerGraphics({1, 1, 2}, true);
+    ASSERT_GE(slot, 0);
+    const FrameInfo* frame = manager.playerGraphics(slot)->frameRect(playergfx::Stand, 5, 1);
+    ASSERT_NE(frame, nullptr);
+    OneFrame image(*frame);
+    RenderContext context(ImageLoader::instance().townPalette());
+
+    rendertest::FakeScene scene(1, 2, 40, 40);
+    TileSheets sheets = rendertest::sizedSheets(4, 160, {});
+    rendertest::RecordingDrawer tiles;
+    std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, tiles);
+    renderer->fitToScreen(kW, kH);
+    renderer->setLighting(false);
+    GlSpriteCanvas canvas(&context);
+    SpriteDrawing sprites(*renderer, scene, canvas);
+    EntityId pointer;
+    sprites.setEntityId(&pointer);
+
+    const int w = frame->width, h = frame->height;
+    const int cut = w / 3;
+    const int places[][2] = {{-cut, 100}, {kW - w + cut, 300}};
+    rendertest::FakeSprite sprite;
+    sprite.kind = kCl2Points;
+    sprite.image = &image;
+    testsupport::prepare2dWindow(kW, kH);
+    sprites.beginFrame();
+    for (const auto& place : places) {
+        DrawItem item;
+        item.object = &sprite;
+        item.kind = kDrawMonster;
+        item.frame = 1;
+        item.screenX = place[0];
+        item.screenY = place[1];
+        sprites.drawSprite(item);
+    }
+    resetColor();
+    EXPECT_EQ(sprites.pointSpritesDrawn(), 2);
+    const std::vector<Pixel> left = windowRegion(0, 100, w - cut, h);
+    const std::vector<Pixel> right = windowRegion(kW - w + cut, 300, w - cut, h);
+
+    testsupport::prepare2dWindow(kW, kH);
+    for (const auto& place : places)
+        context.drawCl2Points(*frame, place[0], place[1], 0, 0, 1, 1, 1, 1);
+    resetColor();
+    int coloured = 0;
+    const std::vector<Pixel> leftWant = windowRegion(0, 100, w - cut, h);
+    const std::vector<Pixel> rightWant = windowRegion(kW - w + cut, 300, w - cut, h);
+    for (std::size_t p = 0; p < left.size(); ++p) {
+        ASSERT_EQ(left[p], leftWant[p]) << "left edge, pixel " << p;
+        ASSERT_EQ(right[p], rightWant[p]) << "right edge, pixel " << p;
+        coloured += black(leftWant[p]) ? 0 : 1;
+        coloured += black(rightWant[p]) ? 0 : 1;
+    }
+    EXPECT_GT(coloured, 100);
 }
 
 }  // namespace
