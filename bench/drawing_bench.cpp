@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "WindowHash.h"
 #include "app/base/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
@@ -174,6 +175,7 @@ void BM_DrawingFrame(benchmark::State& state) {
     }
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
+    state.counters["pixels_hash"] = benchsupport::windowPixelsHash(kWindowWidth, kWindowHeight);
 }
 BENCHMARK(BM_DrawingFrame)
     ->ArgNames({"sprites", "textLines", "grouped"})

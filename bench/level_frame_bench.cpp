@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "WindowHash.h"
 #include "app/base/ArchiveSet.h"
+#include "app/base/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageLoader.h"
@@ -26,6 +28,7 @@
 #include "render/ScreenOffsets.h"
 #include "render/TypeRenderers.h"
 #include "support/TempDir.h"
+#include "world/LightMap.h"
 #include "world/ResourceManager.h"
 #include "world/VisionMap.h"
 
@@ -65,6 +68,7 @@ bool openKit() {
 struct LevelFrame {
     std::unique_ptr<LevelMap> map;
     std::unique_ptr<Level> level;
+    LightSource light;
     Camera camera;
     std::unique_ptr<PlayLevelScene> scene;
     std::unique_ptr<LevelRenderer> renderer;
@@ -85,6 +89,14 @@ std::unique_ptr<LevelFrame> makeFrame(std::unique_ptr<LevelMap> map, int number)
     Player& hero = Player::instance();
     hero.cell = rendertest::middleFloorCell(frame->level->grid(), 0);
     frame->level->sight()->update(hero.cell);
+    // A dungeon is dark but for the hero's light: the corner colours of the cells in its
+    // reach differ, as in play.
+    if (number != 0) {
+        CalculationModule::buildTables();
+        frame->light.initAt({1.0f, 0.9f, 0.7f}, 10, TileGrid::centreX(hero.cell),
+                            TileGrid::centreY(hero.cell), hero.cell.x, hero.cell.y, 0);
+        frame->level->lights()->addFixedLight(frame->light);
+    }
     frame->camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWidth,
                            kHeight);
     frame->scene = std::make_unique<PlayLevelScene>(*frame->level, frame->camera, &hero);
@@ -142,6 +154,7 @@ void runFrames(benchmark::State& state, bool town, bool level) {
     }
     state.counters["tiles"] = frame->renderer->tilesDrawn();
     state.counters["walls"] = frame->renderer->spritesDrawn();
+    state.counters["pixels_hash"] = benchsupport::windowPixelsHash(kWidth, kHeight);
     frame.reset();
     ResourceManager::destroyInstance();
 }

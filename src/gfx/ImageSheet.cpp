@@ -14,6 +14,14 @@ ImageSheet::ImageSheet(std::unique_ptr<SheetBuild> build)
     : Image(std::move(build)), layout_(layoutOf(static_cast<const SheetBuild&>(*build_))) {
     const SheetBuild& sheet = static_cast<const SheetBuild&>(*build_);
     if (static_cast<int>(sheet.visible.size()) == frameCount()) visible_ = sheet.visible;
+    if (sheet.bands.size() ==
+        static_cast<std::size_t>(frameCount()) * bandsPerFrame(build_->pixels.h))
+        bands_ = sheet.bands;
+}
+
+const FrameBand* ImageSheet::frameBands(int n) const {
+    if (!hasFrame(n) || bands_.empty()) return nullptr;
+    return &bands_[static_cast<std::size_t>(n) * bandsPerFrame(build_->pixels.h)];
 }
 
 PixelRect ImageSheet::visiblePart(int n) const {

@@ -25,10 +25,14 @@ class ImageSheet : public Image {
     const std::vector<float>& pageHeights() const { return build_->pageHeights; }
     // The visible part of frame n within its cell; the whole cell when not known.
     PixelRect visiblePart(int n) const;
+    // The bands of frame n (bandsPerFrame(height()) of them); null when the build did not
+    // record them or there is no such frame.
+    const FrameBand* frameBands(int n) const;
 
   private:
     bool hasFrame(int n) const { return n >= 0 && n < frameCount(); }
 
     SheetLayout layout_;
     std::vector<PixelRect> visible_;  // per frame, or empty
+    std::vector<FrameBand> bands_;    // per frame, or empty
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/FrameBands.h"
+
 // Texture coordinates of a rectangle within a page.
 struct TexRect {
     float uMin = 0.0f;
@@ -51,4 +53,6 @@ class SheetBuild : public TextureBuild {
     // Per frame, the part of its cell that holds visible texels (see opaqueBounds); empty
     // when the builder did not look, and then frames are drawn whole.
     std::vector<PixelRect> visible;
+    // Per frame, bandsPerFrame(height) bands one after another; empty when not looked at.
+    std::vector<FrameBand> bands;
 };

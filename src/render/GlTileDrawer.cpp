@@ -1,21 +1,69 @@
-// Tile frames drawn with the sheets' own textures, a colour at each corner.
+// Tile frames drawn with the sheets' own textures, a colour at each corner. Within a frame of
+// the world the parts are kept until the frame (or a drawing of something else) needs them on
+// the canvas, so that the rows later opaque parts paint over are never rasterised.
 #include <GL/glew.h>
+
+#include <vector>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageSheet.h"
+#include "render/HiddenParts.h"
 #include "render/TileDrawer.h"
 
 namespace {
 
 class GlTileDrawer : public TileDrawer {
   public:
+    void beginFrame(int canvasWidth, int canvasHeight) override {
+        pending_.clear();
+        planned_.clear();
+        hidden_.setCanvas(canvasWidth, canvasHeight);
+        keeping_ = true;
+    }
+    void endFrame() override {
+        flush();
+        keeping_ = false;
+    }
+    void flush() override {
+        if (pending_.empty()) return;
+        hidden_.plan(planned_);
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            const Pending& p = pending_[i];
+            const PlannedPart& part = planned_[i];
+            for (const RowRun* run = hidden_.runsBegin(i); run != hidden_.runsEnd(i); ++run)
+                draw(*p.sheet, p.frame, part.x, part.y + run->first - part.sy, part.sx, run->first,
+                     part.w, run->count, p.light);
+        }
+        pending_.clear();
+        planned_.clear();
+    }
     void drawPart(ImageSheet& sheet, int frame, int x, int y, int sx, int sy, int w, int h,
                   const CornerLight& light) override {
-        sheet.setCornerColours(light.topLeft, light.topRight, light.bottomLeft, light.bottomRight);
-        sheet.drawFramePart(frame, x, y, sx, sy, w, h, light.brightens());
-        sheet.clearColours();
+        if (!keeping_) {
+            draw(sheet, frame, x, y, sx, sy, w, h, light);
+            return;
+        }
+        PlannedPart part;
+        part.bands = sheet.frameBands(frame);
+        part.bandCount = bandsPerFrame(sheet.height());
+        part.x = x;
+        part.y = y;
+        part.sx = sx;
+        part.sy = sy;
+        part.w = w;
+        part.h = h;
+        // Rows may be left out where the colours do not change down the part: the rows kept
+        // get the colours they had in the whole part.
+        const bool evenDown =
+            light.topLeft == light.bottomLeft && light.topRight == light.bottomRight;
+        part.crop = evenDown ? PlannedPart::Rows : PlannedPart::Whole;
+        part.opaque = light.topLeft.alpha >= 1.0f && light.topRight.alpha >= 1.0f &&
+                      light.bottomLeft.alpha >= 1.0f && light.bottomRight.alpha >= 1.0f;
+        planned_.push_back(part);
+        pending_.push_back({&sheet, frame, light});
     }
     void drawPoint(float x, float y, float size) override {
+        flush();
         stopTexturing();
         glEnable(GL_POINT_SMOOTH);
         glPointSize(size);
@@ -27,8 +75,28 @@ class GlTileDrawer : public TileDrawer {
         glDisable(GL_POINT_SMOOTH);
     }
     void setColourMask(bool red, bool green, bool blue) override {
+        flush();
         glColorMask(red, green, blue, GL_TRUE);
     }
+
+  private:
+    struct Pending {
+        ImageSheet* sheet;
+        int frame;
+        CornerLight light;
+    };
+
+    static void draw(ImageSheet& sheet, int frame, int x, int y, int sx, int sy, int w, int h,
+                     const CornerLight& light) {
+        sheet.setCornerColours(light.topLeft, light.topRight, light.bottomLeft, light.bottomRight);
+        sheet.drawFramePart(frame, x, y, sx, sy, w, h, light.brightens());
+        sheet.clearColours();
+    }
+
+    bool keeping_ = false;
+    std::vector<Pending> pending_;
+    std::vector<PlannedPart> planned_;
+    HiddenParts hidden_;
 };
 
 }  // namespace

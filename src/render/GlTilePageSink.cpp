@@ -1,4 +1,6 @@
 // Tileset pages as OpenGL textures.
+#include <GL/glew.h>
+
 #include "gfx/GlErrors.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
@@ -12,6 +14,14 @@ class GlTilePageSink : public TilePageSink {
     std::uint32_t upload(const std::uint8_t* rgba, int width, int height) override {
         const std::uint32_t id = newTextureName();
         uploadPage(id, width, height, rgba, PixelLayout::Rgba, false);
+        // Tiles are drawn texel for texel: a pixel centre lands on a texel centre, where the
+        // linear filter gives that texel alone, but only while the interpolated coordinate
+        // does not fall a hair short of it. The nearest texel is the same pixel every time,
+        // however a part is cut into rows.
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
         checkGlError("Tileset page upload");
         return id;
     }

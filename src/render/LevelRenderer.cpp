@@ -270,6 +270,25 @@ void LevelRenderer::drawWallItem(const DrawItem& item) {
     }
 }
 
+void LevelRenderer::drawQueue() {
+    while (DrawItem* item = queue_.pop()) {
+        switch (item->kind) {
+            case kDrawLeftWall:
+            case kDrawRightWall:
+            case kDrawWholePiece:
+                drawWallItem(*item);
+                break;
+            case kDrawSpecialLeft:
+            case kDrawSpecialRight:
+                drawSpecialPart(*item);
+                break;
+            default:
+                drawSprite(*item);
+                break;
+        }
+    }
+}
+
 void LevelRenderer::advanceAnimation(int ms) {
     animElapsed_ += ms;
     if (animElapsed_ > 50) {
@@ -279,7 +298,10 @@ void LevelRenderer::advanceAnimation(int ms) {
 }
 
 void LevelRenderer::drawSprite(const DrawItem& item) {
-    if (spriteDrawer_) spriteDrawer_->drawSprite(item);
+    if (!spriteDrawer_) return;
+    // The sprite drawing puts its pictures on the canvas itself: the parts before it go first.
+    drawer_.flush();
+    spriteDrawer_->drawSprite(item);
 }
 
 void LevelRenderer::drawCells() {
@@ -303,7 +325,11 @@ void LevelRenderer::drawCells() {
             if (!spriteDrawer_ || (!debugView_ && !preview)) continue;
             ViewCell cell;
             if (!viewCell(row, column, cell)) continue;
-            if (debugView_) spriteDrawer_->visitCell(cell.x, cell.y, cell.screenX, cell.screenY);
+            if (debugView_) {
+                // Its marks go over the cell's floor: the floor must be on the canvas first.
+                drawer_.flush();
+                spriteDrawer_->visitCell(cell.x, cell.y, cell.screenX, cell.screenY);
+            }
             const int piece =
                 preview ? spriteDrawer_->previewPiece(cell.x, cell.y, cell.screenX, cell.screenY)
                         : -1;
@@ -444,9 +470,11 @@ void LevelRenderer::drawWorld() {
     spritesDrawn_ = 0;
     tilesDrawn_ = 0;
     if (spriteDrawer_) spriteDrawer_->beginFrame();
+    drawer_.beginFrame(canvasWidth_, canvasHeight_);
     drawCells();
     queueEntities();
     drawQueue();
+    drawer_.endFrame();
     // What is drawn over the world afterwards is never masked.
     drawer_.setColourMask(true, true, true);
     if (spriteDrawer_) spriteDrawer_->finishFrame();

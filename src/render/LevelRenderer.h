@@ -47,7 +47,10 @@ class LevelRenderer {
     // Slot order of the game's renderers.
     virtual void drawCell(int row, int column) {}
     virtual void beginCells() {}
-    virtual void drawQueue() = 0;
+    // Pops the queue back to front: wall parts, the type's special parts, then entities.
+    virtual void drawQueue();
+    // A special wall part of the types that have them; others hand it to the sprite drawing.
+    virtual void drawSpecialPart(const DrawItem& item) { drawSprite(item); }
     virtual void queuePieceParts(int piece, int x, int y, int screenX, int screenY,
                                  bool transparent, int ampType);
     virtual void drawAnimatedPart(const DrawItem& item);

@@ -28,6 +28,14 @@ class TileDrawer {
     virtual void drawPoint(float x, float y, float size) = 0;
     // Which colour channels the world writes this frame.
     virtual void setColourMask(bool red, bool green, bool blue) = 0;
+
+    // A frame of the world on a canvas of that size: from here to endFrame the parts may be
+    // kept and drawn later, in their order, with what later parts hide left out.
+    virtual void beginFrame(int canvasWidth, int canvasHeight) {}
+    // Puts every part kept so far on the canvas: before anything else draws there.
+    virtual void flush() {}
+    // Flushes; parts are drawn at once again afterwards.
+    virtual void endFrame() {}
 };
 
 // The drawer over the sheets' own textures.

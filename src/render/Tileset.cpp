@@ -251,6 +251,12 @@ std::unique_ptr<ImageSheet> Tileset::buildBlockPages(BlockKind kind, const std::
                              page.width, cellX, cellY);
             }
         }
+        // The drawer leaves out the bands of a part that show nothing or lie under later
+        // opaque parts.
+        for (int k = 0; k < page.cellCount; ++k)
+            appendFrameBands(pageBuffer_.data(), page.width, page.height,
+                             (k % page.columns) * cellWidth, (k / page.columns) * cellHeight,
+                             cellWidth, cellHeight, build->bands);
         build->pageWidths[p] = static_cast<float>(page.width);
         build->pageHeights[p] = static_cast<float>(page.height);
         build->textureIds[p] = sink_.upload(pageBuffer_.data(), page.width, page.height);

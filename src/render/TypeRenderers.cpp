@@ -48,15 +48,6 @@ void TownRenderer::drawCell(int row, int column) {
     queuePieceParts(c.piece, c.x, c.y, c.screenX, c.screenY, false, c.ampType);
 }
 
-void TownRenderer::drawQueue() {
-    while (DrawItem* item = queue_.pop()) {
-        if (item->kind >= kDrawLeftWall && item->kind <= kDrawWholePiece)
-            drawWallItem(*item);
-        else
-            drawSprite(*item);
-    }
-}
-
 // ---- type 2 ----
 
 Type2Renderer::Type2Renderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer)
@@ -120,25 +111,6 @@ void Type2Renderer::drawSpecialPart(const DrawItem& item) {
         drawer_.drawPart(*overlaySheet_, item.frame, item.screenX, item.screenY, 0, 0,
                          overlaySheet_->width(), height, light);
     ++spritesDrawn_;
-}
-
-void Type2Renderer::drawQueue() {
-    while (DrawItem* item = queue_.pop()) {
-        switch (item->kind) {
-            case kDrawLeftWall:
-            case kDrawRightWall:
-            case kDrawWholePiece:
-                drawWallItem(*item);
-                break;
-            case kDrawSpecialLeft:
-            case kDrawSpecialRight:
-                drawSpecialPart(*item);
-                break;
-            default:
-                drawSprite(*item);
-                break;
-        }
-    }
 }
 
 // ---- types 1 and 5 ----
@@ -246,25 +218,6 @@ void Type15Renderer::drawSpecialPart(const DrawItem& item) {
     } else {
         drawStrip(item, 32, 32, x, y, x, y - 1, x, y + 1);
         drawStrip(item, 0, 0, x, y - 1, x, y - 2, x, y);
-    }
-}
-
-void Type15Renderer::drawQueue() {
-    while (DrawItem* item = queue_.pop()) {
-        switch (item->kind) {
-            case kDrawLeftWall:
-            case kDrawRightWall:
-            case kDrawWholePiece:
-                drawWallItem(*item);
-                break;
-            case kDrawSpecialLeft:
-            case kDrawSpecialRight:
-                drawSpecialPart(*item);
-                break;
-            default:
-                drawSprite(*item);
-                break;
-        }
     }
 }
 

@@ -11,7 +11,6 @@ class TownRenderer : public LevelRenderer {
   public:
     TownRenderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer);
     void drawCell(int row, int column) override;
-    void drawQueue() override;
 };
 
 // Type 2: see-through walls and the overlay's special wall parts at even cells.
@@ -19,10 +18,7 @@ class Type2Renderer : public LevelRenderer {
   public:
     Type2Renderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer);
     void drawCell(int row, int column) override;
-    void drawQueue() override;
-
-  private:
-    void drawSpecialPart(const DrawItem& item);
+    void drawSpecialPart(const DrawItem& item) override;
 };
 
 // Types 1 and 5: special parts in two lit strips, and on some levels void edges and dust.
@@ -36,7 +32,7 @@ class Type15Renderer : public LevelRenderer {
     Type15Renderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer);
     void beginCells() override;
     void drawCell(int row, int column) override;
-    void drawQueue() override;
+    void drawSpecialPart(const DrawItem& item) override;
     void advanceAnimation(int ms) override;
 
     int ambientMode() const { return ambientMode_; }
@@ -44,7 +40,6 @@ class Type15Renderer : public LevelRenderer {
 
   private:
     void queueSpecialParts(int x, int y, int tile, int ampFlags, int screenX, int screenY);
-    void drawSpecialPart(const DrawItem& item);
     void drawStrip(const DrawItem& item, int column, int dx, int x, int y, int leftX, int leftY,
                    int rightX, int rightY);
 

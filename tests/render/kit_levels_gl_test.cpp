@@ -1,12 +1,15 @@
-// The kit's town and a random cathedral level drawn for real through the resource manager's
-// tile sheets, the level-in-play scene and the renderer of their type: wherever the map has a
-// floor or a wall and nothing drawn later can cover it, the window shows the kit's colour of
-// that piece.
+// The kit's town, a random cathedral level and a level of every other dungeon type drawn for
+// real through the resource manager's tile sheets, the level-in-play scene and the renderer of
+// their type: wherever the map has a floor or a wall and nothing drawn later can cover it, the
+// window shows the kit's colour of that piece.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include "app/base/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
+#include "gfx/NamedColors.h"
 #include "hero/Player.h"
+#include "mkdata/KitLevels.h"
 #include "render/Camera.h"
 #include "render/KitLevelPlay.h"
 #include "render/KitTiles.h"
@@ -16,6 +19,7 @@
 #include "render/TilesetTables.h"
 #include "render/TypeRenderers.h"
 #include "support/GlWindow.h"
+#include "world/LightMap.h"
 #include "world/ResourceManager.h"
 
 namespace {
@@ -166,6 +170,134 @@ TEST_F(KitLevelsGlTest, ARandomCathedralLevelShowsItsFloorsAndWalls) {
     ASSERT_TRUE(level);
     level->createLightAndSight();
     drawAndReadBack(*level, map->paletteVariant(), {200, -1, 204, 203}, false);
+}
+
+// Draws every part the moment the renderer hands it over, so nothing is left out.
+class AtOnceDrawer : public TileDrawer {
+  public:
+    void drawPart(ImageSheet& sheet, int frame, int x, int y, int sx, int sy, int w, int h,
+                  const CornerLight& light) override {
+        glTileDrawer().drawPart(sheet, frame, x, y, sx, sy, w, h, light);
+    }
+    void drawPoint(float x, float y, float size) override { glTileDrawer().drawPoint(x, y, size); }
+    void setColourMask(bool red, bool green, bool blue) override {
+        glTileDrawer().setColourMask(red, green, blue);
+    }
+};
+
+// Entities as plain rectangles, drawn between the walls in the queue's order.
+class BoxSprites : public SpriteDrawer {
+  public:
+    void drawSprite(const DrawItem& item) override {
+        applyColor(colorParchmentVeil);
+        drawFilledRect(static_cast<float>(item.screenX - 20), static_cast<float>(item.screenY - 70),
+                       40, 80);
+        resetColor();
+    }
+};
+
+std::vector<std::uint8_t> readWindow() {
+    testsupport::bindWindowFramebuffer();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kW) * kH * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// The rows the drawer leaves out (hidden under later opaque parts, or showing nothing) change
+// no pixel: lit levels with the hero's light, see-through walls and a sprite between the walls
+// read back byte for byte as with every part drawn whole at once.
+TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
+    CalculationModule::buildTables();
+    struct Case {
+        const char* what;
+        std::unique_ptr<LevelMap> map;
+        int number;
+    };
+    Case cases[] = {
+        {"cathedral", rendertest::randomCathedralMap(1234, 2), 2},
+        {"town", rendertest::kitTownMap(), 0},
+        {"catacombs", rendertest::kitFixedMap(22), 22},
+    };
+    BoxSprites sprites;
+    AtOnceDrawer atOnce;
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.map);
+        std::unique_ptr<Level> level = rendertest::levelFromMap(*c.map, c.number);
+        ASSERT_TRUE(level);
+        level->createLightAndSight();
+        const int type = static_cast<int>(c.map->dungeonType());
+        ResourceManager& manager = ResourceManager::instance();
+        ASSERT_TRUE(manager.loadTilesetTexture(type, c.map->paletteVariant()));
+        const TileSheets& sheets = *manager.getTilesetTexture(type, c.map->paletteVariant());
+        Player& hero = Player::instance();
+        const TileGrid& grid = level->grid();
+        const TilePoint wall = rendertest::nearestCellOf(grid, kWallPiece, grid.widthCells() / 2,
+                                                         grid.heightCells() / 2);
+        hero.cell = rendertest::nearestCellOf(grid, kFloorPiece, wall.x - 3, wall.y - 3);
+        level->sight()->update(hero.cell);
+        LightSource light;
+        light.initAt({1.0f, 0.8f, 0.6f}, 8, TileGrid::centreX(hero.cell),
+                     TileGrid::centreY(hero.cell), hero.cell.x, hero.cell.y, 0);
+        level->lights()->addFixedLight(light);
+        Camera camera;
+        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
+        PlayLevelScene scene(*level, camera, &hero);
+        std::vector<std::uint8_t> shown[2];
+        for (int kept = 0; kept < 2; ++kept) {
+            std::unique_ptr<LevelRenderer> renderer =
+                makeLevelRenderer(scene, sheets, kept ? glTileDrawer() : atOnce);
+            ASSERT_TRUE(renderer);
+            renderer->fitToScreen(kW, kH);
+            renderer->setSpriteDrawer(&sprites);
+            testsupport::prepare2dWindow(kW, kH);
+            renderer->drawWorld();
+            resetColor();
+            shown[kept] = readWindow();
+        }
+        std::size_t differing = 0, first = 0, lit = 0;
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            if (shown[0][i] != shown[1][i] && differing++ == 0) first = i;
+            if (i % 4 != 3 && shown[0][i] > 40) ++lit;
+        }
+        EXPECT_GT(lit, 1000u) << "the level shows";
+        EXPECT_EQ(differing, 0u) << "first at window (" << (first / 4) % kW << ", "
+                                 << kH - 1 - (first / 4) / kW << ")";
+        manager.clearTilesetTextures();
+    }
+}
+
+// Only the cathedral has a generator: the other dungeon types are drawn from the fixed levels of
+// their type, or from the kit's rooms laid out in the type's own floor and wall tiles.
+TEST_F(KitLevelsGlTest, EveryOtherDungeonTypeShowsItsFloorsAndWalls) {
+    auto highestTile = [](int type) {
+        for (const datakit::KitLevelType& t : datakit::kitLevelTypes())
+            if (t.type == type) return t.highestTile;
+        return 0;
+    };
+    struct Case {
+        int type;
+        int fixedLevel;  // 0: the kit's rooms
+        int levelNumber;
+        int variant;
+    };
+    const Case cases[] = {
+        {2, 22, 22, 0}, {3, 25, 25, 0}, {4, 0, 13, 1}, {5, 0, 22, 1}, {6, 0, 18, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dungeon type " + std::to_string(c.type));
+        std::unique_ptr<LevelMap> map =
+            c.fixedLevel ? rendertest::kitFixedMap(c.fixedLevel)
+                         : rendertest::kitRoomsMap(c.type, c.variant, highestTile(c.type));
+        ASSERT_TRUE(map);
+        ASSERT_EQ(static_cast<int>(map->dungeonType()), c.type);
+        std::unique_ptr<Level> level = rendertest::levelFromMap(*map, c.levelNumber);
+        ASSERT_TRUE(level);
+        level->createLightAndSight();
+        drawAndReadBack(*level, map->paletteVariant(), {200, -1, 204, 203}, false);
+        ResourceManager::instance().clearTilesetTextures();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// Scanning a cell of an RGBA page band by band.
+#include "gfx/FrameBands.h"
+
+#include <algorithm>
+
+void appendFrameBands(const std::uint8_t* page, int pageWidth, int pageHeight, int cellX, int cellY,
+                      int cellWidth, int cellHeight, std::vector<FrameBand>& out) {
+    std::vector<std::uint8_t> opaqueColumn(static_cast<std::size_t>(std::max(cellWidth, 0)));
+    for (int top = 0; top < cellHeight; top += FrameBand::kRows) {
+        const int rows = std::min(FrameBand::kRows, cellHeight - top);
+        int from = cellWidth, to = 0;
+        std::fill(opaqueColumn.begin(), opaqueColumn.end(), 1);
+        for (int r = 0; r < rows; ++r) {
+            const int y = cellY + top + r;
+            for (int c = 0; c < cellWidth; ++c) {
+                const int x = cellX + c;
+                const bool inside = x >= 0 && y >= 0 && x < pageWidth && y < pageHeight;
+                const std::uint8_t alpha =
+                    inside ? page[(static_cast<std::size_t>(y) * pageWidth + x) * 4 + 3] : 0;
+                if (alpha != 0) {
+                    from = std::min(from, c);
+                    to = std::max(to, c + 1);
+                }
+                if (alpha != 255) opaqueColumn[static_cast<std::size_t>(c)] = 0;
+            }
+        }
+        FrameBand band;
+        if (from < to) {
+            band.visibleFrom = static_cast<std::int16_t>(from);
+            band.visibleTo = static_cast<std::int16_t>(to);
+        }
+        int runStart = 0;
+        for (int c = 0; c <= cellWidth; ++c) {
+            if (c < cellWidth && opaqueColumn[static_cast<std::size_t>(c)]) continue;
+            if (c - runStart > band.opaqueTo - band.opaqueFrom) {
+                band.opaqueFrom = static_cast<std::int16_t>(runStart);
+                band.opaqueTo = static_cast<std::int16_t>(c);
+            }
+            runStart = c + 1;
+        }
+        out.push_back(band);
+    }
+}

@@ -1,0 +1,92 @@
+// Planning back to front: a part is checked against what the parts after it cover, then adds
+// what it covers itself.
+#include "render/HiddenParts.h"
+
+#include <algorithm>
+
+void HiddenParts::setCanvas(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    marks_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    mark_ = 0;
+}
+
+bool HiddenParts::covered(int x0, int x1, int y0, int y1) const {
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_) return false;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = marks_.data() + static_cast<std::size_t>(y) * width_;
+        for (int x = x0; x < x1; ++x)
+            if (row[x] != mark_) return false;
+    }
+    return true;
+}
+
+void HiddenParts::cover(int x0, int x1, int y0, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_);
+    y1 = std::min(y1, height_);
+    if (x0 >= x1) return;
+    for (int y = y0; y < y1; ++y)
+        std::fill_n(marks_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0, x1 - x0, mark_);
+}
+
+void HiddenParts::planOne(const PlannedPart& p, std::vector<RowRun>& out) {
+    out.clear();
+    if (p.w <= 0 || p.h <= 0) return;
+    const int firstBand = p.sy / FrameBand::kRows;
+    const int lastBand = (p.sy + p.h - 1) / FrameBand::kRows;
+    if (!p.bands || p.sy < 0 || p.sx < 0 || lastBand >= p.bandCount) {
+        out.push_back({p.sy, p.h});
+        return;
+    }
+    // Screen rows of frame row r: y + r - sy; screen columns of frame column c: x + c - sx.
+    const int dx = p.x - p.sx, dy = p.y - p.sy;
+    bool any = false;
+    for (int k = firstBand; k <= lastBand; ++k) {
+        const FrameBand& band = p.bands[k];
+        const int r0 = std::max(k * FrameBand::kRows, p.sy);
+        const int r1 = std::min((k + 1) * FrameBand::kRows, p.sy + p.h);
+        const int c0 = std::max<int>(band.visibleFrom, p.sx);
+        const int c1 = std::min<int>(band.visibleTo, p.sx + p.w);
+        if (covered(c0 + dx, c1 + dx, r0 + dy, r1 + dy)) continue;
+        any = true;
+        if (p.crop == PlannedPart::Whole) break;
+        if (!out.empty() && out.back().first + out.back().count == r0)
+            out.back().count += r1 - r0;
+        else
+            out.push_back({r0, r1 - r0});
+    }
+    if (p.crop == PlannedPart::Whole) {
+        if (any) out.push_back({p.sy, p.h});
+    }
+    if (!p.opaque) return;
+    for (int k = firstBand; k <= lastBand; ++k) {
+        const FrameBand& band = p.bands[k];
+        const int r0 = std::max(k * FrameBand::kRows, p.sy);
+        const int r1 = std::min((k + 1) * FrameBand::kRows, p.sy + p.h);
+        const int c0 = std::max<int>(band.opaqueFrom, p.sx);
+        const int c1 = std::min<int>(band.opaqueTo, p.sx + p.w);
+        if (c0 < c1) cover(c0 + dx, c1 + dx, r0 + dy, r1 + dy);
+    }
+}
+
+void HiddenParts::plan(const std::vector<PlannedPart>& parts) {
+    // A fresh mark leaves every pixel uncovered; when the marks run out they start again.
+    if (++mark_ == 0) {
+        std::fill(marks_.begin(), marks_.end(), 0);
+        mark_ = 1;
+    }
+    scratch_.resize(std::max(scratch_.size(), parts.size()));
+    for (std::size_t i = parts.size(); i-- > 0;) planOne(parts[i], scratch_[i]);
+    runs_.clear();
+    first_.assign(1, 0);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        runs_.insert(runs_.end(), scratch_[i].begin(), scratch_[i].end());
+        first_.push_back(runs_.size());
+    }
+}
