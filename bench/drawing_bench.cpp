@@ -167,8 +167,12 @@ void BM_DrawingFrame(benchmark::State& state) {
         return;
     }
     static Scene scene = makeScene();  // built once: the benchmark is run several times
-    drawFrame(scene);                  // compiles the shader variants outside the measurement
-    glFinish();
+    // The renderer compiles its shader variants over the first frames (one is not enough):
+    // outside the measurement.
+    for (int i = 0; i < 3; ++i) {
+        drawFrame(scene);
+        glFinish();
+    }
     for (auto _ : state) {
         drawFrame(scene);
         glFinish();

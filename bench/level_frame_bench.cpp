@@ -135,8 +135,12 @@ void runFrames(benchmark::State& state, bool town, bool level) {
         state.SkipWithError("the level could not be made");
         return;
     }
-    drawFrame(*screen, *frame, level);  // compiles the shader variants outside the measurement
-    glFinish();
+    // The renderer compiles its shader variants over the first frames (one is not enough):
+    // outside the measurement.
+    for (int i = 0; i < 3; ++i) {
+        drawFrame(*screen, *frame, level);
+        glFinish();
+    }
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

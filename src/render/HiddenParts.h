@@ -23,7 +23,8 @@ struct PlannedPart {
     bool opaque = false;  // drawn in an opaque colour: its opaque texels hide what is under them
 };
 
-// Rows [first, first + count) of a frame.
+// Rows [first, first + count) of a frame. Columns are not cut: each run drawn costs the
+// renderer more than the transparent columns it could leave out of a tile.
 struct RowRun {
     int first = 0;
     int count = 0;

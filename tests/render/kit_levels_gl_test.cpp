@@ -21,6 +21,7 @@
 #include "support/GlWindow.h"
 #include "world/LightMap.h"
 #include "world/ResourceManager.h"
+#include "world/VisionMap.h"
 
 namespace {
 
