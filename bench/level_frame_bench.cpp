@@ -115,6 +115,13 @@ void drawFrame(GameScreen& screen, LevelFrame& frame, bool level) {
     screen.presentWorld();
 }
 
+// The measured frame alone, for a profiler to collect (callgrind --toggle-collect=*measuredFrame*):
+// with one renderer thread the frame is rasterised in glFinish.
+__attribute__((noinline)) void measuredFrame(GameScreen& screen, LevelFrame& frame, bool level) {
+    drawFrame(screen, frame, level);
+    glFinish();
+}
+
 // Without the level the frame is the world target's pass and present alone: the part of the
 // frame the level renderer does not add.
 void runFrames(benchmark::State& state, bool town, bool level) {
@@ -144,8 +151,7 @@ void runFrames(benchmark::State& state, bool town, bool level) {
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        drawFrame(*screen, *frame, level);
-        glFinish();
+        measuredFrame(*screen, *frame, level);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
