@@ -22,6 +22,7 @@ std::vector<FrameBand> frameOf(int v0, int v1, int o0, int o1) {
 
 const std::vector<FrameBand> kSolid = frameOf(0, 64, 0, 64);
 const std::vector<FrameBand> kSeeThrough = frameOf(0, 64, 0, 0);  // shows, hides nothing
+const std::vector<FrameBand> kOpaqueRight = frameOf(0, 64, 8, 64);
 
 PlannedPart part(const std::vector<FrameBand>& bands, int x, int y,
                  PlannedPart::Crop crop = PlannedPart::Rows, bool opaque = true) {
@@ -60,9 +61,7 @@ TEST(HiddenPartsTest, RowsOfEarlierPartsUnderLaterOpaquePartsAreLeftOut) {
         {"one column short", part(kSolid, 101, 100), {{0, 32}}},
         {"later part translucent", part(kSolid, 100, 100, PlannedPart::Rows, false), {{0, 32}}},
         {"later part shows but hides nothing", part(kSeeThrough, 100, 100), {{0, 32}}},
-        {"opaque columns narrower than what shows",
-         part(frameOf(0, 64, 8, 64), 100, 100),
-         {{0, 32}}},
+        {"opaque columns narrower than what shows", part(kOpaqueRight, 100, 100), {{0, 32}}},
     };
     HiddenParts hidden;
     hidden.setCanvas(800, 600);

@@ -35,6 +35,7 @@ constexpr int kFloorPiece = 0;
 constexpr int kWallPiece = 1;
 constexpr int kStreetPiece = 2;
 
+// A street or wall top of -1: the map has none to look for.
 struct KitColours {
     int floor, street, wallTop, wallEdge;
 };
@@ -123,7 +124,8 @@ class KitLevelsGlTest : public ::testing::Test {
                     ASSERT_EQ(testsupport::windowPixel(px, py), want)
                         << (street ? "street" : "floor") << " of cell " << x << "," << y;
                     ++(street ? streets : floors);
-                } else if (c->piece == kWallPiece && inside(left + 32, top + 16)) {
+                } else if (c->piece == kWallPiece && colours.wallTop >= 0 &&
+                           inside(left + 32, top + 16)) {
                     // The top 16 rows of a wall frame lie above every wall drawn after it (a
                     // later cell stands at least 16 pixels lower): the first opaque texel there
                     // shows in the window. Only cells on the canvas are sure to be in the view.
@@ -149,7 +151,9 @@ class KitLevelsGlTest : public ::testing::Test {
             }
         }
         EXPECT_GT(floors, 20);
-        EXPECT_GT(wallsSeen, 5);
+        if (colours.wallTop >= 0) {
+            EXPECT_GT(wallsSeen, 5);
+        }
         if (colours.street >= 0) {
             EXPECT_GT(streets, 5);
         }
@@ -245,6 +249,14 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
         Camera camera;
         camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
         PlayLevelScene scene(*level, camera, &hero);
+        // A cell's light is brought up to date as the frame reaches it, and its neighbours'
+        // are read as the last frame left them: one frame first, so both draws see the same.
+        {
+            std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, atOnce);
+            ASSERT_TRUE(renderer);
+            renderer->fitToScreen(kW, kH);
+            renderer->drawWorld();
+        }
         std::vector<std::uint8_t> shown[2];
         for (int kept = 0; kept < 2; ++kept) {
             std::unique_ptr<LevelRenderer> renderer =
@@ -286,6 +298,9 @@ TEST_F(KitLevelsGlTest, EveryOtherDungeonTypeShowsItsFloorsAndWalls) {
     const Case cases[] = {
         {2, 22, 22, 0}, {3, 25, 25, 0}, {4, 0, 13, 1}, {5, 0, 22, 1}, {6, 0, 18, 1},
     };
+    // In types 3 and 6 the kit's wall piece is one of the pieces drawn only as left and right
+    // halves sorted with the cell behind, and the kit gives it no halves: only its floors show.
+    auto wallsShow = [](int type) { return type != 3 && type != 6; };
     for (const Case& c : cases) {
         SCOPED_TRACE("dungeon type " + std::to_string(c.type));
         std::unique_ptr<LevelMap> map =
@@ -296,7 +311,8 @@ TEST_F(KitLevelsGlTest, EveryOtherDungeonTypeShowsItsFloorsAndWalls) {
         std::unique_ptr<Level> level = rendertest::levelFromMap(*map, c.levelNumber);
         ASSERT_TRUE(level);
         level->createLightAndSight();
-        drawAndReadBack(*level, map->paletteVariant(), {200, -1, 204, 203}, false);
+        drawAndReadBack(*level, map->paletteVariant(), {200, -1, wallsShow(c.type) ? 204 : -1, 203},
+                        false);
         ResourceManager::instance().clearTilesetTextures();
     }
 }
