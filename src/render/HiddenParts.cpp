@@ -3,6 +3,7 @@
 #include "render/HiddenParts.h"
 
 #include <algorithm>
+#include <cstring>
 
 void HiddenParts::setCanvas(int width, int height) {
     width = std::max(width, 0);
@@ -12,15 +13,16 @@ void HiddenParts::setCanvas(int width, int height) {
     height_ = height;
     marks_.assign(static_cast<std::size_t>(width_) * height_, 0);
     mark_ = 0;
+    markRow_.assign(static_cast<std::size_t>(width_), 0);
 }
 
 bool HiddenParts::covered(int x0, int x1, int y0, int y1) const {
     if (x0 >= x1 || y0 >= y1) return true;
     if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_) return false;
+    const std::size_t length = static_cast<std::size_t>(x1 - x0);
     for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* row = marks_.data() + static_cast<std::size_t>(y) * width_;
-        for (int x = x0; x < x1; ++x)
-            if (row[x] != mark_) return false;
+        const std::uint8_t* row = marks_.data() + static_cast<std::size_t>(y) * width_ + x0;
+        if (std::memcmp(row, markRow_.data(), length) != 0) return false;
     }
     return true;
 }
@@ -81,6 +83,7 @@ void HiddenParts::plan(const std::vector<PlannedPart>& parts) {
         std::fill(marks_.begin(), marks_.end(), 0);
         mark_ = 1;
     }
+    std::fill(markRow_.begin(), markRow_.end(), mark_);
     scratch_.resize(std::max(scratch_.size(), parts.size()));
     for (std::size_t i = parts.size(); i-- > 0;) planOne(parts[i], scratch_[i]);
     runs_.clear();

@@ -48,6 +48,7 @@ class HiddenParts {
     // A pixel is covered while it holds the current mark; a new plan takes the next one.
     std::vector<std::uint8_t> marks_;
     std::uint8_t mark_ = 0;
+    std::vector<std::uint8_t> markRow_;  // a canvas row of the current mark, to compare with
     std::vector<RowRun> runs_;
     std::vector<std::size_t> first_;
     std::vector<std::vector<RowRun>> scratch_;
