@@ -55,11 +55,13 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::buildFixed(std::int32_t levelNumbe
     });
 }
 
-LevelMap* GameLevelBuilders::fixedMap(std::int32_t, std::int32_t) {
-    return nullptr;
+LevelMap* GameLevelBuilders::fixedMap(std::int32_t levelNumber, std::int32_t difficulty) {
+    return cache_.get(levelNumber, difficulty);
 }
 
-void GameLevelBuilders::clearFixedCache() {}
+void GameLevelBuilders::clearFixedCache() {
+    cache_.clear();
+}
 
 void GameLevelBuilders::bindTownPortals(PlayLevel& town) {
     if (Level* level = town.playedLevel()) TownPortalManager::instance().bindTown(*level);

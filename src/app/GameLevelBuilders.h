@@ -7,6 +7,7 @@
 
 #include "app/GameLevelServices.h"
 #include "app/ManagerPorts.h"
+#include "dungeon/LevelCache.h"
 
 class LevelMap;
 
@@ -32,4 +33,7 @@ class GameLevelBuilders : public LevelBuilders {
                                              std::function<std::unique_ptr<PlayLevel>()> build);
     std::unique_ptr<PlayLevel> levelOf(LevelMap* map, std::int32_t levelNumber,
                                        std::int32_t difficulty);
+
+    // The fixed levels' maps, read from the resource manager's layouts.
+    LevelCache cache_;
 };

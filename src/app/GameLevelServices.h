@@ -13,4 +13,10 @@ class GameLevelServices : public LevelServices {
     void playMovieSequence(std::int32_t sequence) override;
     void startProgressTimer(std::int32_t key, std::int32_t max) override;
     void openLevelPortal(World& world, std::int32_t id) override;
+    // The resource manager's tile sheets (TileSheets) and animated tiles (ImageSheet).
+    void* loadTileset(std::uint32_t dungeonType, std::int32_t paletteVariant) override;
+    void* loadBlockTexture(std::int32_t mode, std::uint32_t firstType, std::uint32_t secondType,
+                           std::int32_t firstVariant, std::int32_t secondVariant,
+                           std::uint8_t checkerboard) override;
+    void restoreBasePalette() override;
 };

@@ -6,14 +6,17 @@
 #include "app/ContainerFixture.h"
 #include "app/GameLevelBuilders.h"
 #include "app/LevelInPlay.h"
-#include "dungeon/LevelCache.h"
+#include "gfx/ImageLoader.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
+#include "render/KitTiles.h"
+#include "render/TileSheets.h"
 #include "support/ArchiveFixture.h"
 #include "world/Level.h"
+#include "world/ResourceManager.h"
 #include "world/World.h"
 
 namespace {
@@ -28,22 +31,13 @@ class WindowlessServices : public GameLevelServices {
     int graphicsAsked = 0;
 };
 
-// The builders with the fixed levels of the level cache.
-class CachedBuilders : public GameLevelBuilders {
+// The program's builders over those services.
+class WindowlessBuilders : public GameLevelBuilders {
   public:
     WindowlessServices windowless;
 
   protected:
     LevelServices& services() override { return windowless; }
-    LevelMap* fixedMap(std::int32_t levelNumber, std::int32_t difficulty) override {
-        return cache_.get(levelNumber, difficulty);
-    }
-
-  public:
-    void clearFixedCache() override { cache_.clear(); }
-
-  private:
-    LevelCache cache_;
 };
 
 class LevelEntryTest : public ContainerFixture {
@@ -75,6 +69,7 @@ class LevelEntryTest : public ContainerFixture {
         game = &GameManager::instance();
         archives = std::make_unique<testsupport::OpenArchives>(std::vector<std::string>{
             kitDir_->path() + "/Data/game_data/data.mpq", kitDir_->path() + "/zarvdat.mpq"});
+        ResourceManager::instance().setTilePageSink(&tilePages);
     }
     void TearDown() override {
         if (game) game->reset();
@@ -93,7 +88,9 @@ class LevelEntryTest : public ContainerFixture {
 
     static testsupport::TempDir* kitDir_;
     std::unique_ptr<testsupport::OpenArchives> archives;
-    CachedBuilders builders;
+    WindowlessBuilders builders;
+    // The tile pages stay in memory: no window here.
+    rendertest::KeepingPageSink tilePages;
     GameManager* game = nullptr;
 };
 
@@ -153,6 +150,27 @@ TEST_F(LevelEntryTest, ARequestForTheTownBuildsItFromTheCacheAndLoadsIt) {
     EXPECT_EQ(Player::instance().cell, (TilePoint{arrival.x, arrival.y}));
     EXPECT_EQ(logLines("LOADING OF 0 LEVEL STARTED. SEED = 99").size(), 1u);
     EXPECT_EQ(logLines("LOADING COMPLETE").size(), 1u);
+    // Its tiles are the resource manager's sheets of the town's type and palette, and the
+    // tileset's level palette is no longer the image loader's.
+    TileSheets* sheets = ResourceManager::instance().getTilesetTexture(0, town.paletteVariant);
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_EQ(town.tileTextures, sheets);
+    EXPECT_EQ(sheets->dungeonType, 0);
+    EXPECT_EQ(ImageLoader::instance().currentPalette(), ImageLoader::instance().generalPalette());
+    // Leaving the town lets its tiles go.
+    game->leaveGame();
+    EXPECT_EQ(ResourceManager::instance().getTilesetTexture(0, town.paletteVariant), nullptr);
+}
+
+TEST_F(LevelEntryTest, AnimatedTileRequestsReachTheTilesetInItsOwnOrder) {
+    ASSERT_TRUE(archives->allOpened());
+    GameLevelServices services;
+    // Two variants of a type-3 pair: a swap of the arguments would build another sheet, or none.
+    void* sheet = services.loadBlockTexture(2, 3, 3, 8, 1, 1);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet, ResourceManager::instance().getBlockTexture(2, 3, 8, 3, 1, true));
+    EXPECT_EQ(ResourceManager::instance().getBlockTexture(2, 3, 1, 3, 8, true), nullptr);
+    EXPECT_EQ(services.loadBlockTexture(2, 3, 3, 8, 1, 1), sheet) << "cached";
 }
 
 TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {
