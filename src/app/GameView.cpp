@@ -3,6 +3,7 @@
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
 #include "render/Camera.h"
+#include "render/PlayLevelDrawing.h"
 #include "render/ScreenOffsets.h"
 #include "ui/RenderManager.h"
 #include "world/ResourceManager.h"
@@ -46,6 +47,7 @@ void GameView::releaseResourceManager() {
 void GameView::createRenderManager() {
     RenderManager& manager = RenderManager::instance();
     manager.setScreen(screen_);
+    manager.setLevelDrawingFactory(makePlayLevelDrawing);
 }
 
 bool GameView::showsGame() const {

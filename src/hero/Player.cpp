@@ -10,6 +10,8 @@
 #include "app/ManagerPorts.h"
 #include "app/SaveManager.h"
 #include "hero/ClassStart.h"
+#include "render/Camera.h"
+#include "render/ScreenOffsets.h"
 
 Player& Player::instance() {
     static Player* player = new Player();
@@ -146,4 +148,10 @@ void Player::placeAt(TilePoint newCell) {
     record.heroY = pixelY;
     GameHost* host = GameHost::current();
     if (host && host->mixer()) host->mixer()->setListenerPosition(float(pixelX), float(pixelY));
+    centreCamera();
+}
+
+void Player::centreCamera() {
+    Camera::instance().centreOn(pixelX, pixelY, ScreenOffsets::canvasWidth,
+                                ScreenOffsets::canvasHeight);
 }

@@ -75,8 +75,11 @@ public:
     // The revival in town: life restored, death state and command queue cleared.
     void revive();
     bool isAlive() const { return actionState != kDeadState; }
-    // Puts the hero on a cell, its pixel position on the cell, and the listener there.
+    // Puts the hero on a cell, its pixel position on the cell, the listener and the camera
+    // there.
     void placeAt(TilePoint cell);
+    // The camera on the hero: the hero stands 64 pixels above the canvas centre.
+    void centreCamera();
 
     // What the character file and the shared stash file hold of the hero.
     CharacterStats stats;

@@ -9,6 +9,8 @@
 #include "app/base/LogicTime.h"
 #include "app/base/Singletons.h"
 #include "items/RecordItem.h"
+#include "render/Camera.h"
+#include "render/ScreenOffsets.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -58,13 +60,16 @@ TEST_F(PlayerTest, SavesEveryThirtySecondsOfPlay) {
     EXPECT_EQ(hero.heroCode, 0);
 }
 
-TEST_F(PlayerTest, PlacementMovesPixelPositionAndRecord) {
+TEST_F(PlayerTest, PlacementMovesPixelPositionRecordAndCamera) {
     TestPlayer hero;
     hero.placeAt({10, 4});
     EXPECT_EQ(hero.pixelX, 32 * (4 - 10));
     EXPECT_EQ(hero.pixelY, 16 * 14 + 16);
     EXPECT_EQ(EntityId::instance().heroX, hero.pixelX);
     EXPECT_EQ(EntityId::instance().heroY, hero.pixelY);
+    // The hero stands 64 pixels above the centre of the canvas.
+    EXPECT_EQ(Camera::instance().x, hero.pixelX - ScreenOffsets::canvasWidth / 2);
+    EXPECT_EQ(Camera::instance().y, hero.pixelY - ScreenOffsets::canvasHeight / 2 + 64);
 }
 
 TEST_F(PlayerTest, RevivalRestoresLifeAndClearsDeath) {

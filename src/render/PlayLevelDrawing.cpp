@@ -1,0 +1,50 @@
+#include "render/PlayLevelDrawing.h"
+
+#include "app/base/Log.h"
+#include "render/Camera.h"
+#include "render/TileDrawer.h"
+#include "render/TileSheets.h"
+#include "render/TypeRenderers.h"
+#include "world/Level.h"
+#include "world/ResourceManager.h"
+
+PlayLevelDrawing::PlayLevelDrawing(Level& level, const TileSheets& sheets, TileDrawer& drawer)
+    : level_(level),
+      scene_(level, Camera::instance(), level.hero()),
+      renderer_(makeLevelRenderer(scene_, sheets, drawer)) {}
+
+PlayLevelDrawing::~PlayLevelDrawing() = default;
+
+void PlayLevelDrawing::setSpriteDrawer(std::unique_ptr<SpriteDrawer> sprites) {
+    sprites_ = std::move(sprites);
+    if (renderer_) renderer_->setSpriteDrawer(sprites_.get());
+}
+
+void PlayLevelDrawing::drawWorld(RenderContext*) {
+    if (!renderer_) return;
+    // The level events turn the animated sheets round: the first one is read at every frame.
+    scene_.setAnimatedSheet(static_cast<ImageSheet*>(level_.animSheets[0]));
+    renderer_->drawWorld();
+}
+
+void PlayLevelDrawing::fitToScreen(std::int32_t canvasWidth, std::int32_t canvasHeight) {
+    if (renderer_) renderer_->fitToScreen(canvasWidth, canvasHeight);
+}
+
+void PlayLevelDrawing::advance(std::int32_t milliseconds) {
+    if (renderer_) renderer_->advanceAnimation(milliseconds);
+}
+
+std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family) {
+    if (family < 0) return nullptr;
+    const TileSheets* sheets = ResourceManager::instance().getTilesetTexture(
+        static_cast<int>(level.dungeonType), level.paletteVariant);
+    if (!sheets) {
+        Log::writeLine("RENDER: the tiles of level " + std::to_string(level.number) +
+                       " are not loaded; the world is not drawn.");
+        return nullptr;
+    }
+    auto drawing = std::make_unique<PlayLevelDrawing>(level, *sheets, glTileDrawer());
+    // The entities' sprite drawing is handed to the renderer here.
+    return drawing;
+}

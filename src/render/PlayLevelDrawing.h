@@ -1,0 +1,40 @@
+// The world pass of the level in play: the renderer of the level's dungeon type over a scene
+// of the level, the level's tile sheets from the resource manager and the OpenGL tile drawer.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "render/LevelDrawing.h"
+#include "render/LevelRenderer.h"
+#include "render/PlayLevelScene.h"
+
+struct TileSheets;
+
+class PlayLevelDrawing : public LevelDrawing {
+  public:
+    // Draws the level with the sheets through the drawer; all three must outlive the drawing
+    // (the resource manager keeps the sheets until the level is unloaded, after the screen
+    // manager has let its drawing go).
+    PlayLevelDrawing(Level& level, const TileSheets& sheets, TileDrawer& drawer);
+    ~PlayLevelDrawing() override;
+
+    void drawWorld(RenderContext* context) override;
+    void fitToScreen(std::int32_t canvasWidth, std::int32_t canvasHeight) override;
+    void advance(std::int32_t milliseconds) override;
+
+    // Where the entities and markers of the queue are drawn; without one they are skipped.
+    void setSpriteDrawer(std::unique_ptr<SpriteDrawer> sprites);
+
+    LevelRenderer& renderer() const { return *renderer_; }
+    PlayLevelScene& scene() { return scene_; }
+
+  private:
+    Level& level_;
+    PlayLevelScene scene_;
+    std::unique_ptr<LevelRenderer> renderer_;
+    std::unique_ptr<SpriteDrawer> sprites_;
+};
+
+// The drawing of a level in play, or null when the level has no renderer or its tile sheets
+// are not loaded (a level loaded without a window).
+std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family);
