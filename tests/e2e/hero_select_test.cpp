@@ -1,8 +1,7 @@
-// The real program on the data kit, from the main menu into a game and back, twice: a new hero
-// made by class and name is saved when its game starts; the next run lists it by name, starts
-// it in a difficulty, and deletes it only after YES. The town itself cannot be entered yet
-// (the program has no level builders): starting a game requests it, and the game manager's
-// refusal brings the hero selection back.
+// The real program on the data kit, from the main menu into the town, three times: a new hero
+// made by class and name is saved and enters the town through its loading screen; the next run
+// lists it by name and enters the town with it again in a chosen difficulty; the last keeps it
+// after NO and deletes it after YES, its character file with it and the shared stash left.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 
 #include "MenuRun.h"
 #include "gfx/FontTables.h"
+#include "mkdata/KitLevels.h"
+#include "mkdata/KitLoading.h"
 
 using ::testing::HasSubstr;
 
@@ -19,9 +20,20 @@ using e2e::kMenuPoints;
 using e2e::kOriginX;
 using e2e::kOriginY;
 
-const char* const kTownRefused =
-    "APP: GameManager: the town cannot be built, back to hero selection.";
 const char* const kHeroFile = "Data/player_save/save0.chr";
+const char* const kStashFile = "Data/player_save/shared.box";
+const char* const kLoadingStarted = "LOADING OF 0 LEVEL STARTED. SEED = ";
+const char* const kLoadingComplete = "LOADING COMPLETE";
+// The picture of an entry into the town from the menus.
+constexpr int kTownEntryPicture = 0;
+
+int countOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
 
 class HeroSelectRunTest : public e2e::MenuRun {
   protected:
@@ -38,19 +50,77 @@ class HeroSelectRunTest : public e2e::MenuRun {
         e2e::pause(400);
     }
 
-    // How often the log says the town was refused; waits up to timeoutMs for the count.
-    int townRefusals(int atLeast, int timeoutMs) const {
-        int count = 0;
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            std::string text = log();
-            count = 0;
-            for (auto at = text.find(kTownRefused); at != std::string::npos;
-                 at = text.find(kTownRefused, at + 1)) {
-                ++count;
+    // Watches the window from a game's start until the town has loaded: whether the town
+    // entry's loading picture showed on the way, and whether the loading completed in time.
+    struct Entry {
+        bool loadingShown = false;
+        bool complete = false;
+    };
+    Entry enterTown(int timeoutMs) const {
+        Entry entry;
+        const datakit::Rgb picture = datakit::loadingPictureColour(kTownEntryPicture);
+        for (e2e::Clock clock; clock.ms() < timeoutMs;) {
+            if (!entry.loadingShown) {
+                e2e::WindowCapture shot(display->get(), window);
+                bool all = shot.valid();
+                for (const e2e::Point& p : kMenuPoints)
+                    all = all && e2e::nearColour(shot.at(p.x, p.y), picture);
+                entry.loadingShown = all;
             }
-            if (count >= atLeast) break;
+            if (log().find(kLoadingComplete) != std::string::npos) {
+                entry.complete = true;
+                break;
+            }
+            if (!e2e::running(pid)) break;
+            e2e::pause(entry.loadingShown ? 50 : 10);
         }
-        return count;
+        return entry;
+    }
+
+    // The log holds one load of the town, its lines in order.
+    void expectOneTownLoadLogged() const {
+        const std::string text = log();
+        EXPECT_EQ(countOf(text, kLoadingStarted), 1) << text;
+        EXPECT_EQ(countOf(text, kLoadingComplete), 1);
+        EXPECT_LT(text.find(kLoadingStarted), text.find("Binding objects to level"));
+        EXPECT_LT(text.find("Binding npcs to level"), text.find(kLoadingComplete));
+        EXPECT_EQ(countOf(text, "the town cannot be built"), 0);
+    }
+
+    // How many sample points of the canvas show the town's grass, and how many a house wall,
+    // at the light they are drawn with (a colour evenly darker than the palette's).
+    struct TownSeen {
+        int grass = 0, walls = 0;
+    };
+    TownSeen townInWindow() const {
+        const datakit::TownTileColours colours = datakit::townTileColours();
+        TownSeen seen;
+        e2e::WindowCapture shot(display->get(), window);
+        for (int y = 4; y < 600; y += 6) {
+            for (int x = 4; x < 800; x += 6) {
+                const datakit::Rgb c = shot.at(x, y);
+                if (e2e::nearFaded(c, colours.grass) || e2e::nearFaded(c, colours.street)) {
+                    ++seen.grass;
+                    continue;
+                }
+                for (const auto& wall : colours.wall) {
+                    if (e2e::nearFaded(c, wall)) {
+                        ++seen.walls;
+                        break;
+                    }
+                }
+            }
+        }
+        return seen;
+    }
+    // Waits until the town's ground and houses show.
+    TownSeen waitForTown(int timeoutMs) const {
+        TownSeen seen;
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
+            seen = townInWindow();
+            if (seen.grass > 500 && seen.walls > 50) break;
+        }
+        return seen;
     }
 
     // The first and last column of list row n (from the origin) where something other than
@@ -72,7 +142,7 @@ class HeroSelectRunTest : public e2e::MenuRun {
         return {first, last};
     }
 
-    bool heroFileThere() const { return std::filesystem::exists(dir.file(kHeroFile)); }
+    bool fileThere(const char* name) const { return std::filesystem::exists(dir.file(name)); }
 
     void closeAndExpectZero() {
         display->close(window);
@@ -81,9 +151,10 @@ class HeroSelectRunTest : public e2e::MenuRun {
     }
 };
 
-TEST_F(HeroSelectRunTest, NewHeroIsSavedListedStartedAgainAndDeletedAfterYes) {
+TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAfterYes) {
+    // A new warrior, "KAI": saved, and in the town through its loading screen.
     toHeroList();
-    ASSERT_FALSE(heroFileThere());
+    ASSERT_FALSE(fileThere(kHeroFile));
     key("Return");  // NEW HERO, the only entry
     e2e::pause(300);
     key("Return");  // WARRIOR
@@ -91,14 +162,19 @@ TEST_F(HeroSelectRunTest, NewHeroIsSavedListedStartedAgainAndDeletedAfterYes) {
     run("xdotool type --delay 120 kai");
     e2e::pause(300);
     key("Return");
-    ASSERT_EQ(townRefusals(1, 10000), 1) << "the game did not request the town\n" << log();
-    EXPECT_TRUE(heroFileThere()) << "the new hero is saved when its game starts";
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000))
-        << "the hero selection did not come back";
+    Entry entry = enterTown(20000);
+    ASSERT_TRUE(entry.complete) << "the town did not load\n" << log() << errors();
+    EXPECT_TRUE(entry.loadingShown) << "no loading picture of the town entry";
+    expectOneTownLoadLogged();
+    EXPECT_TRUE(fileThere(kHeroFile)) << "the new hero is saved";
+    EXPECT_TRUE(fileThere(kStashFile)) << "its first level entry saves the shared stash too";
+    TownSeen town = waitForTown(5000);
+    EXPECT_GT(town.grass, 500) << "the town's grass and streets";
+    EXPECT_GT(town.walls, 50) << "its houses";
     closeAndExpectZero();
 
     // The second run lists the hero by its name: a short label centred on the rows, NEW HERO
-    // after it.
+    // after it. Started in NORMAL, it enters the town again.
     toHeroList();
     const int kaiWidth = fonts::characterAdvance('K', 1) + fonts::characterAdvance('A', 1) +
                          fonts::characterAdvance('I', 1);
@@ -108,34 +184,33 @@ TEST_F(HeroSelectRunTest, NewHeroIsSavedListedStartedAgainAndDeletedAfterYes) {
     EXPECT_NEAR((name.first + name.second) / 2, 420, 4);
     EXPECT_GT(newHero.second - newHero.first, 2 * kaiWidth) << "NEW HERO follows";
     EXPECT_LT(rowInk(2).second, 0) << "nothing more";
-
-    const std::string saved = testsupport::readFile(dir.file(kHeroFile));
     key("Return");  // the hero: its difficulty page
     e2e::pause(300);
     key("Return");  // NORMAL
-    ASSERT_EQ(townRefusals(1, 10000), 1) << "starting the saved hero requested no town";
-    EXPECT_EQ(testsupport::readFile(dir.file(kHeroFile)), saved)
-        << "a saved hero is read at its first level entry, never written before";
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000));
-    e2e::pause(400);
+    entry = enterTown(20000);
+    ASSERT_TRUE(entry.complete) << "the saved hero did not reach the town\n" << log();
+    EXPECT_TRUE(entry.loadingShown);
+    expectOneTownLoadLogged();
+    closeAndExpectZero();
 
-    // DELETE, then NO (by Escape): the hero stays.
+    // The third run: DELETE, then NO (by Escape) keeps the hero; DELETE, then YES
+    // (highlighted when the page opens) deletes its file, and with it its row.
+    toHeroList();
     click(410, 431);
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 3000))
         << "no confirmation over the dialog background";
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 3000));
-    EXPECT_TRUE(heroFileThere());
+    EXPECT_TRUE(fileThere(kHeroFile));
     EXPECT_GT(rowInk(1).second, 0) << "still the hero and NEW HERO";
     EXPECT_LT(rowInk(2).second, 0);
 
-    // DELETE, then YES (highlighted when the page opens): the hero's file goes, and with it
-    // its row.
     click(410, 431);
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 3000));
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 3000));
-    EXPECT_FALSE(heroFileThere());
+    EXPECT_FALSE(fileThere(kHeroFile));
+    EXPECT_TRUE(fileThere(kStashFile)) << "the shared stash belongs to every hero";
     e2e::pause(200);
     EXPECT_GT(rowInk(0).second - rowInk(0).first, 2 * kaiWidth) << "only NEW HERO is left";
     EXPECT_LT(rowInk(1).second, 0);

@@ -125,6 +125,9 @@ Canvas townLayout() {
             if (free) c.fill(a, b, 6, 5, kTownWall);
         }
     }
+    // A shed in front of where a new game arrives, so that the first view of the town has a
+    // wall in it.
+    c.fill(62, 67, 3, 3, kTownWall);
     return c;
 }
 
@@ -168,44 +171,69 @@ Canvas skeletonKingLair(bool open) {
     return c;
 }
 
+// Every layout the kit writes: its file, its dungeon type and how it is drawn.
+struct LayoutRecipe {
+    const char* name;
+    int dungeonType;
+    Canvas (*make)();
+};
+
+const std::vector<LayoutRecipe>& layoutRecipes() {
+    static const std::vector<LayoutRecipe> recipes = {
+        {"levels\\towndata\\town96x96.dun", 0, townLayout},
+        {"levels\\l2data\\vilepit.dun", 2,
+         [] {
+             return dungeonRooms(
+                 32, 32, 3, 145,
+                 tilesOf({{47, 31}, {12, 33}, {30, 32}, {30, 34}, {10, 32}, {37, 12}}, 0, 0));
+         }},
+        {"levels\\l3data\\foulwatr.dun", 3,
+         [] {
+             return dungeonRooms(
+                 37, 19, 7, 8,
+                 tilesOf({{77, 24}, {17, 40}, {27, 28}, {55, 43}, {40, 16}, {15, 27}}, 5, 5));
+         }},
+        {"levels\\l3data\\lair.dun", 3,
+         [] {
+             return dungeonRooms(36, 36, 7, 8,
+                                 tilesOf({{52, 31},
+                                          {13, 11},
+                                          {13, 13},
+                                          {15, 11},
+                                          {15, 13},
+                                          {67, 48},
+                                          {71, 33},
+                                          {69, 27},
+                                          {38, 39},
+                                          {35, 27}},
+                                         2, 2));
+         }},
+        {"levels\\l1data\\sklkng1.dun", 1, [] { return skeletonKingLair(true); }},
+        {"levels\\l1data\\sklkng2.dun", 1, [] { return skeletonKingLair(false); }},
+    };
+    return recipes;
+}
+
 }  // namespace
 
 const std::vector<KitLayout>& kitLayouts() {
-    static const std::vector<KitLayout> layouts = {
-        {"levels\\towndata\\town96x96.dun", 0, 96, 96}, {"levels\\l2data\\vilepit.dun", 2, 32, 32},
-        {"levels\\l3data\\foulwatr.dun", 3, 19, 37},    {"levels\\l3data\\lair.dun", 3, 36, 36},
-        {"levels\\l1data\\sklkng1.dun", 1, 36, 36},     {"levels\\l1data\\sklkng2.dun", 1, 36, 36},
-    };
+    static const std::vector<KitLayout> layouts = [] {
+        std::vector<KitLayout> list;
+        for (const LayoutRecipe& recipe : layoutRecipes()) {
+            const Canvas canvas = recipe.make();
+            list.push_back({recipe.name, recipe.dungeonType, canvas.columns(), canvas.rows()});
+        }
+        return list;
+    }();
     return layouts;
 }
 
 std::vector<KitLayoutFile> kitLayoutFiles() {
-    return {
-        {"levels\\towndata\\town96x96.dun", townLayout().dun()},
-        {"levels\\l2data\\vilepit.dun",
-         dungeonRooms(32, 32, 3, 145,
-                      tilesOf({{47, 31}, {12, 33}, {30, 32}, {30, 34}, {10, 32}, {37, 12}}, 0, 0))
-             .dun()},
-        {"levels\\l3data\\foulwatr.dun",
-         dungeonRooms(37, 19, 7, 8,
-                      tilesOf({{77, 24}, {17, 40}, {27, 28}, {55, 43}, {40, 16}, {15, 27}}, 5, 5))
-             .dun()},
-        {"levels\\l3data\\lair.dun", dungeonRooms(36, 36, 7, 8,
-                                                  tilesOf({{52, 31},
-                                                           {13, 11},
-                                                           {13, 13},
-                                                           {15, 11},
-                                                           {15, 13},
-                                                           {67, 48},
-                                                           {71, 33},
-                                                           {69, 27},
-                                                           {38, 39},
-                                                           {35, 27}},
-                                                          2, 2))
-                                         .dun()},
-        {"levels\\l1data\\sklkng1.dun", skeletonKingLair(true).dun()},
-        {"levels\\l1data\\sklkng2.dun", skeletonKingLair(false).dun()},
-    };
+    std::vector<KitLayoutFile> files;
+    for (const LayoutRecipe& recipe : layoutRecipes()) {
+        files.push_back({recipe.name, recipe.make().dun()});
+    }
+    return files;
 }
 
 }  // namespace datakit

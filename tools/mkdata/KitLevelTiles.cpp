@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "KitLevels.h"
+#include "KitPictures.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/LevelFiles.h"
 #include "encoders/PaletteFiles.h"
@@ -24,6 +25,8 @@ struct TileColours {
 };
 constexpr TileColours kDungeonColours = {200, 201, 202, 203, 204, 205};
 constexpr TileColours kTownColours = {42, 56, 88, 66, 164, 178};
+constexpr std::uint16_t kStreetFill = 114;
+constexpr std::uint16_t kStreetEdge = 121;
 
 struct Rgb {
     int r, g, b;
@@ -178,7 +181,8 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
     std::vector<encoders::MinPieceValues> pieces;
     pieces.push_back(piecesBlocks(floorPicture(height, colours.floor, colours.floorEdge), cel));
     pieces.push_back(piecesBlocks(wallPicture(height, colours), cel));
-    pieces.push_back(piecesBlocks(floorPicture(height, 114, 121), cel));  // town streets
+    pieces.push_back(
+        piecesBlocks(floorPicture(height, kStreetFill, kStreetEdge), cel));  // town streets
     encoders::MinPieceValues water =
         piecesBlocks(floorPicture(height, 9, 24), cel);  // cycled colours only
     while (static_cast<int>(pieces.size()) < kPieceCount) pieces.push_back(pieces[kFloorPiece]);
@@ -279,6 +283,13 @@ void addLevelPalettes(DataKit& kit) {
         if (name.find("L6Data") != std::string::npos) type = 6;
         kit.add(KitArchive::Base, name, encoders::encodePal(levelPalette(type, variant)));
     }
+}
+
+TownTileColours townTileColours() {
+    return {townPaletteColour(kTownColours.floor),
+            townPaletteColour(kStreetFill),
+            {townPaletteColour(kTownColours.wall), townPaletteColour(kTownColours.wallEdge),
+             townPaletteColour(kTownColours.wallTop), townPaletteColour(kTownColours.wallShade)}};
 }
 
 void addLevelTiles(DataKit& kit) {

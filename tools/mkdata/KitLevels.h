@@ -1,6 +1,7 @@
 // Placeholder level files: palettes, tile tables, pieces and block pictures per dungeon type,
 // and the layout files of the town and the fixed levels.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,15 @@ struct KitLayoutFile {
     std::vector<std::uint8_t> bytes;
 };
 std::vector<KitLayoutFile> kitLayoutFiles();
+
+// The colours of the town's tiles in its palette: the grass, the streets, and the four colours
+// of a house wall (face, outline, top, shade).
+struct TownTileColours {
+    std::array<std::uint8_t, 3> grass;
+    std::array<std::uint8_t, 3> street;
+    std::array<std::array<std::uint8_t, 3>, 4> wall;
+};
+TownTileColours townTileColours();
 
 // Every palette file addLevelPalettes writes.
 std::vector<std::string> kitLevelPaletteNames();

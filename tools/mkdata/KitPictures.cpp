@@ -56,6 +56,12 @@ std::uint8_t placeholderColour(const std::string& name) {
     return static_cast<std::uint8_t>(32 + h % 200);
 }
 
+std::array<std::uint8_t, 3> townPaletteColour(int n) {
+    const encoders::PaletteBytes palette = kitPalette(0);
+    const std::size_t at = 3 * static_cast<std::size_t>(n & 255);
+    return {palette[at], palette[at + 1], palette[at + 2]};
+}
+
 void addPalettes(DataKit& kit) {
     kit.add(KitArchive::Base, "levels\\towndata\\town.pal", encoders::encodePal(kitPalette(0)));
     kit.add(KitArchive::Data, "palette\\general.pal", encoders::encodePal(kitPalette(1)));
