@@ -3,14 +3,41 @@
 #include "app/GameHost.h"
 #include "app/GameManager.h"
 #include "app/GameWorldServices.h"
+#include "app/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "gfx/ImageLoader.h"
+#include "gfx/RenderContext.h"
 #include "world/ResourceManager.h"
 #include "world/World.h"
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {
     return std::make_unique<GameWorldServices>(level);
 }
+
+namespace {
+
+// How many steps the level palette's water or lava colours take in a cycle, by dungeon type
+// 1 to 4.
+constexpr std::int32_t kCycleCounts[] = {1, 8, 31, 26};
+
+// The rendering context takes the palette the tileset made current as its level palette,
+// with the colour cycling of the level's type.
+void takeLevelPalette(int dungeonType) {
+    GameHost* host = GameHost::current();
+    ScreenPort* screen = host ? host->screen() : nullptr;
+    if (!screen || !ImageLoader::exists()) return;
+    screen->cyclePalette();
+    const std::string file = ImageLoader::instance().paletteName();
+    if (!file.empty()) screen->setPalette(file);
+    if (dungeonType < 1 || dungeonType > 4) return;
+    screen->cyclePalette();
+    if (RenderContext* context = screen->context()) {
+        context->cycle().cycleStart = 1;
+        context->cycle().cycleCount = kCycleCounts[dungeonType - 1];
+    }
+}
+
+}  // namespace
 
 void GameLevelServices::onLevelLoad(Level&) {}
 
@@ -37,7 +64,9 @@ void* GameLevelServices::loadTileset(std::uint32_t dungeonType, std::int32_t pal
     ResourceManager& resources = ResourceManager::instance();
     const int type = static_cast<int>(dungeonType);
     resources.loadTilesetTexture(type, paletteVariant);
-    return resources.getTilesetTexture(type, paletteVariant);
+    TileSheets* sheets = resources.getTilesetTexture(type, paletteVariant);
+    takeLevelPalette(type);
+    return sheets;
 }
 
 void* GameLevelServices::loadBlockTexture(std::int32_t mode, std::uint32_t firstType,

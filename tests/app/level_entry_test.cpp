@@ -14,6 +14,7 @@
 #include "mkdata/KitPictures.h"
 #include "render/KitTiles.h"
 #include "render/TileSheets.h"
+#include "render/TilesetTables.h"
 #include "support/ArchiveFixture.h"
 #include "world/Level.h"
 #include "world/ResourceManager.h"
@@ -112,6 +113,10 @@ TEST_F(LevelEntryTest, ARequestForADungeonLevelBuildsLoadsAndPlaysIt) {
     EXPECT_EQ(level.world()->hero(), &Player::instance());
     EXPECT_THAT(factory.journal, ::testing::Contains("view changeLevel"));
     EXPECT_EQ(factory.viewDouble.progress.back(), 100);
+    // The level's palette went to the rendering context with its tiles.
+    EXPECT_THAT(factory.journal,
+                ::testing::Contains("screen palette " +
+                                    tileset::levelPaletteFile(1, level.paletteVariant)));
 
     const auto lines = logLines("");
     const auto started =
