@@ -2,6 +2,7 @@
 
 #include "app/base/Log.h"
 #include "render/Camera.h"
+#include "render/PlaySprites.h"
 #include "render/TileDrawer.h"
 #include "render/TileSheets.h"
 #include "render/TypeRenderers.h"
@@ -15,15 +16,16 @@ PlayLevelDrawing::PlayLevelDrawing(Level& level, const TileSheets& sheets, TileD
 
 PlayLevelDrawing::~PlayLevelDrawing() = default;
 
-void PlayLevelDrawing::setSpriteDrawer(std::unique_ptr<SpriteDrawer> sprites) {
-    sprites_ = std::move(sprites);
-    if (renderer_) renderer_->setSpriteDrawer(sprites_.get());
+void PlayLevelDrawing::drawSprites(Player& hero) {
+    if (!renderer_) return;
+    sprites_ = std::make_unique<PlaySprites>(*renderer_, scene_, level_, hero);
 }
 
-void PlayLevelDrawing::drawWorld(RenderContext*) {
+void PlayLevelDrawing::drawWorld(RenderContext* context) {
     if (!renderer_) return;
     // The level events turn the animated sheets round: the first one is read at every frame.
     scene_.setAnimatedSheet(static_cast<ImageSheet*>(level_.animSheets[0]));
+    if (sprites_) sprites_->setContext(context);
     renderer_->drawWorld();
 }
 
@@ -45,6 +47,6 @@ std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t fa
         return nullptr;
     }
     auto drawing = std::make_unique<PlayLevelDrawing>(level, *sheets, glTileDrawer());
-    // The entities' sprite drawing is handed to the renderer here.
+    if (Player* hero = level.hero()) drawing->drawSprites(*hero);
     return drawing;
 }

@@ -8,6 +8,8 @@
 #include "render/LevelRenderer.h"
 #include "render/PlayLevelScene.h"
 
+class Player;
+class PlaySprites;
 struct TileSheets;
 
 class PlayLevelDrawing : public LevelDrawing {
@@ -22,8 +24,10 @@ class PlayLevelDrawing : public LevelDrawing {
     void fitToScreen(std::int32_t canvasWidth, std::int32_t canvasHeight) override;
     void advance(std::int32_t milliseconds) override;
 
-    // Where the entities and markers of the queue are drawn; without one they are skipped.
-    void setSpriteDrawer(std::unique_ptr<SpriteDrawer> sprites);
+    // The entities, markers and labels are drawn by the game's sprite drawing, the hero's
+    // look read from the hero; without it they are skipped.
+    void drawSprites(Player& hero);
+    bool drawsSprites() const { return sprites_ != nullptr; }
 
     LevelRenderer& renderer() const { return *renderer_; }
     PlayLevelScene& scene() { return scene_; }
@@ -32,7 +36,7 @@ class PlayLevelDrawing : public LevelDrawing {
     Level& level_;
     PlayLevelScene scene_;
     std::unique_ptr<LevelRenderer> renderer_;
-    std::unique_ptr<SpriteDrawer> sprites_;
+    std::unique_ptr<PlaySprites> sprites_;
 };
 
 // The drawing of a level in play, or null when the level has no renderer or its tile sheets
