@@ -276,11 +276,14 @@ void LevelRenderer::drawQueue() {
             case kDrawLeftWall:
             case kDrawRightWall:
             case kDrawWholePiece:
-                drawWallItem(*item);
+                drawQueuedWall(*item);
                 break;
             case kDrawSpecialLeft:
             case kDrawSpecialRight:
                 drawSpecialPart(*item);
+                break;
+            case kDrawAnimatedPart:
+                drawQueuedAnimation(*item);
                 break;
             default:
                 drawSprite(*item);

@@ -51,6 +51,10 @@ class LevelRenderer {
     virtual void drawQueue();
     // A special wall part of the types that have them; others hand it to the sprite drawing.
     virtual void drawSpecialPart(const DrawItem& item) { drawSprite(item); }
+    // A wall part (kinds 1 to 3) as the type draws it; the lit base drawing by default.
+    virtual void drawQueuedWall(const DrawItem& item) { drawWallItem(item); }
+    // An animated part over a marked tile, for the types that queue them.
+    virtual void drawQueuedAnimation(const DrawItem& item) { drawSprite(item); }
     virtual void queuePieceParts(int piece, int x, int y, int screenX, int screenY,
                                  bool transparent, int ampType);
     virtual void drawAnimatedPart(const DrawItem& item);

@@ -348,30 +348,14 @@ void Type36Renderer::drawMarkedWall(const DrawItem& item) {
     ++spritesDrawn_;
 }
 
-void Type36Renderer::drawQueue() {
-    while (DrawItem* item = queue_.pop()) {
-        switch (item->kind) {
-            case kDrawLeftWall:
-            case kDrawRightWall:
-            case kDrawWholePiece: {
-                SceneCell cell;
-                const bool marked = scene_.cellAt(item->mapX, item->mapY, cell) &&
-                                    scene_.ampType(cell.tile) == 0 &&
-                                    scene_.ampFlags(cell.tile) == 0x40;
-                if (marked)
-                    drawMarkedWall(*item);
-                else
-                    drawWallItem(*item);
-                break;
-            }
-            case kDrawAnimatedPart:
-                drawAnimatedPart(*item);
-                break;
-            default:
-                drawSprite(*item);
-                break;
-        }
-    }
+void Type36Renderer::drawQueuedWall(const DrawItem& item) {
+    SceneCell cell;
+    const bool marked = scene_.cellAt(item.mapX, item.mapY, cell) &&
+                        scene_.ampType(cell.tile) == 0 && scene_.ampFlags(cell.tile) == 0x40;
+    if (marked)
+        drawMarkedWall(item);
+    else
+        drawWallItem(item);
 }
 
 void Type36Renderer::advanceAnimation(int ms) {
@@ -433,22 +417,8 @@ void Type4Renderer::drawAnimatedOverlay(const DrawItem& item) {
                      sheet->height(), light);
 }
 
-void Type4Renderer::drawQueue() {
-    while (DrawItem* item = queue_.pop()) {
-        switch (item->kind) {
-            case kDrawLeftWall:
-            case kDrawRightWall:
-            case kDrawWholePiece:
-                drawWallItem(*item);
-                break;
-            case kDrawAnimatedPart:
-                drawAnimatedOverlay(*item);
-                break;
-            default:
-                drawSprite(*item);
-                break;
-        }
-    }
+void Type4Renderer::drawQueuedAnimation(const DrawItem& item) {
+    drawAnimatedOverlay(item);
 }
 
 void Type4Renderer::advanceAnimation(int ms) {

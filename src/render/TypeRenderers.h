@@ -65,7 +65,8 @@ class Type36Renderer : public LevelRenderer {
   public:
     Type36Renderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer);
     void drawCell(int row, int column) override;
-    void drawQueue() override;
+    void drawQueuedWall(const DrawItem& item) override;
+    void drawQueuedAnimation(const DrawItem& item) override { drawAnimatedPart(item); }
     void advanceAnimation(int ms) override;
 
     const AnimatedSheetClock& clock() const { return clock_; }
@@ -83,7 +84,7 @@ class Type4Renderer : public LevelRenderer {
   public:
     Type4Renderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer);
     void drawCell(int row, int column) override;
-    void drawQueue() override;
+    void drawQueuedAnimation(const DrawItem& item) override;
     void advanceAnimation(int ms) override;
     virtual void drawAnimatedOverlay(const DrawItem& item);
 
