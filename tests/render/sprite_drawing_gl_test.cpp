@@ -22,6 +22,7 @@
 #include "render/SpriteDrawing.h"
 #include "render/TypeRenderers.h"
 #include "support/GlWindow.h"
+#include "support/KitFiguresGlTest.h"
 #include "support/TempDir.h"
 #include "world/MapEffect.h"
 #include "world/Portal.h"
@@ -32,8 +33,8 @@ namespace {
 namespace mg = monstergfx;
 using Pixel = std::array<std::uint8_t, 4>;
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+constexpr int kW = testsupport::KitFiguresGlTest::kWindowWidth;
+constexpr int kH = testsupport::KitFiguresGlTest::kWindowHeight;
 constexpr int kPortalGraphics = 25;
 constexpr int kEffectGraphics = 1;
 
@@ -55,33 +56,7 @@ bool black(const Pixel& p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
 
-class SpriteDrawingGlTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::prepare2dWindow(kW, kH);
-        datakit::DataKit kit;
-        datakit::addPalettes(kit);
-        datakit::addColourMixes(kit);
-        datakit::addFonts(kit);
-        datakit::addMonsterGraphics(kit);
-        datakit::addMissileGraphics(kit);
-        datakit::addHeroGraphics(kit);
-        ASSERT_TRUE(kit.write(dir_.path()));
-        ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll(
-            {dir_.file("Data/game_data/data.mpq"), dir_.file("zarvdat.mpq")}));
-        ResourceManager::destroyInstance();
-    }
-    void TearDown() override {
-        ResourceManager::destroyInstance();
-        ImageLoader::destroyInstance();
-        ArchiveSet::instance().closeAll();
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    }
-
-    testsupport::TempDir dir_{false};
-};
+class SpriteDrawingGlTest : public testsupport::KitFiguresGlTest {};
 
 struct Expected {
     const char* what;

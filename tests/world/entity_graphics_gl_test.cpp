@@ -14,6 +14,7 @@
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSprites.h"
 #include "support/GlWindow.h"
+#include "support/KitFiguresGlTest.h"
 #include "support/TempDir.h"
 #include "world/ResourceManager.h"
 
@@ -23,8 +24,8 @@ namespace mg = monstergfx;
 namespace pg = playergfx;
 using Rgba = std::array<std::uint8_t, 4>;
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+constexpr int kW = testsupport::KitFiguresGlTest::kWindowWidth;
+constexpr int kH = testsupport::KitFiguresGlTest::kWindowHeight;
 
 bool black(const Rgba& p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
@@ -53,34 +54,7 @@ void expectFigure(const char* what, int left, int top, int w, int h, int directi
     EXPECT_TRUE(black(testsupport::windowPixel(x, top + l.bodyTop - 1))) << what;
 }
 
-class EntityGraphicsGlTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::prepare2dWindow(kW, kH);
-        datakit::DataKit kit;
-        datakit::addPalettes(kit);
-        datakit::addColourMixes(kit);
-        datakit::addFonts(kit);
-        datakit::addMonsterGraphics(kit);
-        datakit::addHeroGraphics(kit);
-        datakit::addObjectGraphics(kit);
-        datakit::addMissileGraphics(kit);
-        ASSERT_TRUE(kit.write(dir_.path()));
-        ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll(
-            {dir_.file("Data/game_data/data.mpq"), dir_.file("zarvdat.mpq")}));
-        ResourceManager::destroyInstance();
-    }
-    void TearDown() override {
-        ResourceManager::destroyInstance();
-        ImageLoader::destroyInstance();
-        ArchiveSet::instance().closeAll();
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    }
-
-    testsupport::TempDir dir_{false};
-};
+class EntityGraphicsGlTest : public testsupport::KitFiguresGlTest {};
 
 TEST_F(EntityGraphicsGlTest, KitFiguresDrawAtTheirAnchors) {
     ResourceManager& manager = ResourceManager::instance();
