@@ -5,11 +5,11 @@
 #include <exception>
 #include <string>
 
-#include "app/base/Errors.h"
 #include "app/GameContainer.h"
+#include "app/VideoSystem.h"
+#include "app/base/Errors.h"
 #include "app/base/KeyCodes.h"
 #include "app/base/Log.h"
-#include "app/VideoSystem.h"
 #include "platform/HostPath.h"
 #include "platform/MessageBox.h"
 
@@ -219,12 +219,15 @@ void Application::frame() {
     if (container_->quitRequested()) running_ = false;
     std::uint32_t now = video_.ticks();
     container_->update(static_cast<std::int32_t>(now - previousFrameStart_));
+    bool drawn = true;
     if (fixedWindow()) {
         container_->renderSinglePass(kShownFramesPerSecond);
     } else {
-        container_->render(kShownFramesPerSecond);
+        drawn = container_->render(kShownFramesPerSecond);
     }
-    video_.swapBuffers();
+    // A frame that drew nothing leaves the window showing the last one: a swap would only
+    // cost the presenting of it again, or, with a real back buffer, show undefined pixels.
+    if (drawn) video_.swapBuffers();
     std::int32_t delay = startup::limiterDelay(container_->framesPerSecond(), now, video_.ticks());
     if (delay > 0) video_.delay(static_cast<std::uint32_t>(delay));
     previousFrameStart_ = now;

@@ -352,8 +352,16 @@ void GameContainer::finishFrame(float fps) {
     }
 }
 
-void GameContainer::render(float fps) {
-    if (!screen_) return;
+bool GameContainer::stillFrame() const {
+    return interfacePass_ && gameState() == GameManager::OutOfGame &&
+           !(view_ && view_->showsGame()) && !moviePlaying_ && !fpsOverlay_ &&
+           !screenshotRequested_;
+}
+
+bool GameContainer::render(float fps) {
+    if (!screen_) return true;
+    if (stillFrame()) return screen_->drawStillFrame([this] { drawInterfaceLayer(); });
+    screen_->forgetStillFrame();
     if (worldFrameCounter_ == 0) {
         screen_->beginWorld();
         drawWorldPass();
@@ -368,10 +376,12 @@ void GameContainer::render(float fps) {
         screen_->presentInterface();
     }
     finishFrame(fps);
+    return true;
 }
 
 void GameContainer::renderSinglePass(float fps) {
     if (!screen_) return;
+    screen_->forgetStillFrame();
     screen_->beginWorld();
     drawWorldPass();
     if (interfacePass_) drawInterfaceLayer();

@@ -51,7 +51,9 @@ class GameContainer : public GameHost,
     // One frame: music, screen effects, palette cycling, the logic tick and key repeat.
     void update(std::int32_t elapsedMs);
     void tick(std::int32_t logicDeltaMs);
-    void render(float fps);
+    // False when the frame drew nothing because it would show what the window holds already
+    // (a still menu): the window then needs no buffer swap.
+    bool render(float fps);
     void renderSinglePass(float fps);
 
     void onKeyDown(const KeyEvent& event) override;
@@ -134,6 +136,9 @@ class GameContainer : public GameHost,
     void drawWorldPass();
     void drawInterfaceLayer();
     void finishFrame(float fps);
+    // Whether this frame draws only the interface over an empty world, with nothing of its
+    // own on top: the screen may then draw only what changed.
+    bool stillFrame() const;
     std::int32_t windowWidth() const;
     std::int32_t windowHeight() const;
 

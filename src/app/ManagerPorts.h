@@ -3,6 +3,7 @@
 // and the level builders. Each real manager joins through a small adapter; tests use doubles.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,21 @@ class ScreenPort {
     virtual void beginInterface() = 0;
     virtual void endInterface() = 0;
     virtual void presentInterface() = 0;
+    // A frame of the interface alone over a world with nothing drawn; false when the screen
+    // found it the same as the last such frame and drew nothing (the window needs no swap).
+    // Screens that cannot tell draw every pass.
+    virtual bool drawStillFrame(const std::function<void()>& drawInterface) {
+        beginWorld();
+        endWorld();
+        presentWorld();
+        beginInterface();
+        drawInterface();
+        endInterface();
+        presentInterface();
+        return true;
+    }
+    // The next still frame is drawn whole.
+    virtual void forgetStillFrame() {}
 
     virtual void deleteTargets() = 0;
     // Geometry and render targets for a new window size.

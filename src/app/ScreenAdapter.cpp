@@ -68,6 +68,12 @@ void ScreenAdapter::endInterface() {
 void ScreenAdapter::presentInterface() {
     screen_->presentInterface();
 }
+bool ScreenAdapter::drawStillFrame(const std::function<void()>& drawInterface) {
+    return screen_->drawStillFrame(drawInterface);
+}
+void ScreenAdapter::forgetStillFrame() {
+    screen_->forgetStillFrame();
+}
 void ScreenAdapter::deleteTargets() {
     screen_->deleteTargets();
 }
@@ -90,8 +96,8 @@ void ScreenAdapter::cyclePalette() {
     if (RenderContext* context = screen_->context()) context->cyclePalette();
 }
 
-void ScreenAdapter::drawText(std::int32_t font, std::int32_t colour, std::int32_t x,
-                             std::int32_t y, const std::string& text) {
+void ScreenAdapter::drawText(std::int32_t font, std::int32_t colour, std::int32_t x, std::int32_t y,
+                             const std::string& text) {
     RenderContext* context = screen_->context();
     if (context && context->font()) context->font()->drawText(text, x, y, colour, font, false);
 }

@@ -30,6 +30,8 @@ class ScreenAdapter : public ScreenPort {
     void beginInterface() override;
     void endInterface() override;
     void presentInterface() override;
+    bool drawStillFrame(const std::function<void()>& drawInterface) override;
+    void forgetStillFrame() override;
     void deleteTargets() override;
     void rebuildTargets(std::int32_t windowWidth, std::int32_t windowHeight) override;
     void saveScreenshot() override;

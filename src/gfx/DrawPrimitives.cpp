@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/NamedColors.h"
 
@@ -24,6 +25,12 @@ void stopTexturing() {
 
 void drawFilledRect(float x, float y, float w, float h) {
     stopTexturing();
+    if (drawnarea::rehearsing()) {
+        DrawKey key;
+        for (float v : {x, y, w, h}) key.add(v);
+        drawnarea::rehearse(x, y, x + w, y + h, key);
+        return;
+    }
     drawnarea::add(x, y, x + w, y + h);
     glBegin(GL_QUADS);
     glVertex2f(x, y);
@@ -49,6 +56,13 @@ void drawShade(float x, float y, float w, float h) {
 
 void drawLine(float x0, float y0, float x1, float y1) {
     stopTexturing();
+    if (drawnarea::rehearsing()) {
+        DrawKey key;
+        for (float v : {x0, y0, x1, y1}) key.add(v);
+        drawnarea::rehearse(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1),
+                            key);
+        return;
+    }
     drawnarea::add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     glBegin(GL_LINES);
     glVertex2f(x0, y0);

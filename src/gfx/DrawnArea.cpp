@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/DrawRecord.h"
+
 TexelRect TexelRect::unite(const TexelRect& o) const {
     if (empty()) return o;
     if (o.empty()) return *this;
@@ -72,7 +74,8 @@ void DrawnArea::add(TexelRect rect) {
 namespace drawnarea {
 namespace {
 DrawnArea* current = nullptr;
-}
+std::vector<DrawRecord>* rehearsal = nullptr;
+}  // namespace
 
 void record(DrawnArea* area) {
     current = area;
@@ -82,14 +85,16 @@ DrawnArea* recording() {
     return current;
 }
 
-void add(float x0, float y0, float x1, float y1, float margin) {
-    if (!current) return;
+namespace {
+
+// The texels (x0, y0)-(x1, y1) in modelview coordinates cover, widened by margin; false when
+// no plain rectangle holds them (the whole target then).
+bool toTexels(float x0, float y0, float x1, float y1, float margin, TexelRect& out) {
     // Translations and scales of the modelview move the drawing: its corners go through it.
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
     if (m[3] != 0.0f || m[7] != 0.0f || m[15] != 1.0f) {
-        current->addAll();  // a projective modelview: no plain rectangle holds it
-        return;
+        return false;  // a projective modelview: no plain rectangle holds it
     }
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
@@ -103,18 +108,53 @@ void add(float x0, float y0, float x1, float y1, float margin) {
         if (i == 0 || ty > maxY) maxY = ty;
     }
     if (!(minX == minX) || !(maxX == maxX) || !(minY == minY) || !(maxY == maxY)) {
-        current->addAll();  // a matrix no one can follow
-        return;
+        return false;  // a matrix no one can follow
     }
     // Far outside the target is outside it: clamped before the conversion to int.
     auto clampToInt = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
-    current->add(
-        TexelRect{clampToInt(std::floor(minX - margin)), clampToInt(std::floor(minY - margin)),
-                  clampToInt(std::ceil(maxX + margin)), clampToInt(std::ceil(maxY + margin))});
+    out = TexelRect{clampToInt(std::floor(minX - margin)), clampToInt(std::floor(minY - margin)),
+                    clampToInt(std::ceil(maxX + margin)), clampToInt(std::ceil(maxY + margin))};
+    return true;
+}
+
+}  // namespace
+
+void add(float x0, float y0, float x1, float y1, float margin) {
+    if (!current) return;
+    TexelRect rect;
+    if (toTexels(x0, y0, x1, y1, margin, rect)) {
+        current->add(rect);
+    } else {
+        current->addAll();
+    }
+}
+
+void rehearseInto(std::vector<DrawRecord>* records) {
+    rehearsal = records;
+}
+
+bool rehearsing() {
+    return rehearsal != nullptr;
+}
+
+void rehearse(float x0, float y0, float x1, float y1, const DrawKey& drawn, float margin) {
+    if (!rehearsal) return;
+    DrawKey key = drawn;
+    add(x0, y0, x1, y1, margin);
+    DrawRecord record;
+    record.unknown = !toTexels(x0, y0, x1, y1, margin, record.rect);
+    drawrecord::addGlState(key);
+    record.key = key.value();
+    rehearsal->push_back(record);
 }
 
 void addAll() {
     if (current) current->addAll();
+    if (rehearsal) {
+        DrawRecord record;
+        record.unknown = true;
+        rehearsal->push_back(record);
+    }
 }
 
 bool startsInvisible() {

@@ -8,6 +8,7 @@
 // calls of its own must report it too, with drawnarea::add or drawnarea::addAll, or what it
 // draws may never reach the window.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 // Texels [x0, x1) x [y0, y1) of a target, y counted as the target's projection counts it.
@@ -48,6 +49,9 @@ class DrawnArea {
     int height_ = 0;
 };
 
+class DrawKey;
+struct DrawRecord;
+
 namespace drawnarea {
 
 // The area that drawing goes to from now on; null while drawing goes to the window or no
@@ -60,6 +64,15 @@ DrawnArea* recording();
 void add(float x0, float y0, float x1, float y1, float margin = 1.0f);
 // Drawing whose place is not known.
 void addAll();
+
+// While a rehearsal records into records, the primitives draw nothing: each reports its
+// rectangle as add does, with a key of what it would draw (rehearse), and leaves GL's state as
+// the draw would. Null ends the rehearsal.
+void rehearseInto(std::vector<DrawRecord>* records);
+bool rehearsing();
+// The draw of (x0, y0)-(x1, y1), as add takes it, whose content the primitive has fed into
+// key; the GL state it depends on is added here.
+void rehearse(float x0, float y0, float x1, float y1, const DrawKey& key, float margin = 1.0f);
 
 // Whether a draw in the current GL colour, starting a pass that has drawn nothing yet, would
 // leave the target as it is: a colour of alpha 0, modulated textures and no shader give

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/Font.h"
 
@@ -14,7 +15,7 @@ void Font::drawText(const std::string& text, int x, int y, int variant, int font
     if (quads.empty()) return;
 
     const FontTexture& page = textures_[font][fonts::variantSlot(font, variant)];
-    if (drawnarea::recording()) {
+    if (drawnarea::recording() || drawnarea::rehearsing()) {
         float left = quads[0].left, top = quads[0].top, right = quads[0].right;
         float bottom = quads[0].bottom;
         for (const GlyphQuad& q : quads) {
@@ -22,6 +23,20 @@ void Font::drawText(const std::string& text, int x, int y, int variant, int font
             right = std::max({right, q.left, q.right});
             top = std::min({top, q.top, q.bottom});
             bottom = std::max({bottom, q.top, q.bottom});
+        }
+        if (drawnarea::rehearsing()) {
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, page.id);
+            DrawKey key;
+            for (const GlyphQuad& q : quads) {
+                for (float v : {q.left, q.top, q.right, q.bottom, q.uMin, q.vMin, q.uMax, q.vMax})
+                    key.add(v);
+            }
+            drawnarea::rehearse(left, top, right, bottom, key);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glDisable(GL_TEXTURE_2D);
+            boundtexture::forget();
+            return;
         }
         drawnarea::add(left, top, right, bottom);
     }

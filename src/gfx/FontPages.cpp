@@ -7,6 +7,7 @@
 #include "gfx/FontPage.h"
 #include "gfx/IcelData.h"
 #include "gfx/PictureLoaders.h"
+#include "gfx/TextureChanges.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ Font::~Font() {
 void Font::deleteTextures() {
     for (auto& variants : textures_) {
         for (FontTexture& texture : variants) {
-            if (texture.id != 0) glDeleteTextures(1, &texture.id);
+            if (texture.id != 0) {
+                glDeleteTextures(1, &texture.id);
+                texturechanges::note();
+            }
             texture = FontTexture{};
         }
     }

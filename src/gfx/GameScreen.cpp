@@ -16,6 +16,7 @@
 #include "gfx/NamedColors.h"
 #include "gfx/PictureLoaders.h"
 #include "gfx/RenderContext.h"
+#include "gfx/TextureChanges.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
     }
     // New targets hold nothing drawn yet, nor a clear.
     worldCleared_ = false;
+    stillKnown_ = false;
     drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
                   static_cast<int>(geometry_.targetHeightA));
     drawnB_.reset(static_cast<int>(geometry_.targetWidthB),
@@ -232,7 +234,17 @@ void GameScreen::presentWorld() {
     // moved or not. A clear gives the same pixels without sampling the target.
     if (drawnA_.empty() && colour[3] >= 1.0f && !glIsEnabled(GL_SCISSOR_TEST)) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (redrawnWindow_.empty()) {
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            const int windowH = static_cast<int>(geometry_.windowHeight);
+            glEnable(GL_SCISSOR_TEST);
+            for (const TexelRect& w : redrawnWindow_) {
+                glScissor(w.x0, windowH - w.y1, w.x1 - w.x0, w.y1 - w.y0);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         stopTexturing();
         resetColor();
@@ -254,12 +266,16 @@ void GameScreen::presentWorld() {
     resetColor();
 }
 
-void GameScreen::beginInterface() {
-    if (noFramebuffers_) return;
+void GameScreen::bindInterfaceTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebufferB_);
     glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthB),
                static_cast<GLsizei>(geometry_.targetHeightB));
     project(0.0f, geometry_.targetWidthB, 0.0f, geometry_.targetHeightB);
+}
+
+void GameScreen::beginInterface() {
+    if (noFramebuffers_) return;
+    bindInterfaceTarget();
     // Cleared to transparent black; filling it with transparent black on top changes nothing.
     glClear(GL_COLOR_BUFFER_BIT);
     // The pass starts in the default colour: the first picture of a pass (a menu's background)
@@ -292,17 +308,14 @@ void GameScreen::presentInterface() {
     stopTexturing();
 }
 
-void GameScreen::presentDrawnInterface() const {
-    // Away from what was drawn the target is transparent black, which blends to nothing: the
-    // quad is drawn through a scissor around each drawn rectangle only. The rectangles are
-    // widened by the texels the linear filter reaches, and joined where they meet so that no
-    // window pixel is blended twice.
+std::vector<TexelRect> GameScreen::windowRectsOf(const std::vector<TexelRect>& texels) const {
+    // Widened by the texels the linear filter reaches.
     const int windowW = static_cast<int>(geometry_.windowWidth);
     const int windowH = static_cast<int>(geometry_.windowHeight);
     const float toWindowX = geometry_.windowWidth / geometry_.canvasWidthB;
     const float toWindowY = geometry_.windowHeight / geometry_.canvasHeightB;
     std::vector<TexelRect> shown;
-    for (const TexelRect& r : drawnB_.rects()) {
+    for (const TexelRect& r : texels) {
         TexelRect w{static_cast<int>(std::floor((r.x0 - 2) * toWindowX)) - 1,
                     static_cast<int>(std::floor((r.y0 - 2) * toWindowY)) - 1,
                     static_cast<int>(std::ceil((r.x1 + 2) * toWindowX)) + 1,
@@ -310,6 +323,17 @@ void GameScreen::presentDrawnInterface() const {
         shown.push_back(w.intersect(TexelRect{0, 0, windowW, windowH}));
     }
     mergeOverlapping(shown);
+    return shown;
+}
+
+void GameScreen::presentDrawnInterface() const {
+    // Away from what was drawn the target is transparent black, which blends to nothing: the
+    // quad is drawn through a scissor around each drawn rectangle only, joined where they
+    // meet so that no window pixel is blended twice. A still frame redrawing part of the
+    // window draws it over all of that part: what its old pixels showed of B must go too.
+    const int windowH = static_cast<int>(geometry_.windowHeight);
+    const std::vector<TexelRect> shown =
+        redrawnWindow_.empty() ? windowRectsOf(drawnB_.rects()) : redrawnWindow_;
     if (shown.empty()) return;
     glEnable(GL_SCISSOR_TEST);
     for (const TexelRect& w : shown) {
@@ -350,6 +374,10 @@ std::unique_ptr<ScreenCapture> GameScreen::capture() {
 
 void GameScreen::stretchToCanvas(int x0, int y0, int x1, int y1) {
     if (noFramebuffers_ || x1 == x0) return;
+    if (drawnarea::rehearsing()) {
+        drawnarea::addAll();  // a copy within the target: its content has no key
+        return;
+    }
     const int e = static_cast<int>((geometry_.canvasWidthB / (x1 - x0)) * (y1 - y0));
     const int f = static_cast<int>((geometry_.canvasHeightB - e) * 0.5f);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebufferB_);
@@ -360,4 +388,117 @@ void GameScreen::stretchToCanvas(int x0, int y0, int x1, int y1) {
                           std::max(f, e + f)});
     glBindFramebuffer(GL_FRAMEBUFFER, framebufferB_);
     bindWindow();
+}
+
+std::uint64_t GameScreen::stillLook() const {
+    DrawKey key;
+    for (float v : {geometry_.windowWidth, geometry_.windowHeight, geometry_.canvasWidthB,
+                    geometry_.canvasHeightB, geometry_.targetWidthB, geometry_.targetHeightB,
+                    geometry_.extentUB, geometry_.extentVB}) {
+        key.add(v);
+    }
+    key.add(static_cast<std::int64_t>(windowFramebuffer_));
+    const Color* tint = fade_.tint();
+    key.add(static_cast<std::int64_t>(tint != nullptr));
+    if (tint) {
+        for (float v : {tint->red, tint->green, tint->blue, tint->alpha}) key.add(v);
+    }
+    return key.value();
+}
+
+void GameScreen::drawStillFrameWhole(const std::function<void()>& drawInterface) {
+    beginWorld();
+    endWorld();
+    presentWorld();
+    beginInterface();
+    drawInterface();
+    endInterface();
+    presentInterface();
+}
+
+bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
+    // Only an opaque present of the empty world covers the window with the same black each
+    // frame; a translucent tint lets the window's older pixels through.
+    const Color* tint = fade_.tint();
+    if (noFramebuffers_ || (tint && tint->alpha < 1.0f)) {
+        stillKnown_ = false;
+        drawStillFrameWhole(drawInterface);
+        return true;
+    }
+    const int widthB = static_cast<int>(geometry_.targetWidthB);
+    const int heightB = static_cast<int>(geometry_.targetHeightB);
+
+    // The rehearsal, in the state the world's present leaves, through a scissor of no pixels
+    // should any drawing slip past the primitives.
+    std::vector<DrawRecord> records;
+    records.reserve(stillRecords_.size());
+    DrawnArea rehearsed;
+    rehearsed.reset(widthB, heightB);
+    bindInterfaceTarget();
+    stopTexturing();
+    resetColor();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    drawnarea::record(&rehearsed);
+    drawnarea::rehearseInto(&records);
+    drawInterface();
+    drawnarea::rehearseInto(nullptr);
+    drawnarea::record(nullptr);
+    glDisable(GL_SCISSOR_TEST);
+    bindWindow();
+    windowView();
+
+    const std::uint64_t look = stillLook();
+    DrawnArea changed;
+    changed.reset(widthB, heightB);
+    if (!stillKnown_ || look != stillLook_ || texturechanges::count() != stillTextures_) {
+        changed.addAll();
+    } else {
+        addChangedArea(stillRecords_, records, changed);
+    }
+    if (changed.empty()) return false;
+    stillRecords_ = std::move(records);
+    stillLook_ = look;
+    stillKnown_ = true;
+
+    const bool whole = changed.rects().size() == 1 && changed.rects()[0].x0 == 0 &&
+                       changed.rects()[0].y0 == 0 && changed.rects()[0].x1 == widthB &&
+                       changed.rects()[0].y1 == heightB;
+    if (whole) {
+        drawStillFrameWhole(drawInterface);
+        stillTextures_ = texturechanges::count();
+        return true;
+    }
+
+    // Target B again inside the changed rectangles only; it keeps the rest from the last frame.
+    beginWorld();
+    endWorld();
+    bindInterfaceTarget();
+    glEnable(GL_SCISSOR_TEST);
+    DrawnArea pass;
+    for (const TexelRect& r : changed.rects()) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        stopTexturing();
+        resetColor();
+        // Each pass starts as a whole one does: nothing drawn yet.
+        pass.reset(widthB, heightB);
+        drawnarea::record(&pass);
+        drawInterface();
+        drawnarea::record(nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    drawnB_ = rehearsed;
+    bindWindow();
+    windowView();
+
+    // A window that keeps its pixels across the swap needs only the changed part presented;
+    // after a swap of a real back buffer the window holds nothing to build on.
+    if (windowFramebuffer_ != 0) redrawnWindow_ = windowRectsOf(changed.rects());
+    resetColor();
+    presentWorld();
+    presentInterface();
+    redrawnWindow_.clear();
+    stillTextures_ = texturechanges::count();
+    return true;
 }

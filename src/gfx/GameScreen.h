@@ -2,9 +2,12 @@
 // zoom, fades, screen shake and screenshots.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "gfx/Color.h"
+#include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/ScreenCapture.h"
 #include "gfx/ScreenFade.h"
@@ -46,6 +49,16 @@ class GameScreen {
     void beginInterface();
     void endInterface();
     void presentInterface();
+
+    // A whole frame of the interface over a world with nothing drawn (the menus), drawn by
+    // drawInterface: a rehearsal of it, which draws nothing, finds what changed since the last
+    // such frame, and only that is drawn again into target B and, where the window keeps its
+    // pixels across a buffer swap, onto the window. The pixels are those of the full passes.
+    // False when nothing changed: nothing was drawn, and the window still holds the last frame
+    // and needs no swap. drawInterface may run more than once: it must change no state.
+    bool drawStillFrame(const std::function<void()>& drawInterface);
+    // The next still frame is drawn whole: a frame in between drew the world or the window.
+    void forgetStillFrame() { stillKnown_ = false; }
 
     // Zooms 0 to 0.35 show less of the canvas, larger; others are ignored.
     void setZoom(float zoom);
@@ -92,6 +105,16 @@ class GameScreen {
     void bindWindow() const;
     // Target B's quad over the window, only where its drawn area can show.
     void presentDrawnInterface() const;
+    // The window rectangles (top-down) whose pixels sample the texels of these rectangles of
+    // target B, joined where they overlap.
+    std::vector<TexelRect> windowRectsOf(const std::vector<TexelRect>& texels) const;
+    // Target B bound for drawing, with its viewport and projection.
+    void bindInterfaceTarget() const;
+    // A digest of everything besides the interface's draws that a still frame's pixels
+    // depend on: sizes, the tint, the window.
+    std::uint64_t stillLook() const;
+    // The passes of a still frame drawn whole.
+    void drawStillFrameWhole(const std::function<void()>& drawInterface);
 
     std::unique_ptr<Palette> townPalette_;
     std::unique_ptr<RenderContext> context_;
@@ -114,4 +137,11 @@ class GameScreen {
     bool worldCleared_ = false;
     DrawnArea drawnB_;
     float presentX_ = 0.0f;
+    // The last still frame: its rehearsal's draws, its look and the texture changes then.
+    std::vector<DrawRecord> stillRecords_;
+    bool stillKnown_ = false;
+    std::uint64_t stillLook_ = 0;
+    std::uint64_t stillTextures_ = 0;
+    // While a still frame redraws part of the window: the window rectangles it redraws.
+    std::vector<TexelRect> redrawnWindow_;
 };

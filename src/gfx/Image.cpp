@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
+#include "gfx/TextureChanges.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ Image::~Image() {
     if (!build_->textureIds.empty()) {
         glDeleteTextures(static_cast<GLsizei>(build_->textureIds.size()),
                          build_->textureIds.data());
+        texturechanges::note();
     }
 }
 
@@ -56,7 +59,7 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         return;
     }
-    drawnarea::add(x0, y0, x1, y1);
+    if (!drawnarea::rehearsing()) drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
     auto corner = [&](int which) {
         if (!corners) return;
@@ -66,6 +69,23 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     if (colourMode_ == kImageColourTint) {
         primaryOf(cornerColours_[0]);
         if (lit) secondaryOf(cornerColours_[0]);
+    }
+    if (drawnarea::rehearsing()) {
+        DrawKey key;
+        key.add(static_cast<std::int64_t>(build_->textureIds[n]));
+        for (float v : {t.uMin, t.vMin, t.uMax, t.vMax}) key.add(v);
+        key.add(static_cast<std::int64_t>(corners));
+        key.add(static_cast<std::int64_t>(lit));
+        if (corners) {
+            for (const Color& c : cornerColours_) {
+                for (float v : {c.red, c.green, c.blue, c.alpha}) key.add(v);
+            }
+        }
+        drawnarea::rehearse(x0, y0, x1, y1, key);
+        // The state the quad's vertices would have left.
+        if (corners && lit) secondaryOf(cornerColours_[1]);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        return;
     }
     glBegin(GL_QUADS);
     corner(0);

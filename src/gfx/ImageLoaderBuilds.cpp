@@ -19,6 +19,7 @@
 #include "gfx/PowerOfTwo.h"
 #include "gfx/RgbaCellWriter.h"
 #include "gfx/SheetPlan.h"
+#include "gfx/TextureChanges.h"
 #include "gfx/TextureUpload.h"
 
 namespace {
@@ -247,6 +248,7 @@ std::unique_ptr<TextureBuild> ImageLoader::buildPcxImage(bool keyed, const std::
     glDisable(GL_TEXTURE_2D);
     checkGlError("Failed to create Image Pcx Texture - disable texture");
     pcx.freePixels();
+    texturechanges::note();
     checkGlError("Failed to create Image Pcx Texture - exit");
     return build;
 }

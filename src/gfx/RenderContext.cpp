@@ -12,6 +12,7 @@
 #include "gfx/BoundTexture.h"
 #include "gfx/ColorMixTable.h"
 #include "gfx/DrawPrimitives.h"
+#include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/Font.h"
 #include "gfx/FrameRuns.h"
@@ -142,7 +143,7 @@ void RenderContext::drawBatch(float pointSize, const Color* brightening) {
             glEnable(GL_COLOR_SUM);
             glSecondaryColor3f(brightening->red, brightening->green, brightening->blue);
         }
-        if (drawnarea::recording()) {
+        if (drawnarea::recording() || drawnarea::rehearsing()) {
             const std::int32_t* v = points_.vertices();
             std::int32_t minX = v[0], maxX = v[0], minY = v[1], maxY = v[1];
             for (int i = 1; i < count; ++i) {
@@ -152,9 +153,24 @@ void RenderContext::drawBatch(float pointSize, const Color* brightening) {
                 maxY = std::max(maxY, v[2 * i + 1]);
             }
             // A point is centred half a pixel in and reaches half its size around that.
-            drawnarea::add(static_cast<float>(minX), static_cast<float>(minY),
-                           static_cast<float>(maxX) + 1.0f, static_cast<float>(maxY) + 1.0f,
-                           pointSize * 0.5f + 1.0f);
+            const float x0 = static_cast<float>(minX), y0 = static_cast<float>(minY);
+            const float x1 = static_cast<float>(maxX) + 1.0f, y1 = static_cast<float>(maxY) + 1.0f;
+            const float margin = pointSize * 0.5f + 1.0f;
+            if (drawnarea::rehearsing()) {
+                glPointSize(pointSize);
+                DrawKey key;
+                key.add(v, static_cast<std::size_t>(count) * 2 * sizeof *v);
+                key.add(points_.colours(), static_cast<std::size_t>(count) * 4);
+                drawnarea::rehearse(x0, y0, x1, y1, key, margin);
+                if (brightening) {
+                    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+                    glDisable(GL_COLOR_SUM);
+                }
+                glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+                glPointSize(1.0f);
+                return;
+            }
+            drawnarea::add(x0, y0, x1, y1, margin);
         }
         glPointSize(pointSize);
         glPushMatrix();

@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/TextureChanges.h"
 
 std::uint32_t newTextureName() {
     GLuint id = 0;
@@ -26,4 +27,5 @@ void uploadPage(std::uint32_t id, int width, int height, const std::uint8_t* tex
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
+    texturechanges::note();
 }

@@ -2,6 +2,7 @@
 // what it is asked into one shared journal so that tests can check the order of calls.
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,12 @@ class Screen : public ScreenPort {
     void beginInterface() override { note("beginInterface"); }
     void endInterface() override { note("endInterface"); }
     void presentInterface() override { note("presentInterface"); }
+    bool drawStillFrame(const std::function<void()>& drawInterface) override {
+        note("stillFrame");
+        drawInterface();
+        return stillDrawn;
+    }
+    void forgetStillFrame() override { ++stillForgotten; }
     void deleteTargets() override { note("deleteTargets"); }
     void rebuildTargets(std::int32_t w, std::int32_t h) override {
         note("rebuildTargets " + std::to_string(w) + "x" + std::to_string(h));
@@ -65,6 +72,8 @@ class Screen : public ScreenPort {
     std::int32_t tintMode = 0;
     bool fadeBlack = false;
     int paletteSteps = 0;
+    bool stillDrawn = true;
+    int stillForgotten = 0;
     std::vector<std::int32_t> updates;
     void (*throwOnUpdate)() = nullptr;
 
@@ -82,8 +91,8 @@ class Cursor : public CursorPort {
     }
     void drawCursor() override { journal_.push_back("cursor draw"); }
     void drawIcon(std::int32_t n, std::int32_t ix, std::int32_t iy) override {
-        journal_.push_back("cursor icon " + std::to_string(n) + " at " + std::to_string(ix) +
-                           "," + std::to_string(iy));
+        journal_.push_back("cursor icon " + std::to_string(n) + " at " + std::to_string(ix) + "," +
+                           std::to_string(iy));
     }
     std::int32_t x = 0, y = 0;
 

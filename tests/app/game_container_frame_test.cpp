@@ -109,6 +109,36 @@ TEST_F(GameContainerFrameTest, RenderDrawsTheWorldThenTheInterfaceOverIt) {
                             "cursor draw", "screen endInterface", "screen presentInterface"));
 }
 
+TEST_F(GameContainerFrameTest, MenusAreStillFramesThatTheScreenMayLeaveUndrawn) {
+    startAtTitle();
+    container->setCursorShown(true);
+    factory.screen->stillDrawn = false;
+    EXPECT_FALSE(container->render(60.0f)) << "nothing changed: no swap";
+    EXPECT_THAT(factory.journal, ElementsAre("screen stillFrame", "view render", "cursor draw"));
+    factory.screen->stillDrawn = true;
+    EXPECT_TRUE(container->render(60.0f));
+
+    // What the frame draws over the interface, and the world in play, are drawn every frame;
+    // the next menu frame is then drawn whole.
+    const int forgotten = factory.screen->stillForgotten;
+    setState(GameManager::Playing);
+    container->onKeyUp({keycode::Home, false, false, false});
+    setState(GameManager::OutOfGame);
+    ASSERT_TRUE(container->fpsOverlay());
+    factory.journal.clear();
+    EXPECT_TRUE(container->render(60.0f));
+    EXPECT_THAT(factory.journal, ::testing::Not(::testing::Contains("screen stillFrame")));
+    EXPECT_EQ(factory.screen->stillForgotten, forgotten + 1);
+    setState(GameManager::Playing);
+    container->onKeyUp({keycode::End, false, false, false});
+    setState(GameManager::OutOfGame);
+    factory.viewDouble.game = true;
+    factory.journal.clear();
+    EXPECT_TRUE(container->render(60.0f));
+    EXPECT_THAT(factory.journal, ::testing::Contains("view drawWorld"));
+    EXPECT_THAT(factory.journal, ::testing::Not(::testing::Contains("screen stillFrame")));
+}
+
 TEST_F(GameContainerFrameTest, SinglePassDrawsEverythingBetweenBeginAndEndOfTheWorld) {
     window.fixed = true;
     startAtTitle();
