@@ -199,6 +199,52 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
     }
 }
 
+// A fade changes the tint each frame, and a translucent tint lets the window's older pixels
+// through: such frames are drawn whole, every one.
+TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
+    const int w = GetParam().first, h = GetParam().second;
+    KORVANTH_REQUIRE_GL_WINDOW(w, h);
+    const MenuState still{"still", 0, 1, 1, 300, 200};
+    std::vector<std::vector<std::uint8_t>> shown[2];
+    for (int full = 0; full < 2; ++full) {
+        Picture picture = makePicture(0);
+        GameScreen screen(w, h, false, ScreenContext::None);
+        auto frame = [&](bool drawnExpected, const char* what) {
+            if (full == 1) {
+                fullFrame(screen, still, *picture.image);
+            } else {
+                EXPECT_EQ(screen.drawStillFrame([&] { drawMenu(still, *picture.image); }),
+                          drawnExpected)
+                    << what;
+            }
+            shown[full].push_back(readWindow(w, h));
+        };
+        frame(true, "first");
+        screen.setFadeTint(Color{0.0f, 0.0f, 0.0f, 1.0f});
+        screen.setTintMode(kTintFadeIn);
+        for (int i = 0; i < 4; ++i) {
+            screen.update(40);
+            frame(true, "fading in");
+        }
+        screen.setTintMode(kTintOff);
+        frame(true, "the fade over");
+        frame(false, "still after the fade");
+        screen.setOwnTint(Color{1.0f, 0.6f, 0.8f, 0.5f});
+        screen.setTintMode(kTintOwnColour);
+        frame(true, "translucent tint");
+        frame(true, "translucent tint again");
+        screen.setOwnTint(Color{0.5f, 1.0f, 0.7f, 1.0f});
+        frame(true, "an opaque tint");
+        frame(false, "the opaque tint, still");
+    }
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+        EXPECT_TRUE(shown[0][i] == shown[1][i])
+            << "frame " << i << " at " << w << " x " << h << ": "
+            << firstDifference(shown[0][i], shown[1][i], w, h);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, StillFrameGlTest,
                          ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768),
                                            std::make_pair(1000, 600)));
