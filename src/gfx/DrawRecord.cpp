@@ -47,7 +47,9 @@ void addEnabled(DrawKey& key, GLenum capability) {
 
 void addGlState(DrawKey& key) {
     addFloats(key, GL_CURRENT_COLOR, 4);
-    addFloats(key, GL_CURRENT_SECONDARY_COLOR, 4);
+    // State that only a stage in use reads is left out: it is whatever earlier drawing left,
+    // which differs between frames that draw the same.
+    if (glIsEnabled(GL_COLOR_SUM)) addFloats(key, GL_CURRENT_SECONDARY_COLOR, 4);
     addFloats(key, GL_MODELVIEW_MATRIX, 16);
     addFloats(key, GL_LINE_WIDTH, 1);
     addFloats(key, GL_POINT_SIZE, 1);
@@ -59,18 +61,19 @@ void addGlState(DrawKey& key) {
         addEnabled(key, capability);
     }
     if (GLEW_ARB_fragment_program) addEnabled(key, GL_FRAGMENT_PROGRAM_ARB);
-    for (GLenum name :
-         {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA,
-          GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA, GL_ALPHA_TEST_FUNC, GL_CURRENT_PROGRAM,
-          GL_SHADE_MODEL, GL_TEXTURE_BINDING_2D, GL_ACTIVE_TEXTURE, GL_LOGIC_OP_MODE}) {
+    for (GLenum name : {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA,
+                        GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA, GL_ALPHA_TEST_FUNC,
+                        GL_CURRENT_PROGRAM, GL_SHADE_MODEL, GL_ACTIVE_TEXTURE, GL_LOGIC_OP_MODE}) {
         addInts(key, name, 1);
     }
     addInts(key, GL_COLOR_WRITEMASK, 4);
+    if (!glIsEnabled(GL_TEXTURE_2D)) return;
     GLint env = 0;
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
     key.add(static_cast<std::int64_t>(env));
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    key.add(static_cast<std::int64_t>(bound));
     if (bound != 0) {
         for (GLenum parameter :
              {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
