@@ -44,15 +44,25 @@ Image::~Image() {
 }
 
 void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
+    const TexRect& t = useWorkTexcoords ? workTexcoords_ : build_->texcoords;
+    const PixelRect& r = useWorkRect ? workRect_ : build_->pixels;
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float x1 = x0 + r.w, y1 = y0 + r.h;
+    const ShapeCorner corners[4] = {{x0, y0, t.uMin, t.vMin},
+                                    {x0, y1, t.uMin, t.vMax},
+                                    {x1, y1, t.uMax, t.vMax},
+                                    {x1, y0, t.uMax, t.vMin}};
+    emitShape(n, corners, r, lit);
+}
+
+void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bounds, bool lit) {
     if (n < 0 || n >= build_->pageCount) return;
     // Texturing stays on after a draw and the untextured draws switch it off: every switch
     // costs the software renderer a state validation, so runs of sprites keep it on.
     glEnable(GL_TEXTURE_2D);
     boundtexture::bind(build_->textureIds[n]);
-    const TexRect& t = useWorkTexcoords ? workTexcoords_ : build_->texcoords;
-    const PixelRect& r = useWorkRect ? workRect_ : build_->pixels;
-    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
-    const float x1 = x0 + r.w, y1 = y0 + r.h;
+    const float x0 = static_cast<float>(bounds.x), y0 = static_cast<float>(bounds.y);
+    const float x1 = x0 + bounds.w, y1 = y0 + bounds.h;
     // A quad that blends to nothing costs the renderer its whole area all the same: only its
     // state is kept.
     if (colourMode_ == kImageColourNone && drawnarea::startsInvisible()) {
@@ -61,11 +71,8 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     }
     if (!drawnarea::rehearsing()) drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
-    auto corner = [&](int which) {
-        if (!corners) return;
-        primaryOf(cornerColours_[which]);
-        if (lit) secondaryOf(cornerColours_[which]);
-    };
+    // The colours are stored top-left, top-right, bottom-left, bottom-right.
+    static constexpr int kColourOf[4] = {0, 2, 3, 1};
     if (colourMode_ == kImageColourTint) {
         primaryOf(cornerColours_[0]);
         if (lit) secondaryOf(cornerColours_[0]);
@@ -73,7 +80,9 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
     if (drawnarea::rehearsing()) {
         DrawKey key;
         key.add(static_cast<std::int64_t>(build_->textureIds[n]));
-        for (float v : {t.uMin, t.vMin, t.uMax, t.vMax}) key.add(v);
+        for (const ShapeCorner& c : shape) {
+            for (float v : {c.x - x0, c.y - y0, c.u, c.v}) key.add(v);
+        }
         key.add(static_cast<std::int64_t>(corners));
         key.add(static_cast<std::int64_t>(lit));
         if (corners) {
@@ -82,24 +91,20 @@ void Image::emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit) {
             }
         }
         drawnarea::rehearse(x0, y0, x1, y1, key);
-        // The state the quad's vertices would have left.
-        if (corners && lit) secondaryOf(cornerColours_[1]);
+        // The state the shape's vertices would have left.
+        if (corners && lit) secondaryOf(cornerColours_[kColourOf[3]]);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         return;
     }
     glBegin(GL_QUADS);
-    corner(0);
-    glTexCoord2f(t.uMin, t.vMin);
-    glVertex2f(x0, y0);
-    corner(2);
-    glTexCoord2f(t.uMin, t.vMax);
-    glVertex2f(x0, y1);
-    corner(3);
-    glTexCoord2f(t.uMax, t.vMax);
-    glVertex2f(x1, y1);
-    corner(1);
-    glTexCoord2f(t.uMax, t.vMin);
-    glVertex2f(x1, y0);
+    for (int i = 0; i < 4; ++i) {
+        if (corners) {
+            primaryOf(cornerColours_[kColourOf[i]]);
+            if (lit) secondaryOf(cornerColours_[kColourOf[i]]);
+        }
+        glTexCoord2f(shape[i].u, shape[i].v);
+        glVertex2f(shape[i].x, shape[i].y);
+    }
     glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
@@ -113,6 +118,16 @@ void Image::drawQuadLit(int n, bool useWorkTexcoords, bool useWorkRect) {
     // same reason texturing does.
     glEnable(GL_COLOR_SUM);
     emitQuad(n, useWorkTexcoords, useWorkRect, true);
+    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+}
+
+void Image::drawShape(int n, const ShapeCorner (&corners)[4], const PixelRect& bounds, bool lit) {
+    if (!lit) {
+        emitShape(n, corners, bounds, false);
+        return;
+    }
+    glEnable(GL_COLOR_SUM);
+    emitShape(n, corners, bounds, true);
     glSecondaryColor3f(0.0f, 0.0f, 0.0f);
 }
 

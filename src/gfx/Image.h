@@ -55,6 +55,15 @@ class Image {
     const PixelRect& workRect() const { return workRect_; }
 
   protected:
+    // A corner of a shape drawn from a page: its canvas point and texcoords.
+    struct ShapeCorner {
+        float x, y, u, v;
+    };
+    // A convex four-cornered shape from page n, its corners in the order of the quad's top-left,
+    // bottom-left, bottom-right and top-right, which take those corner colours. bounds is a
+    // rectangle holding every pixel it covers.
+    void drawShape(int n, const ShapeCorner (&corners)[4], const PixelRect& bounds, bool lit);
+
     void drawWith(int n, bool lit) {
         if (lit)
             drawQuadLit(n, true, true);
@@ -72,4 +81,5 @@ class Image {
 
   private:
     void emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit);
+    void emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bounds, bool lit);
 };

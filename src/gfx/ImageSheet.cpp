@@ -17,6 +17,7 @@ ImageSheet::ImageSheet(std::unique_ptr<SheetBuild> build)
     if (sheet.bands.size() ==
         static_cast<std::size_t>(frameCount()) * bandsPerFrame(build_->pixels.h))
         bands_ = sheet.bands;
+    if (static_cast<int>(sheet.diamonds.size()) == frameCount()) diamonds_ = sheet.diamonds;
 }
 
 const FrameBand* ImageSheet::frameBands(int n) const {
@@ -62,4 +63,23 @@ void ImageSheet::drawFramePart(int n, int x, int y, int sx, int sy, int w, int h
     frameTexCoords(n, sx, sy, w, h);
     workRect_ = PixelRect{x, y, w, h};
     drawWith(layout_.frames[n].page, lit);
+}
+
+void ImageSheet::drawFrameDiamond(int n, int x, int y, bool lit) {
+    if (!fitsDiamond(n)) {
+        drawFramePart(n, x, y, 0, 0, width(), height(), lit);
+        return;
+    }
+    const int page = layout_.frames[n].page;
+    const TexRect cell = layout_.cellTexcoords(n);
+    const float pageWidth = build_->pageWidths[page], pageHeight = build_->pageHeights[page];
+    float points[4][2];
+    CellDiamond::corners(height(), points);
+    // Texcoords carry on past the cell at the same scale: pages are powers of two and the
+    // corners eighths of a pixel, so every one is exact.
+    ShapeCorner corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {x + points[i][0], y + points[i][1], cell.uMin + points[i][0] / pageWidth,
+                      cell.vMin + points[i][1] / pageHeight};
+    drawShape(page, corners, PixelRect{x, y, width(), height()}, lit);
 }

@@ -19,6 +19,15 @@ class ImageSheet : public Image {
     // The part (sx, sy, w, h) of frame n at (x, y).
     void drawFramePart(int n, int x, int y, int sx, int sy, int w, int h, bool lit);
 
+    // Frame n with its top-left at (x, y) as its cell's diamond (CellDiamond): the same picture
+    // as drawFrame for a frame that fitsDiamond, drawn in a colour the same at every corner.
+    // Frames that do not fit are drawn whole.
+    void drawFrameDiamond(int n, int x, int y, bool lit);
+    // Whether every visible texel of frame n lies in its cell's diamond (the build looked).
+    bool fitsDiamond(int n) const {
+        return hasFrame(n) && n < static_cast<int>(diamonds_.size()) && diamonds_[n];
+    }
+
     int frameCount() const { return static_cast<int>(layout_.frames.size()); }
     const SheetLayout& layout() const { return layout_; }
     const std::vector<float>& pageWidths() const { return build_->pageWidths; }
@@ -33,6 +42,7 @@ class ImageSheet : public Image {
     bool hasFrame(int n) const { return n >= 0 && n < frameCount(); }
 
     SheetLayout layout_;
-    std::vector<PixelRect> visible_;  // per frame, or empty
-    std::vector<FrameBand> bands_;    // per frame, or empty
+    std::vector<PixelRect> visible_;      // per frame, or empty
+    std::vector<FrameBand> bands_;        // per frame, or empty
+    std::vector<std::uint8_t> diamonds_;  // per frame, or empty
 };

@@ -55,4 +55,7 @@ class SheetBuild : public TextureBuild {
     std::vector<PixelRect> visible;
     // Per frame, bandsPerFrame(height) bands one after another; empty when not looked at.
     std::vector<FrameBand> bands;
+    // Per frame, 1 where its visible texels all lie in its cell's diamond; empty when not
+    // looked at.
+    std::vector<std::uint8_t> diamonds;
 };

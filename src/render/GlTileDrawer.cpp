@@ -30,7 +30,17 @@ class GlTileDrawer : public TileDrawer {
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             const Pending& p = pending_[i];
             const PlannedPart& part = planned_[i];
-            for (const RowRun* run = hidden_.runsBegin(i); run != hidden_.runsEnd(i); ++run)
+            const RowRun* begin = hidden_.runsBegin(i);
+            const RowRun* end = hidden_.runsEnd(i);
+            if (begin == end) continue;
+            if (drawsAsDiamond(p, part, begin, end)) {
+                p.sheet->setCornerColours(p.light.topLeft, p.light.topRight, p.light.bottomLeft,
+                                          p.light.bottomRight);
+                p.sheet->drawFrameDiamond(p.frame, part.x, part.y, p.light.brightens());
+                p.sheet->clearColours();
+                continue;
+            }
+            for (const RowRun* run = begin; run != end; ++run)
                 draw(*p.sheet, p.frame, part.x, part.y + run->first - part.sy, part.sx, run->first,
                      part.w, run->count, p.light);
         }
@@ -85,6 +95,20 @@ class GlTileDrawer : public TileDrawer {
         int frame;
         CornerLight light;
     };
+
+    // A floor drawn whole, in one colour, as its diamond: half the pixels for the same picture.
+    // A lit floor keeps its quad: its colours are spread over the quad's two triangles, and
+    // other triangles would round some of them the other way. A floor with rows left out keeps
+    // its rows: the whole diamond would be more pixels, and cutting it more corners to set up.
+    static bool drawsAsDiamond(const Pending& p, const PlannedPart& part, const RowRun* begin,
+                               const RowRun* end) {
+        const CornerLight& c = p.light;
+        return end - begin == 1 && begin->first == 0 && begin->count == p.sheet->height() &&
+               part.sx == 0 && part.sy == 0 && part.w == p.sheet->width() &&
+               part.h == p.sheet->height() && c.topLeft == c.topRight &&
+               c.topLeft == c.bottomLeft && c.topLeft == c.bottomRight &&
+               p.sheet->fitsDiamond(p.frame);
+    }
 
     static void draw(ImageSheet& sheet, int frame, int x, int y, int sx, int sy, int w, int h,
                      const CornerLight& light) {

@@ -253,10 +253,15 @@ std::unique_ptr<ImageSheet> Tileset::buildBlockPages(BlockKind kind, const std::
         }
         // The drawer leaves out the bands of a part that show nothing or lie under later
         // opaque parts.
-        for (int k = 0; k < page.cellCount; ++k)
-            appendFrameBands(pageBuffer_.data(), page.width, page.height,
-                             (k % page.columns) * cellWidth, (k / page.columns) * cellHeight,
-                             cellWidth, cellHeight, build->bands);
+        // Floors whose texels all lie in their diamond are drawn as the diamond.
+        for (int k = 0; k < page.cellCount; ++k) {
+            const int cellX = (k % page.columns) * cellWidth;
+            const int cellY = (k / page.columns) * cellHeight;
+            appendFrameBands(pageBuffer_.data(), page.width, page.height, cellX, cellY, cellWidth,
+                             cellHeight, build->bands);
+            build->diamonds.push_back(visibleInsideDiamond(
+                pageBuffer_.data(), page.width, page.height, cellX, cellY, cellWidth, cellHeight));
+        }
         build->pageWidths[p] = static_cast<float>(page.width);
         build->pageHeights[p] = static_cast<float>(page.height);
         build->textureIds[p] = sink_.upload(pageBuffer_.data(), page.width, page.height);

@@ -82,6 +82,9 @@ TEST_F(TilesetTest, EveryTypesPiecesBecomeFloorsAndWholeWallsInTheKitsColours) {
         EXPECT_EQ(sink.texel(*s->floorSheet, kFloorPiece, 32, 16),
                   KitLevelArchive::paletteEntry(c.palette, c.floor));
         EXPECT_EQ(sink.texel(*s->floorSheet, kFloorPiece, 0, 0)[3], 0);  // outside the diamond
+        // The floor may be drawn as its diamond; the wall fills its frame and may not.
+        EXPECT_TRUE(s->floorSheet->fitsDiamond(kFloorPiece));
+        EXPECT_FALSE(s->wholeSheet->fitsDiamond(0));
         const int faceY = c.wallHeight - 60;
         EXPECT_EQ(sink.texel(*s->wholeSheet, 0, 48, faceY),
                   KitLevelArchive::paletteEntry(c.palette, c.wallFace));
