@@ -41,8 +41,8 @@ class GlTileDrawer : public TileDrawer {
                 continue;
             }
             for (const RowRun* run = begin; run != end; ++run)
-                draw(*p.sheet, p.frame, part.x, part.y + run->first - part.sy, part.sx, run->first,
-                     part.w, run->count, p.light);
+                draw(*p.sheet, p.frame, part.x + run->left - part.sx, part.y + run->first - part.sy,
+                     run->left, run->first, run->right - run->left, run->count, p.light);
         }
         pending_.clear();
         planned_.clear();
@@ -62,11 +62,15 @@ class GlTileDrawer : public TileDrawer {
         part.sy = sy;
         part.w = w;
         part.h = h;
-        // Rows may be left out where the colours do not change down the part: the rows kept
-        // get the colours they had in the whole part.
+        // Rows may be left out where the colours do not change down the part, and columns
+        // where they do not change across it either: what is kept gets the colours it had in
+        // the whole part.
         const bool evenDown =
             light.topLeft == light.bottomLeft && light.topRight == light.bottomRight;
-        part.crop = evenDown ? PlannedPart::Rows : PlannedPart::Whole;
+        const bool evenAcross = light.topLeft == light.topRight;
+        part.crop = !evenDown    ? PlannedPart::Whole
+                    : evenAcross ? PlannedPart::Blocks
+                                 : PlannedPart::Rows;
         part.opaque = light.topLeft.alpha >= 1.0f && light.topRight.alpha >= 1.0f &&
                       light.bottomLeft.alpha >= 1.0f && light.bottomRight.alpha >= 1.0f;
         planned_.push_back(part);
@@ -98,15 +102,16 @@ class GlTileDrawer : public TileDrawer {
 
     // A floor drawn whole, in one colour, as its diamond: half the pixels for the same picture.
     // A lit floor keeps its quad: its colours are spread over the quad's two triangles, and
-    // other triangles would round some of them the other way. A floor with rows left out keeps
-    // its rows: the whole diamond would be more pixels, and cutting it more corners to set up.
+    // other triangles would round some of them the other way. A floor partly covered keeps its
+    // runs: the whole diamond would be more pixels, and cutting it more corners to set up.
     static bool drawsAsDiamond(const Pending& p, const PlannedPart& part, const RowRun* begin,
                                const RowRun* end) {
         const CornerLight& c = p.light;
-        return end - begin == 1 && begin->first == 0 && begin->count == p.sheet->height() &&
-               part.sx == 0 && part.sy == 0 && part.w == p.sheet->width() &&
-               part.h == p.sheet->height() && c.topLeft == c.topRight &&
-               c.topLeft == c.bottomLeft && c.topLeft == c.bottomRight &&
+        int rows = 0;
+        for (const RowRun* run = begin; run != end; ++run) rows += run->count;
+        return rows == p.sheet->height() && part.sx == 0 && part.sy == 0 &&
+               part.w == p.sheet->width() && part.h == p.sheet->height() &&
+               c.topLeft == c.topRight && c.topLeft == c.bottomLeft && c.topLeft == c.bottomRight &&
                p.sheet->fitsDiamond(p.frame);
     }
 

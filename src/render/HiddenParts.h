@@ -12,8 +12,10 @@
 
 struct PlannedPart {
     enum Crop : std::uint8_t {
-        Whole,  // its colours change down the part: drawn whole or not at all
-        Rows,   // its colours are the same down the part: any rows may be left out
+        Whole,   // its colours change down the part: drawn whole or not at all
+        Rows,    // its colours are the same down the part: any rows may be left out
+        Blocks,  // one colour all over: any rows, and the covered columns at the sides of a
+                 // band, may be left out
     };
     const FrameBand* bands = nullptr;  // the frame's bands; null: drawn whole, hides nothing
     int bandCount = 0;
@@ -23,26 +25,35 @@ struct PlannedPart {
     bool opaque = false;  // drawn in an opaque colour: its opaque texels hide what is under them
 };
 
-// Rows [first, first + count) of a frame. Columns are not cut: each run drawn costs the
-// renderer more than the transparent columns it could leave out of a tile.
+// Rows [first, first + count) and columns [left, right) of a frame, drawn as one quad. Columns
+// are cut only from parts in one colour (a narrower quad would spread corner colours
+// differently). There a run may also take in covered bands, and the bands are cut into runs
+// where the pixels left out pay for the extra quads: each quad costs the software renderer its
+// setup and the part-covered blocks along its edges.
 struct RowRun {
     int first = 0;
     int count = 0;
+    int left = 0;
+    int right = 0;
 };
 
 class HiddenParts {
   public:
     // Pixels outside the canvas are never taken as covered.
     void setCanvas(int width, int height);
-    // The parts in draw order; afterwards runsOf(i) are the rows of part i to draw.
+    // The parts in draw order; afterwards runsBegin(i)..runsEnd(i) are what to draw of part i.
     void plan(const std::vector<PlannedPart>& parts);
     const RowRun* runsBegin(std::size_t part) const { return runs_.data() + first_[part]; }
     const RowRun* runsEnd(std::size_t part) const { return runs_.data() + first_[part + 1]; }
 
   private:
     bool covered(int x0, int x1, int y0, int y1) const;
+    // Narrows [x0, x1) to the columns holding every pixel of rows [y0, y1) not yet covered.
+    void narrowToUncovered(int& x0, int& x1, int y0, int y1) const;
     void cover(int x0, int x1, int y0, int y1);
     void planOne(const PlannedPart& part, std::vector<RowRun>& out);
+    // Appends the runs that draw bands_ (a part in one colour) at the least cost.
+    void joinBands(std::vector<RowRun>& out);
 
     int width_ = 0, height_ = 0;
     // A pixel is covered while it holds the current mark; a new plan takes the next one.
@@ -52,4 +63,7 @@ class HiddenParts {
     std::vector<RowRun> runs_;
     std::vector<std::size_t> first_;
     std::vector<std::vector<RowRun>> scratch_;
+    std::vector<RowRun> bands_;  // per band of the part planned: its columns, none if covered
+    std::vector<long> cost_;
+    std::vector<int> from_;
 };

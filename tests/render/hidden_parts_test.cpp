@@ -1,8 +1,10 @@
 // The rows of tile parts left out because later opaque parts paint over them or because they
 // show nothing: cover by later parts only, by opaque columns only, never past the canvas, and
-// whole parts where the colours change down them.
+// whole parts where the colours change down them, and the covered columns and the cheapest
+// runs of parts in one colour.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -83,6 +85,96 @@ TEST(HiddenPartsTest, PartsWhoseColoursChangeDownThemAreDrawnWholeOrNotAtAll) {
     // Such a part hides what lies under it all the same.
     hidden.plan({part(kSolid, 100, 100), part(kSolid, 100, 100, PlannedPart::Whole)});
     EXPECT_EQ(runsOf(hidden, 0), Runs{});
+}
+
+// Runs with their columns: (first row, rows, first column, end column).
+using Blocks = std::vector<std::array<int, 4>>;
+
+Blocks blocksOf(const HiddenParts& hidden, std::size_t i) {
+    Blocks blocks;
+    for (const RowRun* r = hidden.runsBegin(i); r != hidden.runsEnd(i); ++r)
+        blocks.push_back({r->first, r->count, r->left, r->right});
+    return blocks;
+}
+
+TEST(HiddenPartsTest, PartsInOneColourLoseTheCoveredColumnsAtTheirSidesWhereThatPays) {
+    const std::vector<FrameBand> kOpaqueMiddle = frameOf(0, 64, 16, 48);
+    // Covers the rows of band 1 of a part at (x, 100).
+    auto overBand1 = [](int x) {
+        PlannedPart p = part(kSolid, x, 108);
+        p.h = 8;
+        return p;
+    };
+    PlannedPart narrow = part(kSolid, 148, 100, PlannedPart::Blocks);
+    narrow.sx = 48;
+    narrow.w = 16;
+    std::vector<FrameBand> narrowTop = kSolid;
+    narrowTop[0].visibleFrom = 24;
+    narrowTop[0].visibleTo = 40;
+    struct Case {
+        const char* what;
+        PlannedPart earlier, later;
+        Blocks earlierBlocks;
+    };
+    const Case cases[] = {
+        {"right half covered",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         part(kSolid, 132, 100),
+         {{0, 32, 0, 32}}},
+        {"left half covered",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         part(kSolid, 68, 100),
+         {{0, 32, 32, 64}}},
+        {"the middle covered: both sides still show",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         part(kOpaqueMiddle, 100, 100),
+         {{0, 32, 0, 64}}},
+        {"two columns covered: narrower at no cost",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         part(kSolid, 162, 100),
+         {{0, 32, 0, 62}}},
+        {"the lower half's right half covered: a second quad pays",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         part(kSolid, 132, 116),
+         {{0, 16, 0, 64}, {16, 16, 0, 32}}},
+        {"the lower half's last 8 columns covered: a second quad does not pay",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         part(kSolid, 156, 116),
+         {{0, 32, 0, 64}}},
+        {"a band's visible columns alone narrow it",
+         part(narrowTop, 100, 100, PlannedPart::Blocks),
+         part(kSolid, 300, 300),
+         {{0, 8, 24, 40}, {8, 24, 0, 64}}},
+        {"a covered band between wide bands is left out",
+         part(kSolid, 100, 100, PlannedPart::Blocks),
+         overBand1(100),
+         {{0, 8, 0, 64}, {16, 16, 0, 64}}},
+        {"a covered band between narrow bands is cheaper drawn than a second quad",
+         narrow,
+         overBand1(100),
+         {{0, 32, 48, 64}}},
+        {"colours change across: rows only",
+         part(kSolid, 100, 100, PlannedPart::Rows),
+         part(kSolid, 132, 100),
+         {{0, 32, 0, 64}}},
+        {"past the canvas nothing is covered",
+         part(kSolid, -16, 100, PlannedPart::Blocks),
+         part(kSolid, 16, 100),
+         {{0, 32, 0, 64}}},
+    };
+    HiddenParts hidden;
+    hidden.setCanvas(800, 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hidden.plan({c.earlier, c.later});
+        EXPECT_EQ(blocksOf(hidden, 0), c.earlierBlocks);
+    }
+    // A part of a frame keeps its columns in frame units.
+    PlannedPart right = part(kSolid, 132, 100, PlannedPart::Blocks);
+    right.sx = 32;
+    right.w = 32;
+    hidden.plan({right, part(kSolid, 148, 100)});
+    EXPECT_EQ(blocksOf(hidden, 0), (Blocks{{0, 32, 32, 48}}));
 }
 
 TEST(HiddenPartsTest, BandsThatShowNothingAreLeftOut) {

@@ -209,9 +209,11 @@ std::vector<std::uint8_t> readWindow() {
     return pixels;
 }
 
-// The rows the drawer leaves out (hidden under later opaque parts, or showing nothing) change
-// no pixel: lit levels with the hero's light, see-through walls and a sprite between the walls
-// read back byte for byte as with every part drawn whole at once.
+// The rows and columns the drawer leaves out (hidden under later opaque parts, or showing
+// nothing) and the floors it draws as diamonds change no pixel: lit levels with the hero's
+// light (floors lit unevenly and floors in one colour), the town in one light, see-through
+// walls and a sprite between the walls read back byte for byte as with every part drawn whole
+// at once.
 TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
     CalculationModule::buildTables();
     struct Case {
