@@ -158,6 +158,13 @@ void drawFrame(Scene& scene) {
     screen.presentInterface();
 }
 
+// The measured frame alone, for a profiler to collect (callgrind --toggle-collect=*measuredFrame*):
+// with one renderer thread the frame is rasterised in glFinish.
+__attribute__((noinline)) void measuredFrame(Scene& scene) {
+    drawFrame(scene);
+    glFinish();
+}
+
 void BM_DrawingFrame(benchmark::State& state) {
     gSprites = static_cast<int>(state.range(0));
     gLines = static_cast<int>(state.range(1));
@@ -173,10 +180,7 @@ void BM_DrawingFrame(benchmark::State& state) {
         drawFrame(scene);
         glFinish();
     }
-    for (auto _ : state) {
-        drawFrame(scene);
-        glFinish();
-    }
+    for (auto _ : state) measuredFrame(scene);
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
     state.counters["pixels_hash"] = benchsupport::windowPixelsHash(kWindowWidth, kWindowHeight);

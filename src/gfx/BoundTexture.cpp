@@ -3,10 +3,15 @@
 
 #include <GL/glew.h>
 
+#include <vector>
+
 namespace boundtexture {
 namespace {
 std::int32_t cached = -1;
-}
+// Per texture name: 1 where the texture samples the nearest texel.
+std::vector<std::uint8_t> nearestByName;
+bool exactPass = false;
+}  // namespace
 
 std::int32_t current() {
     return cached;
@@ -20,6 +25,34 @@ void bind(std::uint32_t id) {
 
 void forget() {
     cached = -1;
+}
+
+}  // namespace boundtexture
+
+namespace boundtexture {
+
+void sampleNearest(std::uint32_t id, bool nearest) {
+    if (id >= nearestByName.size()) {
+        if (!nearest) return;
+        nearestByName.resize(id + 1, 0);
+    }
+    if ((nearestByName[id] != 0) == nearest) return;
+    nearestByName[id] = nearest ? 1 : 0;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void filtersReset(std::uint32_t id) {
+    if (id < nearestByName.size()) nearestByName[id] = 0;
+}
+
+void setPixelExactPass(bool exact) {
+    exactPass = exact;
+}
+
+bool pixelExactPass() {
+    return exactPass;
 }
 
 }  // namespace boundtexture

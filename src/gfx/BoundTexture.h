@@ -11,4 +11,16 @@ void bind(std::uint32_t id);
 // Every draw that binds a texture by itself (or none) calls this.
 void forget();
 
+// Sets the bound texture id to sample the nearest texel or to filter linearly, unless it is
+// known to do so already. Pages are uploaded filtering linearly.
+void sampleNearest(std::uint32_t id, bool nearest);
+// A page (re)uploaded under id filters linearly again.
+void filtersReset(std::uint32_t id);
+
+// Whether the pass being drawn maps one unit of its projection onto one pixel of its target,
+// so that a quad at whole coordinates as large as its texels shows each texel on one pixel.
+// False until a screen says so.
+void setPixelExactPass(bool exact);
+bool pixelExactPass();
+
 }  // namespace boundtexture

@@ -66,6 +66,7 @@ GameScreen::GameScreen(int windowWidth, int windowHeight, bool noFramebuffers,
 }
 
 GameScreen::~GameScreen() {
+    boundtexture::setPixelExactPass(false);
     deleteTargets();
     context_.reset();
 }
@@ -110,6 +111,8 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
     glViewport(0, 0, static_cast<GLsizei>(geometry_.canvasWidth),
                static_cast<GLsizei>(geometry_.canvasHeight));
     project(0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f);
+    boundtexture::setPixelExactPass(geometry_.canvasWidth == geometry_.windowWidth &&
+                                    geometry_.canvasHeight == geometry_.windowHeight);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glLoadIdentity();
@@ -127,6 +130,7 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         makeTarget(framebufferA_, textureA_);
         makeTarget(framebufferB_, textureB_);
+        worldNearest_ = interfaceNearest_ = false;
         glBindTexture(GL_TEXTURE_2D, 0);
         glDisable(GL_TEXTURE_2D);
         boundtexture::forget();
@@ -161,6 +165,7 @@ void GameScreen::windowView() const {
     glViewport(0, 0, static_cast<GLsizei>(geometry_.windowWidth),
                static_cast<GLsizei>(geometry_.windowHeight));
     project(0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f);
+    boundtexture::setPixelExactPass(true);
 }
 
 void GameScreen::beginWorld() {
@@ -169,12 +174,15 @@ void GameScreen::beginWorld() {
         // Straight into the window: the canvas is mapped onto it upright.
         windowView();
         project(0.0f, geometry_.canvasWidth, geometry_.canvasHeight, 0.0f);
+        boundtexture::setPixelExactPass(geometry_.canvasWidth == geometry_.windowWidth &&
+                                        geometry_.canvasHeight == geometry_.windowHeight);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebufferA_);
         glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthA),
                    static_cast<GLsizei>(geometry_.targetHeightA));
         // y grows upwards: the canvas lies upside down in the texture and the present turns it.
         project(0.0f, geometry_.targetWidthA, 0.0f, geometry_.targetHeightA);
+        boundtexture::setPixelExactPass(true);
         drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
                       static_cast<int>(geometry_.targetHeightA));
     }
@@ -195,24 +203,67 @@ void GameScreen::endWorld() {
     drawnarea::record(nullptr);
     if (!noFramebuffers_) {
         worldCleared_ = drawnA_.empty();
-        // Opaque where the present samples: the canvas and the one texel row and column the
-        // linear filter reaches past it. The rest of the target is never shown, and making it
-        // opaque too would cost the renderer more than the canvas itself. The clear left
-        // alpha 1 wherever nothing was drawn.
-        const int w = static_cast<int>(
-            std::min(std::floor(geometry_.canvasWidth) + 2.0f, geometry_.targetWidthA));
-        const int h =
-            static_cast<int>(std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA));
-        for (const TexelRect& drawn : drawnA_.rects()) {
-            const TexelRect r = drawn.intersect(TexelRect{0, 0, w, h});
-            if (r.empty()) continue;
-            drawAlphaRect(static_cast<float>(r.x0), static_cast<float>(r.y0),
-                          static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0));
-        }
+        // The alpha fill waits for a present that blends target A: an opaque present in place
+        // does not read A's alpha at all.
+        worldAlphaFilled_ = false;
         bindWindow();
     }
     resetColor();
     windowView();
+}
+
+void GameScreen::fillWorldAlpha() {
+    if (worldAlphaFilled_) return;
+    worldAlphaFilled_ = true;
+    if (drawnA_.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebufferA_);
+    glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthA),
+               static_cast<GLsizei>(geometry_.targetHeightA));
+    project(0.0f, geometry_.targetWidthA, 0.0f, geometry_.targetHeightA);
+    // Opaque where the present samples: the canvas and the one texel row and column the
+    // linear filter reaches past it. The rest of the target is never shown, and making it
+    // opaque too would cost the renderer more than the canvas itself. The clear left alpha 1
+    // wherever nothing was drawn.
+    const int w = static_cast<int>(
+        std::min(std::floor(geometry_.canvasWidth) + 2.0f, geometry_.targetWidthA));
+    const int h = static_cast<int>(std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA));
+    for (const TexelRect& drawn : drawnA_.rects()) {
+        const TexelRect r = drawn.intersect(TexelRect{0, 0, w, h});
+        if (r.empty()) continue;
+        drawAlphaRect(static_cast<float>(r.x0), static_cast<float>(r.y0),
+                      static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0));
+    }
+    bindWindow();
+    windowView();
+}
+
+bool GameScreen::worldTexelForPixel() const {
+    // Window pixel centres land on texel centres: the zoomed window of the canvas is as wide and
+    // as high in texels as the window in pixels, and starts on a whole texel.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    const float left = zoom_.uMin * geometry_.targetWidthA;
+    const float top = zoom_.vMin * geometry_.targetHeightA;
+    const float wide = (zoom_.uMax - zoom_.uMin) * geometry_.targetWidthA;
+    const float high = (zoom_.vMax - zoom_.vMin) * geometry_.targetHeightA;
+    return whole(left) && whole(top) && whole(presentX_) &&
+           std::fabs(wide - geometry_.windowWidth) < 1e-3f &&
+           std::fabs(high - geometry_.windowHeight) < 1e-3f;
+}
+
+bool GameScreen::interfaceTexelForPixel() const {
+    return geometry_.canvasWidthB == geometry_.windowWidth &&
+           geometry_.canvasHeightB == geometry_.windowHeight;
+}
+
+void GameScreen::filterTarget(bool& current, bool nearest) {
+    // Sampling a texel at its centre, the linear filter gives the texel itself, up to how the
+    // renderer rounds the interpolated coordinate; the nearest texel is that exactly, and
+    // cheaper on a software renderer.
+    if (current == nearest) return;
+    current = nearest;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GameScreen::applyTint() const {
@@ -250,18 +301,45 @@ void GameScreen::presentWorld() {
         resetColor();
         return;
     }
-    // A moved quad leaves strips of the window uncovered: they show black, not an old frame.
-    if (ox != 0.0f || oy != 0.0f) glClear(GL_COLOR_BUFFER_BIT);
+    const bool moved = ox != 0.0f || oy != 0.0f;
+    const bool opaque = colour[3] >= 1.0f;
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, textureA_);
     boundtexture::forget();
+    if (!moved && opaque) {
+        // The quad covers the whole window at full alpha: blending would give the texel
+        // itself, so it is written unblended, with alpha 1 from the colour instead of A's
+        // alpha. A's alpha is never read, and the alpha fill is left out.
+        filterTarget(worldNearest_, worldTexelForPixel());
+        glDisable(GL_BLEND);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_PRIMARY_COLOR);
+        texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
+                     zoom_.vMin, zoom_.uMax, zoom_.vMax);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glEnable(GL_BLEND);
+        stopTexturing();
+        resetColor();
+        return;
+    }
+    if (!worldAlphaFilled_) {
+        fillWorldAlpha();
+        glColor4fv(colour);  // the fill ends in the default colour
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, textureA_);
+    boundtexture::forget();
+    filterTarget(worldNearest_, false);
+    // A moved quad leaves strips of the window uncovered: they show black, not an old frame.
+    if (moved) glClear(GL_COLOR_BUFFER_BIT);
     texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
                  zoom_.vMin, zoom_.uMax, zoom_.vMax);
-    // An opaque quad over the whole window has left its alpha at 1 already; only a moved or
-    // translucent one needs the alpha pass.
-    if (ox != 0.0f || oy != 0.0f || colour[3] < 1.0f) {
-        drawAlphaRect(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight);
-    }
+    // A moved or translucent quad needs the alpha pass.
+    drawAlphaRect(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight);
     stopTexturing();
     resetColor();
 }
@@ -271,6 +349,7 @@ void GameScreen::bindInterfaceTarget() const {
     glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthB),
                static_cast<GLsizei>(geometry_.targetHeightB));
     project(0.0f, geometry_.targetWidthB, 0.0f, geometry_.targetHeightB);
+    boundtexture::setPixelExactPass(true);
 }
 
 void GameScreen::beginInterface() {
@@ -298,6 +377,7 @@ void GameScreen::presentInterface() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, textureB_);
     boundtexture::forget();
+    filterTarget(interfaceNearest_, interfaceTexelForPixel());
     applyTint();
     if (glIsEnabled(GL_SCISSOR_TEST)) {
         texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,

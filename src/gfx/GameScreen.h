@@ -115,6 +115,14 @@ class GameScreen {
     std::uint64_t stillLook() const;
     // The passes of a still frame drawn whole.
     void drawStillFrameWhole(const std::function<void()>& drawInterface);
+    // Makes target A opaque where it was drawn, once per world pass, for a present that blends.
+    void fillWorldAlpha();
+    // Whether the present maps every window pixel onto one texel of target A.
+    bool worldTexelForPixel() const;
+    // Whether target B's present maps every window pixel onto one of its texels.
+    bool interfaceTexelForPixel() const;
+    // The bound target sampled texel for texel or filtered; current is its state.
+    void filterTarget(bool& current, bool nearest);
 
     std::unique_ptr<Palette> townPalette_;
     std::unique_ptr<RenderContext> context_;
@@ -135,6 +143,10 @@ class GameScreen {
     DrawnArea drawnA_;
     // Target A holds only its opaque black clear: a pass drew nothing into it.
     bool worldCleared_ = false;
+    // Target A's alpha made opaque since its last world pass.
+    bool worldAlphaFilled_ = true;
+    bool worldNearest_ = false;
+    bool interfaceNearest_ = false;
     DrawnArea drawnB_;
     float presentX_ = 0.0f;
     // The last still frame: its rehearsal's draws, its look and the texture changes then.

@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawRecord.h"
@@ -35,6 +36,7 @@ Image::~Image() {
     // A deleted name is handed out again: the cache must not claim a binding it no longer has.
     for (std::uint32_t id : build_->textureIds) {
         if (boundtexture::current() == static_cast<std::int32_t>(id)) boundtexture::forget();
+        boundtexture::filtersReset(id);
     }
     if (!build_->textureIds.empty()) {
         glDeleteTextures(static_cast<GLsizei>(build_->textureIds.size()),
@@ -69,6 +71,7 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         return;
     }
+    boundtexture::sampleNearest(build_->textureIds[n], showsTexelForPixel(n, shape));
     if (!drawnarea::rehearsing()) drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
     // The colours are stored top-left, top-right, bottom-left, bottom-right.
@@ -109,16 +112,54 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
+bool Image::showsTexelForPixel(int n, const ShapeCorner (&shape)[4]) const {
+    if (!boundtexture::pixelExactPass() || n >= static_cast<int>(build_->pageWidths.size()) ||
+        n >= static_cast<int>(build_->pageHeights.size())) {
+        return false;
+    }
+    // Along each axis the shape must map pixels onto texels one to one (either way round) with
+    // texel edges on pixel edges: then every pixel centre samples a texel centre.
+    auto oneToOne = [&shape](auto position, auto texel) {
+        float scale = 0.0f;
+        bool found = false;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j) {
+                const float dp = position(shape[j]) - position(shape[i]);
+                if (std::fabs(dp) < 1e-3f) continue;
+                const float s = (texel(shape[j]) - texel(shape[i])) / dp;
+                if (std::fabs(std::fabs(s) - 1.0f) > 1e-3f) return false;
+                if (found && std::fabs(s - scale) > 1e-3f) return false;
+                scale = s;
+                found = true;
+            }
+        }
+        if (!found) return false;
+        const float offset = texel(shape[0]) - scale * position(shape[0]);
+        if (std::fabs(offset - std::round(offset)) > 1e-3f) return false;
+        for (const ShapeCorner& c : shape) {
+            if (std::fabs(texel(c) - scale * position(c) - offset) > 1e-3f) return false;
+        }
+        return true;
+    };
+    const float pageW = build_->pageWidths[n], pageH = build_->pageHeights[n];
+    return oneToOne([](const ShapeCorner& c) { return c.x; },
+                    [pageW](const ShapeCorner& c) { return c.u * pageW; }) &&
+           oneToOne([](const ShapeCorner& c) { return c.y; },
+                    [pageH](const ShapeCorner& c) { return c.v * pageH; });
+}
+
 void Image::drawQuad(int n, bool useWorkTexcoords, bool useWorkRect) {
     emitQuad(n, useWorkTexcoords, useWorkRect, false);
 }
 
 void Image::drawQuadLit(int n, bool useWorkTexcoords, bool useWorkRect) {
-    // The colour sum stays on with a black secondary colour, which adds nothing, for the
-    // same reason texturing does.
+    // The colour sum goes off again after the draw: left on, every later draw would pay for
+    // adding a black secondary colour at every pixel, which costs the software renderer more
+    // than switching it.
     glEnable(GL_COLOR_SUM);
     emitQuad(n, useWorkTexcoords, useWorkRect, true);
     glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+    glDisable(GL_COLOR_SUM);
 }
 
 void Image::drawShape(int n, const ShapeCorner (&corners)[4], const PixelRect& bounds, bool lit) {

@@ -82,4 +82,6 @@ class Image {
   private:
     void emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit);
     void emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bounds, bool lit);
+    // Whether the shape on page n lays each texel on one pixel of the pass.
+    bool showsTexelForPixel(int n, const ShapeCorner (&shape)[4]) const;
 };

@@ -241,7 +241,8 @@ std::unique_ptr<TextureBuild> ImageLoader::buildPcxImage(bool keyed, const std::
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     checkGlError("Failed to create Image Pcx Texture - min filter");
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA, pcx.textureWidth, pcx.textureHeight, 0,
+    boundtexture::filtersReset(id);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat(PixelLayout::Rgba, true), pcx.textureWidth, pcx.textureHeight, 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, pcx.pixels.data());
     checkGlError("Failed to create Image Pcx Texture - create texture");
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -112,6 +112,38 @@ TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
     expectRgb(windowPixel(20, 30), 255, 0, 0, "no tint");
 }
 
+TEST_F(GameScreenGlTest, TranslucentWorldDrawingShowsOpaqueWhetherThePresentBlendsOrNot) {
+    // Half-transparent green over red leaves target A's alpha below 1 there. The present in
+    // place writes the world unblended, the translucent and the moved ones blend it over the
+    // window: all must show the blended colour, opaque.
+    GameScreen screen(kW, kH, false, ScreenContext::None);
+    screen.beginWorld();
+    applyColor(colorRed);
+    drawFilledRect(10, 20, 30, 40);
+    applyColor(Color{0, 1, 0, 0.5f});
+    drawFilledRect(20, 20, 40, 40);
+    resetColor();
+    screen.endWorld();
+
+    screen.presentWorld();
+    expectRgb(windowPixel(25, 30), 127, 128, 0, "green over red, in place", 2);
+    EXPECT_EQ(windowPixel(25, 30)[3], 255);
+    expectRgb(windowPixel(50, 30), 0, 128, 0, "green over black", 2);
+    EXPECT_EQ(windowPixel(50, 30)[3], 255);
+
+    // The same world again under a translucent tint: now it is blended, and its alpha must
+    // have been made opaque first, or the blend would let the black window show through.
+    screen.setTintMode(kTintOwnColour);
+    screen.setOwnTint(Color{1, 1, 1, 0.5f});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    screen.presentWorld();
+    expectRgb(windowPixel(25, 30), 64, 64, 0, "under a half tint", 2);
+    EXPECT_EQ(windowPixel(25, 30)[3], 255);
+    screen.setTintMode(kTintOff);
+}
+
 TEST_F(GameScreenGlTest, ZoomShowsTheMiddleOfTheCanvasLarger) {
     GameScreen screen(kW, kH, false, ScreenContext::None);
     screen.setZoom(0.25f);  // canvas columns 200..600 and rows 118..418 fill the window

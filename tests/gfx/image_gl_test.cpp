@@ -12,6 +12,7 @@
 #include "gfx/ImageSheet.h"
 #include "gfx/OpaqueBounds.h"
 #include "gfx/SheetPlan.h"
+#include "gfx/TextureUpload.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -354,3 +355,46 @@ TEST_F(ImageGlTest, FramesDrawnByTheirVisiblePartLookExactlyLikeWholeFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+GLint minFilterOf(std::uint32_t id) {
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    boundtexture::forget();
+    return filter;
+}
+
+}  // namespace
+
+TEST_F(ImageGlTest, TexelForPixelDrawsSampleTheNearestTexelAndScaledOnesFilter) {
+    // Left half black, right half white, on a page uploaded filtering linearly.
+    std::vector<std::uint8_t> texels(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) std::fill_n(texels.begin() + (y * 16 + x) * 4, 3, 0);
+    auto build = std::make_unique<TextureBuild>(1);
+    build->setSize(false, 16, 16);
+    build->textureIds[0] = newTextureName();
+    uploadPage(build->textureIds[0], 16, 16, texels.data(), PixelLayout::Rgba, false);
+    Image image(std::move(build));
+    const std::uint32_t id = image.textureId(0);
+    ASSERT_EQ(minFilterOf(id), GL_LINEAR);
+
+    boundtexture::setPixelExactPass(true);
+    image.draw(10, 10, false);
+    EXPECT_EQ(minFilterOf(id), GL_NEAREST) << "drawn texel for texel";
+    expectNear(windowPixel(17, 12), 0, 0, 0, 0, "last black column");
+    expectNear(windowPixel(18, 12), 255, 255, 255, 0, "first white column");
+
+    image.drawStretched(100, 10, 164, 74, 0, false);  // four times as large
+    EXPECT_EQ(minFilterOf(id), GL_LINEAR) << "drawn larger";
+    const Rgba edge = windowPixel(132, 40);
+    EXPECT_GT(edge[0], 0) << "the filter blends across the edge";
+    EXPECT_LT(edge[0], 255) << "the filter blends across the edge";
+
+    // A pass that scales its projection: even a quad as large as its texels is filtered.
+    boundtexture::setPixelExactPass(false);
+    image.draw(10, 40, false);
+    EXPECT_EQ(minFilterOf(id), GL_LINEAR);
+}
