@@ -14,6 +14,8 @@ void forget();
 // Sets the bound texture id to sample the nearest texel or to filter linearly, unless it is
 // known to do so already. Pages are uploaded filtering linearly.
 void sampleNearest(std::uint32_t id, bool nearest);
+// Sets the bound texture id to sample the nearest texel however it is drawn.
+void pinNearest(std::uint32_t id);
 // A page (re)uploaded under id filters linearly again.
 void filtersReset(std::uint32_t id);
 

@@ -1,6 +1,7 @@
 // Tileset pages as OpenGL textures.
 #include <GL/glew.h>
 
+#include "gfx/BoundTexture.h"
 #include "gfx/GlErrors.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
@@ -19,8 +20,7 @@ class GlTilePageSink : public TilePageSink {
         // does not fall a hair short of it. The nearest texel is the same pixel every time,
         // however a part is cut into rows.
         glBindTexture(GL_TEXTURE_2D, id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        boundtexture::pinNearest(id);
         glBindTexture(GL_TEXTURE_2D, 0);
         checkGlError("Tileset page upload");
         return id;

@@ -192,8 +192,9 @@ TEST(FrameBandsTest, TheDiamondHoldsEveryTexelThatFitsAndNoPixelBesideTheCell) {
             for (int x = 0; x < w; ++x) {
                 const DiamondCell one(
                     w, h, [x, y](int cx, int cy, int, int) { return cx == x && cy == y; });
-                if (one.fits())
+                if (one.fits()) {
                     EXPECT_TRUE(inPolygon(corners, x + 0.5, y + 0.5, 0.05)) << x << "," << y;
+                }
             }
     }
 }

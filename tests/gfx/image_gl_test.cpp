@@ -397,4 +397,10 @@ TEST_F(ImageGlTest, TexelForPixelDrawsSampleTheNearestTexelAndScaledOnesFilter) 
     boundtexture::setPixelExactPass(false);
     image.draw(10, 40, false);
     EXPECT_EQ(minFilterOf(id), GL_LINEAR);
+
+    // A page pinned to the nearest texel keeps it however it is drawn.
+    glBindTexture(GL_TEXTURE_2D, id);
+    boundtexture::pinNearest(id);
+    image.drawStretched(100, 100, 164, 164, 0, false);
+    EXPECT_EQ(minFilterOf(id), GL_NEAREST);
 }
