@@ -333,4 +333,8 @@ void Application::onMinimize() {
 }
 void Application::onRestore() {
     container_->onFocusRegained();
+    container_->onWindowExposed();
+}
+void Application::onExpose() {
+    container_->onWindowExposed();
 }

@@ -51,6 +51,7 @@ class Application : public EventDispatcher, public WindowControl {
     void onMiddleButtonUp(int x, int y) override;
     void onMinimize() override;
     void onRestore() override;
+    void onExpose() override;
     void onExit() override { running_ = false; }
 
     bool running() const { return running_; }

@@ -64,6 +64,8 @@ class GameContainer : public GameHost,
     void onMouseWheel(const MouseEvent& event) override;
     void onFocusLost();
     void onFocusRegained();
+    // The window lost what it showed (uncovered, restored): the next frame is drawn whole.
+    void onWindowExposed();
 
     // Key repeat, armed by a press and disarmed by any release.
     void armKeyRepeat(std::int32_t key);

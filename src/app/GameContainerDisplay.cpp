@@ -200,6 +200,12 @@ void GameContainer::onFocusRegained() {
     if (mixer_->musicFadedOut()) mixer_->fadeInMusic();
 }
 
+void GameContainer::onWindowExposed() {
+    // A still menu that skips its frames would leave the uncovered window as the window
+    // system left it until something moved.
+    if (screen_) screen_->forgetStillFrame();
+}
+
 void GameContainer::onNewGame() {
     PanelManager& panels = PanelManager::instance();
     PlayerController& controller = PlayerController::instance();

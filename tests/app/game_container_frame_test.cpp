@@ -139,6 +139,13 @@ TEST_F(GameContainerFrameTest, MenusAreStillFramesThatTheScreenMayLeaveUndrawn) 
     EXPECT_THAT(factory.journal, ::testing::Not(::testing::Contains("screen stillFrame")));
 }
 
+TEST_F(GameContainerFrameTest, AnUncoveredWindowGetsItsNextMenuFrameWhole) {
+    startAtTitle();
+    const int forgotten = factory.screen->stillForgotten;
+    container->onWindowExposed();
+    EXPECT_EQ(factory.screen->stillForgotten, forgotten + 1);
+}
+
 TEST_F(GameContainerFrameTest, SinglePassDrawsEverythingBetweenBeginAndEndOfTheWorld) {
     window.fixed = true;
     startAtTitle();
