@@ -31,7 +31,7 @@ void drawFilledRect(float x, float y, float w, float h) {
         drawnarea::rehearse(x, y, x + w, y + h, key);
         return;
     }
-    drawnarea::add(x, y, x + w, y + h);
+    if (!drawnarea::add(x, y, x + w, y + h)) return;
     glBegin(GL_QUADS);
     glVertex2f(x, y);
     glVertex2f(x, y + h);
@@ -63,7 +63,9 @@ void drawLine(float x0, float y0, float x1, float y1) {
                             key);
         return;
     }
-    drawnarea::add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    if (!drawnarea::add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))) {
+        return;
+    }
     glBegin(GL_LINES);
     glVertex2f(x0, y0);
     glVertex2f(x1, y1);

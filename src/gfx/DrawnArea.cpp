@@ -75,6 +75,7 @@ namespace drawnarea {
 namespace {
 DrawnArea* current = nullptr;
 std::vector<DrawRecord>* rehearsal = nullptr;
+const TexelRect* clip = nullptr;
 }  // namespace
 
 void record(DrawnArea* area) {
@@ -119,14 +120,19 @@ bool toTexels(float x0, float y0, float x1, float y1, float margin, TexelRect& o
 
 }  // namespace
 
-void add(float x0, float y0, float x1, float y1, float margin) {
-    if (!current) return;
+bool add(float x0, float y0, float x1, float y1, float margin) {
+    if (!current) return true;
     TexelRect rect;
-    if (toTexels(x0, y0, x1, y1, margin, rect)) {
-        current->add(rect);
-    } else {
+    if (!toTexels(x0, y0, x1, y1, margin, rect)) {
         current->addAll();
+        return true;
     }
+    current->add(rect);
+    return !clip || rect.overlaps(*clip);
+}
+
+void clipTo(const TexelRect* rect) {
+    clip = rect;
 }
 
 void rehearseInto(std::vector<DrawRecord>* records) {

@@ -60,8 +60,9 @@ void record(DrawnArea* area);
 DrawnArea* recording();
 
 // The rectangle (x0, y0)-(x1, y1) in the coordinates of the current modelview matrix, widened
-// by margin pixels on every side. The pass's projection maps one unit to one texel.
-void add(float x0, float y0, float x1, float y1, float margin = 1.0f);
+// by margin pixels on every side. The pass's projection maps one unit to one texel. False when
+// the draw cannot reach the clip rectangle: the primitive may then leave its vertices unsent.
+bool add(float x0, float y0, float x1, float y1, float margin = 1.0f);
 // Drawing whose place is not known.
 void addAll();
 
@@ -69,6 +70,9 @@ void addAll();
 // rectangle as add does, with a key of what it would draw (rehearse), and leaves GL's state as
 // the draw would. Null ends the rehearsal.
 void rehearseInto(std::vector<DrawRecord>* records);
+// While recording, draws that reach no texel of clip (the scissor of a pass that redraws only
+// that rectangle) are answered false by add. Null: no clip.
+void clipTo(const TexelRect* clip);
 bool rehearsing();
 // The draw of (x0, y0)-(x1, y1), as add takes it, whose content the primitive has fed into
 // key; the GL state it depends on is added here.

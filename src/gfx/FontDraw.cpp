@@ -15,6 +15,7 @@ void Font::drawText(const std::string& text, int x, int y, int variant, int font
     if (quads.empty()) return;
 
     const FontTexture& page = textures_[font][fonts::variantSlot(font, variant)];
+    bool reaches = true;
     if (drawnarea::recording() || drawnarea::rehearsing()) {
         float left = quads[0].left, top = quads[0].top, right = quads[0].right;
         float bottom = quads[0].bottom;
@@ -26,34 +27,34 @@ void Font::drawText(const std::string& text, int x, int y, int variant, int font
         }
         if (drawnarea::rehearsing()) {
             glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, page.id);
+            glBindTexture(GL_TEXTURE_2D, page.id);  // the key reads the bound texture
             DrawKey key;
             for (const GlyphQuad& q : quads) {
                 for (float v : {q.left, q.top, q.right, q.bottom, q.uMin, q.vMin, q.uMax, q.vMax})
                     key.add(v);
             }
             drawnarea::rehearse(left, top, right, bottom, key);
-            glBindTexture(GL_TEXTURE_2D, 0);
-            glDisable(GL_TEXTURE_2D);
-            boundtexture::forget();
-            return;
+            reaches = false;
+        } else {
+            reaches = drawnarea::add(left, top, right, bottom);
         }
-        drawnarea::add(left, top, right, bottom);
     }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, page.id);
-    glBegin(GL_QUADS);
-    for (const GlyphQuad& q : quads) {
-        glTexCoord2f(q.uMin, q.vMin);
-        glVertex2f(q.left, q.top);
-        glTexCoord2f(q.uMin, q.vMax);
-        glVertex2f(q.left, q.bottom);
-        glTexCoord2f(q.uMax, q.vMax);
-        glVertex2f(q.right, q.bottom);
-        glTexCoord2f(q.uMax, q.vMin);
-        glVertex2f(q.right, q.top);
+    if (reaches) {
+        glBegin(GL_QUADS);
+        for (const GlyphQuad& q : quads) {
+            glTexCoord2f(q.uMin, q.vMin);
+            glVertex2f(q.left, q.top);
+            glTexCoord2f(q.uMin, q.vMax);
+            glVertex2f(q.left, q.bottom);
+            glTexCoord2f(q.uMax, q.vMax);
+            glVertex2f(q.right, q.bottom);
+            glTexCoord2f(q.uMax, q.vMin);
+            glVertex2f(q.right, q.top);
+        }
+        glEnd();
     }
-    glEnd();
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
     boundtexture::forget();

@@ -564,7 +564,9 @@ bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
         // Each pass starts as a whole one does: nothing drawn yet.
         pass.reset(widthB, heightB);
         drawnarea::record(&pass);
+        drawnarea::clipTo(&r);
         drawInterface();
+        drawnarea::clipTo(nullptr);
         drawnarea::record(nullptr);
     }
     glDisable(GL_SCISSOR_TEST);

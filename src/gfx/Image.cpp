@@ -72,7 +72,8 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
         return;
     }
     boundtexture::sampleNearest(build_->textureIds[n], showsTexelForPixel(n, shape));
-    if (!drawnarea::rehearsing()) drawnarea::add(x0, y0, x1, y1);
+    const bool rehearsed = drawnarea::rehearsing();
+    const bool reaches = rehearsed || drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
     // The colours are stored top-left, top-right, bottom-left, bottom-right.
     static constexpr int kColourOf[4] = {0, 2, 3, 1};
@@ -80,7 +81,7 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
         primaryOf(cornerColours_[0]);
         if (lit) secondaryOf(cornerColours_[0]);
     }
-    if (drawnarea::rehearsing()) {
+    if (rehearsed) {
         DrawKey key;
         key.add(static_cast<std::int64_t>(build_->textureIds[n]));
         for (const ShapeCorner& c : shape) {
@@ -94,6 +95,8 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
             }
         }
         drawnarea::rehearse(x0, y0, x1, y1, key);
+    }
+    if (rehearsed || !reaches) {
         // The state the shape's vertices would have left.
         if (corners && lit) secondaryOf(cornerColours_[kColourOf[3]]);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

@@ -170,7 +170,15 @@ void RenderContext::drawBatch(float pointSize, const Color* brightening) {
                 glPointSize(1.0f);
                 return;
             }
-            drawnarea::add(x0, y0, x1, y1, margin);
+            if (!drawnarea::add(x0, y0, x1, y1, margin)) {
+                if (brightening) {
+                    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+                    glDisable(GL_COLOR_SUM);
+                }
+                glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+                glPointSize(1.0f);
+                return;
+            }
         }
         glPointSize(pointSize);
         glPushMatrix();

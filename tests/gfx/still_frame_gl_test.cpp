@@ -120,6 +120,13 @@ std::vector<std::uint8_t> readWindow(int w, int h) {
     return pixels;
 }
 
+struct WindowKind {
+    int width, height;
+    // Asked for multisampling, as the game's window is first: the SDL layer then draws into
+    // the window's own double buffer, which a still frame must present whole when it draws.
+    bool multisampled;
+};
+
 void fullFrame(GameScreen& screen, const MenuState& s, Image& picture) {
     screen.beginWorld();
     screen.endWorld();
@@ -140,7 +147,7 @@ std::string firstDifference(const std::vector<std::uint8_t>& a, const std::vecto
     return "";
 }
 
-class StillFrameGlTest : public ::testing::TestWithParam<std::pair<int, int>> {
+class StillFrameGlTest : public ::testing::TestWithParam<WindowKind> {
   protected:
     void TearDown() override {
         drawnarea::record(nullptr);
@@ -150,8 +157,9 @@ class StillFrameGlTest : public ::testing::TestWithParam<std::pair<int, int>> {
 };
 
 TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
-    const int w = GetParam().first, h = GetParam().second;
-    KORVANTH_REQUIRE_GL_WINDOW(w, h);
+    const WindowKind kind = GetParam();
+    const int w = kind.width, h = kind.height;
+    KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
     // drawn: whether the still frame must draw anything.
     struct Step {
         MenuState state;
@@ -180,21 +188,23 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
     for (int full = 0; full < 2; ++full) {
         Picture picture = makePicture(0);
         GameScreen screen(w, h, false, ScreenContext::None);
+        ASSERT_EQ(screen.windowFramebuffer() == 0, kind.multisampled);
         for (const Step& step : steps) {
             if (step.state.reuploadShade >= 0) picture.upload(step.state.reuploadShade);
             if (full == 1) {
                 fullFrame(screen, step.state, *picture.image);
-            } else {
-                const bool drawn =
-                    screen.drawStillFrame([&] { drawMenu(step.state, *picture.image); });
-                EXPECT_EQ(drawn, step.drawn) << step.state.what;
+                shown[full].push_back(readWindow(w, h));
+                continue;
             }
+            const bool drawn = screen.drawStillFrame([&] { drawMenu(step.state, *picture.image); });
+            EXPECT_EQ(drawn, step.drawn) << step.state.what;
             shown[full].push_back(readWindow(w, h));
         }
     }
     for (std::size_t i = 0; i < shown[0].size(); ++i) {
         EXPECT_TRUE(shown[0][i] == shown[1][i])
-            << steps[i].state.what << " at " << w << " x " << h << ": "
+            << steps[i].state.what << " at " << w << " x " << h
+            << (kind.multisampled ? " multisampled" : "") << ": "
             << firstDifference(shown[0][i], shown[1][i], w, h);
     }
 }
@@ -202,8 +212,9 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
 // A fade changes the tint each frame, and a translucent tint lets the window's older pixels
 // through: such frames are drawn whole, every one.
 TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
-    const int w = GetParam().first, h = GetParam().second;
-    KORVANTH_REQUIRE_GL_WINDOW(w, h);
+    const WindowKind kind = GetParam();
+    const int w = kind.width, h = kind.height;
+    KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
     const MenuState still{"still", 0, 1, 1, 300, 200};
     std::vector<std::vector<std::uint8_t>> shown[2];
     for (int full = 0; full < 2; ++full) {
@@ -212,11 +223,12 @@ TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
         auto frame = [&](bool drawnExpected, const char* what) {
             if (full == 1) {
                 fullFrame(screen, still, *picture.image);
-            } else {
-                EXPECT_EQ(screen.drawStillFrame([&] { drawMenu(still, *picture.image); }),
-                          drawnExpected)
-                    << what;
+                shown[full].push_back(readWindow(w, h));
+                return;
             }
+            EXPECT_EQ(screen.drawStillFrame([&] { drawMenu(still, *picture.image); }),
+                      drawnExpected)
+                << what;
             shown[full].push_back(readWindow(w, h));
         };
         frame(true, "first");
@@ -240,13 +252,16 @@ TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
     ASSERT_EQ(shown[0].size(), shown[1].size());
     for (std::size_t i = 0; i < shown[0].size(); ++i) {
         EXPECT_TRUE(shown[0][i] == shown[1][i])
-            << "frame " << i << " at " << w << " x " << h << ": "
+            << "frame " << i << " at " << w << " x " << h
+            << (kind.multisampled ? " multisampled" : "") << ": "
             << firstDifference(shown[0][i], shown[1][i], w, h);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, StillFrameGlTest,
-                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768),
-                                           std::make_pair(1000, 600)));
+INSTANTIATE_TEST_SUITE_P(Windows, StillFrameGlTest,
+                         ::testing::Values(WindowKind{800, 600, false},
+                                           WindowKind{1024, 768, false},
+                                           WindowKind{1000, 600, false}, WindowKind{800, 600, true},
+                                           WindowKind{1024, 768, true}));
 
 }  // namespace

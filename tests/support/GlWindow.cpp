@@ -10,11 +10,12 @@ namespace testsupport {
 namespace {
 int openWidth = 0;
 int openHeight = 0;
+bool openMultisampled = false;
 GLint windowFramebuffer = 0;  // the SDL layer may draw the window through a framebuffer of its own
 }  // namespace
 
-bool openGlWindow(int width, int height, std::string* why) {
-    if (openWidth == width && openHeight == height) return true;
+bool openGlWindow(int width, int height, std::string* why, bool multisampled) {
+    if (openWidth == width && openHeight == height && openMultisampled == multisampled) return true;
     const char* display = std::getenv("DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if ((!display || !*display) && !driver) {
@@ -38,6 +39,8 @@ bool openGlWindow(int width, int height, std::string* why) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisampled ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisampled ? 8 : 0);
     if (!SDL_SetVideoMode(width, height, 32, SDL_OPENGL)) {
         if (why) *why = SDL_GetError();
         return false;
@@ -48,6 +51,7 @@ bool openGlWindow(int width, int height, std::string* why) {
     }
     openWidth = width;
     openHeight = height;
+    openMultisampled = multisampled;
     return true;
 }
 

@@ -8,7 +8,9 @@ namespace testsupport {
 
 // Opens the process's one OpenGL window at width x height (resizing it when it is open at
 // another size) and starts GLEW. False, with the reason, when there is no display.
-bool openGlWindow(int width, int height, std::string* why = nullptr);
+// multisampled asks for 8x multisampling as the game's window does first: the SDL layer then
+// draws straight into the window's own double buffer, not through a framebuffer of its own.
+bool openGlWindow(int width, int height, std::string* why = nullptr, bool multisampled = false);
 
 // Makes the window the target of drawing and reading.
 void bindWindowFramebuffer();
@@ -27,10 +29,11 @@ std::array<std::uint8_t, 4> boundPixel(int x, int y);
 
 // Skips the test where no X display exists (plain ctest outside xvfb-run); anywhere else a
 // window that does not open fails the test.
-#define KORVANTH_REQUIRE_GL_WINDOW(w, h)                                               \
+#define KORVANTH_REQUIRE_GL_WINDOW(w, h) KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, false)
+#define KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, multisampled)                              \
     do {                                                                               \
         std::string why_;                                                              \
-        if (!::testsupport::openGlWindow((w), (h), &why_)) {                           \
+        if (!::testsupport::openGlWindow((w), (h), &why_, (multisampled))) {           \
             if (why_ == "no display") GTEST_SKIP() << "needs an X display (xvfb-run)"; \
             FAIL() << "no OpenGL window: " << why_;                                    \
         }                                                                              \
