@@ -44,17 +44,7 @@ class ScreenPort {
     virtual void presentInterface() = 0;
     // A frame of the interface alone over a world with nothing drawn; false when the screen
     // found it the same as the last such frame and drew nothing (the window needs no swap).
-    // Screens that cannot tell draw every pass.
-    virtual bool drawStillFrame(const std::function<void()>& drawInterface) {
-        beginWorld();
-        endWorld();
-        presentWorld();
-        beginInterface();
-        drawInterface();
-        endInterface();
-        presentInterface();
-        return true;
-    }
+    virtual bool drawStillFrame(const std::function<void()>& drawInterface) = 0;
     // The next still frame is drawn whole.
     virtual void forgetStillFrame() {}
 

@@ -86,6 +86,7 @@ void GameScreen::makeTarget(std::uint32_t framebuffer, std::uint32_t texture) co
     // linear filter must not wrap round to the far side of the texture.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    boundtexture::filtersReset(texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(geometry_.targetWidthA),
                  static_cast<GLsizei>(geometry_.targetHeightA), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
@@ -130,7 +131,6 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         makeTarget(framebufferA_, textureA_);
         makeTarget(framebufferB_, textureB_);
-        worldNearest_ = interfaceNearest_ = false;
         glBindTexture(GL_TEXTURE_2D, 0);
         glDisable(GL_TEXTURE_2D);
         boundtexture::forget();
@@ -226,7 +226,8 @@ void GameScreen::fillWorldAlpha() {
     // wherever nothing was drawn.
     const int w = static_cast<int>(
         std::min(std::floor(geometry_.canvasWidth) + 2.0f, geometry_.targetWidthA));
-    const int h = static_cast<int>(std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA));
+    const int h =
+        static_cast<int>(std::min(geometry_.canvasHeight + 1.0f, geometry_.targetHeightA));
     for (const TexelRect& drawn : drawnA_.rects()) {
         const TexelRect r = drawn.intersect(TexelRect{0, 0, w, h});
         if (r.empty()) continue;
@@ -253,17 +254,6 @@ bool GameScreen::worldTexelForPixel() const {
 bool GameScreen::interfaceTexelForPixel() const {
     return geometry_.canvasWidthB == geometry_.windowWidth &&
            geometry_.canvasHeightB == geometry_.windowHeight;
-}
-
-void GameScreen::filterTarget(bool& current, bool nearest) {
-    // Sampling a texel at its centre, the linear filter gives the texel itself, up to how the
-    // renderer rounds the interpolated coordinate; the nearest texel is that exactly, and
-    // cheaper on a software renderer.
-    if (current == nearest) return;
-    current = nearest;
-    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GameScreen::applyTint() const {
@@ -310,7 +300,7 @@ void GameScreen::presentWorld() {
         // The quad covers the whole window at full alpha: blending would give the texel
         // itself, so it is written unblended, with alpha 1 from the colour instead of A's
         // alpha. A's alpha is never read, and the alpha fill is left out.
-        filterTarget(worldNearest_, worldTexelForPixel());
+        boundtexture::sampleNearest(textureA_, worldTexelForPixel());
         glDisable(GL_BLEND);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
@@ -333,7 +323,7 @@ void GameScreen::presentWorld() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, textureA_);
     boundtexture::forget();
-    filterTarget(worldNearest_, false);
+    boundtexture::sampleNearest(textureA_, false);
     // A moved quad leaves strips of the window uncovered: they show black, not an old frame.
     if (moved) glClear(GL_COLOR_BUFFER_BIT);
     texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
@@ -377,7 +367,7 @@ void GameScreen::presentInterface() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, textureB_);
     boundtexture::forget();
-    filterTarget(interfaceNearest_, interfaceTexelForPixel());
+    boundtexture::sampleNearest(textureB_, interfaceTexelForPixel());
     applyTint();
     if (glIsEnabled(GL_SCISSOR_TEST)) {
         texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,

@@ -121,8 +121,6 @@ class GameScreen {
     bool worldTexelForPixel() const;
     // Whether target B's present maps every window pixel onto one of its texels.
     bool interfaceTexelForPixel() const;
-    // The bound target sampled texel for texel or filtered; current is its state.
-    void filterTarget(bool& current, bool nearest);
 
     std::unique_ptr<Palette> townPalette_;
     std::unique_ptr<RenderContext> context_;
@@ -145,8 +143,6 @@ class GameScreen {
     bool worldCleared_ = false;
     // Target A's alpha made opaque since its last world pass.
     bool worldAlphaFilled_ = true;
-    bool worldNearest_ = false;
-    bool interfaceNearest_ = false;
     DrawnArea drawnB_;
     float presentX_ = 0.0f;
     // The last still frame: its rehearsal's draws, its look and the texture changes then.

@@ -143,6 +143,7 @@ void RenderContext::drawBatch(float pointSize, const Color* brightening) {
             glEnable(GL_COLOR_SUM);
             glSecondaryColor3f(brightening->red, brightening->green, brightening->blue);
         }
+        bool send = true;
         if (drawnarea::recording() || drawnarea::rehearsing()) {
             const std::int32_t* v = points_.vertices();
             std::int32_t minX = v[0], maxX = v[0], minY = v[1], maxY = v[1];
@@ -162,35 +163,24 @@ void RenderContext::drawBatch(float pointSize, const Color* brightening) {
                 key.add(v, static_cast<std::size_t>(count) * 2 * sizeof *v);
                 key.add(points_.colours(), static_cast<std::size_t>(count) * 4);
                 drawnarea::rehearse(x0, y0, x1, y1, key, margin);
-                if (brightening) {
-                    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
-                    glDisable(GL_COLOR_SUM);
-                }
-                glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-                glPointSize(1.0f);
-                return;
-            }
-            if (!drawnarea::add(x0, y0, x1, y1, margin)) {
-                if (brightening) {
-                    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
-                    glDisable(GL_COLOR_SUM);
-                }
-                glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-                glPointSize(1.0f);
-                return;
+                send = false;
+            } else {
+                send = drawnarea::add(x0, y0, x1, y1, margin);
             }
         }
-        glPointSize(pointSize);
-        glPushMatrix();
-        glTranslatef(0.5f, 0.5f, 0.0f);  // pixel centres
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(2, GL_INT, 0, points_.vertices());
-        glColorPointer(4, GL_UNSIGNED_BYTE, 0, points_.colours());
-        glDrawArrays(GL_POINTS, 0, count);
-        glDisableClientState(GL_COLOR_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glPopMatrix();
+        if (send) {
+            glPointSize(pointSize);
+            glPushMatrix();
+            glTranslatef(0.5f, 0.5f, 0.0f);  // pixel centres
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            glVertexPointer(2, GL_INT, 0, points_.vertices());
+            glColorPointer(4, GL_UNSIGNED_BYTE, 0, points_.colours());
+            glDrawArrays(GL_POINTS, 0, count);
+            glDisableClientState(GL_COLOR_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+            glPopMatrix();
+        }
         if (brightening) {
             glSecondaryColor3f(0.0f, 0.0f, 0.0f);
             glDisable(GL_COLOR_SUM);

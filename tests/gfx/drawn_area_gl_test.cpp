@@ -50,14 +50,6 @@ std::unique_ptr<Image> makePicture() {
     return std::make_unique<Image>(std::move(build));
 }
 
-std::vector<std::uint8_t> readWindow(int w, int h) {
-    testsupport::bindWindowFramebuffer();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 // One frame of the scene; with fullPasses every pass counts as drawn over its whole target,
 // as before the drawn areas were kept.
 void frame(GameScreen& screen, const Scene& scene, bool fullPasses, Image& picture) {
@@ -160,7 +152,7 @@ TEST_P(DrawnAreaGlTest, TheWindowReadsBackAsWithFullPasses) {
                 screen.update(13);
             }
             frame(screen, scene, full == 1, *picture);
-            shown[full] = readWindow(w, h);
+            shown[full] = testsupport::windowPixels(w, h);
         }
         std::size_t differing = 0, first = 0;
         for (std::size_t i = 0; i < shown[0].size(); ++i) {
@@ -184,7 +176,7 @@ TEST_P(DrawnAreaGlTest, FramesAfterAnEmptyWorldReadBackAsWithFullPasses) {
         for (bool worldDrawn : drawn) {
             frame(screen, Scene{"sequence", worldDrawn, kTintOff, {}, 0.0f, false}, full == 1,
                   *picture);
-            shown[full].push_back(readWindow(w, h));
+            shown[full].push_back(testsupport::windowPixels(w, h));
         }
     }
     for (std::size_t i = 0; i < shown[0].size(); ++i) {

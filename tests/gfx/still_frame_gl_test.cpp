@@ -112,14 +112,6 @@ void drawMenu(const MenuState& s, Image& picture) {
     glPopMatrix();
 }
 
-std::vector<std::uint8_t> readWindow(int w, int h) {
-    testsupport::bindWindowFramebuffer();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 struct WindowKind {
     int width, height;
     // Asked for multisampling, as the game's window is first: the SDL layer then draws into
@@ -193,12 +185,12 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
             if (step.state.reuploadShade >= 0) picture.upload(step.state.reuploadShade);
             if (full == 1) {
                 fullFrame(screen, step.state, *picture.image);
-                shown[full].push_back(readWindow(w, h));
+                shown[full].push_back(testsupport::windowPixels(w, h));
                 continue;
             }
             const bool drawn = screen.drawStillFrame([&] { drawMenu(step.state, *picture.image); });
             EXPECT_EQ(drawn, step.drawn) << step.state.what;
-            shown[full].push_back(readWindow(w, h));
+            shown[full].push_back(testsupport::windowPixels(w, h));
         }
     }
     for (std::size_t i = 0; i < shown[0].size(); ++i) {
@@ -223,13 +215,13 @@ TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
         auto frame = [&](bool drawnExpected, const char* what) {
             if (full == 1) {
                 fullFrame(screen, still, *picture.image);
-                shown[full].push_back(readWindow(w, h));
+                shown[full].push_back(testsupport::windowPixels(w, h));
                 return;
             }
             EXPECT_EQ(screen.drawStillFrame([&] { drawMenu(still, *picture.image); }),
                       drawnExpected)
                 << what;
-            shown[full].push_back(readWindow(w, h));
+            shown[full].push_back(testsupport::windowPixels(w, h));
         };
         frame(true, "first");
         screen.setFadeTint(Color{0.0f, 0.0f, 0.0f, 1.0f});

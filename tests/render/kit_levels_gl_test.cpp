@@ -201,14 +201,6 @@ class BoxSprites : public SpriteDrawer {
     }
 };
 
-std::vector<std::uint8_t> readWindow() {
-    testsupport::bindWindowFramebuffer();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kW) * kH * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 // The rows and columns the drawer leaves out (hidden under later opaque parts, or showing
 // nothing) and the floors it draws as diamonds change no pixel: lit levels with the hero's
 // light (floors lit unevenly and floors in one colour), the town in one light, see-through
@@ -269,7 +261,7 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
             testsupport::prepare2dWindow(kW, kH);
             renderer->drawWorld();
             resetColor();
-            shown[kept] = readWindow();
+            shown[kept] = testsupport::windowPixels(kW, kH);
         }
         std::size_t differing = 0, first = 0, lit = 0;
         for (std::size_t i = 0; i < shown[0].size(); ++i) {

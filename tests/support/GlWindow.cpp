@@ -89,4 +89,12 @@ std::array<std::uint8_t, 4> windowPixel(int x, int y) {
     return rgba;
 }
 
+std::vector<std::uint8_t> windowPixels(int w, int h) {
+    bindWindowFramebuffer();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -21,6 +22,9 @@ void prepare2dWindow(int width, int height);
 
 // The pixel at (x, y) of the window's back buffer, y counted from the top.
 std::array<std::uint8_t, 4> windowPixel(int x, int y);
+
+// The window's w x h pixels, RGBA, rows from the bottom.
+std::vector<std::uint8_t> windowPixels(int w, int h);
 
 // The same from the framebuffer bound for reading, y counted from its bottom row.
 std::array<std::uint8_t, 4> boundPixel(int x, int y);
