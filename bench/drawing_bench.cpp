@@ -11,11 +11,13 @@
 #include "WindowHash.h"
 #include "app/base/Random.h"
 #include "gfx/DrawPrimitives.h"
+#include "gfx/FrameBands.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 #include "gfx/OpaqueBounds.h"
 #include "gfx/SheetPlan.h"
+#include "gfx/SheetQueue.h"
 #include "gfx/TextureUpload.h"
 
 namespace {
@@ -69,12 +71,15 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h, int seed) {
                 t[3] = 255;
             }
     }
-    // The visible part of every frame, as the image loader finds it.
+    // The visible part and the bands of every frame, as the image loader finds them.
     for (int k = 0; k < n; ++k) {
         const SheetCell cell = plan.cellOf(k);
         build->visible.push_back(opaqueBounds(pages[cell.page].data(), plan.pageWidth(cell.page),
                                               plan.pageHeight(cell.page), cell.column * w,
                                               cell.row * h, w, h));
+        appendFrameBands(pages[cell.page].data(), plan.pageWidth(cell.page),
+                         plan.pageHeight(cell.page), cell.column * w, cell.row * h, w, h,
+                         build->bands);
     }
     for (int p = 0; p < plan.pageCount; ++p) {
         build->textureIds[p] = newTextureName();
@@ -136,11 +141,17 @@ void drawLine(const ImageSheet& glyphs, const char* text, int x, int y) {
 void drawFrame(Scene& scene) {
     GameScreen& screen = *scene.screen;
     screen.beginWorld();
+    // As the level renderer draws its sprites: through the world's sheet queue.
+    SheetQueue& queue = worldSheets();
+    queue.beginFrame(kWindowWidth, kWindowHeight);
     const std::vector<Scene::Sprite>& sprites = gGrouped ? scene.sprites : scene.shuffled;
     for (int i = 0; i < gSprites && i < static_cast<int>(sprites.size()); ++i) {
         const Scene::Sprite& s = sprites[i];
-        scene.sheets[s.sheet]->drawFrame(s.frame, s.x, s.y, s.lit);
+        ImageSheet& sheet = *scene.sheets[s.sheet];
+        queue.drawPart(sheet, s.frame, s.x, s.y, 0, 0, sheet.width(), sheet.height(),
+                       CornerLight::all(colorDefault), s.lit, true);
     }
+    queue.endFrame();
     screen.endWorld();
     screen.presentWorld();
     screen.beginInterface();

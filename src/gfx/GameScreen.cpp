@@ -87,8 +87,10 @@ void GameScreen::makeTarget(std::uint32_t framebuffer, std::uint32_t texture) co
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     boundtexture::filtersReset(texture);
+    // Named in BGRA order, the target is stored as a window is: the software renderer draws
+    // into it and samples it at less cost than an RGBA one.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(geometry_.targetWidthA),
-                 static_cast<GLsizei>(geometry_.targetHeightA), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 static_cast<GLsizei>(geometry_.targetHeightA), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     // An incomplete target would leave the window black with no word of why.
@@ -302,14 +304,17 @@ void GameScreen::presentWorld() {
         // alpha. A's alpha is never read, and the alpha fill is left out.
         boundtexture::sampleNearest(textureA_, worldTexelForPixel());
         glDisable(GL_BLEND);
+        // Under a white colour the texel's own colour is written, without a multiply.
+        const bool white = colour[0] >= 1.0f && colour[1] >= 1.0f && colour[2] >= 1.0f;
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, white ? GL_REPLACE : GL_MODULATE);
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
         glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_PRIMARY_COLOR);
         texturedQuad(ox, oy, geometry_.windowWidth + ox, geometry_.windowHeight + oy, zoom_.uMin,
                      zoom_.vMin, zoom_.uMax, zoom_.vMax);
         glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         glEnable(GL_BLEND);
         stopTexturing();

@@ -7,10 +7,13 @@
 #include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/Cl2Data.h"
+#include "gfx/FrameBands.h"
 #include "gfx/FrameRuns.h"
 #include "gfx/GlErrors.h"
 #include "gfx/IcelData.h"
 #include "gfx/ImageLoader.h"
+
+#include "gfx/FrameBands.h"
 #include "gfx/OpaqueBounds.h"
 #include "formats/Palette.h"
 #include "gfx/PcxImage.h"
@@ -138,6 +141,8 @@ void ImageLoader::fillPage(SheetBuild& build, int page, const std::vector<int>& 
         decodeIntoPage(frames[k], pw, ph);
         build.visible.push_back(opaqueBounds(pageBuffer_.data(), pw, ph, cellX_ / 4, cellY_,
                                              frameWidth_, frameHeight_));
+        appendFrameBands(pageBuffer_.data(), pw, ph, cellX_ / 4, cellY_, frameWidth_,
+                         frameHeight_, build.bands);
     }
     uploadPage(build.textureIds[page], pw, ph, pageBuffer_.data(), PixelLayout::Rgba, compressed_);
     std::vector<std::uint8_t>().swap(pageBuffer_);

@@ -1,6 +1,8 @@
 // Frame lookup and drawing of sheets.
 #include "gfx/ImageSheet.h"
 
+#include "gfx/SheetQueue.h"
+
 namespace {
 
 SheetLayout layoutOf(const SheetBuild& b) {
@@ -18,6 +20,10 @@ ImageSheet::ImageSheet(std::unique_ptr<SheetBuild> build)
         static_cast<std::size_t>(frameCount()) * bandsPerFrame(build_->pixels.h))
         bands_ = sheet.bands;
     if (static_cast<int>(sheet.diamonds.size()) == frameCount()) diamonds_ = sheet.diamonds;
+}
+
+ImageSheet::~ImageSheet() {
+    worldSheets().release(*this);
 }
 
 const FrameBand* ImageSheet::frameBands(int n) const {

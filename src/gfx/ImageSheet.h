@@ -9,6 +9,8 @@ class ImageSheet : public Image {
   public:
     // Takes the build over; the default rectangles are one frame.
     explicit ImageSheet(std::unique_ptr<SheetBuild> build);
+    // Frames still kept by the world's sheet queue are drawn first.
+    ~ImageSheet() override;
 
     // Frame n at its size with its top-left at (x, y). Frames outside the sheet draw nothing.
     // Where the build knows the visible part of a frame, only that part is rasterised: the

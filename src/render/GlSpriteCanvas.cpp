@@ -1,11 +1,13 @@
-// The sprite canvas of the game: sheet frames and pictures through their own textures, point
-// sprites and outlines through the rendering context's colour-mix tables.
+// The sprite canvas of the game: sheet frames through the world's sheet queue, pictures through
+// their own textures, point sprites and outlines through the rendering context's colour-mix
+// tables. Whatever is not a sheet frame puts the queue's frames on the canvas first.
 #include <GL/glew.h>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/RenderContext.h"
+#include "gfx/SheetQueue.h"
 #include "render/SpriteCanvas.h"
 
 namespace {
@@ -27,13 +29,13 @@ int pointClip(int start, int size, int full) {
 
 void GlSpriteCanvas::drawSheetPart(ImageSheet& sheet, int frame, int x, int y,
                                    const PixelRect& part, const Rgba& tint, bool brighten) {
-    sheet.setTint(colourOf(tint));
-    sheet.drawFramePart(frame, x, y, part.x, part.y, part.w, part.h, brighten);
-    sheet.clearColours();
+    worldSheets().drawPart(sheet, frame, x, y, part.x, part.y, part.w, part.h,
+                           CornerLight::all(colourOf(tint)), brighten, true);
 }
 
 void GlSpriteCanvas::drawCl2Points(const FrameInfo& frame, int x, int y, const PixelRect& clip,
                                    const Rgba& factors, int mixA, int mixB) {
+    worldSheets().flush();
     if (!context_) return;
     context_->selectMixA(mixA);
     context_->selectMixB(mixB);
@@ -46,6 +48,7 @@ void GlSpriteCanvas::drawCl2Points(const FrameInfo& frame, int x, int y, const P
 
 void GlSpriteCanvas::drawCl2Outline(const FrameInfo& frame, int x, int y, const PixelRect& clip,
                                     int mixA) {
+    worldSheets().flush();
     if (!context_) return;
     context_->selectMixA(mixA);
     context_->drawCl2Outline(frame, x, y, pointClip(clip.x, clip.w, frame.width),
@@ -56,6 +59,7 @@ void GlSpriteCanvas::drawCl2Outline(const FrameInfo& frame, int x, int y, const 
 
 void GlSpriteCanvas::drawCelPoints(const FrameInfo& frame, int x, int y, const PixelRect& clip,
                                    const Rgba& factors, int mix, bool levelPalette) {
+    worldSheets().flush();
     if (!context_) return;
     context_->selectMixA(mix);
     context_->drawCelPoints(frame, x, y, clip, factors[0], factors[1], factors[2], factors[3],
@@ -66,6 +70,7 @@ void GlSpriteCanvas::drawCelPoints(const FrameInfo& frame, int x, int y, const P
 
 void GlSpriteCanvas::drawCelOutline(const FrameInfo& frame, int x, int y, const PixelRect& clip,
                                     const Rgba& colour, int mix, bool skipFirst, bool skipLast) {
+    worldSheets().flush();
     if (!context_) return;
     context_->selectMixA(mix);
     context_->drawCelOutline(frame, x, y, clip, colourOf(colour), skipFirst, skipLast);
@@ -75,6 +80,7 @@ void GlSpriteCanvas::drawCelOutline(const FrameInfo& frame, int x, int y, const 
 
 void GlSpriteCanvas::drawImagePart(Image& image, int x, int y, const PixelRect& part,
                                    const Rgba& tint) {
+    worldSheets().flush();
     image.setTint(colourOf(tint));
     image.drawRegion(0, x, y, part.x, part.y, part.w, part.h, false);
     image.clearColours();
@@ -82,6 +88,7 @@ void GlSpriteCanvas::drawImagePart(Image& image, int x, int y, const PixelRect& 
 }
 
 void GlSpriteCanvas::fillBox(int x, int y, int w, int h, const Rgba& colour) {
+    worldSheets().flush();
     stopTexturing();
     applyColor(colourOf(colour));
     drawFilledRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
@@ -90,6 +97,7 @@ void GlSpriteCanvas::fillBox(int x, int y, int w, int h, const Rgba& colour) {
 }
 
 void GlSpriteCanvas::fillBoxPaletteColour(int x, int y, int w, int h, int paletteColour) {
+    worldSheets().flush();
     stopTexturing();
     if (context_) context_->setPaletteColor(paletteColour);
     drawFilledRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
@@ -99,6 +107,7 @@ void GlSpriteCanvas::fillBoxPaletteColour(int x, int y, int w, int h, int palett
 
 void GlSpriteCanvas::drawLine(float x0, float y0, float x1, float y1, float width,
                               const Rgba& colour) {
+    worldSheets().flush();
     stopTexturing();
     applyColor(colourOf(colour));
     glLineWidth(width);
@@ -108,11 +117,13 @@ void GlSpriteCanvas::drawLine(float x0, float y0, float x1, float y1, float widt
 }
 
 void GlSpriteCanvas::drawText(const std::string& text, int x, int y, int colour, bool centred) {
+    worldSheets().flush();
     if (context_) context_->drawText(colour, x, y, text, centred);
 }
 
 void GlSpriteCanvas::drawMarkupText(const std::string& text, int x, int y, int colour,
                                     bool centred) {
+    worldSheets().flush();
     if (context_) context_->drawMarkupText(text, x, y, colour, centred);
     resetColor();
 }

@@ -36,16 +36,6 @@ Color mean(const Color& a, const Color& b) {
 
 }  // namespace
 
-bool CornerLight::brightens() const {
-    for (const Color* c : {&topLeft, &topRight, &bottomLeft, &bottomRight})
-        if (c->red > 1.0f || c->green > 1.0f || c->blue > 1.0f) return true;
-    return false;
-}
-
-void CornerLight::setAlpha(float alpha) {
-    topLeft.alpha = topRight.alpha = bottomLeft.alpha = bottomRight.alpha = alpha;
-}
-
 LevelRenderer::LevelRenderer(LevelScene& scene, const TileSheets& sheets, TileDrawer& drawer)
     : scene_(scene),
       drawer_(drawer),
@@ -302,8 +292,8 @@ void LevelRenderer::advanceAnimation(int ms) {
 
 void LevelRenderer::drawSprite(const DrawItem& item) {
     if (!spriteDrawer_) return;
-    // The sprite drawing puts its pictures on the canvas itself: the parts before it go first.
-    drawer_.flush();
+    // Its sheet frames join the tile parts kept so far; whatever else it draws puts those on
+    // the canvas first.
     spriteDrawer_->drawSprite(item);
 }
 

@@ -1,21 +1,9 @@
 // How the level renderers put tile frames on the canvas: a frame or a part of one with a colour
 // per corner. OpenGL in the game; a recording double in tests.
 #pragma once
-#include "gfx/Color.h"
+#include "gfx/CornerLight.h"
 
 class ImageSheet;
-
-struct CornerLight {
-    Color topLeft;
-    Color topRight;
-    Color bottomLeft;
-    Color bottomRight;
-
-    static CornerLight all(const Color& c) { return {c, c, c, c}; }
-    // Whether a component goes past 1, so the draw must add the excess as colour sum.
-    bool brightens() const;
-    void setAlpha(float alpha);
-};
 
 class TileDrawer {
   public:

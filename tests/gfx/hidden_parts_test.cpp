@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/HiddenParts.h"
+#include "gfx/HiddenParts.h"
 
 namespace {
 
@@ -157,10 +157,14 @@ TEST(HiddenPartsTest, PartsInOneColourLoseTheCoveredColumnsAtTheirSidesWhereThat
          part(kSolid, 100, 100, PlannedPart::Rows),
          part(kSolid, 132, 100),
          {{0, 32, 0, 64}}},
-        {"past the canvas nothing is covered",
+        {"left of the canvas there is nothing to draw",
          part(kSolid, -16, 100, PlannedPart::Blocks),
          part(kSolid, 16, 100),
-         {{0, 32, 0, 64}}},
+         {{0, 32, 16, 32}}},
+        {"past the canvas nothing is covered",
+         part(kSolid, 760, 100, PlannedPart::Blocks),
+         part(kSolid, 700, 100),
+         {{0, 32, 4, 64}}},
     };
     HiddenParts hidden;
     hidden.setCanvas(800, 600);
@@ -191,14 +195,36 @@ TEST(HiddenPartsTest, BandsThatShowNothingAreLeftOut) {
     EXPECT_EQ(runsOf(hidden, 0), Runs{});
 }
 
-TEST(HiddenPartsTest, NothingPastTheCanvasCountsAsCovered) {
+TEST(HiddenPartsTest, NothingPastTheCanvasCountsAsCoveredAndNothingBeforeItIsDrawn) {
     HiddenParts hidden;
     hidden.setCanvas(800, 600);
     // Both reach past the right edge: the earlier one's rows there are not known to be covered.
     hidden.plan({part(kSolid, 780, 100), part(kSolid, 780, 100)});
     EXPECT_EQ(runsOf(hidden, 0), (Runs{{0, 32}}));
+    hidden.plan({part(kSolid, 100, 590), part(kSolid, 100, 590)});
+    EXPECT_EQ(runsOf(hidden, 0), (Runs{{8, 24}})) << "the bands past the bottom edge";
+    // Above the top edge there is nothing to draw: the first band lies wholly there, and the
+    // second's rows on the canvas are covered.
     hidden.plan({part(kSolid, 100, -10), part(kSolid, 100, -10)});
-    EXPECT_EQ(runsOf(hidden, 0), (Runs{{0, 16}})) << "the bands above the top edge";
+    EXPECT_EQ(runsOf(hidden, 0), Runs{});
+    hidden.plan({part(kSolid, 100, -10)});
+    EXPECT_EQ(runsOf(hidden, 0), (Runs{{8, 24}}));
+    // Left of the left edge likewise, where columns may be cut: what shows of the earlier
+    // part is only its columns past the later one.
+    PlannedPart early = part(kSolid, -20, 100, PlannedPart::Blocks);
+    PlannedPart later = part(kSolid, -40, 100, PlannedPart::Blocks);
+    hidden.plan({early, later});
+    ASSERT_EQ(hidden.runsEnd(0) - hidden.runsBegin(0), 1);
+    EXPECT_EQ(hidden.runsBegin(0)->left, 44);
+    EXPECT_EQ(hidden.runsBegin(0)->right, 64);
+    // Past the right edge the columns are kept whatever lies before them.
+    PlannedPart right = part(kSolid, 760, 100, PlannedPart::Blocks);
+    PlannedPart over = part(kSolid, 730, 100, PlannedPart::Blocks);
+    over.w = 40;
+    hidden.plan({right, over});
+    ASSERT_EQ(hidden.runsEnd(0) - hidden.runsBegin(0), 1);
+    EXPECT_EQ(hidden.runsBegin(0)->left, 10);
+    EXPECT_EQ(hidden.runsBegin(0)->right, 64);
 }
 
 TEST(HiddenPartsTest, PartsOfFramesMapTheirRowsAndColumns) {

@@ -1,6 +1,6 @@
 // Planning back to front: a part is checked against what the parts after it cover, then adds
 // what it covers itself.
-#include "render/HiddenParts.h"
+#include "gfx/HiddenParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +17,12 @@ void HiddenParts::setCanvas(int width, int height) {
 }
 
 bool HiddenParts::covered(int x0, int x1, int y0, int y1) const {
+    // Nothing lies above or left of the canvas in any target: there is nothing to draw.
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
     if (x0 >= x1 || y0 >= y1) return true;
-    if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_) return false;
+    // What lies past its right or bottom edge is never covered.
+    if (x1 > width_ || y1 > height_) return false;
     const std::size_t length = static_cast<std::size_t>(x1 - x0);
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* row = marks_.data() + static_cast<std::size_t>(y) * width_ + x0;
@@ -27,16 +31,34 @@ bool HiddenParts::covered(int x0, int x1, int y0, int y1) const {
     return true;
 }
 
+bool HiddenParts::eightMarked(const std::uint8_t* pixels) const {
+    std::uint64_t eight;
+    std::memcpy(&eight, pixels, sizeof eight);
+    return eight == mark8_;
+}
+
 void HiddenParts::narrowToUncovered(int& x0, int& x1, int y0, int y1) const {
-    // What lies past the canvas is never covered.
-    if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_) return;
-    int left = x1, right = x0;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    if (x0 >= x1 || y0 >= y1) {
+        x1 = x0;
+        return;
+    }
+    // Rows past the bottom edge keep every column; columns past the right edge are kept.
+    if (y1 > height_) return;
+    const bool pastRight = x1 > width_;
+    const int inside = std::min(x1, width_);
+    int left = x1, right = pastRight ? x1 : x0;
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* row = marks_.data() + static_cast<std::size_t>(y) * width_;
         int a = x0;
-        while (a < left && row[a] == mark_) ++a;
+        const int stop = std::min(left, inside);
+        while (a + 8 <= stop && eightMarked(row + a)) a += 8;
+        while (a < stop && row[a] == mark_) ++a;
         left = a;
+        if (pastRight) continue;
         int b = x1;
+        while (b - 8 >= right && eightMarked(row + b - 8)) b -= 8;
         while (b > right && row[b - 1] == mark_) --b;
         right = b;
     }
@@ -172,6 +194,7 @@ void HiddenParts::plan(const std::vector<PlannedPart>& parts) {
         mark_ = 1;
     }
     std::fill(markRow_.begin(), markRow_.end(), mark_);
+    mark8_ = 0x0101010101010101ull * mark_;
     scratch_.resize(std::max(scratch_.size(), parts.size()));
     for (std::size_t i = parts.size(); i-- > 0;) planOne(parts[i], scratch_[i]);
     runs_.clear();

@@ -39,7 +39,8 @@ struct RowRun {
 
 class HiddenParts {
   public:
-    // Pixels outside the canvas are never taken as covered.
+    // Pixels above or left of the canvas lie on no target and are never drawn; pixels past its
+    // right or bottom edge are never taken as covered.
     void setCanvas(int width, int height);
     // The parts in draw order; afterwards runsBegin(i)..runsEnd(i) are what to draw of part i.
     void plan(const std::vector<PlannedPart>& parts);
@@ -51,6 +52,8 @@ class HiddenParts {
     // Narrows [x0, x1) to the columns holding every pixel of rows [y0, y1) not yet covered.
     void narrowToUncovered(int& x0, int& x1, int y0, int y1) const;
     void cover(int x0, int x1, int y0, int y1);
+    // Whether the eight pixels from there on all hold the current mark.
+    bool eightMarked(const std::uint8_t* pixels) const;
     void planOne(const PlannedPart& part, std::vector<RowRun>& out);
     // Appends the runs that draw bands_ (a part in one colour) at the least cost.
     void joinBands(std::vector<RowRun>& out);
@@ -59,6 +62,7 @@ class HiddenParts {
     // A pixel is covered while it holds the current mark; a new plan takes the next one.
     std::vector<std::uint8_t> marks_;
     std::uint8_t mark_ = 0;
+    std::uint64_t mark8_ = 0;  // the mark in each of eight bytes
     std::vector<std::uint8_t> markRow_;  // a canvas row of the current mark, to compare with
     std::vector<RowRun> runs_;
     std::vector<std::size_t> first_;
