@@ -1,7 +1,10 @@
 #include "gfx/SheetQueue.h"
 
+#include <GL/glew.h>
+
 #include "gfx/BoundTexture.h"
 #include "gfx/ImageSheet.h"
+#include "gfx/NamedColors.h"
 
 void SheetQueue::beginFrame(int canvasWidth, int canvasHeight) {
     pending_.clear();
@@ -27,12 +30,21 @@ void SheetQueue::release(const ImageSheet& sheet) {
 void SheetQueue::flush() {
     if (pending_.empty()) return;
     hidden_.plan(planned_);
+    // A part in plain opaque white shows its texels as they are: the texture replaces the
+    // colour instead of being multiplied by 1, which costs the software renderer less per
+    // pixel for the same pixels.
+    bool replacing = false;
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const Pending& p = pending_[i];
         const PlannedPart& part = planned_[i];
         const RowRun* begin = hidden_.runsBegin(i);
         const RowRun* end = hidden_.runsEnd(i);
         if (begin == end) continue;
+        const bool white = !p.lit && p.light.uniform() && p.light.topLeft == colorDefault;
+        if (white != replacing) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, white ? GL_REPLACE : GL_MODULATE);
+            replacing = white;
+        }
         if (drawsAsDiamond(p, part, begin, end)) {
             p.sheet->setCornerColours(p.light.topLeft, p.light.topRight, p.light.bottomLeft,
                                       p.light.bottomRight);
@@ -44,6 +56,7 @@ void SheetQueue::flush() {
             draw(p, part.x + run->left - part.sx, part.y + run->first - part.sy, run->left,
                  run->first, run->right - run->left, run->count);
     }
+    if (replacing) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     pending_.clear();
     planned_.clear();
 }
