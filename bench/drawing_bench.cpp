@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -11,14 +12,11 @@
 #include "WindowHash.h"
 #include "app/base/Random.h"
 #include "gfx/DrawPrimitives.h"
-#include "gfx/FrameBands.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
-#include "gfx/OpaqueBounds.h"
-#include "gfx/SheetPlan.h"
 #include "gfx/SheetQueue.h"
-#include "gfx/TextureUpload.h"
+#include "support/PackedSheet.h"
 
 namespace {
 
@@ -40,53 +38,19 @@ bool openWindow() {
     return true;
 }
 
-// A sheet of n frames of w x h with a blob of opaque pixels in each frame, as sprites have.
+// A sheet of n frames of w x h with a blob of opaque pixels in each frame, as sprites have,
+// with the visible part and the bands of every frame as the image loader finds them.
 std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h, int seed) {
-    SheetPlan plan;
-    SheetPlan::make(n, w, h, plan);
-    auto build = std::make_unique<SheetBuild>(plan.pageCount);
-    build->rowsPerPage = plan.perColumn;
-    build->columnsPerPage = plan.perRow;
-    build->frameCount = n;
-    build->framesPerPage = plan.perPage;
-    for (int p = 0; p < plan.pageCount; ++p) {
-        build->pageWidths[p] = static_cast<float>(plan.pageWidth(p));
-        build->pageHeights[p] = static_cast<float>(plan.pageHeight(p));
-    }
-    build->setSize(true, w, h);
-    std::vector<std::vector<std::uint8_t>> pages;
-    for (int p = 0; p < plan.pageCount; ++p)
-        pages.emplace_back(static_cast<std::size_t>(plan.pageWidth(p)) * plan.pageHeight(p) * 4, 0);
-    for (int k = 0; k < n; ++k) {
-        const SheetCell cell = plan.cellOf(k);
-        const int pw = plan.pageWidth(cell.page);
-        for (int y = h / 6; y < h - h / 8; ++y)
-            for (int x = w / 5; x < w - w / 5; ++x) {
-                std::uint8_t* t =
-                    pages[cell.page].data() +
-                    (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
-                t[0] = static_cast<std::uint8_t>(x * 3 + seed);
-                t[1] = static_cast<std::uint8_t>(y * 2 + k);
-                t[2] = static_cast<std::uint8_t>(seed * 40);
-                t[3] = 255;
-            }
-    }
-    // The visible part and the bands of every frame, as the image loader finds them.
-    for (int k = 0; k < n; ++k) {
-        const SheetCell cell = plan.cellOf(k);
-        build->visible.push_back(opaqueBounds(pages[cell.page].data(), plan.pageWidth(cell.page),
-                                              plan.pageHeight(cell.page), cell.column * w,
-                                              cell.row * h, w, h));
-        appendFrameBands(pages[cell.page].data(), plan.pageWidth(cell.page),
-                         plan.pageHeight(cell.page), cell.column * w, cell.row * h, w, h,
-                         build->bands);
-    }
-    for (int p = 0; p < plan.pageCount; ++p) {
-        build->textureIds[p] = newTextureName();
-        uploadPage(build->textureIds[p], plan.pageWidth(p), plan.pageHeight(p), pages[p].data(),
-                   PixelLayout::Rgba, false);
-    }
-    return std::make_unique<ImageSheet>(std::move(build));
+    return testsupport::packedSheet(
+        n, w, h,
+        [w, h, seed](int k, int x, int y) {
+            if (y < h / 6 || y >= h - h / 8 || x < w / 5 || x >= w - w / 5)
+                return std::array<std::uint8_t, 4>{0, 0, 0, 0};
+            return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 3 + seed),
+                                               static_cast<std::uint8_t>(y * 2 + k),
+                                               static_cast<std::uint8_t>(seed * 40), 255};
+        },
+        testsupport::SheetLook::AsLoaded);
 }
 
 struct Scene {

@@ -14,6 +14,7 @@
 #include "gfx/SheetPlan.h"
 #include "gfx/TextureUpload.h"
 #include "support/GlWindow.h"
+#include "support/PackedSheet.h"
 
 namespace {
 
@@ -174,39 +175,15 @@ TEST_F(ImageGlTest, CentredRegionAndStretchedDraws) {
     expectNear(windowPixel(510, 210), 255, 255, 0, 0, "stretched bottom-right quarter");
 }
 
-// A sheet of n frames of w x h, frame k filled with colourOfFrame(k), packed by the planner.
+// A sheet of n frames of w x h, frame k telling its number in red, packed by the planner.
 std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h) {
-    SheetPlan plan;
-    SheetPlan::make(n, w, h, plan);
-    auto build = std::make_unique<SheetBuild>(plan.pageCount);
-    build->rowsPerPage = plan.perColumn;
-    build->columnsPerPage = plan.perRow;
-    build->frameCount = n;
-    build->framesPerPage = plan.perPage;
-    std::vector<std::vector<std::uint8_t>> pages;
-    for (int p = 0; p < plan.pageCount; ++p) {
-        build->pageWidths[p] = static_cast<float>(plan.pageWidth(p));
-        build->pageHeights[p] = static_cast<float>(plan.pageHeight(p));
-        pages.emplace_back(static_cast<std::size_t>(plan.pageWidth(p)) * plan.pageHeight(p) * 4, 0);
-    }
-    build->setSize(true, w, h);
-    for (int k = 0; k < n; ++k) {
-        const SheetCell cell = plan.cellOf(k);
-        const int pw = plan.pageWidth(cell.page);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                std::uint8_t* t =
-                    pages[cell.page].data() +
-                    (static_cast<std::size_t>(cell.row * h + y) * pw + cell.column * w + x) * 4;
-                t[0] = static_cast<std::uint8_t>(k);
-                t[1] = static_cast<std::uint8_t>(x * 4);
-                t[2] = static_cast<std::uint8_t>(y * 4);
-                t[3] = 255;
-            }
-    }
-    for (int p = 0; p < plan.pageCount; ++p)
-        build->textureIds[p] = upload(plan.pageWidth(p), plan.pageHeight(p), pages[p]);
-    return std::make_unique<ImageSheet>(std::move(build));
+    return testsupport::packedSheet(
+        n, w, h,
+        [](int k, int x, int y) {
+            return Rgba{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(x * 4),
+                        static_cast<std::uint8_t>(y * 4), 255};
+        },
+        testsupport::SheetLook::None, true);
 }
 
 TEST_F(ImageGlTest, SheetFramesAndPartsFromEveryPage) {

@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,14 +12,11 @@
 #include "app/base/Random.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"
-#include "gfx/FrameBands.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
-#include "gfx/OpaqueBounds.h"
-#include "gfx/SheetPlan.h"
 #include "gfx/SheetQueue.h"
-#include "gfx/TextureUpload.h"
 #include "support/GlWindow.h"
+#include "support/PackedSheet.h"
 
 namespace {
 
@@ -47,51 +45,14 @@ std::uint8_t alphaOf(int kind, int x, int y) {
 }
 
 std::unique_ptr<ImageSheet> makeSheet() {
-    SheetPlan plan;
-    SheetPlan::make(kFrames, kFrameW, kFrameH, plan);
-    auto build = std::make_unique<SheetBuild>(plan.pageCount);
-    build->rowsPerPage = plan.perColumn;
-    build->columnsPerPage = plan.perRow;
-    build->frameCount = kFrames;
-    build->framesPerPage = plan.perPage;
-    for (int p = 0; p < plan.pageCount; ++p) {
-        build->pageWidths[p] = static_cast<float>(plan.pageWidth(p));
-        build->pageHeights[p] = static_cast<float>(plan.pageHeight(p));
-    }
-    build->setSize(true, kFrameW, kFrameH);
-    std::vector<std::vector<std::uint8_t>> pages;
-    for (int p = 0; p < plan.pageCount; ++p)
-        pages.emplace_back(static_cast<std::size_t>(plan.pageWidth(p)) * plan.pageHeight(p) * 4, 0);
-    for (int k = 0; k < kFrames; ++k) {
-        const SheetCell cell = plan.cellOf(k);
-        const int pw = plan.pageWidth(cell.page);
-        for (int y = 0; y < kFrameH; ++y)
-            for (int x = 0; x < kFrameW; ++x) {
-                std::uint8_t* t = pages[cell.page].data() +
-                                  (static_cast<std::size_t>(cell.row * kFrameH + y) * pw +
-                                   cell.column * kFrameW + x) *
-                                      4;
-                t[0] = static_cast<std::uint8_t>(x * 4 + k * 30);
-                t[1] = static_cast<std::uint8_t>(y * 5);
-                t[2] = static_cast<std::uint8_t>(200 - k * 20);
-                t[3] = alphaOf(k % 4, x, y);
-            }
-    }
-    for (int k = 0; k < kFrames; ++k) {
-        const SheetCell cell = plan.cellOf(k);
-        const std::uint8_t* page = pages[cell.page].data();
-        const int pw = plan.pageWidth(cell.page), ph = plan.pageHeight(cell.page);
-        build->visible.push_back(opaqueBounds(page, pw, ph, cell.column * kFrameW,
-                                              cell.row * kFrameH, kFrameW, kFrameH));
-        appendFrameBands(page, pw, ph, cell.column * kFrameW, cell.row * kFrameH, kFrameW, kFrameH,
-                         build->bands);
-    }
-    for (int p = 0; p < plan.pageCount; ++p) {
-        build->textureIds[p] = newTextureName();
-        uploadPage(build->textureIds[p], plan.pageWidth(p), plan.pageHeight(p), pages[p].data(),
-                   PixelLayout::Rgba, false);
-    }
-    return std::make_unique<ImageSheet>(std::move(build));
+    return testsupport::packedSheet(
+        kFrames, kFrameW, kFrameH,
+        [](int k, int x, int y) {
+            return std::array<std::uint8_t, 4>{
+                static_cast<std::uint8_t>(x * 4 + k * 30), static_cast<std::uint8_t>(y * 5),
+                static_cast<std::uint8_t>(200 - k * 20), alphaOf(k % 4, x, y)};
+        },
+        testsupport::SheetLook::AsLoaded);
 }
 
 struct Draw {
