@@ -27,10 +27,6 @@ void forget() {
     cached = -1;
 }
 
-}  // namespace boundtexture
-
-namespace boundtexture {
-
 void sampleNearest(std::uint32_t id, bool nearest) {
     if (id >= nearestByName.size()) {
         if (!nearest) return;

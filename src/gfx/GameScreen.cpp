@@ -295,13 +295,13 @@ void GameScreen::presentWorld() {
     }
     const bool moved = ox != 0.0f || oy != 0.0f;
     const bool opaque = colour[3] >= 1.0f;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, textureA_);
-    boundtexture::forget();
     if (!moved && opaque) {
         // The quad covers the whole window at full alpha: blending would give the texel
         // itself, so it is written unblended, with alpha 1 from the colour instead of A's
         // alpha. A's alpha is never read, and the alpha fill is left out.
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, textureA_);
+        boundtexture::forget();
         boundtexture::sampleNearest(textureA_, worldTexelForPixel());
         glDisable(GL_BLEND);
         // Under a white colour the texel's own colour is written, without a multiply.

@@ -161,6 +161,10 @@ void Image::drawQuadLit(int n, bool useWorkTexcoords, bool useWorkRect) {
     // than switching it.
     glEnable(GL_COLOR_SUM);
     emitQuad(n, useWorkTexcoords, useWorkRect, true);
+    endLitDraw();
+}
+
+void Image::endLitDraw() {
     glSecondaryColor3f(0.0f, 0.0f, 0.0f);
     glDisable(GL_COLOR_SUM);
 }
@@ -172,7 +176,7 @@ void Image::drawShape(int n, const ShapeCorner (&corners)[4], const PixelRect& b
     }
     glEnable(GL_COLOR_SUM);
     emitShape(n, corners, bounds, true);
-    glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+    endLitDraw();
 }
 
 void Image::draw(int x, int y, bool lit) {

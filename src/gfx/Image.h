@@ -82,6 +82,8 @@ class Image {
   private:
     void emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit);
     void emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bounds, bool lit);
+    // After a lit draw: the colour sum off, the secondary colour black.
+    static void endLitDraw();
     // Whether the shape on page n lays each texel on one pixel of the pass.
     bool showsTexelForPixel(int n, const ShapeCorner (&shape)[4]) const;
 };

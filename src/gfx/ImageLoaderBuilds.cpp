@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "formats/Palette.h"
 #include "gfx/AcelData.h"
 #include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
@@ -12,10 +13,7 @@
 #include "gfx/GlErrors.h"
 #include "gfx/IcelData.h"
 #include "gfx/ImageLoader.h"
-
-#include "gfx/FrameBands.h"
 #include "gfx/OpaqueBounds.h"
-#include "formats/Palette.h"
 #include "gfx/PcxImage.h"
 #include "gfx/PictureLoaders.h"
 #include "gfx/PngPicture.h"
@@ -141,8 +139,8 @@ void ImageLoader::fillPage(SheetBuild& build, int page, const std::vector<int>& 
         decodeIntoPage(frames[k], pw, ph);
         build.visible.push_back(opaqueBounds(pageBuffer_.data(), pw, ph, cellX_ / 4, cellY_,
                                              frameWidth_, frameHeight_));
-        appendFrameBands(pageBuffer_.data(), pw, ph, cellX_ / 4, cellY_, frameWidth_,
-                         frameHeight_, build.bands);
+        appendFrameBands(pageBuffer_.data(), pw, ph, cellX_ / 4, cellY_, frameWidth_, frameHeight_,
+                         build.bands);
     }
     uploadPage(build.textureIds[page], pw, ph, pageBuffer_.data(), PixelLayout::Rgba, compressed_);
     std::vector<std::uint8_t>().swap(pageBuffer_);
@@ -247,8 +245,8 @@ std::unique_ptr<TextureBuild> ImageLoader::buildPcxImage(bool keyed, const std::
     checkGlError("Failed to create Image Pcx Texture - min filter");
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     boundtexture::filtersReset(id);
-    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat(PixelLayout::Rgba, true), pcx.textureWidth, pcx.textureHeight, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, pcx.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat(PixelLayout::Rgba, true), pcx.textureWidth,
+                 pcx.textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pcx.pixels.data());
     checkGlError("Failed to create Image Pcx Texture - create texture");
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
