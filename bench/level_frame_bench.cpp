@@ -22,14 +22,14 @@
 #include "mkdata/DataKit.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "render/KitLevelPlay.h"
 #include "render/PlayLevelScene.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "render/TypeRenderers.h"
 #include "support/TempDir.h"
 #include "world/LightMap.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 #include "world/VisionMap.h"
 
 namespace {

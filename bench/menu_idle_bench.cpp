@@ -21,7 +21,7 @@
 #include "mkdata/KitInterface.h"
 #include "mkdata/WholeKit.h"
 #include "mkdata/WindowIcon.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtTable.h"
 
 namespace {
 

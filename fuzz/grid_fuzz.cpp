@@ -8,7 +8,7 @@
 
 #include "app/base/CalculationModule.h"
 #include "app/base/DataBuffer.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "world/Level.h"
 #include "world/LightMap.h"
 #include "world/TileGrid.h"

@@ -1,7 +1,7 @@
 // Fuzzes the MIN piece reader with both piece sizes and an odd one.
 #include <cstdint>
 
-#include "world/MinPieces.h"
+#include "formats/MinPieces.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (int blocks : {10, 16, 7, 0}) {

@@ -33,8 +33,8 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
     ${PROJECT_SOURCE_DIR}/src/world/TileGrid.cpp
-    ${PROJECT_SOURCE_DIR}/src/render/Camera.cpp
-    ${PROJECT_SOURCE_DIR}/src/render/ScreenOffsets.cpp
+    ${PROJECT_SOURCE_DIR}/src/render/base/Camera.cpp
+    ${PROJECT_SOURCE_DIR}/src/render/base/ScreenOffsets.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/ViewTables.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/CalculationModule.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp

@@ -7,7 +7,7 @@
 #include "audio/SoundSet.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 #include "world/World.h"
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {

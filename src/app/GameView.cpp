@@ -2,11 +2,11 @@
 
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "render/PlayLevelDrawing.h"
-#include "render/ScreenOffsets.h"
-#include "ui/RenderManager.h"
-#include "world/ResourceManager.h"
+#include "render/base/ScreenOffsets.h"
+#include "render/RenderManager.h"
+#include "world/assets/ResourceManager.h"
 
 GameView::GameView() = default;
 GameView::~GameView() = default;

@@ -1,7 +1,7 @@
 // The game's layouts come through the resource manager, so a builder that reads one file
 // twice reads the archive once.
 #include "dungeon/LayoutSource.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 

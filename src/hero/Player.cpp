@@ -10,8 +10,8 @@
 #include "app/ManagerPorts.h"
 #include "app/SaveManager.h"
 #include "hero/ClassStart.h"
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 
 Player& Player::instance() {
     static Player* player = new Player();

@@ -4,7 +4,7 @@
 
 #include "gfx/Font.h"
 #include "gfx/NamedColors.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 

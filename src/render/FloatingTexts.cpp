@@ -7,8 +7,8 @@
 #include "app/base/LogicTime.h"
 #include "app/base/Random.h"
 #include "gfx/RenderContext.h"
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 
 namespace {
 

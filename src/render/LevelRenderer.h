@@ -11,7 +11,7 @@
 #include "render/DrawQueue.h"
 #include "render/LevelScene.h"
 #include "render/TileDrawer.h"
-#include "render/TileSheets.h"
+#include "render/base/TileSheets.h"
 
 // Draws what is not a tile: entities and markers (the sprite drawing of the renderer).
 class SpriteDrawer {

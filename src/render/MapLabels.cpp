@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/Font.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "world/Entity.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "render/PlayLevelDrawing.h"
 
 #include "app/base/Log.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "render/PlaySprites.h"
 #include "render/TileDrawer.h"
-#include "render/TileSheets.h"
+#include "render/base/TileSheets.h"
 #include "render/TypeRenderers.h"
 #include "world/Level.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 
 PlayLevelDrawing::PlayLevelDrawing(Level& level, const TileSheets& sheets, TileDrawer& drawer)
     : level_(level),

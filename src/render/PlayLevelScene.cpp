@@ -7,7 +7,7 @@
 #include "combat/Missile.h"
 #include "hero/Player.h"
 #include "items/ItemBase.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "world/Level.h"
 #include "world/MapEffect.h"
 #include "world/Portal.h"

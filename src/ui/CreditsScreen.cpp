@@ -7,8 +7,8 @@
 #include "gfx/Image.h"
 #include "ui/CreditsText.h"
 #include "ui/MenuDrawing.h"
-#include "world/UiArtCache.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtCache.h"
+#include "world/assets/UiArtTable.h"
 
 void CreditsScreen::onEnter() {
     art().loadImage(uiart::kCredits);

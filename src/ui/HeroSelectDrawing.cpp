@@ -11,8 +11,8 @@
 #include "ui/HeroSelectTables.h"
 #include "ui/MainMenuScreen.h"
 #include "ui/MenuDrawing.h"
-#include "world/UiArtCache.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtCache.h"
+#include "world/assets/UiArtTable.h"
 
 using namespace heroselect;
 

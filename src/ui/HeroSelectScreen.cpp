@@ -14,8 +14,8 @@
 #include "gfx/Font.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
-#include "world/UiArtCache.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtCache.h"
+#include "world/assets/UiArtTable.h"
 
 using namespace heroselect;
 

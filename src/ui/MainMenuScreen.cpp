@@ -10,8 +10,8 @@
 #include "audio/SoundSet.h"
 #include "gfx/Image.h"
 #include "ui/MenuDrawing.h"
-#include "world/UiArtCache.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtCache.h"
+#include "world/assets/UiArtTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
-#include "world/UiArtCache.h"
+#include "world/assets/UiArtCache.h"
 
 void drawSheetFrame(const UiArtSheet* sheet, std::int32_t frame, std::int32_t x, std::int32_t y) {
     if (!sheet || !sheet->image || frame < 0 || frame >= sheet->frameCount) return;

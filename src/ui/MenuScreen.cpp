@@ -3,8 +3,8 @@
 
 #include "app/GameHost.h"
 #include "audio/SoundSet.h"
-#include "world/ResourceManager.h"
-#include "world/UiArtCache.h"
+#include "world/assets/ResourceManager.h"
+#include "world/assets/UiArtCache.h"
 
 namespace {
 

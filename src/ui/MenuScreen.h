@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/base/InputEvents.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtTable.h"
 
 class RenderContext;
 class SoundSet;

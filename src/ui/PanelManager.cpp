@@ -5,7 +5,7 @@
 #include "app/base/Singletons.h"
 #include "audio/SoundSet.h"
 #include "render/Automap.h"
-#include "ui/RenderManager.h"
+#include "render/RenderManager.h"
 
 bool ShowAllItemLabels = false;
 

@@ -1,7 +1,7 @@
 // Stepping a menu sheet's frame.
 #include "ui/SheetAnimation.h"
 
-#include "world/UiArtCache.h"
+#include "world/assets/UiArtCache.h"
 
 void SheetAnimation::advance(const UiArtSheet* sheet, std::int32_t milliseconds) {
     if (!sheet || sheet->frameCount <= 0) return;

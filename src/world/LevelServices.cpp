@@ -2,7 +2,7 @@
 
 #include "actors/MonsterTables.h"
 #include "world/LevelDataFiles.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 #include "world/TileGrid.h"
 #include "world/WorldServices.h"
 

@@ -4,8 +4,8 @@
 
 #include "world/HitTarget.h"
 #include "world/Level.h"
-#include "world/MissileGraphics.h"
-#include "world/ResourceManager.h"
+#include "world/assets/MissileGraphics.h"
+#include "world/assets/ResourceManager.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/WorldServices.h"

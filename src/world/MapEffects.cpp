@@ -4,7 +4,7 @@
 #include "app/base/Random.h"
 #include "world/CellPosition.h"
 #include "world/HitTarget.h"
-#include "world/MissileGraphics.h"
+#include "world/assets/MissileGraphics.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/WorldServices.h"

@@ -6,8 +6,8 @@
 
 #include "app/base/CalculationModule.h"
 #include "app/base/Log.h"
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 
 namespace {
 

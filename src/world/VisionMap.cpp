@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "world/TileGrid.h"
 
 namespace {

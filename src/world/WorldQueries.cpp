@@ -10,7 +10,7 @@
 #include "app/base/Random.h"
 #include "hero/Player.h"
 #include "items/ItemBase.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "world/Portal.h"
 #include "world/TileGrid.h"
 #include "world/TransitionArea.h"

@@ -15,8 +15,8 @@
 #include "app/base/Singletons.h"
 #include "support/SizedPicture.h"
 #include "support/TempDir.h"
-#include "world/ResourceManager.h"
-#include "world/UiArtCache.h"
+#include "world/assets/ResourceManager.h"
+#include "world/assets/UiArtCache.h"
 
 class ContainerFixture : public ::testing::Test {
   protected:

@@ -13,11 +13,11 @@
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 #include "render/KitTiles.h"
-#include "render/TileSheets.h"
-#include "render/TilesetTables.h"
+#include "render/base/TileSheets.h"
+#include "render/base/TilesetTables.h"
 #include "support/ArchiveFixture.h"
 #include "world/Level.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 #include "world/World.h"
 
 namespace {

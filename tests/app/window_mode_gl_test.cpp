@@ -17,8 +17,8 @@
 #include "gfx/Image.h"
 #include "platform/SdlVideo.h"
 #include "support/TempDir.h"
-#include "world/ResourceManager.h"
-#include "world/UiArtCache.h"
+#include "world/assets/ResourceManager.h"
+#include "world/assets/UiArtCache.h"
 
 namespace {
 

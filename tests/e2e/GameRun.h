@@ -25,7 +25,7 @@
 #include "support/FontIconArchive.h"
 #include "support/TempDir.h"
 #include "ui/MenuScreen.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtTable.h"
 
 namespace e2e {
 

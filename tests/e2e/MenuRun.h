@@ -12,7 +12,7 @@
 
 #include "GameRun.h"
 #include "mkdata/KitInterface.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtTable.h"
 
 namespace e2e {
 

@@ -15,7 +15,7 @@
 #include "mkdata/KitInterface.h"
 #include "mkdata/KitMovies.h"
 #include "support/StartupLog.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtTable.h"
 
 using ::testing::HasSubstr;
 

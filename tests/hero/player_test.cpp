@@ -9,8 +9,8 @@
 #include "app/base/LogicTime.h"
 #include "app/base/Singletons.h"
 #include "items/RecordItem.h"
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "mkdata/DataKit.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
-#include "render/TilePageSink.h"
+#include "render/base/TilePageSink.h"
 #include "support/SizedPicture.h"
 #include "support/TempDir.h"
 

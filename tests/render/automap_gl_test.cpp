@@ -15,7 +15,7 @@
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 #include "render/Automap.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/GlWindow.h"
 #include "support/TempDir.h"
 #include "world/Level.h"

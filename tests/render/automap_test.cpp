@@ -9,7 +9,7 @@
 
 #include "gfx/Font.h"
 #include "gfx/NamedColors.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"

@@ -6,7 +6,7 @@
 #include "app/base/LogicTime.h"
 #include "app/base/Random.h"
 #include "gfx/NamedColors.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "render/FloatingTexts.h"
 
 namespace {

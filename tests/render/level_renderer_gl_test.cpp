@@ -7,8 +7,8 @@
 #include "gfx/ImageSheet.h"
 #include "gfx/TextureBuild.h"
 #include "render/SceneDoubles.h"
-#include "render/TilePagePlan.h"
-#include "render/TilePageSink.h"
+#include "render/base/TilePagePlan.h"
+#include "render/base/TilePageSink.h"
 #include "render/TypeRenderers.h"
 #include "support/GlWindow.h"
 

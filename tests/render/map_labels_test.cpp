@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gfx/Font.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "render/MapLabels.h"
 #include "world/Entity.h"
 

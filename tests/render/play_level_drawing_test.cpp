@@ -6,7 +6,7 @@
 #include "render/KitTiles.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/SceneDoubles.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 #include "world/WorldFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hero/Player.h"
-#include "render/Camera.h"
+#include "render/base/Camera.h"
 #include "render/PlayLevelScene.h"
 #include "render/SceneDoubles.h"
 #include "render/TypeRenderers.h"

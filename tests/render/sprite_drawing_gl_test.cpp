@@ -26,7 +26,7 @@
 #include "support/TempDir.h"
 #include "world/MapEffect.h"
 #include "world/Portal.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 

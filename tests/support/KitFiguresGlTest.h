@@ -12,7 +12,7 @@
 #include "mkdata/KitPictures.h"
 #include "support/GlWindow.h"
 #include "support/TempDir.h"
-#include "world/ResourceManager.h"
+#include "world/assets/ResourceManager.h"
 
 namespace testsupport {
 

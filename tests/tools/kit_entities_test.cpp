@@ -11,14 +11,14 @@
 #include "mkdata/KitEntities.h"
 #include "mkdata/KitSprites.h"
 #include "support/TempDir.h"
-#include "world/EntityGraphicsSource.h"
-#include "world/ItemGraphicsTable.h"
-#include "world/MissileGraphicsTable.h"
-#include "world/MonsterGraphics.h"
-#include "world/ObjectGraphicsTable.h"
-#include "world/PlayerGraphics.h"
-#include "world/TownerGraphics.h"
-#include "world/TownerGraphicsTable.h"
+#include "world/assets/EntityGraphicsSource.h"
+#include "world/assets/ItemGraphicsTable.h"
+#include "world/assets/MissileGraphicsTable.h"
+#include "world/assets/MonsterGraphics.h"
+#include "world/assets/ObjectGraphicsTable.h"
+#include "world/assets/PlayerGraphics.h"
+#include "world/assets/TownerGraphics.h"
+#include "world/assets/TownerGraphicsTable.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "mkdata/DataKit.h"
 #include "mkdata/KitInterface.h"
 #include "support/TempDir.h"
-#include "world/InterfacePictureTable.h"
-#include "world/UiArtTable.h"
+#include "world/assets/InterfacePictureTable.h"
+#include "world/assets/UiArtTable.h"
 
 namespace {
 

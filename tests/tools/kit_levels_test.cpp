@@ -14,7 +14,7 @@
 #include "world/DunBlock.h"
 #include "world/LevelMap.h"
 #include "world/LevelTileTables.h"
-#include "world/MinPieces.h"
+#include "formats/MinPieces.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "mkdata/KitSounds.h"
 #include "support/TempDir.h"
 #include "ui/MenuScreen.h"
-#include "world/UiArtTable.h"
+#include "world/assets/UiArtTable.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "app/base/KeyCodes.h"
 #include "app/base/Singletons.h"
 #include "render/Automap.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "ui/PanelManager.h"
-#include "ui/RenderManager.h"
+#include "render/RenderManager.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 

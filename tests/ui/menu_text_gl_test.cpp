@@ -15,8 +15,8 @@
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
 #include "ui/MenuScreens.h"
-#include "world/ResourceManager.h"
-#include "world/UiArtCache.h"
+#include "world/assets/ResourceManager.h"
+#include "world/assets/UiArtCache.h"
 
 namespace {
 

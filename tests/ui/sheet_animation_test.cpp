@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/SheetAnimation.h"
-#include "world/UiArtCache.h"
+#include "world/assets/UiArtCache.h"
 
 namespace {
 

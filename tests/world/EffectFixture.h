@@ -8,8 +8,8 @@
 
 #include "app/base/CalculationModule.h"
 #include "combat/HitRecord.h"
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "support/WorldDoubles.h"
 #include "world/HitTarget.h"

@@ -16,7 +16,7 @@
 #include "gfx/Cl2Data.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/PictureFixtures.h"
-#include "world/EntityGraphicsSource.h"
+#include "world/assets/EntityGraphicsSource.h"
 
 namespace worldtest {
 

@@ -4,7 +4,7 @@
 
 #include "app/base/CalculationModule.h"
 #include "app/base/Random.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "world/LightMap.h"
 #include "world/VisionMap.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/base/CalculationModule.h"
-#include "render/Camera.h"
-#include "render/ScreenOffsets.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

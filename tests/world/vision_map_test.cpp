@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/ScreenOffsets.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "world/VisionMap.h"
 

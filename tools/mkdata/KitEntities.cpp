@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "KitSprites.h"
-#include "world/ItemGraphicsTable.h"
-#include "world/MissileGraphicsTable.h"
-#include "world/MonsterGraphicsTable.h"
-#include "world/ObjectGraphicsTable.h"
-#include "world/PlayerGraphicsTable.h"
-#include "world/TownerGraphicsTable.h"
+#include "world/assets/ItemGraphicsTable.h"
+#include "world/assets/MissileGraphicsTable.h"
+#include "world/assets/MonsterGraphicsTable.h"
+#include "world/assets/ObjectGraphicsTable.h"
+#include "world/assets/PlayerGraphicsTable.h"
+#include "world/assets/TownerGraphicsTable.h"
 
 namespace datakit {
 namespace {

@@ -13,8 +13,8 @@
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
 #include "encoders/PngEncoder.h"
-#include "world/InterfacePictureTable.h"
-#include "world/UiArtTable.h"
+#include "world/assets/InterfacePictureTable.h"
+#include "world/assets/UiArtTable.h"
 
 namespace datakit {
 namespace {

@@ -6,7 +6,7 @@
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
-#include "ui/LoadingPictures.h"
+#include "render/LoadingPictures.h"
 
 namespace datakit {
 namespace {
