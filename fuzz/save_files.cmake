@@ -3,16 +3,16 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/EntityId.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/GameHost.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/ports/GameHost.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Geometry.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/LogicTime.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Singletons.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/GameOptions.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/ItemRegistry.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/ports/GameOptions.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/services/ItemRegistry.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/SaveChecksums.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/SaveManager.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/Settings.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/services/SaveManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ClassStart.cpp

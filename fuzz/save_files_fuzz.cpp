@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SaveManager.h"
-#include "app/Settings.h"
+#include "app/services/SaveManager.h"
+#include "app/services/Settings.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveChecksums.h"
 #include "app/base/SaveLayout.h"

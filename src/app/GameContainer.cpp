@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "app/GameManager.h"
-#include "app/GameOptions.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/GameOptions.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "app/WindowControl.h"
 #include "app/base/CalculationModule.h"

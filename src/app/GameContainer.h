@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DisplayMode.h"
-#include "app/GameHost.h"
+#include "app/ports/DisplayMode.h"
+#include "app/ports/GameHost.h"
 #include "app/base/InputEvents.h"
 
 class WindowControl;

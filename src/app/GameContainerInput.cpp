@@ -4,7 +4,7 @@
 #include "app/GameContainer.h"
 #include "app/GameManager.h"
 #include "app/base/KeyCodes.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "hero/PlayerController.h"
 #include "ui/MenuScreen.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/GameLevelServices.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "dungeon/LevelCache.h"
 
 class LevelMap;

@@ -1,9 +1,9 @@
 #include "app/GameLevelServices.h"
 
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 #include "app/GameManager.h"
 #include "app/GameWorldServices.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"

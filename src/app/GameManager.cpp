@@ -5,13 +5,13 @@
 #include <ctime>
 #include <vector>
 
-#include "app/GameHost.h"
-#include "app/GameOptions.h"
-#include "app/ItemRegistry.h"
+#include "app/ports/GameHost.h"
+#include "app/ports/GameOptions.h"
+#include "app/services/ItemRegistry.h"
 #include "app/LevelRules.h"
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "app/base/Random.h"
 #include "app/base/RandomHelpers.h"

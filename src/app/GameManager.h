@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/ProgressTable.h"
+#include "app/services/ProgressTable.h"
 #include "app/base/Singletons.h"
 #include "app/base/TilePoint.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 
 class ImageLoaderAdapter;
 class MixerAdapter;

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 
 class MovieManager;
 class GameScreen;

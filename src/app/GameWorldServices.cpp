@@ -1,8 +1,8 @@
 #include "app/GameWorldServices.h"
 
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 #include "app/GameManager.h"
-#include "app/GameOptions.h"
+#include "app/ports/GameOptions.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
 #include "render/MapLabels.h"

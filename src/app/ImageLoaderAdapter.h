@@ -1,6 +1,6 @@
 // The image loader behind the container's image-loader port.
 #pragma once
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 
 class ImageLoaderAdapter : public ImageLoaderPort {
   public:

@@ -1,8 +1,8 @@
 // The switch between out-of-game screens.
 #include "app/MenuController.h"
 
-#include "app/GameHost.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/GameHost.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/base/Singletons.h"
 #include "ui/MenuScreens.h"
 

@@ -1,6 +1,6 @@
 // The mixer, its music stream and the interface sound set behind the container's mixer port.
 #pragma once
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 
 class Mixer;
 class SoundSet;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 
 class MovieManager;
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 
 class GameScreen;
 

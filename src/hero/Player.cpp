@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/base/EntityId.h"
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 #include "app/base/Geometry.h"
 #include "app/base/LogicTime.h"
-#include "app/ManagerPorts.h"
-#include "app/SaveManager.h"
+#include "app/ports/ManagerPorts.h"
+#include "app/services/SaveManager.h"
 #include "hero/ClassStart.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"

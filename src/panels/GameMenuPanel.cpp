@@ -1,8 +1,8 @@
 // The video page of the game menu.
 #include "panels/GameMenuPanel.h"
 
-#include "app/GameHost.h"
-#include "app/Settings.h"
+#include "app/ports/GameHost.h"
+#include "app/services/Settings.h"
 
 std::int32_t GameMenuPanel::nextFrameRate(std::int32_t fps) {
     std::int32_t next = fps + 1;

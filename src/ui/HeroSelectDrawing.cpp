@@ -2,8 +2,8 @@
 // scroll bar, the typed name with its caret, the hero information and the dialogs.
 #include <cstdio>
 
-#include "app/GameHost.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/GameHost.h"
+#include "app/ports/ManagerPorts.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 #include "app/GameManager.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "app/base/KeyCodes.h"
 #include "audio/SoundSet.h"

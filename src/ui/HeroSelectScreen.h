@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeroSummary.h"
+#include "app/ports/HeroSummary.h"
 #include "ui/MenuScreen.h"
 #include "ui/SheetAnimation.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/HeroSummary.h"
+#include "app/ports/HeroSummary.h"
 
 namespace heroselect {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "app/HeroSummary.h"
+#include "app/ports/HeroSummary.h"
 
 class HeroSlots {
   public:

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 #include "app/base/KeyCodes.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "audio/SoundSet.h"
 #include "gfx/Image.h"

@@ -1,7 +1,7 @@
 // The menu screens' input guard, leaving, and their shared picture cache and sounds.
 #include "ui/MenuScreen.h"
 
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 #include "audio/SoundSet.h"
 #include "world/assets/ResourceManager.h"
 #include "world/assets/UiArtCache.h"

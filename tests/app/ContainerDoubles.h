@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/WindowControl.h"
 #include "hero/Player.h"
 

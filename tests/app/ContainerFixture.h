@@ -9,7 +9,7 @@
 #include "app/ContainerDoubles.h"
 #include "app/GameContainer.h"
 #include "app/GameManager.h"
-#include "app/GameOptions.h"
+#include "app/ports/GameOptions.h"
 #include "app/InputSpies.h"
 #include "app/base/Log.h"
 #include "app/base/Singletons.h"

@@ -2,8 +2,8 @@
 // on focus changes.
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/SaveManager.h"
-#include "app/SaveTestHero.h"
+#include "app/services/SaveManager.h"
+#include "app/services/SaveTestHero.h"
 #include "hero/Player.h"
 
 using ::testing::Contains;

@@ -5,7 +5,7 @@
 #include "app/ContainerFixture.h"
 #include "app/base/Geometry.h"
 #include "app/MenuController.h"
-#include "app/SaveManager.h"
+#include "app/services/SaveManager.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
 #include "items/RecordItem.h"

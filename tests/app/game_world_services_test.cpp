@@ -9,7 +9,7 @@
 #include "app/ContainerFixture.h"
 #include "app/GameLevelBuilders.h"
 #include "app/GameLevelServices.h"
-#include "app/GameOptions.h"
+#include "app/ports/GameOptions.h"
 #include "app/GameWorldServices.h"
 #include "app/LevelInPlay.h"
 #include "audio/AudioRig.h"

@@ -15,7 +15,7 @@
 #include "app/GameContainer.h"
 #include "app/GameManagers.h"
 #include "app/base/Log.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/ScreenAdapter.h"
 #include "app/base/Singletons.h"
 #include "audio/MovieTable.h"

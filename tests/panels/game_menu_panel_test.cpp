@@ -1,6 +1,6 @@
 // The game menu's video page: its cycles, and applying a mode that the next start reads back.
 #include "app/ContainerFixture.h"
-#include "app/Settings.h"
+#include "app/services/Settings.h"
 #include "panels/GameMenuPanel.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/SaveManager.h"
+#include "app/services/SaveManager.h"
 #include "app/base/KeyCodes.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"

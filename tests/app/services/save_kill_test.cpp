@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "SaveTestHero.h"
-#include "app/SaveManager.h"
+#include "app/services/SaveManager.h"
 #include "support/TempDir.h"
 
 using namespace savetest;

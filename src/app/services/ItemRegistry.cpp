@@ -1,5 +1,5 @@
 // The item registry section: a count and a fixed table of identity stamps.
-#include "app/ItemRegistry.h"
+#include "app/services/ItemRegistry.h"
 
 #include <algorithm>
 

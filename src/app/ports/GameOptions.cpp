@@ -1,5 +1,5 @@
 // The process-wide option values and the conversions between their saved and live forms.
-#include "app/GameOptions.h"
+#include "app/ports/GameOptions.h"
 
 #include <cmath>
 

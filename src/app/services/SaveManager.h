@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeroSummary.h"
+#include "app/ports/HeroSummary.h"
 #include "app/base/ByteBuffer.h"
 
 class Player;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameOptions.h"
-#include "app/ItemRegistry.h"
+#include "app/ports/GameOptions.h"
+#include "app/services/ItemRegistry.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "items/RecordItem.h"

@@ -1,5 +1,5 @@
 // Character files, the shared stash and the options: section order, checksums and slot rules.
-#include "app/SaveManager.h"
+#include "app/services/SaveManager.h"
 
 #include <strings.h>
 #include <unistd.h>
@@ -8,10 +8,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/GameHost.h"
-#include "app/GameOptions.h"
-#include "app/ItemRegistry.h"
-#include "app/ManagerPorts.h"
+#include "app/ports/GameHost.h"
+#include "app/ports/GameOptions.h"
+#include "app/services/ItemRegistry.h"
+#include "app/ports/ManagerPorts.h"
 #include "app/base/Log.h"
 #include "app/base/SaveChecksums.h"
 #include "app/base/SaveLayout.h"

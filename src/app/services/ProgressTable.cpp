@@ -1,5 +1,5 @@
 // The progress table's timers.
-#include "app/ProgressTable.h"
+#include "app/services/ProgressTable.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/base/LogicTime.h"
-#include "app/ProgressTable.h"
+#include "app/services/ProgressTable.h"
 #include "hero/QuestLog.h"
 #include "panels/StarMapPanel.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/DisplayMode.h"
+#include "app/ports/DisplayMode.h"
 
 namespace Settings {
 

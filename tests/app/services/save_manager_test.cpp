@@ -5,7 +5,7 @@
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
 #include "app/base/Log.h"
-#include "app/SaveManager.h"
+#include "app/services/SaveManager.h"
 #include "support/TempDir.h"
 
 using namespace savetest;

@@ -1,9 +1,9 @@
 // The settings file: its byte layout, refusals and what a damaged or odd file gives.
-#include "app/Settings.h"
+#include "app/services/Settings.h"
 
 #include <gtest/gtest.h>
 
-#include "app/GameOptions.h"
+#include "app/ports/GameOptions.h"
 #include "app/base/ByteBuffer.h"
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
 // The current game container.
-#include "app/GameHost.h"
+#include "app/ports/GameHost.h"
 
 namespace {
 GameHost* currentHost = nullptr;

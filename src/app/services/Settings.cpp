@@ -1,10 +1,10 @@
 // The settings buffer: width, height, full screen, desktop size and frame rate at fixed places.
-#include "app/Settings.h"
+#include "app/services/Settings.h"
 
 #include <strings.h>
 
-#include "app/GameOptions.h"
-#include "app/SaveManager.h"
+#include "app/ports/GameOptions.h"
+#include "app/services/SaveManager.h"
 #include "app/base/ByteBuffer.h"
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileSet.h"
