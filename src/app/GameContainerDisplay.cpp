@@ -11,6 +11,8 @@
 #include "audio/MovieTable.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
+#include "panels/GamePanels.h"
+#include "ui/Panel.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -212,6 +214,7 @@ void GameContainer::onNewGame() {
     SaveManager::instance();
     if (mixer_) mixer_->setVolumeSteps(20);
     controller.reset();
+    panels.setPanelMaker(makeGamePanel);
     panels.rebuildHeroPanels();
     setPaused(false);
 }

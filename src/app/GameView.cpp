@@ -1,11 +1,12 @@
 #include "app/GameView.h"
 
+#include "app/HeroOnScreen.h"
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
-#include "render/base/Camera.h"
-#include "render/PlayLevelDrawing.h"
-#include "render/base/ScreenOffsets.h"
 #include "render/RenderManager.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
+#include "ui/HudView.h"
 #include "world/assets/ResourceManager.h"
 
 GameView::GameView() = default;
@@ -47,7 +48,9 @@ void GameView::releaseResourceManager() {
 void GameView::createRenderManager() {
     RenderManager& manager = RenderManager::instance();
     manager.setScreen(screen_);
-    manager.setLevelDrawingFactory(makePlayLevelDrawing);
+    manager.setLevelDrawingFactory(makeLevelInPlayDrawing);
+    manager.setHeroSource(automapHero);
+    manager.setInterfaceFactory([] { return std::make_unique<HudView>(); });
 }
 
 bool GameView::showsGame() const {

@@ -3,6 +3,9 @@
 
 #include "app/ports/GameHost.h"
 #include "app/services/Settings.h"
+#include "ui/PanelIds.h"
+
+GameMenuPanel::GameMenuPanel() : Panel(kGameMenuPanel) {}
 
 std::int32_t GameMenuPanel::nextFrameRate(std::int32_t fps) {
     std::int32_t next = fps + 1;

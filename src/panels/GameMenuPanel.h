@@ -1,13 +1,25 @@
-// The game menu's video page: what applying the chosen mode, full-screen flag and frame rate does.
+// The game menu, the centre-docked panel of the video page: what applying the chosen mode,
+// full-screen flag and frame rate does. Its pages are not drawn yet.
 #pragma once
 #include <cstdint>
 
+#include "ui/Panel.h"
+
 class GameHost;
 
-class GameMenuPanel {
+class GameMenuPanel : public Panel {
   public:
     static constexpr std::int32_t kMinFramesPerSecond = 30;
     static constexpr std::int32_t kMaxFramesPerSecond = 60;
+
+    GameMenuPanel();
+
+    bool onMouseDown(const MouseEvent&) override { return false; }
+    bool onMouseMove(const MouseEvent&) override { return false; }
+    bool onMouseWheel(const MouseEvent&) override { return false; }
+    bool onKeyDown(const KeyEvent&) override { return false; }
+    void update(std::int32_t) override {}
+    void render(RenderContext*) override {}
 
     // The next frame rate of the page's cycle: 30..60, 61 wraps to 30.
     static std::int32_t nextFrameRate(std::int32_t fps);

@@ -1,11 +1,10 @@
 #include "render/PlayLevelDrawing.h"
 
 #include "app/base/Log.h"
-#include "render/base/Camera.h"
-#include "render/PlaySprites.h"
 #include "render/TileDrawer.h"
-#include "render/base/TileSheets.h"
 #include "render/TypeRenderers.h"
+#include "render/base/Camera.h"
+#include "render/base/TileSheets.h"
 #include "world/Level.h"
 #include "world/assets/ResourceManager.h"
 
@@ -16,9 +15,9 @@ PlayLevelDrawing::PlayLevelDrawing(Level& level, const TileSheets& sheets, TileD
 
 PlayLevelDrawing::~PlayLevelDrawing() = default;
 
-void PlayLevelDrawing::drawSprites(Player& hero) {
+void PlayLevelDrawing::drawSprites(HeroSpriteSources hero) {
     if (!renderer_) return;
-    sprites_ = std::make_unique<PlaySprites>(*renderer_, scene_, level_, hero);
+    sprites_ = std::make_unique<PlaySprites>(*renderer_, scene_, level_, std::move(hero));
 }
 
 void PlayLevelDrawing::drawWorld(RenderContext* context) {
@@ -37,7 +36,7 @@ void PlayLevelDrawing::advance(std::int32_t milliseconds) {
     if (renderer_) renderer_->advanceAnimation(milliseconds);
 }
 
-std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family) {
+std::unique_ptr<PlayLevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family) {
     if (family < 0) return nullptr;
     const TileSheets* sheets = ResourceManager::instance().getTilesetTexture(
         static_cast<int>(level.dungeonType), level.paletteVariant);
@@ -46,7 +45,5 @@ std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t fa
                        " are not loaded; the world is not drawn.");
         return nullptr;
     }
-    auto drawing = std::make_unique<PlayLevelDrawing>(level, *sheets, glTileDrawer());
-    if (Player* hero = level.hero()) drawing->drawSprites(*hero);
-    return drawing;
+    return std::make_unique<PlayLevelDrawing>(level, *sheets, glTileDrawer());
 }

@@ -7,9 +7,8 @@
 #include "render/LevelDrawing.h"
 #include "render/LevelRenderer.h"
 #include "render/PlayLevelScene.h"
+#include "render/PlaySprites.h"
 
-class Player;
-class PlaySprites;
 struct TileSheets;
 
 class PlayLevelDrawing : public LevelDrawing {
@@ -25,8 +24,8 @@ class PlayLevelDrawing : public LevelDrawing {
     void advance(std::int32_t milliseconds) override;
 
     // The entities, markers and labels are drawn by the game's sprite drawing, the hero's
-    // look read from the hero; without it they are skipped.
-    void drawSprites(Player& hero);
+    // look read through the sources; without it they are skipped.
+    void drawSprites(HeroSpriteSources hero);
     bool drawsSprites() const { return sprites_ != nullptr; }
 
     LevelRenderer& renderer() const { return *renderer_; }
@@ -39,6 +38,6 @@ class PlayLevelDrawing : public LevelDrawing {
     std::unique_ptr<PlaySprites> sprites_;
 };
 
-// The drawing of a level in play, or null when the level has no renderer or its tile sheets
-// are not loaded (a level loaded without a window).
-std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family);
+// The drawing of a level in play, without sprites until they are asked for; null when the
+// level has no renderer or its tile sheets are not loaded (a level loaded without a window).
+std::unique_ptr<PlayLevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family);

@@ -3,23 +3,10 @@
 #include "app/base/Errors.h"
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"
-#include "hero/Player.h"
-#include "hero/PlayerController.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
-
-HeroDrawState heroDrawState(const Player& hero, bool worldSlowed) {
-    HeroDrawState state;
-    state.look.chillTimer = hero.chillTimer;
-    state.look.slowDown = worldSlowed;
-    state.movementMode = hero.movementMode;
-    state.direction = hero.direction;
-    state.pixelX = hero.pixelX;
-    state.pixelY = hero.pixelY;
-    return state;
-}
 
 DebugCellInfo debugCellInfo(const TileGrid& grid, int x, int y) {
     DebugCellInfo info;
@@ -32,20 +19,22 @@ DebugCellInfo debugCellInfo(const TileGrid& grid, int x, int y) {
     return info;
 }
 
-PlaySprites::PlaySprites(LevelRenderer& renderer, LevelScene& scene, Level& level, Player& hero)
+PlaySprites::PlaySprites(LevelRenderer& renderer, LevelScene& scene, Level& level,
+                         HeroSpriteSources hero)
     : drawing_(renderer, scene, canvas_) {
     LevelScene* s = &scene;
-    Player* h = &hero;
-    drawing_.setHeroSource([s, h] { return heroDrawState(*h, s->worldSlowed()); });
+    drawing_.setHeroSource([s, look = std::move(hero.look)] {
+        HeroDrawState state = look ? look() : HeroDrawState{};
+        state.look.slowDown = s->worldSlowed();
+        return state;
+    });
     TileGrid* grid = &level.grid();
     drawing_.setDebugCellSource([grid](int x, int y) { return debugCellInfo(*grid, x, y); });
-    drawing_.setPreviewSource(
-        [] { return static_cast<int>(PlayerController::instance().previewTile); },
-        [grid](int tile, int quarter) {
-            std::uint16_t pieces[4];
-            if (!grid->tilePieces(tile, pieces)) return -1;
-            return static_cast<int>(pieces[quarter & 3]);
-        });
+    drawing_.setPreviewSource(std::move(hero.previewTile), [grid](int tile, int quarter) {
+        std::uint16_t pieces[4];
+        if (!grid->tilePieces(tile, pieces)) return -1;
+        return static_cast<int>(pieces[quarter & 3]);
+    });
     Level* l = &level;
     drawing_.setItemLabelsSource([l] {
         World* world = l->world();

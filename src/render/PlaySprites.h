@@ -1,26 +1,31 @@
-// The sprite drawing of the level in play: the game's canvas, the hero's look read from the
-// hero and the world, and the debug view's cell facts read from the level's grid.
+// The sprite drawing of the level in play: the game's canvas, the hero's look read through the
+// sources the game hands it, and the debug view's cell facts read from the level's grid.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "render/SpriteCanvas.h"
 #include "render/SpriteDrawing.h"
 
 class Level;
-class Player;
 class TileGrid;
 
-// What the hero drawing reads of the hero: the chill, the movement and facing, the pixel
-// position, and the world's slow-down. The hero keeps no timed effects, stat entries or overlay
-// sheets yet: those stay 0 (no tint, no fade, no overlays).
-HeroDrawState heroDrawState(const Player& hero, bool worldSlowed);
+// What the sprite drawing reads of the hero and its controller, filled by the game: the hero's
+// draw state (its slow-down flag is set from the scene) and the tile the controller previews
+// (0 for none).
+struct HeroSpriteSources {
+    std::function<HeroDrawState()> look;
+    std::function<int()> previewTile;
+};
+
 // The grid's occupant, path-search state, drop test and flag word of a cell.
 DebugCellInfo debugCellInfo(const TileGrid& grid, int x, int y);
 
 class PlaySprites {
   public:
-    // Hands itself to the renderer as its sprite drawer. The hero and the level must outlive it.
-    PlaySprites(LevelRenderer& renderer, LevelScene& scene, Level& level, Player& hero);
+    // Hands itself to the renderer as its sprite drawer. The level and what the hero's sources
+    // read must outlive it.
+    PlaySprites(LevelRenderer& renderer, LevelScene& scene, Level& level, HeroSpriteSources hero);
     PlaySprites(const PlaySprites&) = delete;
     PlaySprites& operator=(const PlaySprites&) = delete;
 

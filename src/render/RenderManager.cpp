@@ -6,26 +6,19 @@
 #include "audio/MovieManager.h"
 #include "gfx/GameScreen.h"
 #include "gfx/NamedColors.h"
-#include "hero/Player.h"
 #include "render/Automap.h"
-#include "render/base/Camera.h"
 #include "render/FloatingTexts.h"
-#include "render/MovieView.h"
-#include "render/base/ScreenOffsets.h"
-#include "ui/HudView.h"
 #include "render/LoadingPictures.h"
 #include "render/LoadingScreen.h"
+#include "render/MovieView.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "world/Level.h"
 
 namespace {
 
 constexpr float kNearestScale = 2.0f;
 constexpr float kFarthestScale = 8.0f;
-
-AutomapHero heroOnTheMap() {
-    const Player& hero = Player::instance();
-    return AutomapHero{hero.pixelX, hero.pixelY, hero.direction};
-}
 
 }  // namespace
 
@@ -120,9 +113,9 @@ bool RenderManager::changeLevel(Level& level) {
     worldView_ = true;
     drawing_ = factory_ ? factory_(level, family) : nullptr;
     loading_->releasePictures();
-    automap_ = std::make_unique<Automap>(level, heroSource_ ? heroSource_ : heroOnTheMap);
+    automap_ = std::make_unique<Automap>(level, heroSource_);
     automap_->scale = keptScale_;
-    hud_ = std::make_unique<HudView>();
+    hud_ = interfaceFactory_ ? interfaceFactory_() : nullptr;
     mode_ = kPlaying;
     if (drawing_) {
         drawing_->fitToScreen(canvasWidth_, canvasHeight_);

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "render/Automap.h"
+#include "render/InterfaceLayer.h"
 #include "render/LevelDrawing.h"
 
 class EntityId;
 class FloatingTextList;
 class GameScreen;
-class HudView;
 class Level;
 class LoadingScreen;
 class MovieManager;
@@ -37,8 +37,13 @@ class RenderManager {
     void setLevelDrawingFactory(LevelDrawingFactory factory) { factory_ = std::move(factory); }
     // The screen whose tint a transition resets and whose view shift the automap follows.
     void setScreen(GameScreen* screen) { screen_ = screen; }
-    // Where the automap finds the hero (the game's hero when not set).
+    // Where the automap finds the hero (at the map's origin when not set).
     void setHeroSource(std::function<AutomapHero()> source) { heroSource_ = std::move(source); }
+    // The maker of the interface over the world, called at each level change (no interface
+    // when not set).
+    void setInterfaceFactory(InterfaceLayerFactory factory) {
+        interfaceFactory_ = std::move(factory);
+    }
     // At each movie start: the player to show and the screen its frames fill.
     void bindMovieView(const MovieManager* player, const GameScreen* screen);
 
@@ -71,7 +76,8 @@ class RenderManager {
     std::int32_t loadingPicture() const { return loadingPicture_; }
     Automap* automap() const { return automap_.get(); }
     LevelDrawing* levelDrawing() const { return drawing_.get(); }
-    HudView* hudView() const { return hud_.get(); }
+    // The interface layer (the game's HUD view) of the level in play.
+    InterfaceLayer* hudView() const { return hud_.get(); }
     LoadingScreen& loadingScreen() const { return *loading_; }
     std::int32_t canvasWidth() const { return canvasWidth_; }
     std::int32_t canvasHeight() const { return canvasHeight_; }
@@ -81,13 +87,14 @@ class RenderManager {
 
     LevelDrawingFactory factory_;
     std::function<AutomapHero()> heroSource_;
+    InterfaceLayerFactory interfaceFactory_;
     GameScreen* screen_ = nullptr;
     const MovieManager* player_ = nullptr;
     EntityId* entityUnderCursor_;
     FloatingTextList* floatingTexts_;
     std::unique_ptr<LevelDrawing> drawing_;
     std::unique_ptr<Automap> automap_;
-    std::unique_ptr<HudView> hud_;
+    std::unique_ptr<InterfaceLayer> hud_;
     std::unique_ptr<LoadingScreen> loading_;
     std::unique_ptr<MovieView> movieView_;
     Mode mode_ = kStart;

@@ -5,16 +5,12 @@
 #include <cstdint>
 
 #include "app/ports/HeroSummary.h"
+#include "ui/Rect.h"
 
 namespace heroselect {
 
-// A rectangle from the screen's origin; hits are half-open.
-struct Rect {
-    std::int32_t x, y, width, height;
-    bool contains(std::int32_t px, std::int32_t py) const {
-        return x <= px && px < x + width && y <= py && py < y + height;
-    }
-};
+// Rectangles from the screen's origin.
+using ::Rect;
 
 // A button: its rectangle and the x its label is centred on (at the rectangle's y).
 struct Button {

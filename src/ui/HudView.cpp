@@ -1,3 +1,4 @@
+// The interface layer of one frame, panel by panel.
 #include "ui/HudView.h"
 
 #include "gfx/DrawPrimitives.h"
@@ -10,7 +11,7 @@ void HudView::draw(RenderContext* context) {
     resetColor();
     panels_.popup = PopupState{};
 
-    enum Pass { kRender, kSecond, kAlpha, kItemPopup, kTooltip };
+    enum Pass { kRender, kOverlay, kMask, kItemPopup, kTooltip };
     struct Step {
         int slot;
         Pass pass;
@@ -22,15 +23,15 @@ void HudView::draw(RenderContext* context) {
         {PanelManager::kHudSlot, kRender},
         {PanelManager::kRightDockSlot, kRender},
         {PanelManager::kLeftDockSlot, kRender},
-        {PanelManager::kHudSlot, kSecond},
+        {PanelManager::kHudSlot, kOverlay},
         {PanelManager::kTownDialogSlot, kRender},
         {PanelManager::kPopupTextSlot, kRender},
         {-1, kItemPopup},
         {PanelManager::kCentreDockSlot, kRender},
         {-1, kTooltip},
-        {PanelManager::kRightDockSlot, kAlpha},
-        {PanelManager::kLeftDockSlot, kAlpha},
-        {PanelManager::kHudSlot, kAlpha},
+        {PanelManager::kRightDockSlot, kMask},
+        {PanelManager::kLeftDockSlot, kMask},
+        {PanelManager::kHudSlot, kMask},
     };
     for (const Step& step : kOrder) {
         if (step.pass == kItemPopup) {
@@ -41,17 +42,17 @@ void HudView::draw(RenderContext* context) {
             panels_.drawTooltip(context);
             continue;
         }
-        Panel* panel = panels_.panels[step.slot];
+        Panel* panel = panels_.panel(step.slot);
         if (!panel) continue;
         switch (step.pass) {
             case kRender:
                 panel->render(context);
                 break;
-            case kSecond:
-                panel->renderSecondPass(context);
+            case kOverlay:
+                panel->renderOverlay(context);
                 break;
             default:
-                panel->renderAlphaMask(context);
+                panel->renderMask(context);
                 break;
         }
     }

@@ -1,8 +1,10 @@
-// The in-game panel manager: the panel table, the docks and the first look at every input
-// while the game runs.
+// The in-game panel manager: the panel table, the docks, the first look at every input while
+// the game runs, the panels' per-frame step and their layout.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "app/base/InputEvents.h"
 #include "app/base/Singletons.h"
@@ -22,12 +24,20 @@ struct PopupState {
     std::int32_t tooltipMode = -1;
 };
 
+// Makes the game's panel of an id (PanelId), or null for an id without a panel.
+using PanelMaker = std::function<std::unique_ptr<Panel>(std::int32_t id)>;
+
 class PanelManager {
   public:
-    // Entries of the panel table.
+    // Entries of the panel table. Entries 0 to 17 are the panels of those ids, 18 to 30 the
+    // town dialogs (18 + the town person's kind); the manager owns those, the popup text
+    // panel and the target name bar. The docks and the open dialog refer to panels it owns.
     enum Slot : int {
         kHudSlot = 0,
+        kInventorySlot = 3,
         kActiveEffectsSlot = 17,
+        kFirstTownDialogSlot = 18,
+        kLastTownDialogSlot = 30,
         kLeftDockSlot = 32,
         kRightDockSlot = 33,
         kCentreDockSlot = 34,
@@ -36,13 +46,46 @@ class PanelManager {
         kTargetNameSlot = 38,
         kSlotCount = 39,
     };
+    // The y origins of the docked panels and popups, and of the HUD's coordinate space.
+    static constexpr std::int32_t kDockY = 60;
+    static constexpr std::int32_t kHudY = 120;
 
     // Created on first use, deleted at exit.
     static PanelManager& instance();
     static PanelManager* existing();
-    virtual ~PanelManager() = default;
+    virtual ~PanelManager();
+    PanelManager(const PanelManager&) = delete;
+    PanelManager& operator=(const PanelManager&) = delete;
 
-    // Each answers true when a panel took the event.
+    // The panel of an entry; null for an empty entry or one outside the table.
+    Panel* panel(std::int32_t slot) const;
+    // Puts a panel into an entry the manager owns (any other entry is refused), in place of
+    // the one there, which leaves every dock it was in; the panel is positioned as layout
+    // positions that entry.
+    void setPanel(std::int32_t slot, std::unique_ptr<Panel> panel);
+    // The game's panel maker: the empty entries of the lasting panels are filled at once, the
+    // hero-bound ones (the inventory and the active effects) at every rebuildHeroPanels.
+    void setPanelMaker(PanelMaker make);
+
+    // Opens panel id in its dock, or closes it when it is there; count > 0 hands the newly
+    // opened panel the arguments. Refused while a town dialog is open.
+    void togglePanel(std::int32_t id, const std::int32_t* args = nullptr, std::int32_t count = 0);
+    // Closes every docked panel and the open town dialog.
+    void closeAll();
+    // Makes the town dialog of an entry (18 to 30) the open one: it takes every press,
+    // release and key until closeAll.
+    void openTownDialog(std::int32_t slot);
+    // The id of the panel in the left or right dock; kNoPanel when the dock is empty.
+    std::int32_t leftPanelId() const;
+    std::int32_t rightPanelId() const;
+    // True and the id when the centre dock holds a panel; out is left alone otherwise.
+    bool centrePanelId(std::int32_t& out) const;
+    // At the start of every level load: entering the town (level 0) turns the town dialogs'
+    // talk over.
+    void onLevelLoad(std::int32_t levelNumber);
+
+    // Each answers true when a panel took the event. Presses and motion arrive in interface
+    // pixels; each panel gets them relative to its coordinate space.
     virtual bool onMouseDown(const MouseEvent& event);
     virtual bool onMouseUp(const MouseEvent& event);
     virtual bool onMouseMove(const MouseEvent& event);
@@ -51,7 +94,7 @@ class PanelManager {
     virtual bool onKeyUp(const KeyEvent& event);
 
     virtual void update(std::int32_t milliseconds);
-    // Positions again after a display-mode change.
+    // Positions every panel again for the canvas width of the moment.
     virtual void layout();
     // Recreates the hero-bound panels and empties the docks (a new game).
     virtual void rebuildHeroPanels();
@@ -61,16 +104,25 @@ class PanelManager {
     virtual void drawItemPopup(RenderContext*) {}
     virtual void drawTooltip(RenderContext*) {}
 
-    // Not owned; an empty entry is skipped.
-    std::array<Panel*, kSlotCount> panels{};
     PopupState popup;
-    bool paused = false;         // panels refuse world-related input while set
-    bool panelsEnabled = false;  // set at the end of every level load
+    bool paused = false;        // only the centre dock gets input while set
+    bool panelsEnabled = true;  // the docked panels take input; cleared while the hero is dead
     bool helpShown = false;
 
   protected:
     friend class singletons::Holder<PanelManager>;
-    PanelManager() = default;
+    PanelManager();
+
+  private:
+    // Where layout puts the panel of an entry.
+    void position(std::int32_t slot, Panel& panel) const;
+
+    // The interface margin, (canvas width - 640) / 2, as of the last layout.
+    std::int32_t marginX_ = 0;
+    PanelMaker make_;
+    std::array<std::unique_ptr<Panel>, kSlotCount> owned_;
+    // The panel table: the owned panels and the docks' and open dialog's references.
+    std::array<Panel*, kSlotCount> table_{};
 };
 
 // True while the labels of all ground items are shown.

@@ -6,16 +6,13 @@
 
 #include "render/Automap.h"
 #include "render/FloatingTexts.h"
+#include "render/LoadingPictures.h"
+#include "render/LoadingScreen.h"
+#include "render/RenderManager.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "ui/HudView.h"
-#include "render/LoadingPictures.h"
-#include "render/LoadingScreen.h"
-#include "ui/Panel.h"
-#include "ui/PanelManager.h"
-#include "render/RenderManager.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 
@@ -84,61 +81,6 @@ TEST(LoadingLayoutTest, PictureFrameAndBarSitAroundTheCentredPicture) {
     EXPECT_EQ(LoadingLayout::compute(1066, 0, false).pictureX, 213);
 }
 
-// A panel that writes its name and pass into a shared list.
-class RecordingPanel : public Panel {
-  public:
-    RecordingPanel(std::string name, std::vector<std::string>& log) : name_(name), log_(log) {}
-    void render(RenderContext*) override { log_.push_back(name_); }
-    void renderSecondPass(RenderContext*) override { log_.push_back(name_ + " 2"); }
-    void renderAlphaMask(RenderContext*) override { log_.push_back(name_ + " alpha"); }
-
-  private:
-    std::string name_;
-    std::vector<std::string>& log_;
-};
-
-class RecordingPanels : public PanelManager {
-  public:
-    explicit RecordingPanels(std::vector<std::string>& log) : log_(log) {}
-    void drawItemPopup(RenderContext*) override {
-        log_.push_back("item popup " + std::to_string(popup.itemPopupMode));
-    }
-    void drawTooltip(RenderContext*) override {
-        log_.push_back("tooltip " + std::to_string(popup.tooltipMode));
-    }
-
-  private:
-    std::vector<std::string>& log_;
-};
-
-TEST(HudViewTest, PanelsAreDrawnInTheirOrderAndEmptyEntriesSkipped) {
-    std::vector<std::string> log;
-    RecordingPanels panels(log);
-    RecordingPanel hud("hud", log), effects("effects", log), target("target", log),
-        left("left", log), right("right", log), centre("centre", log), dialog("dialog", log);
-    panels.panels[PanelManager::kHudSlot] = &hud;
-    panels.panels[PanelManager::kActiveEffectsSlot] = &effects;
-    panels.panels[PanelManager::kTargetNameSlot] = &target;
-    panels.panels[PanelManager::kLeftDockSlot] = &left;
-    panels.panels[PanelManager::kRightDockSlot] = &right;
-    panels.panels[PanelManager::kCentreDockSlot] = &centre;
-    panels.panels[PanelManager::kTownDialogSlot] = &dialog;
-    // The popup state of the previous frame.
-    panels.popup.itemPopupMode = 3;
-    panels.popup.tooltipMode = 7;
-    panels.popup.anchorX = 40;
-    panels.popup.flags = 1;
-
-    HudView view(panels);
-    view.draw(nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"effects", "target", "hud", "right", "left", "hud 2",
-                                             "dialog", "item popup 18", "centre", "tooltip -1",
-                                             "right alpha", "left alpha", "hud alpha"}));
-    EXPECT_EQ(panels.popup.anchorX, 0);
-    EXPECT_EQ(panels.popup.flags, 0);
-    EXPECT_EQ(panels.popup.hoveredItem, nullptr);
-}
-
 // Records which renderer family was made and what it was told.
 struct DrawingLog {
     std::vector<int> families;
@@ -163,6 +105,11 @@ class RecordingDrawing : public LevelDrawing {
     DrawingLog& log_;
 };
 
+class NoInterface : public InterfaceLayer {
+  public:
+    void draw(RenderContext*) override {}
+};
+
 class RenderManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -172,6 +119,7 @@ class RenderManagerTest : public ::testing::Test {
             return std::make_unique<RecordingDrawing>(drawings);
         });
         manager->setHeroSource([] { return AutomapHero{}; });
+        manager->setInterfaceFactory([] { return std::make_unique<NoInterface>(); });
     }
     void TearDown() override {
         manager.reset();

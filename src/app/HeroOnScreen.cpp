@@ -1,0 +1,35 @@
+// The hero as the sprite drawing and the automap read it.
+#include "app/HeroOnScreen.h"
+
+#include "hero/Player.h"
+#include "hero/PlayerController.h"
+#include "render/PlayLevelDrawing.h"
+#include "world/Level.h"
+
+HeroDrawState heroDrawState(const Player& hero) {
+    HeroDrawState state;
+    state.look.chillTimer = hero.chillTimer;
+    state.movementMode = hero.movementMode;
+    state.direction = hero.direction;
+    state.pixelX = hero.pixelX;
+    state.pixelY = hero.pixelY;
+    return state;
+}
+
+HeroSpriteSources heroSpriteSources(const Player& hero) {
+    const Player* h = &hero;
+    return HeroSpriteSources{
+        [h] { return heroDrawState(*h); },
+        [] { return static_cast<int>(PlayerController::instance().previewTile); }};
+}
+
+AutomapHero automapHero() {
+    const Player& hero = Player::instance();
+    return AutomapHero{hero.pixelX, hero.pixelY, hero.direction};
+}
+
+std::unique_ptr<LevelDrawing> makeLevelInPlayDrawing(Level& level, std::int32_t family) {
+    std::unique_ptr<PlayLevelDrawing> drawing = makePlayLevelDrawing(level, family);
+    if (drawing && level.hero()) drawing->drawSprites(heroSpriteSources(*level.hero()));
+    return drawing;
+}

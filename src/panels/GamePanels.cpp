@@ -1,0 +1,14 @@
+// Which class is the panel of each entry.
+#include "panels/GamePanels.h"
+
+#include "panels/GameMenuPanel.h"
+#include "ui/PanelIds.h"
+
+std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
+    switch (slot) {
+        case kGameMenuPanel:
+            return std::make_unique<GameMenuPanel>();
+        default:
+            return nullptr;
+    }
+}
