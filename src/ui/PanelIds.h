@@ -24,3 +24,9 @@ enum PanelId : std::int32_t {
     // Popups, town dialogs and the target name bar; also "no panel" where an id is asked for.
     kNoPanel = 18,
 };
+
+// The stashes and the shop: while one is open the hero's bag is docked beside it and the world
+// gets no press.
+inline bool isTradingPanel(std::int32_t id) {
+    return id == kTradeStashPanel || id == kPrivateStashPanel || id == kShopPanel;
+}
