@@ -110,11 +110,13 @@ void AudioStream::open(const std::string& path) {
     trackOpen_ = true;
     trackNumber_ = number;
     fileSize_ = files_.streamSize(number);
-    std::uint8_t bytes[wav::kHeaderSize];
-    std::int32_t read = files_.readStream(number, 0, bytes, wav::kHeaderSize);
+    wav::ReadAt read = [this, number](std::size_t offset, std::uint8_t* out, std::size_t length) {
+        return files_.readStream(number, static_cast<std::int32_t>(offset), out,
+                                 static_cast<std::int32_t>(length)) ==
+               static_cast<std::int32_t>(length);
+    };
     wav::Header header;
-    if (read != static_cast<std::int32_t>(wav::kHeaderSize) ||
-        !wav::readHeader(bytes, wav::kHeaderSize, header)) {
+    if (fileSize_ < 0 || !wav::readHeader(read, static_cast<std::size_t>(fileSize_), header)) {
         return;
     }
     format_ = alFormatOf(header);
@@ -125,13 +127,13 @@ void AudioStream::open(const std::string& path) {
     header_ = header;
     msPerChunk_ = static_cast<int>(static_cast<double>(kChunkBytes) / header.byteRate * 1000.0);
     if (msPerChunk_ <= 0) return;  // an absurd byte rate: no chunk lasts a millisecond
-    chunkCount_ = (fileSize_ - static_cast<std::int32_t>(wav::kHeaderSize)) / kChunkBytes;
+    chunkCount_ = (fileSize_ - static_cast<std::int32_t>(header.dataOffset)) / kChunkBytes;
     if (chunkCount_ < 0) chunkCount_ = 0;
     if (chunkCount_ >= kFewestChunks) state_ = StreamState::Loaded;
 }
 
 void AudioStream::fill(int chunk, ALuint buffer) {
-    std::int32_t offset = static_cast<std::int32_t>(wav::kHeaderSize) + chunk * kChunkBytes;
+    std::int32_t offset = static_cast<std::int32_t>(header_.dataOffset) + chunk * kChunkBytes;
     std::int32_t read = files_.readStream(trackNumber_, offset, readBuffer_.get(), kChunkBytes);
     if (read < 0) read = 0;
     // A short read (a damaged archive) plays what arrived, in whole frames.

@@ -22,7 +22,7 @@ std::unique_ptr<Sound> Sound::create(const std::string& path, Mixer& mixer, int 
     if (file.empty()) return nullptr;
     wav::Header header;
     if (!wav::readHeader(file.data.get(), static_cast<std::size_t>(file.size), header)) {
-        Log::writeLine("SFX: Sound file " + path + " is too short for a WAV header.");
+        Log::writeLine("SFX: Sound file " + path + " has no WAV header that can be read.");
         return nullptr;
     }
     alFormatOf(header);  // refuses channel counts other than 1 and 2
@@ -32,7 +32,7 @@ std::unique_ptr<Sound> Sound::create(const std::string& path, Mixer& mixer, int 
     }
     std::uint32_t length = wav::usableDataLength(header, static_cast<std::size_t>(file.size));
     std::unique_ptr<Sound> sound(new Sound(mixer, group));
-    sound->init(header, file.data.get() + wav::kHeaderSize, length);
+    sound->init(header, file.data.get() + header.dataOffset, length);
     return sound;
 }
 

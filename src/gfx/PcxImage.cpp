@@ -1,8 +1,13 @@
-// PCX decoding: header, run-coded index bytes and the trailing 768-byte palette.
+// PCX decoding: header, run-coded index bytes, the 0x0C marker and the trailing 768-byte palette.
 //
-// Scan lines hold bytesPerLine bytes (header word 66), which PCX writers round up to an even
-// count: an odd-width picture carries one padding byte a line. The padding is honoured when
-// the header gives it (a few bytes at most); otherwise lines are taken as width bytes.
+// Only 8-bit pictures of one plane carry indexes and a palette; the true-colour (three planes)
+// and 1- and 4-bit kinds are refused rather than read as indexes.
+//
+// Scan lines hold bytesPerLine bytes (header word 66), which writers round up (to an even count,
+// or further); the padding at the end of each line is dropped. The file bounds the header's
+// count: when the runs hold fewer bytes than bytesPerLine x height but exactly width x height, the
+// count is a stale header value and lines are taken as width bytes. A count below the width is
+// read as the width.
 #include "gfx/PcxImage.h"
 
 #include <algorithm>
@@ -15,10 +20,10 @@
 
 namespace {
 
-constexpr std::size_t kXMin = 4, kYMin = 6, kXMax = 8, kYMax = 10;
+constexpr std::size_t kBitsPerPixel = 3, kXMin = 4, kYMin = 6, kXMax = 8, kYMax = 10;
 constexpr std::size_t kPlanes = 65, kBytesPerLine = 66;
 constexpr std::uint8_t kRunMarker = 192;
-constexpr std::int32_t kMostPaddingBytes = 3;
+constexpr std::uint8_t kPaletteMarker = 0x0C;
 
 bool refuse(PcxImage& image, const std::string& reason) {
     Log::writeLine("GFX: PCX picture refused: " + reason);
@@ -26,10 +31,27 @@ bool refuse(PcxImage& image, const std::string& reason) {
     return false;
 }
 
-std::int32_t lineBytes(const std::uint8_t* file, std::int32_t width) {
-    std::int32_t declared = littleendian::read16(file + kBytesPerLine);
-    bool padded = file[kPlanes] == 1 && declared >= width && declared - width <= kMostPaddingBytes;
-    return padded ? declared : width;
+// The bytes the whole runs in [begin, end) unpack to.
+std::int64_t unpackedBytes(const std::uint8_t* begin, const std::uint8_t* end) {
+    std::int64_t total = 0;
+    for (const std::uint8_t* p = begin; p < end; ++p) {
+        if (*p < kRunMarker) {
+            ++total;
+        } else if (++p < end) {
+            total += *(p - 1) - kRunMarker;
+        }
+    }
+    return total;
+}
+
+std::int32_t lineBytes(const std::uint8_t* file, std::int32_t width, std::int32_t height,
+                       std::int64_t unpacked) {
+    const std::int32_t declared = littleendian::read16(file + kBytesPerLine);
+    if (declared <= width) return width;
+    if (unpacked < static_cast<std::int64_t>(declared) * height &&
+        unpacked == static_cast<std::int64_t>(width) * height)
+        return width;
+    return declared;
 }
 
 // Unpacks width x height indexes from the runs in [begin, end); false when the runs end first.
@@ -67,7 +89,9 @@ bool unpackIndexes(const std::uint8_t* begin, const std::uint8_t* end, std::int3
 
 }  // namespace
 
-std::int32_t PcxImage::textureSide(std::int32_t n) { return nextPowerOfTwo(n); }
+std::int32_t PcxImage::textureSide(std::int32_t n) {
+    return nextPowerOfTwo(n);
+}
 
 void PcxImage::freePixels() {
     pixels.clear();
@@ -78,18 +102,28 @@ void PcxImage::freePixels() {
 bool PcxImage::decode(const std::uint8_t* file, std::size_t size) {
     freePixels();
     width = height = textureWidth = textureHeight = 0;
-    if (!file || size < kHeaderBytes + kPaletteBytes)
+    // The runs need at least one byte between the header and the marker.
+    if (!file || size <= kHeaderBytes + 1 + kPaletteBytes)
         return refuse(*this, "file of " + std::to_string(size) +
-                                 " bytes is shorter than a header and a palette.");
+                                 " bytes is too short for a header, runs and a palette.");
+    if (file[kBitsPerPixel] != 8 || file[kPlanes] != 1)
+        return refuse(*this, std::to_string(file[kBitsPerPixel]) + " bits per pixel in " +
+                                 std::to_string(file[kPlanes]) +
+                                 " planes; only 8-bit pictures of one plane are read.");
     std::int32_t w = littleendian::read16(file + kXMax) - littleendian::read16(file + kXMin) + 1;
     std::int32_t h = littleendian::read16(file + kYMax) - littleendian::read16(file + kYMin) + 1;
     if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
         return refuse(*this, "picture size " + std::to_string(w) + " x " + std::to_string(h) +
                                  " is out of range.");
-
-    std::vector<std::uint8_t> indexes;
     const std::uint8_t* palette = file + size - kPaletteBytes;
-    if (!unpackIndexes(file + kHeaderBytes, palette, w, h, lineBytes(file, w), indexes))
+    const std::uint8_t* runsEnd = palette - 1;
+    if (*runsEnd != kPaletteMarker)
+        return refuse(*this, "no palette marker before the last 768 bytes.");
+
+    const std::uint8_t* runs = file + kHeaderBytes;
+    std::vector<std::uint8_t> indexes;
+    const std::int32_t stride = lineBytes(file, w, h, unpackedBytes(runs, runsEnd));
+    if (!unpackIndexes(runs, runsEnd, w, h, stride, indexes))
         return refuse(*this, "run data end before the picture's " + std::to_string(w) + " x " +
                                  std::to_string(h) + " pixels.");
 

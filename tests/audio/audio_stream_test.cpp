@@ -2,6 +2,8 @@
 // tracks, fades, music tracks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AudioRig.h"
 #include "app/base/Errors.h"
 #include "audio/AudioStream.h"
@@ -146,6 +148,29 @@ TEST(AudioStreamTest, AMissingTrackStaysUnloadedAndSilent) {
     EXPECT_FALSE(rig.al.playing(stream->source()));
     for (const std::string& call : rig.al.calls) EXPECT_NE(call.rfind("bufferData", 0), 0u) << call;
     EXPECT_FALSE(stream->play());
+}
+
+// Tools write a LIST chunk of texts between the format and the samples: the chunks are counted
+// and read from the samples on.
+TEST(AudioStreamTest, ChunksBeforeTheSamplesAreNotPlayed) {
+    StreamRig rig;
+    encoders::WavFormat format;
+    format.channels = 2;
+    format.sampleRate = 44100;
+    format.chunksBeforeData = encoders::wavChunk("LIST", std::string(4000, 'L'));
+    std::string samples;
+    for (int i = 0; i < 3; ++i) samples += std::string(262144, static_cast<char>(i + 1));
+    rig.files.files["music\\t.wav"] = encoders::wavFile(format, samples);
+    rig.stream.prepare();
+    rig.stream.open("music\\t.wav");
+    EXPECT_EQ(rig.stream.chunkCount(), 3);
+    ASSERT_TRUE(rig.stream.play());
+    rig.collect();
+    rig.playOneChunk();
+    EXPECT_EQ(rig.uploadedChunks(), (std::vector<int>{0, 1, 2}));
+    for (const auto& [name, buffer] : rig.al.buffers) {
+        EXPECT_EQ(std::count(buffer.bytes.begin(), buffer.bytes.end(), 'L'), 0) << name;
+    }
 }
 
 TEST(AudioStreamTest, HeadersThatCannotBePlayedLeaveTheTrackUnloaded) {

@@ -84,6 +84,21 @@ TEST(SoundTest, SampleBytesAreTrimmedToWholeFramesAndToTheFile) {
     EXPECT_FLOAT_EQ(sound->duration(), 1000.0f / 88200.0f);
 }
 
+// Tools write a LIST chunk of texts between the format and the samples: it is no sound.
+TEST(SoundTest, ChunksBeforeTheSamplesAreNotPlayed) {
+    AudioRig rig;
+    encoders::WavFormat format;
+    format.chunksBeforeData = encoders::wavChunk("LIST", "INFOISFT" + std::string(15, 'L'));
+    std::string samples;
+    for (int i = 0; i < 400; ++i) samples.push_back(static_cast<char>(i % 64));
+    rig.files.files["a.wav"] = encoders::wavFile(format, samples);
+    std::unique_ptr<Sound> sound = Sound::create("a.wav", rig.mixer, 3);
+    ASSERT_NE(sound, nullptr);
+    const auto& buffer = rig.al.buffers.at(sound->buffer());
+    EXPECT_EQ(buffer.size, 400);
+    EXPECT_EQ(std::string(buffer.bytes.begin(), buffer.bytes.end()), samples);
+}
+
 TEST(SoundTest, DurationIsLengthOverByteRateStretchedByThePitchWhilePlaying) {
     AudioRig rig;
     rig.files.files["a.wav"] = wavOf(1, 16, 88200, 44100);

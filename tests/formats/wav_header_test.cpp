@@ -1,5 +1,5 @@
-// The fixed WAV header: fields at their offsets, the refusals, sample formats and the usable sample
-// bytes.
+// The WAV header: the chunks found by their ids around the ones tools add, the plain layout, the
+// refusals, sample formats and the usable sample bytes.
 #include <gtest/gtest.h>
 
 #include "encoders/WavWriter.h"
@@ -25,6 +25,113 @@ TEST(WavHeaderTest, ReadsTheFieldsAtTheirFixedOffsets) {
     EXPECT_EQ(header.byteRate, 176400u);
     EXPECT_EQ(header.bitsPerSample, 16);
     EXPECT_EQ(header.dataLength, 400u);
+}
+
+std::string le32(std::uint32_t v) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+}
+
+// A 16-bit stereo file at 44,100 Hz with 400 sample bytes, laid out as the format says.
+std::string stereoFile(encoders::WavFormat format, const std::string& samples) {
+    format.channels = 2;
+    format.sampleRate = 44100;
+    format.bitsPerSample = 16;
+    return encoders::wavFile(format, samples);
+}
+
+TEST(WavHeaderTest, ChunksThatToolsAddAreSteppedOver) {
+    // A LIST of texts after the format, as common tools write it; a JUNK chunk reserved ahead of
+    // the format; odd chunk sizes padded to even; a format with a cbSize word.
+    const std::string list = encoders::wavChunk("LIST", "INFOISFT" + le32(14) + "Lavf59.27.100");
+    const std::string odd = encoders::wavChunk("note", std::string(13, 'n'));
+    const std::string junk = encoders::wavChunk("JUNK", std::string(28, '\0'));
+    struct Case {
+        const char* name;
+        std::string beforeFormat, formatExtra, beforeData;
+        std::size_t dataOffset;
+    };
+    const Case cases[] = {
+        {"plain", "", "", "", 44},
+        {"list after the format", "", "", list, 44 + list.size()},
+        {"odd-sized chunk", "", "", odd, 44 + 22},
+        {"junk before the format", junk, "", "", 44 + 36},
+        {"format with cbSize", "", std::string(2, '\0'), "", 46},
+        {"all of them", junk, std::string(2, '\0'), odd + list, 46 + 36 + 22 + list.size()},
+    };
+    std::string samples;
+    for (int i = 0; i < 400; ++i) samples.push_back(static_cast<char>(0x40 + i % 7));
+    for (const Case& c : cases) {
+        encoders::WavFormat format;
+        format.chunksBeforeFormat = c.beforeFormat;
+        format.formatExtra = c.formatExtra;
+        format.chunksBeforeData = c.beforeData;
+        const std::string file = stereoFile(format, samples);
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(file.size(), c.dataOffset + samples.size());
+        wav::Header header = parse(file);
+        EXPECT_EQ(header.channels, 2);
+        EXPECT_EQ(header.sampleRate, 44100u);
+        EXPECT_EQ(header.byteRate, 176400u);
+        EXPECT_EQ(header.bitsPerSample, 16);
+        EXPECT_EQ(header.dataLength, 400u);
+        EXPECT_EQ(header.dataOffset, c.dataOffset);
+        EXPECT_EQ(file.substr(header.dataOffset), samples);
+        EXPECT_EQ(wav::usableDataLength(header, file.size()), 400u);
+        // Cut short, the file keeps only the samples that are there.
+        EXPECT_EQ(wav::usableDataLength(header, file.size() - 10), 388u);
+    }
+}
+
+TEST(WavHeaderTest, TaggedFilesWithoutTheirChunksAreNoHeader) {
+    const std::string plain = stereoFile(encoders::WavFormat(), std::string(400, '\1'));
+    const std::string fmt16 = plain.substr(12, 24);  // "fmt " and its 16 bytes
+    const std::string data = plain.substr(36);       // "data", its size and the samples
+    auto riff = [](const std::string& chunks) {
+        return "RIFF" + le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"no data chunk", riff(fmt16 + encoders::wavChunk("dat_", std::string(400, '\1')))},
+        {"no format chunk", riff(encoders::wavChunk("fmx ", fmt16.substr(8)) + data)},
+        {"data before the format", riff(data + fmt16)},
+        {"format of 14 bytes", riff(encoders::wavChunk("fmt ", fmt16.substr(8, 14)) + data)},
+        {"a chunk running past the end",
+         riff(fmt16 + "LIST" + le32(100000) + std::string(40, 'x') + data)},
+        {"cut inside a chunk before the data",
+         riff(fmt16 + encoders::wavChunk("LIST", std::string(60, 'x'))).substr(0, 80)},
+        {"a chunk size that wraps the offset", riff(fmt16 + "LIST" + le32(0xFFFFFFF8u) + data)},
+    };
+    for (const Case& c : cases) {
+        wav::Header header;
+        EXPECT_FALSE(wav::readHeader(reinterpret_cast<const std::uint8_t*>(c.file.data()),
+                                     c.file.size(), header))
+            << c.name;
+    }
+}
+
+TEST(WavHeaderTest, BytesWithoutTheRiffTagsAreReadAtThePlainOffsets) {
+    const std::string plain = stereoFile(encoders::WavFormat(), std::string(100, '\1'));
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"RIFX", 0, "RIFX"}, {"WAVX", 8, "WAVX"}, {"no tags", 0, std::string(12, '\0')}};
+    for (const Case& c : cases) {
+        std::string file = plain;
+        file.replace(c.at, c.bytes.size(), c.bytes);
+        wav::Header header = parse(file);
+        EXPECT_EQ(header.channels, 2) << c.name;
+        EXPECT_EQ(header.sampleRate, 44100u) << c.name;
+        EXPECT_EQ(header.dataLength, 100u) << c.name;
+        EXPECT_EQ(header.dataOffset, 44u) << c.name;
+    }
 }
 
 TEST(WavHeaderTest, FewerThanFortyFourBytesAreNoHeader) {

@@ -1,5 +1,5 @@
 // PCX pictures: round trips through the encoder, power-of-two textures, the keyed index, padded
-// lines and damaged files.
+// lines, the picture kinds that are refused and damaged files.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,8 @@
 #include "encoders/PcxEncoder.h"
 #include "gfx/LittleEndian.h"
 #include "gfx/PcxImage.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using encoders::Bytes;
 using encoders::IndexedImage;
@@ -104,8 +106,11 @@ TEST(PcxImageTest, RunsMayCrossLines) {
 }
 
 TEST(PcxImageTest, DamagedFilesGiveNoPixels) {
-    Bytes good =
-        encoders::encodePcx(encoders::samplePicture(30, 20, 2, false), encoders::distinctPalette());
+    // The last pixel a lone literal, so that a file one byte short ends its runs a pixel early.
+    IndexedImage picture = encoders::samplePicture(30, 20, 2, false);
+    picture.set(28, 19, 40);
+    picture.set(29, 19, 41);
+    Bytes good = encoders::encodePcx(picture, encoders::distinctPalette());
     struct Case {
         const char* name;
         std::function<void(Bytes&)> damage;
@@ -126,6 +131,9 @@ TEST(PcxImageTest, DamagedFilesGiveNoPixels) {
         {"far too wide", [&](Bytes& b) { put16(b, 8, 60000); }},
         {"taller than the runs", [&](Bytes& b) { put16(b, 10, 400); }},
         {"runs cut short", [](Bytes& b) { b.erase(b.begin() + 200, b.end() - 769); }},
+        {"last run byte missing", [](Bytes& b) { b.erase(b.end() - 770); }},
+        {"last palette byte missing", [](Bytes& b) { b.pop_back(); }},
+        {"palette marker overwritten", [](Bytes& b) { b[b.size() - 769] = 41; }},
         {"run count without its value",
          [](Bytes& b) {
              b.erase(b.begin() + 128, b.end() - 768);
@@ -145,8 +153,51 @@ TEST(PcxImageTest, DamagedFilesGiveNoPixels) {
     EXPECT_FALSE(none.decode(nullptr, 0));
 }
 
+TEST(PcxImageTest, LinesAreAsLongAsTheHeaderSays) {
+    // Writers pad lines to an even count or further; the padding is no part of the picture.
+    struct Case {
+        int width, lineBytes;
+    };
+    for (Case c : {Case{6, 10}, Case{37, 38}, Case{37, 44}, Case{64, 70}, Case{1, 8}}) {
+        IndexedImage picture = encoders::samplePicture(c.width, 7, 5, false);
+        encoders::PaletteBytes palette = encoders::distinctPalette();
+        encoders::PcxOptions options;
+        options.lineBytes = static_cast<std::uint16_t>(c.lineBytes);
+        Bytes file = encoders::encodePcx(picture, palette, options);
+        ASSERT_EQ(littleendian::read16(file.data() + 66), c.lineBytes);
+        PcxImage pcx;
+        SCOPED_TRACE(testing::Message() << c.width << " wide, " << c.lineBytes << " a line");
+        ASSERT_TRUE(decode(pcx, file));
+        expectTexels(pcx, picture, palette, false);
+    }
+}
+
+TEST(PcxImageTest, OnlyEightBitPicturesOfOnePlaneAreRead) {
+    // True-colour files keep their pixels in three planes and carry no palette; 1- and 4-bit
+    // files keep theirs in bits. Read as indexes they would show image data as colours.
+    struct Case {
+        std::uint8_t bits, planes;
+    };
+    Bytes good =
+        encoders::encodePcx(encoders::samplePicture(40, 30, 3, false), encoders::distinctPalette());
+    for (Case c : {Case{8, 3}, Case{8, 4}, Case{1, 1}, Case{4, 1}, Case{1, 4}, Case{8, 0}}) {
+        Bytes file = good;
+        file[3] = c.bits;
+        file[65] = c.planes;
+        testsupport::TempDir dir;
+        testsupport::LogCapture log;
+        PcxImage pcx;
+        SCOPED_TRACE(testing::Message() << int(c.bits) << " bits, " << int(c.planes) << " planes");
+        EXPECT_FALSE(decode(pcx, file));
+        EXPECT_FALSE(pcx.loaded);
+        EXPECT_TRUE(pcx.pixels.empty());
+        EXPECT_TRUE(log.contains("only 8-bit pictures of one plane are read")) << log.text();
+    }
+}
+
 TEST(PcxImageTest, ADeclaredLineLengthFarFromTheWidthIsIgnored) {
-    // Lines taken as width bytes when bytesPerLine is implausible for the width.
+    // Lines taken as width bytes when the runs hold exactly the picture and fewer bytes than
+    // bytesPerLine asks for: a stale header value.
     IndexedImage picture = encoders::samplePicture(30, 4, 8, false);
     Bytes file = encoders::encodePcx(picture, encoders::distinctPalette());
     file[66] = 200;

@@ -26,6 +26,7 @@ void appendLine(const std::vector<std::uint8_t>& line, Bytes& out) {
 Bytes encodePcx(const IndexedImage& image, const PaletteBytes& palette, PcxOptions options) {
     Bytes out(128, 0);
     int stride = image.width + (options.evenLines && image.width % 2 == 1 ? 1 : 0);
+    if (options.lineBytes > image.width) stride = options.lineBytes;
     out[0] = 0x0A;  // manufacturer
     out[1] = 5;     // version
     out[2] = 1;     // run coding

@@ -15,6 +15,8 @@ struct PcxOptions {
     // Window origin in the header (the size is xMax - xMin + 1).
     std::uint16_t xMin = 0;
     std::uint16_t yMin = 0;
+    // bytesPerLine in the header when above the width: lines padded further, as some writers do.
+    std::uint16_t lineBytes = 0;
 };
 
 // Transparent pixels are stored as index 0.

@@ -1,4 +1,4 @@
-// The WAV writer: a fixed RIFF/fmt/data layout with little-endian fields.
+// The WAV writer: RIFF/fmt/data with little-endian fields, and the chunks fixtures add around them.
 #include "encoders/WavWriter.h"
 
 #include <cmath>
@@ -36,18 +36,32 @@ std::string wavFile(const WavFormat& format, const std::string& samples) {
     std::string out;
     out.reserve(44 + samples.size());
     out += "RIFF";
-    put32(out, static_cast<std::uint32_t>(36 + samples.size()));
-    out += "WAVEfmt ";
-    put32(out, 16);
+    put32(out, static_cast<std::uint32_t>(36 + format.chunksBeforeFormat.size() +
+                                          format.formatExtra.size() +
+                                          format.chunksBeforeData.size() + samples.size()));
+    out += "WAVE";
+    out += format.chunksBeforeFormat;
+    out += "fmt ";
+    put32(out, static_cast<std::uint32_t>(16 + format.formatExtra.size()));
     put16(out, 1);  // PCM
     put16(out, format.channels);
     put32(out, format.sampleRate);
     put32(out, byteRate);
     put16(out, wavFrameBytes(format));
     put16(out, format.bitsPerSample);
+    out += format.formatExtra;
+    out += format.chunksBeforeData;
     out += "data";
     put32(out, dataLength);
     out += samples;
+    return out;
+}
+
+std::string wavChunk(const std::string& id, const std::string& bytes) {
+    std::string out = id;
+    put32(out, static_cast<std::uint32_t>(bytes.size()));
+    out += bytes;
+    if (bytes.size() % 2 == 1) out.push_back('\0');
     return out;
 }
 
