@@ -34,6 +34,20 @@ constexpr int kMagicSuffixCount = 158;
 constexpr int kFirstSpellPrefix = 110;
 constexpr int kLastSpellPrefix = 115;
 
+// How the price columns of both tables are set. A handful of rows have theirs by design (the
+// priced rows of the affix tables test); every other row follows this rule, and a new row is
+// priced the same way. A family is the rows of one effect on one side; its design row is the one
+// of them with prices by design that may be picked at random.
+// - Cursed rows (randomAllowed 0): priceBase 0, pricePerPoint 0; priceFactor -2 for the family's
+//   lowest-level cursed row, -3 for the others.
+// - Crafted rows (effects 51..56, named only by recipes): the columns of the design's crafted row
+//   of the same level and side (level 35: 12500, 0, 12; level 60: 25000, 0, 20).
+// - Every other row, of level L, with curve(L) = 5 x L x (L + 20):
+//   priceBase = curve(L) x scale, to the nearest multiple of 50 (a half to the even multiple),
+//     where scale = priceBase / curve(level) of the family's design row, or 1 without one;
+//   pricePerPoint = priceBase / 10 (truncated) for rolled rows with min1 < max1, else 0;
+//   priceFactor = L / 4 to the nearest integer (a half to the even one), at least 2, and at
+//     least the design row's factor when that row's level is not above L.
 namespace detail {
 extern const AffixRecord kMagicPrefixes[kMagicPrefixCount];
 extern const AffixRecord kMagicSuffixes[kMagicSuffixCount];

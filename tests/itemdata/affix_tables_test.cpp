@@ -2,6 +2,7 @@
 // row, the lookups by id and the random picks with a scripted generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -199,6 +200,92 @@ TEST(AffixTablesTest, PricesFollowTheCursesAndGrowWithTheLevel) {
                 }
             }
         }
+    }
+}
+
+namespace {
+
+const GivenAffix* givenRow(bool prefix, int id) {
+    for (const GivenAffix& given : kPricedAffixes) {
+        if (given.prefix == prefix && given.id == id) return &given;
+    }
+    return nullptr;
+}
+
+bool craftedEffect(int effect) {
+    return effect >= 51 && effect <= 56;
+}
+
+// The price curve over the level.
+std::int64_t priceCurve(int level) {
+    return 5 * level * (level + 20);
+}
+
+// num / den to the nearest integer, halves to the even one (num and den above 0).
+std::int64_t roundHalfEven(std::int64_t num, std::int64_t den) {
+    std::int64_t q = num / den;
+    const std::int64_t twice = 2 * (num % den);
+    if (twice > den || (twice == den && q % 2 == 1)) ++q;
+    return q;
+}
+
+struct PriceColumns {
+    int priceBase, pricePerPoint, priceFactor;
+};
+
+// The price columns of a row that the design does not give, by the rule written beside the
+// tables.
+PriceColumns ruledPrice(bool prefix, const AffixRecord& row) {
+    if (row.randomAllowed == 0) {
+        bool mildest = true;
+        forEachRow(prefix, [&](const AffixRecord& other) {
+            if (other.randomAllowed == 0 && other.effect == row.effect && other.level < row.level)
+                mildest = false;
+        });
+        return {0, 0, mildest ? -2 : -3};
+    }
+    const GivenAffix* design = nullptr;
+    for (const GivenAffix& given : kPricedAffixes) {
+        const bool sameFamily = craftedEffect(row.effect)
+                                    ? craftedEffect(given.effect) && given.level == row.level
+                                    : given.effect == row.effect;
+        if (given.prefix == prefix && given.randomAllowed == 1 && sameFamily) design = &given;
+    }
+    if (craftedEffect(row.effect)) {
+        EXPECT_NE(design, nullptr) << "a crafted row at a level the design prices no row of";
+        if (design == nullptr) return {};
+        return {design->priceBase, design->pricePerPoint, design->priceFactor};
+    }
+    // priceBase: the curve scaled as the family's design row is, to a multiple of 50.
+    std::int64_t num = priceCurve(row.level), den = 50;
+    if (design != nullptr) {
+        num *= design->priceBase;
+        den *= priceCurve(design->level);
+    }
+    PriceColumns price;
+    price.priceBase = static_cast<int>(50 * roundHalfEven(num, den));
+    price.pricePerPoint = row.rolled == 1 && row.min1 < row.max1 ? price.priceBase / 10 : 0;
+    price.priceFactor = std::max(2, static_cast<int>(roundHalfEven(row.level, 4)));
+    if (design != nullptr && design->level <= row.level)
+        price.priceFactor = std::max(price.priceFactor, design->priceFactor);
+    return price;
+}
+
+}  // namespace
+
+// A row added without its price columns, or with them off the rule, prices its items wrongly:
+// every row the design leaves open is priced by the rule written beside the tables.
+TEST(AffixTablesTest, OpenPriceColumnsFollowTheTableRule) {
+    for (bool prefix : {true, false}) {
+        forEachRow(prefix, [&](const AffixRecord& row) {
+            if (givenRow(prefix, row.id) != nullptr) return;
+            SCOPED_TRACE(std::string(prefix ? "prefix " : "suffix ") + std::to_string(row.id) +
+                         " " + row.name);
+            const PriceColumns price = ruledPrice(prefix, row);
+            EXPECT_EQ(row.priceBase, price.priceBase);
+            EXPECT_EQ(row.pricePerPoint, price.pricePerPoint);
+            EXPECT_EQ(row.priceFactor, price.priceFactor);
+        });
     }
 }
 
