@@ -5,6 +5,17 @@ namespace itemdata {
 
 namespace {
 
+// How the rows the design leaves open are filled, so that a new row is made the same way. The
+// equipment goes by families, the rows of one kind mask in row order, the regular rows (46-124)
+// and their exceptional and elite counterparts (147-222) making two runs of each family. Along a
+// run durability, the stat range, the requirements, the level and the price grow in equal steps
+// from one anchor row to the next, rounded to the nearest (a half to the even number). The
+// anchors are the run's first and last rows and the rows the design gives (SASH, PLATED BELT,
+// CAP, GREAT HELM, TOWER SHIELD, FULL PLATE MAIL, ANCIENT PLATE, LONG BOW, WAR STAFF, MORNING
+// STAR, MAUL, BATTLE AXE, LONG SWORD, GREAT SWORD, EXECUTIONER'S SWORD); where a column would
+// not grow evenly enough it bends at a further row (the prices of helms, shields and belts rise
+// with the level, the light armours step up at ROBE). The rows with kind mask 0 that stand in for
+// an equipment row (126-135, 137-139, for quests, uniques and fixed rewards) repeat its numbers.
 // clang-format off
 // name, affixTextIndex, subKind, baseId, itemKind, sizeClass, equipLocation, graphic,
 // durability, statMin, statMax, speedOrBlock, requiredStrength, requiredDexterity, level, price,

@@ -6,6 +6,36 @@ namespace itemdata {
 
 namespace detail {
 
+// How the rows the design leaves open are filled, so that a new unique is made the same way. A
+// real unique carries two to eight properties that suit its base and name (armour pieces lead with
+// their armour class, weapons with enhanced damage) and often one drawback. The numbers follow the
+// unique's level L, in integer division; "a .. b" is value a and value2 b, a single number has
+// value2 0:
+//   1-4 an attribute        1 + L/6 .. 3 + L/4     5 all attributes         1 + L/12 .. 2 + L/8
+//   6 armour class            L + 4 .. 8 + 3L/2    7 armour                   5 + L/2 .. 10 + L
+//   8 enhanced armour       20 + 2L .. 40 + 3L     9 chance to hit            5 + L/2 .. 10 + L
+//   10 enhanced damage      30 + 3L .. 50 + 4L     11 added damage            1 + L/6 .. 2 + L/4
+//   12, 13 lightning, fire  1 + L/3 .. 6 + L       14 cold hit damage     1 + L/4 .. 4 + 2L/3
+//   15 magic hit damage     1 + L/4 .. 3 + L/2     16 resist all             5 + L/4 .. 10 + L/2
+//   17-20 one resistance   10 + L/2 .. 20 + L      22, 23 regeneration                 1 + L/8
+//   24-26, 28, 54 speeds and block  5 + L/4 .. 10 + L/3   27 walk speed  5 + L/5 .. 10 + L/4
+//   29 light radius              10 .. 20          30 damage taken                -(1 + L/8)
+//   31, 32 hit points, mana   5 + L .. 10 + 2L     33 high durability            100 + 2L
+//   34 altered durability            40 + L        35 indestructible                   255
+//   37, 38 life, mana steal 2 + L/15 .. 3 + L/10   39 requirements              -(10 + L/2)
+//   42 knockback                    10 + L/3       43, 44 vs demons, undead 50 + 2L .. 75 + 3L
+//   47 critical chance     2 + L/10 .. 4 + L/6     48 critical damage         10 + L .. 20 + 2L
+//   49, 51 spell power, magic find  5 + L/3 .. 10 + L/2   50 gold find  20 + L .. 40 + 2L
+//   53 attacker takes damage  1 + L/4 .. 3 + L/2   57 target fire resistance 5 + L/4 .. 11 + L/6
+//   56, 58-60 target resistances, 100 damage to mana               4 + L/4 .. 10 + L/4
+//   61 piercing                     10 + L/2       64, 65 maximum mana, life  5 + L/5 .. 10 + L/4
+//   88, 89 maximum resistances  2 + L/15 .. 3 + L/7    93-97 random spell levels        1 .. 2
+//   36, 40, 41, 52, 62, 63, 103 (flags) 1; 21 -1   101, 102 chance to cast: spell, 5 + L/5
+//   45 charges: a spell that suits the unique, and the top of that spell's charge range
+//   66-86 per character level: value 1, value2 the levels a point takes: 1 for hit points, mana,
+//     to-hit and damage, 2 for armour, spell power and elemental damage, 4 for attributes, added
+//     damage and resistances
+// A drawback takes its range negated, -b .. -a (light radius -20 .. -10, damage taken 1 + L/8).
 // clang-format off
 // name, id, graphic, level, baseId, appearanceVariant, dropFlags, properties {code, value, value2}
 const UniqueItemRecord kUniqueItems[kUniqueItemTableRows] = {
@@ -57,7 +87,7 @@ const UniqueItemRecord kUniqueItems[kUniqueItemTableRows] = {
     {"DEMONSPIKE COAT", 45, -1, 33, 80, -1, 1, {{6, 37, 57}, {8, 86, 139}, {53, 9, 19}, {17, 26, 53}, {31, 38, 76}, {1, 6, 11}, {22, 5, 0}}},
     {"GLADIATOR'S BANE", 46, -1, 14, 71, -1, 1, {{6, 18, 29}, {30, -2, 0}, {53, 4, 10}, {24, 8, 14}, {16, 8, 17}}},
     {"LEATHER OF AUT", 47, -1, 12, 69, -1, 1, {{6, 16, 26}, {3, 3, 6}, {25, 8, 14}, {37, 2, 4}, {32, -34, -17}}},
-    {"GOLDSKIN", 48, -1, 27, 78, -1, 1, {{6, 31, 48}, {8, 74, 121}, {16, 11, 23}, {31, 32, 64}, {30, -4, 0}, {22, 4, 0}}},
+    {"GOLDSKIN", 48, -1, 27, 78, -1, 1, {{6, 31, 48}, {8, 74, 121}, {16, 11, 23}, {31, 32, 64}, {30, -4, 0}, {22, 4, 0}, {79, 1, 2}}},
     {"NIGHTSCAPE", 49, 149, 31, 168, 207, 1, {{6, 50, 50}, {70, 1, 1}, {5, 10, 12}, {97, 1, 2}, {96, 1, 2}, {95, 2, 3}, {31, -70, -50}, {29, -30, -20}}},
     {"THE RAINBOW CLOAK", 50, -1, 6, 66, -1, 1, {{6, 10, 17}, {16, 6, 13}, {3, 2, 4}, {27, 6, 11}}},
     {"SCAVENGER CARAPACE", 51, -1, 22, 76, -1, 1, {{6, 26, 41}, {8, 64, 106}, {53, 6, 14}, {20, 21, 42}, {31, 27, 54}, {24, 10, 17}}},
@@ -77,7 +107,7 @@ const UniqueItemRecord kUniqueItems[kUniqueItemTableRows] = {
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
     {"BLACK RAZOR", 67, -1, 3, 113, -1, 1, {{47, 2, 4}, {48, 13, 26}, {10, 39, 62}, {3, 1, 3}, {31, -16, -8}}},
-    {"THE GIBBOUS MOON", 68, -1, 5, 114, -1, 1, {{10, 45, 70}, {9, 7, 15}, {15, 2, 5}, {32, 10, 20}, {29, 10, 20}}},
+    {"THE GIBBOUS MOON", 68, -1, 5, 114, -1, 1, {{10, 45, 70}, {9, 7, 15}, {15, 2, 5}, {32, 10, 20}, {29, 10, 20}, {41, 1, 0}}},
     {"THE DEFENDER", 69, -1, 9, 115, -1, 1, {{10, 57, 86}, {6, 13, 21}, {54, 7, 13}, {26, 7, 13}, {30, -2, 0}}},
     {"THE FALCON'S TALON", 70, -1, 12, 116, -1, 1, {{9, 11, 22}, {10, 66, 98}, {3, 3, 6}, {25, 8, 14}, {42, 14, 0}}},
     {"THE SPECTRAL EDGE", 71, -1, 18, 117, -1, 1, {{10, 84, 122}, {15, 5, 12}, {44, 86, 129}, {38, 3, 4}, {61, 19, 0}}},
@@ -105,7 +135,7 @@ const UniqueItemRecord kUniqueItems[kUniqueItemTableRows] = {
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
     {"ACE OF SPADES", 95, -1, 5, 106, -1, 1, {{10, 45, 70}, {9, 7, 15}, {47, 2, 4}, {51, 6, 12}}},
-    {"AGUINARA'S HATCHET", 96, -1, 9, 106, -1, 1, {{10, 57, 86}, {11, 2, 4}, {37, 2, 3}, {1, 2, 5}}},
+    {"AGUINARA'S HATCHET", 96, -1, 9, 106, -1, 1, {{10, 57, 86}, {11, 2, 4}, {37, 2, 3}, {1, 2, 5}, {40, 1, 0}}},
     {"GORESHOWEL", 97, -1, 12, 107, -1, 1, {{10, 66, 98}, {37, 2, 4}, {48, 22, 44}, {16, -16, -8}}},
     {"SHARP BEAK", 98, -1, 16, 108, -1, 1, {{10, 78, 114}, {9, 13, 26}, {47, 3, 6}, {25, 9, 15}, {3, 3, 7}}},
     {"STONECLEAVER", 99, 238, 21, 109, 197, 1, {{6, 16, 22}, {101, 16, 8}, {92, 16, 3}, {44, 100, 125}, {10, 75, 100}, {9, 25, 30}, {34, 60, 0}}},
@@ -144,7 +174,7 @@ const UniqueItemRecord kUniqueItems[kUniqueItemTableRows] = {
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
     {"EMPTY", 207, 1, 0, 38, -1, 0, {}},
-    {"IMMOLATOR", 135, -1, 5, 92, -1, 1, {{13, 2, 11}, {32, 10, 20}, {17, 12, 25}, {93, 1, 2}, {28, 6, 11}, {101, 1, 6}}},
+    {"IMMOLATOR", 135, -1, 5, 92, -1, 1, {{13, 2, 11}, {32, 10, 20}, {17, 12, 25}, {93, 1, 2}, {28, 6, 11}, {101, 1, 6}, {45, 6, 40}}},
     {"GLEAMSONG", 136, -1, 8, 92, -1, 1, {{32, 13, 26}, {2, 2, 5}, {95, 1, 2}, {28, 7, 12}, {23, 2, 0}}},
     {"STAFF OF SHADOWS", 137, -1, 11, 93, -1, 1, {{32, 16, 32}, {2, 2, 5}, {94, 1, 2}, {49, 8, 15}, {57, 7, 12}, {31, -32, -16}}},
     {"BONESHADE", 138, -1, 14, 93, -1, 1, {{32, 19, 38}, {3, 3, 6}, {96, 1, 2}, {44, 78, 117}, {20, 17, 34}, {49, 9, 17}}},

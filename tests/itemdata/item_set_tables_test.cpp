@@ -402,6 +402,29 @@ TEST(ItemSetTablesTest, EveryPropertyUsesASetCodeWithinThePieceCount) {
     }
 }
 
+// A code that no piece or bonus carries leaves its line, its reading and its effect on the hero
+// without a row to show them: every code the set data use appears in some piece, and every bonus
+// code in some set.
+TEST(ItemSetTablesTest, EveryUsableCodeIsCarriedBySomePieceOrSet) {
+    std::set<int> onPieces, inBonuses;
+    for (int row = 0; row < kSetItemCount; ++row) {
+        for (const SetProperty& p : setItemRow(row).properties) onPieces.insert(p.code);
+    }
+    for (int row = 0; row < kItemSetCount; ++row) {
+        const ItemSetRecord& set = itemSetRow(row);
+        for (const SetProperty* list : {set.partialBonuses, set.fullBonuses}) {
+            for (int i = 0; i < 5; ++i) inBonuses.insert(list[i].code);
+        }
+    }
+    std::vector<int> unusedOnPieces, unusedInBonuses;
+    for (int code = 0; code < kPropertyCodeCount; ++code) {
+        if (usableSetCode(code) && onPieces.count(code) == 0) unusedOnPieces.push_back(code);
+        if (usableBonusCode(code) && inBonuses.count(code) == 0) unusedInBonuses.push_back(code);
+    }
+    EXPECT_EQ(unusedOnPieces, std::vector<int>{});
+    EXPECT_EQ(unusedInBonuses, std::vector<int>{});
+}
+
 TEST(ItemSetTablesTest, BonusesGrowWithThePiecesWorn) {
     struct Case {
         int setId, worn;

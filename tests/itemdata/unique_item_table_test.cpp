@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "app/base/Random.h"
 #include "gfx/IconTable.h"
@@ -193,6 +194,20 @@ TEST(UniqueItemTableTest, EveryUniqueFillsItsSlotsWithUsableCodes) {
             EXPECT_EQ(icons::iconSizeCode(unique.graphic), icons::iconSizeCode(base.graphic));
         }
     }
+}
+
+// A code that no unique carries leaves its line, its reading and its effect on the hero without
+// a row to show them: every code the unique data use appears in some real unique.
+TEST(UniqueItemTableTest, EveryUsableCodeIsCarriedBySomeUnique) {
+    std::set<int> used;
+    for (int row = 0; row < kUniqueItemCount; ++row) {
+        for (const UniqueProperty& p : uniqueItemRow(row).properties) used.insert(p.code);
+    }
+    std::vector<int> unused;
+    for (int code = 0; code < kPropertyCodeCount; ++code) {
+        if (usableUniqueCode(code) && used.count(code) == 0) unused.push_back(code);
+    }
+    EXPECT_EQ(unused, std::vector<int>{});
 }
 
 TEST(UniqueItemTableTest, LookupsGoByIdWithTheFirstRowAsFallback) {
