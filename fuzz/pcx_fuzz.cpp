@@ -25,10 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     picturefuzz::InputReader in(data, size);
     int width = 1 + in.byte() % 64;
     int height = 1 + in.byte() % 64;
-    bool even = in.byte() & 1;
+    encoders::PcxOptions options;
+    options.evenLines = in.byte() & 1;
+    // Lines padded further than to an even count, as some writers do.
+    options.lineBytes = static_cast<std::uint16_t>(width + in.byte() % 9);
     std::vector<std::uint8_t> file =
         encoders::encodePcx(encoders::samplePicture(width, height, in.byte(), false),
-                            encoders::distinctPalette(), {even});
+                            encoders::distinctPalette(), options);
     in.damage(file);
     decodeBoth(file);
     return 0;

@@ -44,10 +44,11 @@ std::int64_t unpackedBytes(const std::uint8_t* begin, const std::uint8_t* end) {
     return total;
 }
 
-std::int32_t lineBytes(const std::uint8_t* file, std::int32_t width, std::int32_t height,
-                       std::int64_t unpacked) {
+std::int32_t lineBytes(const std::uint8_t* file, const std::uint8_t* runs,
+                       const std::uint8_t* runsEnd, std::int32_t width, std::int32_t height) {
     const std::int32_t declared = littleendian::read16(file + kBytesPerLine);
     if (declared <= width) return width;
+    const std::int64_t unpacked = unpackedBytes(runs, runsEnd);
     if (unpacked < static_cast<std::int64_t>(declared) * height &&
         unpacked == static_cast<std::int64_t>(width) * height)
         return width;
@@ -122,7 +123,7 @@ bool PcxImage::decode(const std::uint8_t* file, std::size_t size) {
 
     const std::uint8_t* runs = file + kHeaderBytes;
     std::vector<std::uint8_t> indexes;
-    const std::int32_t stride = lineBytes(file, w, h, unpackedBytes(runs, runsEnd));
+    const std::int32_t stride = lineBytes(file, runs, runsEnd, w, h);
     if (!unpackIndexes(runs, runsEnd, w, h, stride, indexes))
         return refuse(*this, "run data end before the picture's " + std::to_string(w) + " x " +
                                  std::to_string(h) + " pixels.");
