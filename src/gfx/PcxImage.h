@@ -16,7 +16,8 @@ class PcxImage {
     // Decodes a whole file into textureWidth x textureHeight RGBA texels, the picture in the
     // top-left corner and zero around it. With `keyed` set before the call, index 0 and the
     // index of the bottom-right pixel become transparent. False, with a log line and no
-    // pixels, when the header or the run data do not fit the file.
+    // pixels, for a picture that is not 8 bits in one plane, and when the header, the run data
+    // or the marked palette do not fit the file.
     bool decode(const std::uint8_t* file, std::size_t size);
     // Frees the pixels (the texture builder does so once they are uploaded).
     void freePixels();
