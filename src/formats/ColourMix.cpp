@@ -5,14 +5,13 @@
 
 namespace colourmix {
 
-bool isTable(const DataBuffer& table) {
-    return table.data() && table.size() >= kTableBytes;
+bool isTable(const std::uint8_t* table, std::size_t size) {
+    return table && size >= kTableBytes;
 }
 
-void zeroEntries255(DataBuffer& table) {
-    if (!table.data()) return;
-    std::uint8_t* bytes = table.data();
-    std::replace(bytes, bytes + std::min(table.size(), kTableBytes), std::uint8_t{255},
+void zeroEntries255(std::uint8_t* table, std::size_t size) {
+    if (!table) return;
+    std::replace(table, table + std::min<std::size_t>(size, kTableBytes), std::uint8_t{255},
                  std::uint8_t{0});
 }
 

@@ -2,22 +2,27 @@
 // colour-mix table.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
-#include "app/base/DataBuffer.h"
 #include "formats/Hsl.h"
 
-class Palette : public DataBuffer {
+class Palette {
   public:
     static constexpr std::uint32_t kEntries = 256;
     static constexpr std::uint32_t kBytes = kEntries * 3;
 
-    // Takes the file's bytes over and adjusts every entry. A file shorter than 768 bytes is
-    // completed with black entries; fromFile refuses such files instead.
-    explicit Palette(FileData&& file);
-    // Null, with a log line, for a file shorter than 768 bytes.
-    static std::unique_ptr<Palette> fromFile(FileData&& file);
+    // Copies the file's bytes and adjusts every entry. A file shorter than 768 bytes is
+    // completed with black entries; fromBytes refuses such files instead.
+    Palette(const std::uint8_t* bytes, std::size_t size);
+    // Null for a file shorter than 768 bytes; the caller says so in its log.
+    static std::unique_ptr<Palette> fromBytes(const std::uint8_t* bytes, std::size_t size);
+
+    // The 768 bytes of the entries, as stored (after the saturation adjustment).
+    const std::uint8_t* data() const { return bytes_.data(); }
+    std::uint8_t* data() { return bytes_.data(); }
+    std::uint32_t size() const { return kBytes; }
 
     // Entry i as stored (after the saturation adjustment).
     Rgb entry(std::uint8_t index) const;
@@ -27,8 +32,8 @@ class Palette : public DataBuffer {
 
     // Binds a table (not owned; null unbinds). A table shorter than 256 bytes is not bound:
     // the palette is left without one and false is answered.
-    bool setColourMix(const DataBuffer* table);
-    const DataBuffer* colourMix() const { return colourMix_; }
+    bool setColourMix(const std::uint8_t* table, std::size_t size);
+    const std::uint8_t* colourMix() const { return colourMix_; }
     const std::array<std::uint8_t, kEntries>& identity() const { return identity_; }
 
     // Entries first..last-1 move up one place and the old last-1 becomes first. Nothing
@@ -36,6 +41,7 @@ class Palette : public DataBuffer {
     void rotate(int first, int last);
 
   private:
-    const DataBuffer* colourMix_ = nullptr;
+    std::array<std::uint8_t, kBytes> bytes_{};
+    const std::uint8_t* colourMix_ = nullptr;
     std::array<std::uint8_t, kEntries> identity_{};
 };

@@ -15,7 +15,7 @@ std::unique_ptr<DataBuffer> readColourMix(const std::string& path) {
     std::unique_ptr<DataBuffer> table;
     loadResourceFile(path, 0, ResourceKind::ColorMix, table);
     // A short table would be read past its end by the higher colour indexes.
-    if (!table || !colourmix::isTable(*table)) return nullptr;
+    if (!table || !colourmix::isTable(table->data(), table->size())) return nullptr;
     return table;
 }
 

@@ -80,13 +80,13 @@ ImageLoader::~ImageLoader() {
 }
 
 void ImageLoader::releaseColourMix() {
-    if (currentPalette_) currentPalette_->setColourMix(nullptr);
+    if (currentPalette_) currentPalette_->setColourMix(nullptr, 0);
     colourMix_.reset();
 }
 
 void ImageLoader::setPalette(const std::string& paletteFile) {
     std::unique_ptr<Palette> palette = readPalette(paletteFile);
-    if (currentPalette_) currentPalette_->setColourMix(nullptr);
+    if (currentPalette_) currentPalette_->setColourMix(nullptr, 0);
     currentPaletteName_ = paletteFile;
     ownedCurrent_ = std::move(palette);
     currentPalette_ = ownedCurrent_.get();
@@ -103,9 +103,9 @@ Palette* ImageLoader::setColorMix(const std::string& trnFile, bool zero255) {
     releaseColourMix();
     std::unique_ptr<DataBuffer> table = gfxfiles::readColourMix(trnFile);
     if (!table) failed("Failed to create %s file: %s.", "color mix", trnFile);
-    if (zero255) colourmix::zeroEntries255(*table);
+    if (zero255) colourmix::zeroEntries255(table->data(), table->size());
     colourMix_ = std::move(table);
-    currentPalette_->setColourMix(colourMix_.get());
+    currentPalette_->setColourMix(colourMix_->data(), colourMix_->size());
     return currentPalette_;
 }
 

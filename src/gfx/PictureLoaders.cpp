@@ -4,11 +4,12 @@
 #include "app/base/ArchiveSet.h"
 #include "app/base/LoaderError.h"
 #include "app/base/Log.h"
+#include "app/base/PaletteFile.h"
 
 const char* const kTownPaletteFile = "levels\\towndata\\town.pal";
 
 std::unique_ptr<Palette> loadPalette(const std::string& path) {
-    std::unique_ptr<Palette> palette = Palette::fromFile(ArchiveSet::instance().readFile(path));
+    std::unique_ptr<Palette> palette = paletteFromFile(ArchiveSet::instance().readFile(path));
     if (!palette) Log::writeLine("GFX: No palette in " + path + ".");
     return palette;
 }

@@ -73,7 +73,7 @@ void RenderContext::loadColorMix(int id, bool keep255) {
     if (!file) cannotCreate("color mix", std::to_string(id));
     std::unique_ptr<DataBuffer> table = gfxfiles::readColourMix(file);
     if (!table) cannotCreate("color mix", file);
-    if (!keep255) colourmix::zeroEntries255(*table);
+    if (!keep255) colourmix::zeroEntries255(table->data(), table->size());
     cache_[id] = std::move(table);
 }
 

@@ -7,12 +7,14 @@
 #include "encoders/PaletteFiles.h"
 #include "formats/ColourMix.h"
 #include "gfx/PaletteCycle.h"
-#include "gfx/PictureFixtures.h"
 
 using encoders::Bytes;
-using picturetest::fileOf;
 
 namespace {
+
+Palette paletteOf(const Bytes& file) {
+    return Palette(file.data(), file.size());
+}
 
 TEST(HslTest, SaturationOnPureColoursGreysAndMixedColours) {
     struct Case {
@@ -58,7 +60,7 @@ TEST(PaletteTest, LoadingSaturatesEveryEntry) {
     bytes[3 * 7 + 1] = 100;
     bytes[3 * 7 + 2] = 100;
     bytes[3 * 255] = 255;
-    Palette palette(fileOf(encoders::encodePal(bytes)));
+    Palette palette = paletteOf(encoders::encodePal(bytes));
     EXPECT_EQ(palette.size(), Palette::kBytes);
     EXPECT_EQ(palette.entry(7), (Rgb{202, 97, 97}));
     EXPECT_EQ(palette.entry(255), (Rgb{255, 0, 0}));
@@ -69,31 +71,32 @@ TEST(PaletteTest, LoadingSaturatesEveryEntry) {
 
 TEST(PaletteTest, ShortFilesAreRefusedOrCompletedWithBlack) {
     Bytes shortFile(767, 255);
-    EXPECT_EQ(Palette::fromFile(fileOf(shortFile)), nullptr);
-    EXPECT_EQ(Palette::fromFile(FileData{}), nullptr);
-    EXPECT_NE(Palette::fromFile(fileOf(Bytes(768, 0))), nullptr);
+    const Bytes fullFile(768, 0);
+    EXPECT_EQ(Palette::fromBytes(shortFile.data(), shortFile.size()), nullptr);
+    EXPECT_EQ(Palette::fromBytes(nullptr, 0), nullptr);
+    EXPECT_NE(Palette::fromBytes(fullFile.data(), fullFile.size()), nullptr);
 
-    Palette completed(fileOf(shortFile));
+    Palette completed = paletteOf(shortFile);
     EXPECT_EQ(completed.size(), Palette::kBytes);
     EXPECT_EQ(completed.entry(254), (Rgb{255, 255, 255}));
     EXPECT_EQ(completed.entry(255), (Rgb{255, 255, 0}));  // its last byte was missing
 }
 
 TEST(PaletteTest, ColourMixReplacesTheIndexBeforeLookup) {
-    Palette palette(fileOf(encoders::encodePal(encoders::distinctPalette())));
+    Palette palette = paletteOf(encoders::encodePal(encoders::distinctPalette()));
     encoders::ColourMixBytes swap = encoders::identityMix();
     swap[10] = 20;
     swap[255] = 255;
-    DataBuffer table(fileOf(encoders::encodeTrn(swap)));
-    ASSERT_TRUE(palette.setColourMix(&table));
+    Bytes table = encoders::encodeTrn(swap);
+    ASSERT_TRUE(palette.setColourMix(table.data(), table.size()));
     EXPECT_EQ(palette.colour(10), palette.entry(20));
     EXPECT_EQ(palette.colour(11), palette.entry(11));
 
-    colourmix::zeroEntries255(table);
+    colourmix::zeroEntries255(table.data(), table.size());
     EXPECT_EQ(palette.colour(255), palette.entry(0));
 
-    DataBuffer shortTable(fileOf(Bytes(100, 1)));
-    EXPECT_FALSE(palette.setColourMix(&shortTable));
+    const Bytes shortTable(100, 1);
+    EXPECT_FALSE(palette.setColourMix(shortTable.data(), shortTable.size()));
     EXPECT_EQ(palette.colourMix(), nullptr);
     EXPECT_EQ(palette.colour(200), palette.entry(200));
 }
@@ -105,7 +108,7 @@ std::vector<Rgb> entries(const Palette& p) {
 }
 
 TEST(PaletteTest, RotateMovesTheLastEntryOfTheRangeToItsStart) {
-    Palette palette(fileOf(encoders::encodePal(encoders::distinctPalette())));
+    Palette palette = paletteOf(encoders::encodePal(encoders::distinctPalette()));
     std::vector<Rgb> before = entries(palette);
     palette.rotate(1, 32);
     std::vector<Rgb> after = entries(palette);
@@ -129,8 +132,8 @@ TEST(PaletteCycleTest, CatchUpStepsUntilCountPlusStart) {
     };
     const Case cases[] = {{8, 1, 3, 6}, {8, 1, 9, 0}, {8, 1, 12, 0}, {0, 1, 0, 0}, {26, 1, 0, 27}};
     for (const Case& c : cases) {
-        Palette level(fileOf(encoders::encodePal(encoders::distinctPalette())));
-        Palette general(fileOf(encoders::encodePal(encoders::distinctPalette())));
+        Palette level = paletteOf(encoders::encodePal(encoders::distinctPalette()));
+        Palette general = paletteOf(encoders::encodePal(encoders::distinctPalette()));
         PaletteCycle cycle;
         cycle.cycleCount = c.count;
         cycle.cycleStart = c.start;
@@ -141,8 +144,8 @@ TEST(PaletteCycleTest, CatchUpStepsUntilCountPlusStart) {
 }
 
 TEST(PaletteCycleTest, OneStepRotatesBothRanges) {
-    Palette level(fileOf(encoders::encodePal(encoders::distinctPalette())));
-    Palette general(fileOf(encoders::encodePal(encoders::distinctPalette())));
+    Palette level = paletteOf(encoders::encodePal(encoders::distinctPalette()));
+    Palette general = paletteOf(encoders::encodePal(encoders::distinctPalette()));
     std::vector<Rgb> levelBefore = entries(level);
     std::vector<Rgb> generalBefore = entries(general);
     PaletteCycle cycle;

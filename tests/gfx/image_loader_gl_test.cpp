@@ -13,7 +13,7 @@
 #include "gfx/Cl2Data.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
-#include "formats/Palette.h"
+#include "app/base/PaletteFile.h"
 #include "gfx/PictureFixtures.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
@@ -32,7 +32,7 @@ using picturetest::fileOf;
 // The general palette as the game sees it (after its saturation change).
 const Palette& generalPalette() {
     static std::unique_ptr<Palette> p =
-        Palette::fromFile(fileOf(encoders::encodePal(encoders::distinctPalette())));
+        paletteFromFile(fileOf(encoders::encodePal(encoders::distinctPalette())));
     return *p;
 }
 
@@ -309,7 +309,7 @@ TEST_F(ImageLoaderGlTest, ColourMixesAndPalettesColourTheBuilds) {
     auto town = loader.createIcelImage(0, false, "data\\flat.cel", 0, 0);
     town->draw(10, 0, false);
     const auto townPalette =
-        Palette::fromFile(fileOf(encoders::encodePal(testsupport::GfxArchive::townPaletteBytes())));
+        paletteFromFile(fileOf(encoders::encodePal(testsupport::GfxArchive::townPaletteBytes())));
     EXPECT_EQ(windowPixel(11, 1)[0], townPalette->colour(20).r);  // no table bound to it
 
     loader.resetPalette();

@@ -4,6 +4,7 @@
 
 #include "app/base/Errors.h"
 #include "app/base/Log.h"
+#include "app/base/PaletteFile.h"
 #include "app/base/ResourceLoaders.h"
 #include "encoders/ArchiveWriter.h"
 #include "encoders/CelEncoder.h"
@@ -109,7 +110,8 @@ TEST_F(PictureLoadersTest, PaletteResourcesAreSaturatedAndShortOnesLeaveTheSlotE
           ArchiveEntry("levels\\l1data\\l1_2.pal", encoders::Bytes(700, 5))});
     std::unique_ptr<DataBuffer> slot;
     loadResourceFile("palette\\general.pal", 0, ResourceKind::Palette, slot);
-    auto* palette = dynamic_cast<Palette*>(slot.get());
+    auto* buffer = dynamic_cast<PaletteBuffer*>(slot.get());
+    const Palette* palette = buffer ? &buffer->palette() : nullptr;
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->entry(77), (Rgb{202, 97, 97}));
 

@@ -14,7 +14,7 @@
 #include "gfx/Font.h"
 #include "gfx/GameScreen.h"
 #include "gfx/IcelData.h"
-#include "formats/Palette.h"
+#include "app/base/PaletteFile.h"
 #include "gfx/PictureFixtures.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"
@@ -32,7 +32,7 @@ constexpr int kH = 600;
 using picturetest::fileOf;
 
 std::unique_ptr<Palette> paletteOf(const encoders::PaletteBytes& bytes) {
-    return Palette::fromFile(fileOf(encoders::encodePal(bytes)));
+    return paletteFromFile(fileOf(encoders::encodePal(bytes)));
 }
 
 // Records what the context asks of the fonts, with the GL colour at the time.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "encoders/PaletteFiles.h"
-#include "formats/Palette.h"
+#include "app/base/PaletteFile.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"
@@ -62,7 +62,7 @@ class MenuTextGlTest : public ::testing::Test {
         townFile.size = static_cast<std::int32_t>(bytes.size());
         townFile.data.reset(new std::uint8_t[bytes.size()]);
         std::copy(bytes.begin(), bytes.end(), townFile.data.get());
-        town_ = Palette::fromFile(std::move(townFile));
+        town_ = paletteFromFile(townFile);
         context_ = std::make_unique<RenderContext>(town_.get());
         auto font = std::make_unique<RecordingFont>();
         font_ = font.get();

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/base/ArchiveSet.h"
-#include "formats/Palette.h"
+#include "app/base/PaletteFile.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ void loadResourceFile(const std::string& path, std::int32_t blocksPerPiece, Reso
             break;
         }
         case ResourceKind::Palette:
-            slot = Palette::fromFile(std::move(file));
+            if (std::unique_ptr<Palette> palette = paletteFromFile(file)) {
+                slot = std::make_unique<PaletteBuffer>(std::move(palette));
+            }
             break;
     }
 }

@@ -11,7 +11,7 @@
 // What loadResourceFile builds; the values are the kinds the level and picture code pass.
 enum class ResourceKind : std::int32_t {
     Data = 0,      // the raw bytes
-    Palette = 1,   // a Palette; a file shorter than 768 bytes leaves the slot empty
+    Palette = 1,   // a PaletteBuffer; a file shorter than 768 bytes leaves the slot empty
     ColorMix = 2,  // a colour-mix table
     LevelMin = 3,  // pieces of blocksPerPiece u16 block values
     LevelSol = 4,
