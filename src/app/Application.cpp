@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameContainer.h"
-#include "app/VideoSystem.h"
+#include "platform/VideoSystem.h"
 #include "app/base/Errors.h"
 #include "app/base/KeyCodes.h"
 #include "app/base/Log.h"

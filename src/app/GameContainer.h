@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/DisplayMode.h"
+#include "platform/DisplayMode.h"
 #include "app/ports/GameHost.h"
 #include "app/base/InputEvents.h"
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ports/DisplayMode.h"
+#include "platform/DisplayMode.h"
+#include "platform/ModeAnswer.h"
 
 namespace startup {
 
@@ -15,16 +16,6 @@ constexpr std::int32_t kMaxFramesPerSecond = 60;
 
 // Bit 0 when there is exactly one argument and it holds a lower-case 'n' anywhere.
 std::int32_t parseOptions(int argc, const char* const* argv);
-
-// SDL_ListModes answers no modes, any size, or a list of sizes.
-struct ModeAnswer {
-    enum Kind { None, AnySize, List } kind = None;
-    struct Size {
-        std::int32_t width;
-        std::int32_t height;
-    };
-    std::vector<Size> sizes;
-};
 
 struct ResolutionList {
     bool ok = false;  // false when SDL reported no full-screen modes at all

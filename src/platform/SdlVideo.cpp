@@ -63,15 +63,15 @@ void SdlVideo::desktopSize(std::int32_t& width, std::int32_t& height) {
     height = info ? info->current_h : 0;
 }
 
-startup::ModeAnswer SdlVideo::listFullScreenModes() {
-    startup::ModeAnswer answer;
+ModeAnswer SdlVideo::listFullScreenModes() {
+    ModeAnswer answer;
     SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_HWSURFACE);
     if (modes == nullptr) return answer;
     if (modes == reinterpret_cast<SDL_Rect**>(-1)) {
-        answer.kind = startup::ModeAnswer::AnySize;
+        answer.kind = ModeAnswer::AnySize;
         return answer;
     }
-    answer.kind = startup::ModeAnswer::List;
+    answer.kind = ModeAnswer::List;
     for (int i = 0; modes[i]; ++i) answer.sizes.push_back({modes[i]->w, modes[i]->h});
     return answer;
 }

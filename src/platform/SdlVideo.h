@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/VideoSystem.h"
+#include "platform/VideoSystem.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ class SdlVideo : public VideoSystem {
     bool init() override;
     void setCaption(const std::string& caption) override;
     void desktopSize(std::int32_t& width, std::int32_t& height) override;
-    startup::ModeAnswer listFullScreenModes() override;
+    ModeAnswer listFullScreenModes() override;
     void setBufferAttributes() override;
     bool setIcon(const std::string& hostPath) override;
     void setContextAttributes(bool multisample) override;

@@ -7,7 +7,7 @@
 
 #include "app/ContainerFixture.h"
 #include "app/base/Errors.h"
-#include "app/VideoSystem.h"
+#include "platform/VideoSystem.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -23,7 +23,7 @@ class FakeVideo : public VideoSystem {
         w = 1024;
         h = 768;
     }
-    startup::ModeAnswer listFullScreenModes() override { return modes; }
+    ModeAnswer listFullScreenModes() override { return modes; }
     void setBufferAttributes() override {}
     bool setIcon(const std::string&) override { return false; }
     void setContextAttributes(bool ms) override { multisample = ms; }
@@ -62,9 +62,9 @@ class FakeVideo : public VideoSystem {
     void quit() override { quitCalled = true; }
 
     bool starts = true;
-    startup::ModeAnswer modes = [] {
-        startup::ModeAnswer xvfb;
-        xvfb.kind = startup::ModeAnswer::List;
+    ModeAnswer modes = [] {
+        ModeAnswer xvfb;
+        xvfb.kind = ModeAnswer::List;
         xvfb.sizes = {{1024, 768}, {864, 486}, {800, 600}, {720, 480}, {640, 480}};
         return xvfb;
     }();
@@ -178,7 +178,7 @@ TEST_F(ApplicationTest, FailedStartReturnsMinusOneWithItsLogLine) {
         const char* line;
     } cases[] = {
         {[](FakeVideo& v) { v.starts = false; }, "APP: Initializing of SDL failed."},
-        {[](FakeVideo& v) { v.modes = startup::ModeAnswer{}; },
+        {[](FakeVideo& v) { v.modes = ModeAnswer{}; },
          "APP: SDL reports no full-screen video modes."},
         {[](FakeVideo& v) { v.refuseAll = true; }, "APP: SDL setting inital video mode failed."},
     };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ports/DisplayMode.h"
+#include "platform/DisplayMode.h"
 
 struct GameOptions {
     // Created on first use.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/StartupChoices.h"
+#include "platform/ModeAnswer.h"
 
 class VideoSystem {
   public:
@@ -16,7 +16,7 @@ class VideoSystem {
     virtual bool init() = 0;
     virtual void setCaption(const std::string& caption) = 0;
     virtual void desktopSize(std::int32_t& width, std::int32_t& height) = 0;
-    virtual startup::ModeAnswer listFullScreenModes() = 0;
+    virtual ModeAnswer listFullScreenModes() = 0;
     // Colour, depth and double-buffer attributes before the icon.
     virtual void setBufferAttributes() = 0;
     // The window icon from a bitmap on disk; false when it cannot be read.

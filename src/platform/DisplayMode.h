@@ -1,4 +1,4 @@
-// One entry of the game's list of display modes.
+// One video mode of the host as the game lists it: a size, a depth and whether it is the desktop.
 #pragma once
 #include <cstdint>
 
