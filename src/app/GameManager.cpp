@@ -16,6 +16,7 @@
 #include "app/base/Random.h"
 #include "app/base/RandomHelpers.h"
 #include "app/base/Singletons.h"
+#include "app/services/SaveManager.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "items/LootManager.h"
@@ -61,6 +62,8 @@ GameManager* GameManager::existing() {
 }
 
 GameManager::GameManager() : hero_(Player::instance()) {
+    // The hero's saves go to the save files.
+    HeroSaver::install(&SaveManager::instance());
     reset();
 }
 

@@ -8,8 +8,8 @@
 #include "app/base/Geometry.h"
 #include "app/base/LogicTime.h"
 #include "app/ports/ManagerPorts.h"
-#include "app/services/SaveManager.h"
 #include "hero/ClassStart.h"
+#include "hero/HeroSaver.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 
@@ -29,7 +29,8 @@ std::vector<ItemGrid> Player::stashPages(int count) {
 
 bool Player::save() {
     if (heroCode >= 1 && heroCode <= 6) giveStartingItems();
-    return SaveManager::instance().saveHero(*this);
+    HeroSaver* saver = HeroSaver::installed();
+    return saver && saver->saveHero(*this);
 }
 
 void Player::setUp(const std::string& heroName, Code code) {

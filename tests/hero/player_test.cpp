@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/base/EntityId.h"
 #include "app/base/LogicTime.h"
 #include "app/base/Singletons.h"
+#include "app/services/SaveManager.h"
+#include "hero/HeroSaver.h"
 #include "items/RecordItem.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -15,12 +18,31 @@
 
 namespace {
 
-struct TestPlayer : Player {};
+struct TestPlayer : Player {
+    void giveStartingItems() override { ++startingItemsGiven; }
+    int startingItemsGiven = 0;
+};
+
+// Takes the saves in place of the save files.
+struct SaverDouble : HeroSaver {
+    bool saveHero(Player& player) override {
+        saved.push_back(player.heroCode);
+        return answer;
+    }
+    std::vector<std::int32_t> saved;  // the hero's code at each save
+    bool answer = true;
+};
 
 class PlayerTest : public ::testing::Test {
   protected:
-    void SetUp() override { singletons::destroyAll(); }
-    void TearDown() override { singletons::destroyAll(); }
+    void SetUp() override {
+        singletons::destroyAll();
+        HeroSaver::install(&SaveManager::instance());
+    }
+    void TearDown() override {
+        HeroSaver::install(nullptr);
+        singletons::destroyAll();
+    }
     testsupport::TempDir dir;
 };
 
@@ -58,6 +80,25 @@ TEST_F(PlayerTest, SavesEveryThirtySecondsOfPlay) {
     hero.update();
     EXPECT_TRUE(testsupport::fileExists("Data/player_save/save3.chr"));
     EXPECT_EQ(hero.heroCode, 0);
+}
+
+TEST_F(PlayerTest, SavesGoThroughTheInstalledSaverANewHeroWithItsStartingItems) {
+    SaverDouble saver;
+    saver.answer = false;
+    HeroSaver::install(&saver);
+    TestPlayer hero;
+    hero.setUp("NEW", {2, 0});
+    EXPECT_FALSE(hero.save()) << "the saver's answer";
+    hero.setUp("LOADED", {8, 0});
+    saver.answer = true;
+    EXPECT_TRUE(hero.save());
+    EXPECT_EQ(saver.saved, (std::vector<std::int32_t>{2, 8}));
+    EXPECT_EQ(hero.startingItemsGiven, 1) << "only the new hero is given its items";
+
+    HeroSaver::install(nullptr);
+    EXPECT_FALSE(hero.save()) << "nowhere to save to";
+    EXPECT_EQ(saver.saved.size(), 2u);
+    EXPECT_FALSE(testsupport::fileExists("Data/player_save/save0.chr"));
 }
 
 TEST_F(PlayerTest, PlacementMovesPixelPositionRecordAndCamera) {

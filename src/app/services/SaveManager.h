@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/HeroSummary.h"
 #include "app/base/ByteBuffer.h"
+#include "app/ports/HeroSummary.h"
+#include "hero/HeroSaver.h"
 
 class Player;
 
 // "Data\player_save\save%i.chr" for a slot, "Data\player_save\shared.box" for a negative one.
 std::string savePath(int slot);
 
-class SaveManager {
+class SaveManager : public HeroSaver {
   public:
     static constexpr int kSlotCount = 32;
     static constexpr std::uint32_t kSignatureStart = 0xDEADBEEF;
@@ -41,7 +42,7 @@ class SaveManager {
     // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
     // hero claims its slot (or the first free one when its slot is taken) and is saved
     // character-only; a saved hero selects its slot and is loaded. The code becomes 0.
-    bool saveHero(Player& player);
+    bool saveHero(Player& player) override;
 
     // Reads the header of every slot's file; lists a slot only with its class and level in range.
     int scanSlots();

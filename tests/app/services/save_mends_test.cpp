@@ -368,6 +368,7 @@ TEST_F(SaveMendsTest, AnInterruptedPairIsFinishedBeforeTheNextLoad) {
 
 TEST_F(SaveMendsTest, ThePlayersSaveGoesThroughTheSlotRules) {
     Player& player = Player::instance();
+    HeroSaver::install(&SaveManager::instance());
     player.heroCode = 5;
     player.heroClass = 4;
     player.slot = 6;

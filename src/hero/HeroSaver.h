@@ -1,0 +1,19 @@
+// Where the hero's saves go: the save files, as the game's wiring installs them.
+#pragma once
+
+class Player;
+
+class HeroSaver {
+  public:
+    virtual ~HeroSaver() = default;
+    // The save of Player::save, by the hero's code; false when nothing was saved or loaded.
+    virtual bool saveHero(Player& player) = 0;
+
+    // The saver Player::save goes through; none until the game's wiring installs one (a save
+    // without one does nothing and answers false).
+    static HeroSaver* installed() { return installed_; }
+    static void install(HeroSaver* saver) { installed_ = saver; }
+
+  private:
+    static inline HeroSaver* installed_ = nullptr;
+};
