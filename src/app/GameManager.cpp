@@ -134,6 +134,10 @@ void GameManager::requestLevel(std::int32_t level, std::int32_t arrival, std::in
     seed = levelSeed;
 }
 
+void GameManager::requestFirstLevel() {
+    requestLevel(kTownLevel, kArrivalNewGame, 0, 0, 0);
+}
+
 void GameManager::requestExit(std::int32_t action, std::int32_t delayMs) {
     exitAction = action;
     exitDelay = delayMs;
@@ -200,7 +204,7 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
     if (host) host->setInterfacePass(true);
 
     current_ = builtLevel(level);
-    current_->beginLoading(level, hero_);
+    current_->beginLoading(level, hero_, seed);
     // The world's effect spawner follows the option while the level is in play.
     GameOptions& options = GameOptions::instance();
     options.levelInPlay = true;

@@ -7,15 +7,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/services/ProgressTable.h"
 #include "app/base/Singletons.h"
 #include "app/base/TilePoint.h"
+#include "app/ports/GameStart.h"
+#include "app/services/ProgressTable.h"
 
 class Player;
 class PlayLevel;
 class GameHost;
 
-class GameManager {
+class GameManager : public GameStart {
   public:
     enum State : std::int32_t { Loading = 1, Playing = 2, OutOfGame = 3, Paused = 5 };
     enum ExitAction : std::int32_t {
@@ -31,12 +32,16 @@ class GameManager {
     // Created on first use, deleted at exit.
     static GameManager& instance();
     static GameManager* existing();
-    virtual ~GameManager();
+    ~GameManager() override;
 
-    // A fresh game: no levels, out of game, difficulty 0, nothing pending.
-    void reset();
-    bool startNewHero(std::int32_t slot, std::int32_t classIndex, const std::string& name);
-    bool startSavedHero(std::int32_t slot, std::int32_t classIndex);
+    // GameStart
+    void reset() override;
+    void chooseDifficulty(std::int32_t level) override { difficulty = level; }
+    bool startNewHero(std::int32_t slot, std::int32_t classIndex,
+                      const std::string& name) override;
+    bool startSavedHero(std::int32_t slot, std::int32_t classIndex) override;
+    void requestFirstLevel() override;
+
     // Builds the level when this game has not built it yet, then begins loading it.
     void enterLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t moveKind,
                     std::uint32_t seed);
@@ -68,7 +73,7 @@ class GameManager {
     std::int32_t arrivalKind = 0;
     std::int32_t extraValue = 0;
     std::int32_t moveKind = 0;
-    std::uint32_t seed = 0;
+    std::uint32_t seed = 0;  // of the level last requested or built; its loading is handed it
     bool transitionShown = false;
     std::int32_t monsterPower = 0;
     std::array<std::int32_t, 3> permutation{};

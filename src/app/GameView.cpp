@@ -1,8 +1,11 @@
+// The in-game view port over the render manager, the screen offsets, the camera and the resources.
 #include "app/GameView.h"
 
 #include "app/HeroOnScreen.h"
+#include "app/MenuController.h"
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
+#include "render/LoadingScreen.h"
 #include "render/RenderManager.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -51,6 +54,8 @@ void GameView::createRenderManager() {
     manager.setLevelDrawingFactory(makeLevelInPlayDrawing);
     manager.setHeroSource(automapHero);
     manager.setInterfaceFactory([] { return std::make_unique<HudView>(); });
+    manager.loadingScreen().setMenuDrawing(
+        [](RenderContext* context) { MenuController::instance().drawCurrentScreen(context); });
 }
 
 bool GameView::showsGame() const {

@@ -1,6 +1,6 @@
+// A built level held by the game manager: the level and its world behind the level port.
 #include "app/LevelInPlay.h"
 
-#include "app/GameManager.h"
 #include "app/base/LogicTime.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
@@ -10,9 +10,8 @@ LevelInPlay::LevelInPlay(std::unique_ptr<Level> level) : level_(std::move(level)
 
 LevelInPlay::~LevelInPlay() = default;
 
-void LevelInPlay::beginLoading(std::int32_t, Player& hero) {
-    GameManager* game = GameManager::existing();
-    level_->beginLoading(hero, game ? game->seed : 0);
+void LevelInPlay::beginLoading(std::int32_t, Player& hero, std::uint32_t seed) {
+    level_->beginLoading(hero, seed);
 }
 
 std::int32_t LevelInPlay::loadStep() {

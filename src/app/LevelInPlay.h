@@ -12,7 +12,7 @@ class LevelInPlay : public PlayLevel {
     explicit LevelInPlay(std::unique_ptr<Level> level);
     ~LevelInPlay() override;
 
-    void beginLoading(std::int32_t levelNumber, Player& hero) override;
+    void beginLoading(std::int32_t levelNumber, Player& hero, std::uint32_t seed) override;
     std::int32_t loadStep() override;
     TilePoint findTransitionCell(std::int32_t id) override;
     void unload() override;

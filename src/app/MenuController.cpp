@@ -1,22 +1,23 @@
 // The switch between out-of-game screens.
 #include "app/MenuController.h"
 
+#include "app/GameManager.h"
+#include "app/base/Singletons.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
-#include "app/base/Singletons.h"
 #include "ui/MenuScreens.h"
 
 std::unique_ptr<MenuScreen> MenuController::buildScreen(std::int32_t number, std::int32_t x,
                                                         std::int32_t y) {
     switch (number) {
-        case MenuController::kTitle:
-            return std::make_unique<TitleScreen>(x, y);
-        case MenuController::kMainMenu:
-            return std::make_unique<MainMenuScreen>(x, y);
-        case MenuController::kCredits:
-            return std::make_unique<CreditsScreen>(x, y);
-        case MenuController::kHeroSelection:
-            return std::make_unique<HeroSelectScreen>(x, y);
+        case kTitle:
+            return std::make_unique<TitleScreen>(x, y, *this);
+        case kMainMenu:
+            return std::make_unique<MainMenuScreen>(x, y, *this);
+        case kCredits:
+            return std::make_unique<CreditsScreen>(x, y, *this);
+        case kHeroSelection:
+            return std::make_unique<HeroSelectScreen>(x, y, *this, GameManager::instance());
         default:
             return nullptr;
     }
@@ -66,6 +67,10 @@ void MenuController::dispatch(const std::function<void(MenuScreen&)>& call) {
         call(*screen_);
     }
     runPendingSwitch();
+}
+
+void MenuController::drawCurrentScreen(RenderContext* context) {
+    if (screen_) screen_->render(context);
 }
 
 void MenuController::runPendingSwitch() {

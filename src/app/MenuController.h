@@ -5,40 +5,39 @@
 #include <memory>
 
 #include "app/base/Singletons.h"
+#include "app/ports/MenuSwitcher.h"
 
 class MenuScreen;
+class RenderContext;
 
-class MenuController {
+class MenuController : public MenuSwitcher {
   public:
-    static constexpr std::int32_t kNone = 0;
-    static constexpr std::int32_t kTitle = 1;
-    static constexpr std::int32_t kMainMenu = 2;
-    static constexpr std::int32_t kCredits = 3;
-    static constexpr std::int32_t kHeroSelection = 4;
-
     // Created on first use, deleted at exit.
     static MenuController& instance();
     static MenuController* existing();
-    virtual ~MenuController();
+    ~MenuController() override;
 
     // Replaces the current screen by screen n (0: none). Any n but 0 puts gamma, zoom and
     // volumes back to their defaults; numbers above 4 are stored and build nothing. Asked for
     // while a screen handles an event (see dispatch), the switch waits until it has returned.
-    void showScreen(std::int32_t number);
+    void showScreen(std::int32_t number) override;
 
     // Hands an event or a tick to the current screen, if any; a switch it asks for runs
     // after the call, so a screen is never deleted while its own code runs.
     void dispatch(const std::function<void(MenuScreen&)>& call);
     // Whether a switch asked for during the current dispatch is still waiting.
-    bool switchPending() const { return pending_; }
+    bool switchPending() const override { return pending_; }
 
     MenuScreen* currentScreen() const { return screen_.get(); }
+    // Draws the current screen, if there is one.
+    void drawCurrentScreen(RenderContext* context);
     std::int32_t screenNumber() const { return number_; }
 
   protected:
     friend class singletons::Holder<MenuController>;
     MenuController();
-    // The screen of number n laid out at the origin; null for 0 and unknown numbers.
+    // The screen of number n laid out at the origin, switching through this controller; null
+    // for 0 and unknown numbers.
     virtual std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t originX,
                                                     std::int32_t originY);
 

@@ -1,6 +1,6 @@
+// The loading screen's layout, its pictures and bar colour, and the menus drawn in its place.
 #include "render/LoadingScreen.h"
 
-#include "app/MenuController.h"
 #include "formats/Palette.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
@@ -8,7 +8,6 @@
 #include "gfx/NamedColors.h"
 #include "render/base/ScreenOffsets.h"
 #include "render/LoadingPictures.h"
-#include "ui/MenuScreen.h"
 
 namespace {
 
@@ -55,9 +54,7 @@ void LoadingScreen::draw(RenderContext* context) {
                    static_cast<float>(ScreenOffsets::canvasHeight));
     resetColor();
     if (menuFlag_) {
-        if (MenuScreen* screen = MenuController::instance().currentScreen()) {
-            screen->render(context);
-        }
+        if (menuDrawing_) menuDrawing_(context);
         return;
     }
     if (background_) background_->draw(l.pictureX, l.pictureY, false);

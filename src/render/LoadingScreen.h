@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "gfx/Color.h"
@@ -36,6 +37,10 @@ struct LoadingLayout {
 
 class LoadingScreen {
   public:
+    // What draws the current menu screen while the menu flag is set (the game's wiring
+    // installs it; without it the menus leave the screen black).
+    using MenuDrawing = std::function<void(RenderContext*)>;
+
     LoadingScreen();
     ~LoadingScreen();
     LoadingScreen(const LoadingScreen&) = delete;
@@ -44,6 +49,7 @@ class LoadingScreen {
     // Black below row 60, then the menu screen (menu flag set) or the picture, its frame and
     // the progress bar.
     void draw(RenderContext* context);
+    void setMenuDrawing(MenuDrawing drawing) { menuDrawing_ = std::move(drawing); }
     // Loads picture n with its palette and the frame bars; progress 0, menu flag off.
     void setBackground(std::int32_t n);
     // Back to the menus: the three pictures released, menu flag on.
@@ -56,6 +62,7 @@ class LoadingScreen {
     std::int32_t progress = 0;  // 0..100, written while a level loads
 
   private:
+    MenuDrawing menuDrawing_;
     bool menuFlag_ = true;
     bool barAtTop_ = false;
     Color barColour_{0.0f, 0.0f, 0.0f, 1.0f};

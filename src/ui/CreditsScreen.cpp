@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/MenuController.h"
+#include "app/ports/MenuSwitcher.h"
 #include "gfx/Image.h"
 #include "ui/CreditsText.h"
 #include "ui/MenuDrawing.h"
@@ -18,7 +18,7 @@ void CreditsScreen::onEnter() {
 
 void CreditsScreen::onActivate() {
     scroll_.stop();
-    MenuController::instance().showScreen(MenuController::kMainMenu);
+    menus_.showScreen(MenuSwitcher::kMainMenu);
 }
 
 void CreditsScreen::onMouseDown(const MouseEvent&) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ports/GameHost.h"
-#include "app/GameManager.h"
-#include "app/ports/ManagerPorts.h"
-#include "app/MenuController.h"
 #include "app/base/KeyCodes.h"
+#include "app/ports/GameHost.h"
+#include "app/ports/GameStart.h"
+#include "app/ports/ManagerPorts.h"
+#include "app/ports/MenuSwitcher.h"
 #include "audio/SoundSet.h"
 #include "gfx/Font.h"
 #include "ui/HeroSelectTables.h"
@@ -38,8 +38,11 @@ bool blankName(const std::string& name) {
 
 }  // namespace
 
-HeroSelectScreen::HeroSelectScreen(std::int32_t originX, std::int32_t originY, HeroSlots* slots)
-    : MenuScreen(originX, originY), slots_(slots ? *slots : saveManagerSlots()) {}
+HeroSelectScreen::HeroSelectScreen(std::int32_t originX, std::int32_t originY,
+                                   MenuSwitcher& menus, GameStart& game, HeroSlots* slots)
+    : MenuScreen(originX, originY, menus),
+      game_(game),
+      slots_(slots ? *slots : saveManagerSlots()) {}
 
 HeroSelectScreen::~HeroSelectScreen() = default;
 
@@ -68,7 +71,7 @@ void HeroSelectScreen::onEnter() {
 
 void HeroSelectScreen::onActivate() {
     if (GameHost* host = GameHost::current()) host->setCursorShown(false);
-    MenuController::instance().showScreen(MenuController::kMainMenu);
+    menus_.showScreen(MenuSwitcher::kMainMenu);
 }
 
 // ---- pages ----
@@ -295,16 +298,15 @@ void HeroSelectScreen::startSavedHero() {
 }
 
 void HeroSelectScreen::startGame(bool saved) {
-    GameManager& game = GameManager::instance();
-    game.reset();
-    game.difficulty = chosenDifficulty_;
+    game_.reset();
+    game_.chooseDifficulty(chosenDifficulty_);
     if (saved) {
-        game.startSavedHero(chosen_.slot, chosen_.heroClass);
+        game_.startSavedHero(chosen_.slot, chosen_.heroClass);
     } else {
-        game.startNewHero(workingSlot_, chosen_.heroClass, chosen_.name);
+        game_.startNewHero(workingSlot_, chosen_.heroClass, chosen_.name);
     }
-    game.requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
-    MenuController::instance().showScreen(MenuController::kNone);
+    game_.requestFirstLevel();
+    menus_.showScreen(MenuSwitcher::kNone);
     releaseMenuArtwork();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/MenuScreen.h"
 #include "ui/SheetAnimation.h"
 
+class GameStart;
 class HeroSlots;
 
 class HeroSelectScreen : public MenuScreen {
@@ -28,8 +29,10 @@ class HeroSelectScreen : public MenuScreen {
     // The last character when none was typed within the repeat guard.
     static constexpr char kNoCharacter = '_';
 
-    // slots: where the heroes are listed and deleted; the save manager's when null.
-    HeroSelectScreen(std::int32_t originX, std::int32_t originY, HeroSlots* slots = nullptr);
+    // game: where a chosen hero starts its game. slots: where the heroes are listed and
+    // deleted; the save manager's when null.
+    HeroSelectScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher& menus,
+                     GameStart& game, HeroSlots* slots = nullptr);
     ~HeroSelectScreen() override;
 
     void onEnter() override;
@@ -108,6 +111,7 @@ class HeroSelectScreen : public MenuScreen {
     void drawNameAndCaret(RenderContext* context);
     void drawDialog(RenderContext* context);
 
+    GameStart& game_;
     HeroSlots& slots_;
     RenderContext* context_ = nullptr;
     std::vector<HeroSummary> records_;

@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "app/ports/GameHost.h"
 #include "app/base/KeyCodes.h"
+#include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
-#include "app/MenuController.h"
+#include "app/ports/MenuSwitcher.h"
 #include "audio/SoundSet.h"
 #include "gfx/Image.h"
 #include "ui/MenuDrawing.h"
@@ -47,8 +47,8 @@ FocusMarkers focusMarkers(std::int32_t rowX, std::int32_t rowY, std::int32_t row
     return {rowX - markerWidth - kMarkerGap, rowX + rowWidth + kMarkerGap, rowY};
 }
 
-MainMenuScreen::MainMenuScreen(std::int32_t originX, std::int32_t originY)
-    : MenuScreen(originX, originY), cursor_(kItemCount, kEnabled, 0) {}
+MainMenuScreen::MainMenuScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher& menus)
+    : MenuScreen(originX, originY, menus), cursor_(kItemCount, kEnabled, 0) {}
 
 void MainMenuScreen::onEnter() {
     GameHost* host = GameHost::current();
@@ -119,29 +119,28 @@ void MainMenuScreen::onMouseDown(const MouseEvent& event) {
 void MainMenuScreen::onActivate() {
     GameHost* host = GameHost::current();
     if (host) host->setCursorShown(false);
-    MenuController& menus = MenuController::instance();
     switch (cursor_.index()) {
         case kSinglePlayer:
-            menus.showScreen(MenuController::kHeroSelection);
+            menus_.showScreen(MenuSwitcher::kHeroSelection);
             break;
         case kShowIntro:
             waitForInput();
             if (host) host->playMovieSequence(kIntroSequence);
             // Nothing took the screen away (the movies are turned off or did not start): it
             // comes back instead of staying dark.
-            if (host && !menus.switchPending()) {
+            if (host && !menus_.switchPending()) {
                 host->setCursorShown(true);
                 host->setTintMode(kFadeIn);
             }
             break;
         case kShowCredits:
-            menus.showScreen(MenuController::kCredits);
+            menus_.showScreen(MenuSwitcher::kCredits);
             break;
         case kExitGame:
             if (host) host->requestQuit();
             break;
         default:
-            menus.showScreen(MenuController::kMainMenu);
+            menus_.showScreen(MenuSwitcher::kMainMenu);
             break;
     }
 }

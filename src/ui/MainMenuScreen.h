@@ -26,7 +26,7 @@ class MainMenuScreen : public MenuScreen {
     static const MainMenuItem& item(std::int32_t index);
     static bool itemEnabled(std::int32_t index);
 
-    MainMenuScreen(std::int32_t originX, std::int32_t originY);
+    MainMenuScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher& menus);
 
     void onEnter() override;
     void onActivate() override;

@@ -12,8 +12,8 @@ constexpr std::int32_t kFadeToBlack = 1;
 
 }  // namespace
 
-MenuScreen::MenuScreen(std::int32_t originX, std::int32_t originY)
-    : sounds_(&SoundSet::globalInstance()), originX_(originX), originY_(originY) {}
+MenuScreen::MenuScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher& menus)
+    : sounds_(&SoundSet::globalInstance()), menus_(menus), originX_(originX), originY_(originY) {}
 
 MenuScreen::~MenuScreen() = default;
 

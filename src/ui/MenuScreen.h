@@ -7,6 +7,7 @@
 #include "app/base/InputEvents.h"
 #include "world/assets/UiArtTable.h"
 
+class MenuSwitcher;
 class RenderContext;
 class SoundSet;
 class UiArtCache;
@@ -17,7 +18,8 @@ class MenuScreen {
     // How long input waits after a screen opens, and how long leaving takes before onActivate.
     static constexpr std::int32_t kGuardMs = 250;
 
-    MenuScreen(std::int32_t originX, std::int32_t originY);
+    // menus: where the screen asks to be replaced by another.
+    MenuScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher& menus);
     virtual ~MenuScreen();
     MenuScreen(const MenuScreen&) = delete;
     MenuScreen& operator=(const MenuScreen&) = delete;
@@ -54,6 +56,7 @@ class MenuScreen {
 
     // The interface sound set; a test may point it at another set.
     SoundSet* sounds_;
+    MenuSwitcher& menus_;
 
   private:
     std::int32_t originX_;

@@ -1,7 +1,7 @@
 // The title screen: its pictures, the logo's frames and the way on to the main menu.
 #include "ui/TitleScreen.h"
 
-#include "app/MenuController.h"
+#include "app/ports/MenuSwitcher.h"
 #include "gfx/Image.h"
 #include "ui/MenuDrawing.h"
 #include "world/assets/UiArtCache.h"
@@ -23,7 +23,7 @@ void TitleScreen::onEnter() {
 }
 
 void TitleScreen::onActivate() {
-    MenuController::instance().showScreen(MenuController::kMainMenu);
+    menus_.showScreen(MenuSwitcher::kMainMenu);
 }
 
 void TitleScreen::onMouseDown(const MouseEvent&) {

@@ -249,7 +249,7 @@ class Level : public PlayLevel {
   public:
     Level(Journal& journal, std::int32_t number) : journal_(journal), number_(number) {}
     ~Level() override { journal_.push_back("level " + std::to_string(number_) + " deleted"); }
-    void beginLoading(std::int32_t level, Player&) override { note("beginLoading"); }
+    void beginLoading(std::int32_t level, Player&, std::uint32_t) override { note("beginLoading"); }
     std::int32_t loadStep() override {
         if (steps.empty()) return 100;
         std::int32_t p = steps.front();

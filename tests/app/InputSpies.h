@@ -72,8 +72,8 @@ class Controller : public PlayerController {
 
 class Screen : public MenuScreen {
   public:
-    Screen(Calls& calls, std::int32_t number, std::int32_t x, std::int32_t y)
-        : MenuScreen(x, y), calls_(calls), number_(number) {}
+    Screen(Calls& calls, std::int32_t number, std::int32_t x, std::int32_t y, MenuSwitcher& menus)
+        : MenuScreen(x, y, menus), calls_(calls), number_(number) {}
     ~Screen() override { calls_.push_back(name() + " deleted"); }
     void onEnter() override { calls_.push_back(name() + " entered"); }
     void onActivate() override {}
@@ -100,7 +100,7 @@ class Menus : public MenuController {
     std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t x,
                                             std::int32_t y) override {
         if (number < 1 || number > 4) return nullptr;
-        return std::make_unique<Screen>(calls_, number, x, y);
+        return std::make_unique<Screen>(calls_, number, x, y, *this);
     }
 
   private:

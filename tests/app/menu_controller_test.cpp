@@ -108,7 +108,7 @@ class SwitchingMenus : public MenuController {
   protected:
     std::unique_ptr<MenuScreen> buildScreen(std::int32_t number, std::int32_t x,
                                             std::int32_t y) override {
-        if (number == kMainMenu) return std::make_unique<SwitchingScreen>(x, y);
+        if (number == kMainMenu) return std::make_unique<SwitchingScreen>(x, y, *this);
         return MenuController::buildScreen(number, x, y);
     }
 };

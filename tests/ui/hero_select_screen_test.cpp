@@ -79,7 +79,8 @@ class HeroSelectTest : public ContainerFixture {
     void open(HeroSlots* on = nullptr) {
         // A started game freed the menu pictures; the next screen gets the test's again.
         if (!ResourceManager::instance().existingUiArtCache()) installMenuPictures();
-        screen = std::make_unique<HeroSelectScreen>(80, 60, on ? on : &slots);
+        screen = std::make_unique<HeroSelectScreen>(80, 60, MenuController::instance(),
+                                                    GameManager::instance(), on ? on : &slots);
         screen->onEnter();
         screen->update(250);
         ASSERT_EQ(screen->inputState(), MenuScreen::kTakingInput);
@@ -454,7 +455,8 @@ TEST_F(HeroSelectTest, SavedHeroStartsInTheChosenDifficulty) {
 }
 
 TEST_F(HeroSelectTest, InputWaitsForTheGuard) {
-    screen = std::make_unique<HeroSelectScreen>(80, 60, &slots);
+    screen = std::make_unique<HeroSelectScreen>(80, 60, MenuController::instance(),
+                                                GameManager::instance(), &slots);
     screen->onEnter();
     EXPECT_TRUE(container->cursorShown());
     screen->update(249);

@@ -263,7 +263,9 @@ TEST_F(MenuScreensTest, MovesAndChoicesPlayTheirSoundsUnlessTheSetIsMuted) {
     rig.addSound("sfx\\items\\titlslct.wav");
     SoundSet sounds(rig.mixer);
     struct Menu : MainMenuScreen {
-        explicit Menu(SoundSet& set) : MainMenuScreen(80, 60) { sounds_ = &set; }
+        explicit Menu(SoundSet& set) : MainMenuScreen(80, 60, MenuController::instance()) {
+            sounds_ = &set;
+        }
     } menu(sounds);
     menu.onEnter();
     menu.update(250);
@@ -275,7 +277,9 @@ TEST_F(MenuScreensTest, MovesAndChoicesPlayTheirSoundsUnlessTheSetIsMuted) {
 
     SoundSet quiet(rig.mixer);
     struct Muted : MainMenuScreen {
-        explicit Muted(SoundSet& set) : MainMenuScreen(80, 60) { sounds_ = &set; }
+        explicit Muted(SoundSet& set) : MainMenuScreen(80, 60, MenuController::instance()) {
+            sounds_ = &set;
+        }
     } muted(quiet);
     muted.update(250);
     quiet.setMuted(true);

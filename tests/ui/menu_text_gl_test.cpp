@@ -15,6 +15,7 @@
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
 #include "ui/MenuScreens.h"
+#include "ui/SwitcherDouble.h"
 #include "world/assets/ResourceManager.h"
 #include "world/assets/UiArtCache.h"
 
@@ -84,7 +85,8 @@ class MenuTextGlTest : public ::testing::Test {
 };
 
 TEST_F(MenuTextGlTest, MainMenuLabelsAreBigAndCentredWithTheDisabledOneDimmed) {
-    MainMenuScreen menu(80, 60);
+    SwitcherDouble menus;
+    MainMenuScreen menu(80, 60, menus);
     menu.onEnter();
     menu.render(context_.get());
     struct Row {
@@ -115,7 +117,8 @@ TEST_F(MenuTextGlTest, MainMenuLabelsAreBigAndCentredWithTheDisabledOneDimmed) {
 }
 
 TEST_F(MenuTextGlTest, TitleWritesItsCreditLineOnTheCanvas) {
-    TitleScreen title(80, 60);
+    SwitcherDouble menus;
+    TitleScreen title(80, 60, menus);
     title.onEnter();
     title.render(context_.get());
     const RecordingFont::Call* line = font_->find("LIBSMACKER");
@@ -128,7 +131,8 @@ TEST_F(MenuTextGlTest, TitleWritesItsCreditLineOnTheCanvas) {
 }
 
 TEST_F(MenuTextGlTest, CreditsLinesAreCutAtTheBoxEdgesOneLineAtATime) {
-    CreditsScreen credits(80, 60);
+    SwitcherDouble menus;
+    CreditsScreen credits(80, 60, menus);
     credits.onEnter();
     // The first line near the box's top (canvas 120), so that lines stand cut at both edges.
     credits.update(17800);

@@ -167,7 +167,8 @@ class ViewPort {
 class PlayLevel {
   public:
     virtual ~PlayLevel() = default;
-    virtual void beginLoading(std::int32_t levelNumber, Player& hero) = 0;
+    // Starts the step-by-step loading; seed: the one the level was built from.
+    virtual void beginLoading(std::int32_t levelNumber, Player& hero, std::uint32_t seed) = 0;
     // One loading step; the progress 0..100.
     virtual std::int32_t loadStep() = 0;
     // The cell of the transition with that id; (0, 0) when the level has none.
