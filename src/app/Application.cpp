@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/GameContainer.h"
-#include "platform/VideoSystem.h"
 #include "app/base/Errors.h"
 #include "app/base/KeyCodes.h"
 #include "app/base/Log.h"
 #include "platform/HostPath.h"
 #include "platform/MessageBox.h"
+#include "platform/VideoSystem.h"
 
 namespace {
 

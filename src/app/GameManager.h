@@ -37,8 +37,7 @@ class GameManager : public GameStart {
     // GameStart
     void reset() override;
     void chooseDifficulty(std::int32_t level) override { difficulty = level; }
-    bool startNewHero(std::int32_t slot, std::int32_t classIndex,
-                      const std::string& name) override;
+    bool startNewHero(std::int32_t slot, std::int32_t classIndex, const std::string& name) override;
     bool startSavedHero(std::int32_t slot, std::int32_t classIndex) override;
     void requestFirstLevel() override;
 

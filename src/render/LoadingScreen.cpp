@@ -6,8 +6,8 @@
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/NamedColors.h"
-#include "render/base/ScreenOffsets.h"
 #include "render/LoadingPictures.h"
+#include "render/base/ScreenOffsets.h"
 
 namespace {
 

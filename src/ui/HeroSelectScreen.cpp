@@ -38,8 +38,8 @@ bool blankName(const std::string& name) {
 
 }  // namespace
 
-HeroSelectScreen::HeroSelectScreen(std::int32_t originX, std::int32_t originY,
-                                   MenuSwitcher& menus, GameStart& game, HeroSlots* slots)
+HeroSelectScreen::HeroSelectScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher& menus,
+                                   GameStart& game, HeroSlots* slots)
     : MenuScreen(originX, originY, menus),
       game_(game),
       slots_(slots ? *slots : saveManagerSlots()) {}

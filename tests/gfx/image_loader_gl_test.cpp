@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/base/Errors.h"
+#include "app/base/PaletteFile.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "encoders/PcxEncoder.h"
@@ -13,7 +14,6 @@
 #include "gfx/Cl2Data.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
-#include "app/base/PaletteFile.h"
 #include "gfx/PictureFixtures.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/base/Errors.h"
+#include "app/base/PaletteFile.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "gfx/Cl2Data.h"
@@ -14,7 +15,6 @@
 #include "gfx/Font.h"
 #include "gfx/GameScreen.h"
 #include "gfx/IcelData.h"
-#include "app/base/PaletteFile.h"
 #include "gfx/PictureFixtures.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"

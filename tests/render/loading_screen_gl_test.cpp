@@ -129,6 +129,23 @@ TEST_F(LoadingScreenGlTest, ChangingLevelReleasesThePictures) {
     EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, Rgb{0, 0, 0}));
 }
 
+TEST_F(LoadingScreenGlTest, MenusAreDrawnThroughTheInstalledDrawingWhileNoPictureIsUp) {
+    drawFrame();  // nothing installed: the menus leave the screen black
+    EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, Rgb{0, 0, 0}));
+
+    int menuFrames = 0;
+    manager_->loadingScreen().setMenuDrawing([&](RenderContext*) { ++menuFrames; });
+    drawFrame();
+    EXPECT_EQ(menuFrames, 1);
+    manager_->startTransition(false, 0, 0);
+    drawFrame();
+    EXPECT_EQ(menuFrames, 1) << "a transition's picture takes the menus' place";
+    EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, datakit::loadingPictureColour(0)));
+    manager_->clearLevel();
+    drawFrame();
+    EXPECT_EQ(menuFrames, 2);
+}
+
 TEST_F(LoadingScreenGlTest, LeavingAnEntryThatNeverLoadedGoesBackToTheMenus) {
     manager_->startTransition(false, 0, 0);
     ASSERT_FALSE(manager_->loadingScreen().menuFlag());

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "encoders/PaletteFiles.h"
 #include "app/base/PaletteFile.h"
+#include "encoders/PaletteFiles.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DisplayMode.h"
 #include "audio/MovieHost.h"
+#include "platform/DisplayMode.h"
 
 class ScreenPort;
 class CursorPort;

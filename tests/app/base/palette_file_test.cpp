@@ -1,12 +1,11 @@
 // Palette files as the loaders read them: a short file refused with its size in the run log,
 // and a palette slot whose bytes are the adjusted entries.
-#include "app/base/PaletteFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "app/base/PaletteFile.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
