@@ -36,7 +36,7 @@ class GameManager : public GameStart {
 
     // GameStart
     void reset() override;
-    void chooseDifficulty(std::int32_t level) override { difficulty = level; }
+    void chooseDifficulty(std::int32_t chosen) override { difficulty = chosen; }
     bool startNewHero(std::int32_t slot, std::int32_t classIndex, const std::string& name) override;
     bool startSavedHero(std::int32_t slot, std::int32_t classIndex) override;
     void requestFirstLevel() override;
