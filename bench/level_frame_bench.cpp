@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "WindowHash.h"
+#include "app/PlayLevelScene.h"
 #include "app/base/ArchiveSet.h"
 #include "app/base/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
@@ -24,7 +25,6 @@
 #include "mkdata/KitPictures.h"
 #include "render/base/Camera.h"
 #include "render/KitLevelPlay.h"
-#include "render/PlayLevelScene.h"
 #include "render/base/ScreenOffsets.h"
 #include "render/TypeRenderers.h"
 #include "support/TempDir.h"
@@ -99,7 +99,7 @@ std::unique_ptr<LevelFrame> makeFrame(std::unique_ptr<LevelMap> map, int number)
     }
     frame->camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWidth,
                            kHeight);
-    frame->scene = std::make_unique<PlayLevelScene>(*frame->level, frame->camera, &hero);
+    frame->scene = std::make_unique<PlayLevelScene>(*frame->level, frame->camera, &hero.presence);
     frame->renderer =
         makeLevelRenderer(*frame->scene, *manager.getTilesetTexture(type, variant), glTileDrawer());
     if (!frame->renderer) return nullptr;

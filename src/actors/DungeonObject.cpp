@@ -2,14 +2,38 @@
 #include "actors/DungeonObject.h"
 
 #include "app/base/EntityId.h"
+#include "world/MapBlock.h"
 #include "world/TileGrid.h"
 
-DungeonObject::DungeonObject(TilePoint cell, std::int32_t type)
-    : objectType(type),
+DungeonObject::DungeonObject(TilePoint cell, std::int32_t objectType)
+    : type(objectType),
       location(cell),
       entityId(EntityId::instance().takeId()),
       pixelX(TileGrid::centreX(cell)),
       pixelY(TileGrid::centreY(cell)) {}
+
+void DungeonObject::setSpawnParams(const SpawnRecord& record) {
+    params[0] = record.p0;
+    params[1] = record.p1;
+    params[2] = record.p2;
+    params[3] = record.p3;
+}
+
+void DungeonObject::onCellEvent(std::int32_t eventType) {
+    switch (eventType) {
+        case 4:
+            onEventType4();
+            break;
+        case 5:
+            onEventType5();
+            break;
+        case 6:
+            onEventType6();
+            break;
+        default:
+            break;
+    }
+}
 
 bool DungeonObject::hitTest(std::int32_t x, std::int32_t y) const {
     const std::int32_t left = TileGrid::centreX(location) - 32;

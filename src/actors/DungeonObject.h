@@ -3,29 +3,37 @@
 #pragma once
 #include <cstdint>
 
-#include "world/Entity.h"
+#include "world/MapObject.h"
 
 class Level;
-class Player;
 
-class DungeonObject : public Entity, public HoverTarget {
+class DungeonObject : public MapObject {
   public:
+    // The anvil's object type: the hero crafts standing next to one.
+    static constexpr std::int32_t kAnvilType = 86;
+
     DungeonObject(TilePoint cell, std::int32_t objectType);
     ~DungeonObject() override = default;
 
-    // The set-up the level load runs for every object of the world.
-    virtual void bindLevel(Level& level) { level_ = &level; }
-    virtual void operate(Player* hero) {}
-    virtual void update(std::int32_t ms) {}
-    virtual void unbindLevel() {}
+    void bindLevel(Level& level) override { level_ = &level; }
+    void operate(MapHero* hero) override {}
+    void update(std::int32_t ms) override {}
+    void unbindLevel() override {}
     // Reactions to a level event of that type acting on the object's cell.
     virtual void onEventType6() {}
     virtual void onEventType5() {}
     virtual void onEventType4() {}
-    // The hero's hand use: some classes first try to disarm their trap, then operate.
-    virtual void interact(Player& hero) { operate(&hero); }
-    virtual bool isShown() const { return true; }
-    virtual std::int32_t linkId() const { return 0; }
+    void interact(MapHero& hero) override { operate(&hero); }
+    bool isShown() const override { return true; }
+    std::int32_t linkId() const override { return 0; }
+
+    // MapObject
+    void setSpawnParams(const SpawnRecord& record) override;
+    bool isActive() const override { return active != 0; }
+    std::int32_t objectType() const override { return type; }
+    bool isCraftingStation() const override { return type == kAnvilType; }
+    // Types 4, 5 and 6 reach their reactions; any other does nothing.
+    void onCellEvent(std::int32_t eventType) override;
 
     // Entity
     std::int32_t screenX() const override { return pixelX; }
@@ -40,7 +48,7 @@ class DungeonObject : public Entity, public HoverTarget {
     bool hitTest(std::int32_t x, std::int32_t y) const override;
     EntityRef entityRef() const override { return {kObjectKind, entityId, false}; }
 
-    std::int32_t objectType = 0;
+    std::int32_t type = 0;
     TilePoint location;
     std::uint8_t active = 1;  // 0: gone; the world drops it without deleting it
     std::int32_t params[4] = {0, 0, 0, 0};

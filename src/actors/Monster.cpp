@@ -6,6 +6,7 @@
 
 #include "app/base/EntityId.h"
 #include "world/Level.h"
+#include "world/MapBlock.h"
 #include "world/TileGrid.h"
 
 Monster::Monster(std::int32_t monsterType, TilePoint cell)
@@ -20,6 +21,35 @@ void Monster::placeOnLevel(Level& level) {
     TileGrid& grid = level.grid();
     grid.tryOccupyCell(location.x, location.y, kCellSolid);
     grid.tryOccupyCell(location.x, location.y, kCellMissileCompanion);
+}
+
+void Monster::leaveLevel(LightManager* lights) {
+    unbindLevel();
+    flags &= ~kPlaced;
+    if (lightSlot >= 0 && lightSlot < LightManager::kMovingSlots) {
+        if (lights) lights->setMovingLight(lightSlot, nullptr);
+        lightSlot = -1;
+    }
+}
+
+void Monster::setSpawnParams(const SpawnRecord& record) {
+    params[0] = record.p0;
+    params[1] = record.p1;
+    params[2] = record.p2;
+    params[3] = record.p3;
+}
+
+std::int32_t Monster::calledUpTypes(std::int32_t (&types)[2]) const {
+    if (type == 103 || type == 104) {
+        types[0] = 15;
+        return 1;
+    }
+    if (type == 105 || type == 106 || type == 107 || type == 113) {
+        types[0] = 16;
+        types[1] = 17;
+        return 2;
+    }
+    return 0;
 }
 
 TilePoint Monster::nearestOccupiedCell(TilePoint reference) const {

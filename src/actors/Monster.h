@@ -3,14 +3,12 @@
 #pragma once
 #include <cstdint>
 
-#include "world/Entity.h"
-#include "world/HitTarget.h"
 #include "world/LightMap.h"
+#include "world/MapMonster.h"
 
 class Level;
-class Player;
 
-class Monster : public Entity, public HoverTarget, public HitTarget {
+class Monster : public MapMonster {
   public:
     // Flag word bits.
     static constexpr std::uint32_t kPlaced = 0x04;
@@ -22,19 +20,35 @@ class Monster : public Entity, public HoverTarget, public HitTarget {
     ~Monster() override = default;
 
     // The hero clicks a living monster; talking monsters open their dialog.
-    virtual bool interact(Player& hero) { return false; }
+    bool interact(MapHero& hero) override { return false; }
     virtual void unbindLevel() {}
-    virtual bool isAlive() const { return life > 0; }
+    bool isAlive() const override { return life > 0; }
     // Takes the world's monster power as its own.
-    virtual void setPower(std::int32_t value) { power = value; }
-    virtual void update(std::int32_t ms) {}
+    void setPower(std::int32_t value) override { power = value; }
+    void matchPower(std::int32_t value) override {
+        if (power != value) setPower(value);
+    }
+    void update(std::int32_t ms) override {}
     // Binds to the level and takes the monster's cell there; a monster already placed (or
     // turned to stone) only takes the level.
     virtual void placeOnLevel(Level& level);
     // Of its cell and, while it moves, its next cell, the one nearer the reference.
-    TilePoint nearestOccupiedCell(TilePoint reference) const;
+    TilePoint nearestOccupiedCell(TilePoint reference) const override;
     // Whether a monster filter accepts this target.
-    virtual bool acceptsTarget(HitTarget& candidate) const { return false; }
+    bool acceptsTarget(HitTarget& candidate) const override { return false; }
+
+    // MapMonster
+    void bindLevel(Level& level) override { placeOnLevel(level); }
+    void leaveLevel(LightManager* lights) override;
+    void setSpawnParams(const SpawnRecord& record) override;
+    void markSpawnedInPlay() override { flags |= kSpawnedInPlay; }
+    bool isHidden() const override { return (flags & kHidden) != 0; }
+    std::int32_t monsterType() const override { return type; }
+    // The types the summoners call up.
+    std::int32_t calledUpTypes(std::int32_t (&types)[2]) const override;
+    bool isStone() const override { return (state & kStoneState) != 0; }
+    bool holdsLight() const override { return lightSlot >= 0; }
+    bool isSlowed() const override { return slowTimer > 0; }
 
     // Entity
     std::int32_t screenX() const override { return pixelX; }

@@ -9,8 +9,8 @@
 #include "world/Level.h"
 #include "world/TileGrid.h"
 
-Towner::Towner(TilePoint cell, std::int32_t type)
-    : townerType(type), walkTarget(cell), location(cell), entityId(EntityId::instance().takeId()) {}
+Towner::Towner(TilePoint cell, std::int32_t townerType)
+    : type(townerType), walkTarget(cell), location(cell), entityId(EntityId::instance().takeId()) {}
 
 std::int32_t Towner::placeOnLevel(Level& level) {
     level_ = &level;
@@ -18,6 +18,27 @@ std::int32_t Towner::placeOnLevel(Level& level) {
     pixelY = TileGrid::centreY(location);
     flags |= kBound;
     return 1;
+}
+
+void Towner::moveTo(TilePoint cell) {
+    location = cell;
+    walkTarget = cell;
+    if ((flags & kBound) && level_) placeOnLevel(*level_);
+}
+
+void Towner::setRoute(const std::vector<RouteStep>& steps) {
+    route = steps;
+    routePosition = 0;
+}
+
+void Towner::step(std::int32_t ms) {
+    moveTimer -= ms;
+    if (flags & kAnimatesInPlace) {
+        updateAnimation(ms);
+    } else {
+        walk();
+    }
+    update(ms);
 }
 
 void Towner::walk() {

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/Entity.h"
 #include "world/MapBlock.h"
+#include "world/MapTowner.h"
 
 class Level;
-class Player;
 
-class Towner : public Entity, public HoverTarget {
+class Towner : public MapTowner {
   public:
     // Flag byte bits.
     static constexpr std::uint8_t kActive = 0x01;  // clear: the world drops it, not deleting it
@@ -23,11 +22,21 @@ class Towner : public Entity, public HoverTarget {
     // Binds to the level, takes its position from its cell and the bound flag.
     virtual std::int32_t placeOnLevel(Level& level);
     virtual void update(std::int32_t ms) {}
-    virtual void talk(Player& hero) {}
+    void talk(MapHero& hero) override {}
     virtual void updateAnimation(std::int32_t ms) {}
     // Once a frame: after its wait, near its walk target, it takes the next step of its
     // route (the first again after the last).
     virtual void walk();
+
+    // MapTowner
+    void bindLevel(Level& level) override { placeOnLevel(level); }
+    void leaveLevel() override { flags &= ~kBound; }
+    std::int32_t townerType() const override { return type; }
+    bool isActive() const override { return (flags & kActive) != 0; }
+    void moveTo(TilePoint cell) override;
+    void setRoute(const std::vector<RouteStep>& steps) override;
+    // The wait counts down; one that animates in place animates, any other walks.
+    void step(std::int32_t ms) override;
 
     // Entity
     std::int32_t screenX() const override { return pixelX; }
@@ -43,7 +52,7 @@ class Towner : public Entity, public HoverTarget {
     EntityRef entityRef() const override { return {kTownerKind, entityId, false}; }
     void markCellOccupied() override;
 
-    std::int32_t townerType = 0;
+    std::int32_t type = 0;
     std::uint8_t flags = kActive;
     std::int32_t moveTimer = 0;
     std::vector<RouteStep> route;

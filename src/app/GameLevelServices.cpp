@@ -1,5 +1,9 @@
+// The level services of the running program: the panels, sounds, movies, tile sheets and
+// palettes, the entity factory and the monster graphics.
 #include "app/GameLevelServices.h"
 
+#include "actors/ActorKinds.h"
+#include "actors/MonsterTables.h"
 #include "app/ports/GameHost.h"
 #include "app/GameManager.h"
 #include "app/GameWorldServices.h"
@@ -9,6 +13,10 @@
 #include "gfx/RenderContext.h"
 #include "world/assets/ResourceManager.h"
 #include "world/World.h"
+
+GameLevelServices::GameLevelServices() {
+    actors::registerKinds(factory_);
+}
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {
     return std::make_unique<GameWorldServices>(level);
@@ -84,4 +92,15 @@ void* GameLevelServices::loadBlockTexture(std::int32_t mode, std::uint32_t first
 void GameLevelServices::restoreBasePalette() {
     // The tileset made the level's palette current for its pages.
     if (ImageLoader::exists()) ImageLoader::instance().resetPalette();
+}
+
+void GameLevelServices::loadMonsterGraphics(std::int32_t type) {
+    const actors::MonsterType& row = actors::monsterType(type);
+    const int kind = row.graphicsId;
+    const int translation = row.colourTranslation;
+    ResourceManager& resources = ResourceManager::instance();
+    if (!resources.hasMonsterGraphics(kind)) resources.loadMonsterGraphics(kind);
+    if (!resources.hasMonsterColourVariant(kind, translation)) {
+        resources.loadMonsterColourVariant(kind, translation);
+    }
 }

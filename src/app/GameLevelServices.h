@@ -1,12 +1,18 @@
 // The running program's answers to what a level asks while it is built, loaded and played:
-// the panels, the interface sounds, movies and the progress table. Parts of the game that a
-// level reaches through here and that the program does not have yet answer with the defaults.
+// the panels, the interface sounds, movies and the progress table, the entity factory the
+// entity folders fill, and the monster table's graphics. Parts of the game that a level reaches
+// through here and that the program does not have yet answer with the defaults.
 #pragma once
+#include "world/EntityFactory.h"
 #include "world/LevelServices.h"
 
 class GameLevelServices : public LevelServices {
   public:
+    // Fills the factory with the classes of the entity folders.
+    GameLevelServices();
+
     std::unique_ptr<WorldServices> makeWorldServices(Level& level) override;
+    EntityFactory* entityFactory() override { return &factory_; }
     void onLevelLoad(Level& level) override;
     void stopInterfaceSounds() override;
     void enableInterfaceActions() override;
@@ -19,4 +25,8 @@ class GameLevelServices : public LevelServices {
                            std::int32_t firstVariant, std::int32_t secondVariant,
                            std::uint8_t checkerboard) override;
     void restoreBasePalette() override;
+    void loadMonsterGraphics(std::int32_t type) override;
+
+  private:
+    EntityFactory factory_;
 };

@@ -52,10 +52,9 @@ bool GameWorldServices::monsterOnHitEffects() const {
 }
 
 void GameWorldServices::playHeroSpeech(std::int32_t speech) {
-    // The level's hero while it is bound; the game's hero (the same one) otherwise.
-    const Player* hero = level_.hero();
-    const std::int32_t heroClass =
-        hero ? hero->heroClass : GameManager::instance().hero().heroClass;
+    // The hero bound to the level is the process's one; unbound, the game's hero (the same).
+    const std::int32_t heroClass = level_.hero() ? Player::instance().heroClass
+                                                 : GameManager::instance().hero().heroClass;
     sounds().playHeroSpeech(speech, heroClass);
 }
 

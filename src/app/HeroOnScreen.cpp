@@ -1,9 +1,11 @@
 // The hero as the sprite drawing and the automap read it.
 #include "app/HeroOnScreen.h"
 
+#include "app/PlayLevelScene.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "render/PlayLevelDrawing.h"
+#include "render/base/Camera.h"
 #include "world/Level.h"
 
 HeroDrawState heroDrawState(const Player& hero) {
@@ -29,7 +31,10 @@ AutomapHero automapHero() {
 }
 
 std::unique_ptr<LevelDrawing> makeLevelInPlayDrawing(Level& level, std::int32_t family) {
-    std::unique_ptr<PlayLevelDrawing> drawing = makePlayLevelDrawing(level, family);
-    if (drawing && level.hero()) drawing->drawSprites(heroSpriteSources(*level.hero()));
+    auto scene = std::make_unique<PlayLevelScene>(level, Camera::instance(), level.hero());
+    std::unique_ptr<PlayLevelDrawing> drawing =
+        makePlayLevelDrawing(level, family, std::move(scene));
+    // The level is bound to the game's hero while it has one.
+    if (drawing && level.hero()) drawing->drawSprites(heroSpriteSources(Player::instance()));
     return drawing;
 }

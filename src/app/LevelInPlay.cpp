@@ -2,6 +2,7 @@
 #include "app/LevelInPlay.h"
 
 #include "app/base/LogicTime.h"
+#include "hero/Player.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
 #include "world/World.h"
@@ -11,7 +12,7 @@ LevelInPlay::LevelInPlay(std::unique_ptr<Level> level) : level_(std::move(level)
 LevelInPlay::~LevelInPlay() = default;
 
 void LevelInPlay::beginLoading(std::int32_t, Player& hero, std::uint32_t seed) {
-    level_->beginLoading(hero, seed);
+    level_->beginLoading(hero.presence, seed);
 }
 
 std::int32_t LevelInPlay::loadStep() {

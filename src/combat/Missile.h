@@ -3,26 +3,33 @@
 #pragma once
 #include <cstdint>
 
-#include "combat/HitRecord.h"
-#include "world/Entity.h"
+#include "world/HitRecord.h"
+#include "world/MapMissile.h"
 
 class Level;
 
-class Missile : public Entity {
+class Missile : public MapMissile {
   public:
     static constexpr std::int32_t kFlying = 1;
 
     ~Missile() override = default;
 
     // Takes the level, its tile grid and world again.
-    virtual void bindLevel(Level& level) { level_ = &level; }
+    void bindLevel(Level& level) override { level_ = &level; }
     // Gives back the missile's moving light slot and deletes its light.
-    virtual void releaseLight() {}
-    virtual void update(std::int32_t ms) {}
+    void releaseLight() override {}
+    void update(std::int32_t ms) override {}
     // Runs after the target of its cell accepted the hit.
-    virtual void onHit() {}
+    void onHit() override {}
     // False while the missile is still on its start cell.
-    virtual bool hasLeftStart() const { return location != originCell; }
+    bool hasLeftStart() const override { return location != originCell; }
+
+    // MapMissile
+    bool isFlying() const override { return state == kFlying; }
+    std::int32_t graphicsKind() const override { return graphicKind; }
+    bool hitsTargets() const override { return hitFlag == 1; }
+    bool spares(TilePoint cell) const override { return spareOrigin > 0 && cell == originCell; }
+    const HitRecord& hitRecord() const override { return hit; }
 
     // Entity
     std::int32_t screenX() const override { return pixelX; }

@@ -10,7 +10,7 @@
 #include "hero/CharacterStats.h"
 #include "hero/CraftingStorage.h"
 #include "hero/ItemGrid.h"
-#include "hero/PlayerCommand.h"
+#include "world/PlayerCommand.h"
 #include "hero/PlayerInventory.h"
 #include "hero/PlayerPresence.h"
 #include "hero/QuestLog.h"

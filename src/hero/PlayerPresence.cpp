@@ -36,3 +36,37 @@ EntityRef PlayerPresence::entityRef() const {
 void PlayerPresence::markCellOccupied() {
     if (hero_.grid) hero_.grid->markCellOccupied(hero_.cell.x, hero_.cell.y);
 }
+
+void PlayerPresence::standOn(TileGrid* grid) {
+    hero_.grid = grid;
+}
+
+TileGrid* PlayerPresence::standingGrid() const {
+    return hero_.grid;
+}
+
+std::int32_t PlayerPresence::questState(std::int32_t quest) const {
+    return hero_.quests.quest(quest).state;
+}
+
+std::int32_t PlayerPresence::questCounter(std::int32_t quest) const {
+    return hero_.quests.quest(quest).values[0];
+}
+
+void PlayerPresence::advanceQuest(std::int32_t quest) {
+    hero_.quests.advance(quest);
+}
+
+void PlayerPresence::completeQuest(std::int32_t quest) {
+    hero_.quests.complete(quest);
+}
+
+void PlayerPresence::setQuestReport(std::int32_t quest, std::int32_t level, std::int32_t place) {
+    QuestLog& log = hero_.quests;
+    const std::int32_t d = log.currentDifficulty;
+    if (d < 0 || d >= QuestLog::kDifficultyCount || quest < 0 || quest >= QuestLog::kQuestCount) {
+        return;
+    }
+    log.quests[d][quest].values[1] = level;
+    log.quests[d][quest].values[2] = place;
+}

@@ -1,12 +1,12 @@
-// The hero as the map sees it: the drawn entity, the pointer's target and the combat target.
-// Kept beside the hero's record so that its plain cell fields stay as they are.
+// The hero as the map sees it: the drawn entity, the pointer's target, the combat target, and
+// what the world and its level ask of the hero. Kept beside the hero's record so that its plain
+// cell fields stay as they are.
 #pragma once
-#include "world/Entity.h"
-#include "world/HitTarget.h"
+#include "world/MapHero.h"
 
 class Player;
 
-class PlayerPresence : public Entity, public HoverTarget, public HitTarget {
+class PlayerPresence : public MapHero {
   public:
     // The category mask the hero answers as a hit target.
     static constexpr std::uint32_t kHeroCategory = 32;
@@ -35,6 +35,16 @@ class PlayerPresence : public Entity, public HoverTarget, public HitTarget {
     TilePoint previousCell() const override;
     bool targetFlags() const override { return moving; }
     bool isDead() const override;
+
+    // MapHero: the hero's grid and its quest log.
+    void standOn(TileGrid* grid) override;
+    TileGrid* standingGrid() const override;
+    std::int32_t questState(std::int32_t quest) const override;
+    std::int32_t questCounter(std::int32_t quest) const override;
+    void advanceQuest(std::int32_t quest) override;
+    void completeQuest(std::int32_t quest) override;
+    // Written only in a difficulty of the log.
+    void setQuestReport(std::int32_t quest, std::int32_t level, std::int32_t place) override;
 
     // Drawing state the hero's animation keeps current.
     std::int32_t frame = 0;

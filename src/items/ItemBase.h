@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/base/TilePoint.h"
-#include "world/Entity.h"
+#include "world/GroundItem.h"
 
 class ByteBuffer;
 
@@ -14,7 +14,7 @@ constexpr std::uint8_t kLastItemClassCode = 15;
 // Every container gives one item record this many bytes.
 constexpr std::uint32_t kItemSlotSize = 96;
 
-class ITM_BASE : public Entity, public HoverTarget {
+class ITM_BASE : public GroundItem {
   public:
     // Item flag bits the world reads and writes.
     static constexpr std::uint32_t kOnGround = 0x02;
@@ -34,11 +34,14 @@ class ITM_BASE : public Entity, public HoverTarget {
     virtual int footprintColumns() const { return 1; }
 
     // Puts the item on the map at a cell and map pixel and makes it a lying item.
-    virtual void placeOnGround(TilePoint cell, std::int32_t pixelX, std::int32_t pixelY);
+    void placeOnGround(TilePoint cell, std::int32_t pixelX, std::int32_t pixelY) override;
+    // One frame of the drop animation each time the frame time has passed.
+    void advanceDrop(std::int32_t ms) override;
     // The item kind of its base record (0..45), which chooses its sounds.
     virtual std::int32_t itemKind() const { return 0; }
     // Plays the drop sound of its kind at its position.
-    virtual void playDropSound() {}
+    void playDropSound() override {}
+    void setRecordParameter(std::int32_t value) override { recordParameter = value; }
 
     // Entity
     std::int32_t screenX() const override { return pixelX; }

@@ -1,29 +1,29 @@
 #include "render/PlayLevelDrawing.h"
 
+#include <utility>
+
 #include "app/base/Log.h"
 #include "render/TileDrawer.h"
-#include "render/TypeRenderers.h"
-#include "render/base/Camera.h"
 #include "render/base/TileSheets.h"
+#include "render/TypeRenderers.h"
 #include "world/Level.h"
 #include "world/assets/ResourceManager.h"
 
-PlayLevelDrawing::PlayLevelDrawing(Level& level, const TileSheets& sheets, TileDrawer& drawer)
+PlayLevelDrawing::PlayLevelDrawing(Level& level, std::unique_ptr<LevelScene> scene,
+                                   const TileSheets& sheets, TileDrawer& drawer)
     : level_(level),
-      scene_(level, Camera::instance(), level.hero()),
-      renderer_(makeLevelRenderer(scene_, sheets, drawer)) {}
+      scene_(std::move(scene)),
+      renderer_(makeLevelRenderer(*scene_, sheets, drawer)) {}
 
 PlayLevelDrawing::~PlayLevelDrawing() = default;
 
 void PlayLevelDrawing::drawSprites(HeroSpriteSources hero) {
     if (!renderer_) return;
-    sprites_ = std::make_unique<PlaySprites>(*renderer_, scene_, level_, std::move(hero));
+    sprites_ = std::make_unique<PlaySprites>(*renderer_, *scene_, level_, std::move(hero));
 }
 
 void PlayLevelDrawing::drawWorld(RenderContext* context) {
     if (!renderer_) return;
-    // The level events turn the animated sheets round: the first one is read at every frame.
-    scene_.setAnimatedSheet(static_cast<ImageSheet*>(level_.animSheets[0]));
     if (sprites_) sprites_->setContext(context);
     renderer_->drawWorld();
 }
@@ -36,7 +36,8 @@ void PlayLevelDrawing::advance(std::int32_t milliseconds) {
     if (renderer_) renderer_->advanceAnimation(milliseconds);
 }
 
-std::unique_ptr<PlayLevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family) {
+std::unique_ptr<PlayLevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family,
+                                                       std::unique_ptr<LevelScene> scene) {
     if (family < 0) return nullptr;
     const TileSheets* sheets = ResourceManager::instance().getTilesetTexture(
         static_cast<int>(level.dungeonType), level.paletteVariant);
@@ -45,5 +46,5 @@ std::unique_ptr<PlayLevelDrawing> makePlayLevelDrawing(Level& level, std::int32_
                        " are not loaded; the world is not drawn.");
         return nullptr;
     }
-    return std::make_unique<PlayLevelDrawing>(level, *sheets, glTileDrawer());
+    return std::make_unique<PlayLevelDrawing>(level, std::move(scene), *sheets, glTileDrawer());
 }

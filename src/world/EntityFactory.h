@@ -1,19 +1,22 @@
 // How the world makes entities of classes it does not know: the population and the spawn
-// helpers choose a class by type and parameters, and the factory builds it. The defaults
-// build the base classes; the subsystems of items, monsters, objects and town people
-// register factories of their own classes over them.
+// helpers choose a class by type and parameters, and the factory builds it from a table the
+// entity folders fill at start-up, one maker per class (town people: one maker for every
+// type). The map effects are the world's own and made from the start; the monster code's
+// tables and the loot's gold find answer plainly until they are given.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "app/base/TilePoint.h"
 
-class DungeonObject;
-class Monster;
-class ITM_BASE;
-class Towner;
-class MapEffect;
-class Level;
+class GroundItem;
 class HitTarget;
+class Level;
+class MapEffect;
+class MapMonster;
+class MapObject;
+class MapTowner;
 struct HitRecord;
 
 enum class ObjectClass {
@@ -105,29 +108,72 @@ struct ItemSpec {
     std::uint8_t flags = 0;       // 8 for the loot manager's items
 };
 
+// What a town person is built with: a cow (type 2, its parameter kept) or a person of the type.
+struct TownerSpec {
+    bool cow = false;
+    TilePoint cell;
+    std::int32_t type = 0;
+    std::int32_t p0 = 0;
+};
+
 class EntityFactory {
   public:
-    virtual ~EntityFactory() = default;
+    using ObjectMaker = std::function<MapObject*(const ObjectSpec& spec)>;
+    // The owner is the summoner of a golem, null for every other class.
+    using MonsterMaker =
+        std::function<MapMonster*(std::int32_t type, TilePoint cell, HitTarget* owner)>;
+    using ItemMaker = std::function<GroundItem*(const ItemSpec& spec)>;
+    using TownerMaker = std::function<MapTowner*(const TownerSpec& spec)>;
+    // A decal of the graphic kind (kindBit: the cell's effect bit of that kind, 0 for kinds
+    // without one).
+    using FloorEffectMaker = std::function<MapEffect*(std::int32_t graphicKind,
+                                                      std::int32_t kindBit, TilePoint cell,
+                                                      Level& level)>;
+    // An animated effect delivering the hit record.
+    using AnimatedEffectMaker =
+        std::function<MapEffect*(std::int32_t graphicKind, std::int32_t kindBit, TilePoint cell,
+                                 const HitRecord& hit, Level& level)>;
+    using Table = std::function<std::int32_t(std::int32_t key)>;
 
-    virtual DungeonObject* createObject(const ObjectSpec& spec);
-    virtual Monster* createMonster(MonsterClass monsterClass, std::int32_t type, TilePoint cell,
-                                   HitTarget* owner);
-    // Null when no item of that class can be made.
-    virtual ITM_BASE* createItem(const ItemSpec& spec) { return nullptr; }
-    virtual Towner* createTowner(bool cow, TilePoint cell, std::int32_t type, std::int32_t p0);
-    // The map effects the world spawns on a cell of its level: a decal of the graphic kind
-    // (kindBit: the cell's effect bit of that kind, 0 for kinds without one), or an animated
-    // effect delivering the hit record.
-    virtual MapEffect* createFloorEffect(std::int32_t graphicKind, std::int32_t kindBit,
-                                         TilePoint cell, Level& level);
-    virtual MapEffect* createAnimatedEffect(std::int32_t graphicKind, std::int32_t kindBit,
-                                            TilePoint cell, const HitRecord& hit, Level& level);
+    // The world's own effect classes; no entity class yet.
+    EntityFactory();
 
-    // The tables of the monster code.
-    virtual std::int32_t monsterAiKind(std::int32_t type) const { return 0; }
-    virtual std::int32_t uniqueAiKind(std::int32_t row) const { return 0; }
-    // The first two bytes of the type's row in the towner animation table differ.
-    virtual bool townerHasRepeatSegment(std::int32_t type) const { return false; }
-    // The loot manager's gold-find bonus.
-    virtual std::int32_t goldFindScaled(std::int32_t amount) const { return amount; }
+    // Filling the table; a later maker of a class replaces the earlier one.
+    void addObjectClass(ObjectClass objectClass, ObjectMaker maker);
+    void addMonsterClass(MonsterClass monsterClass, MonsterMaker maker);
+    void addItemClass(ItemClass itemClass, ItemMaker maker);
+    void setTownerMaker(TownerMaker maker);
+    void setEffectMakers(FloorEffectMaker floor, AnimatedEffectMaker animated);
+    // The behaviour kinds of the monster table's types and of the unique rows.
+    void setMonsterAiKinds(Table ofType, Table ofUnique);
+    void setGoldFind(Table scaled);
+
+    // Null when the class has no maker, or its maker made nothing.
+    MapObject* createObject(const ObjectSpec& spec) const;
+    MapMonster* createMonster(MonsterClass monsterClass, std::int32_t type, TilePoint cell,
+                              HitTarget* owner) const;
+    GroundItem* createItem(const ItemSpec& spec) const;
+    MapTowner* createTowner(bool cow, TilePoint cell, std::int32_t type, std::int32_t p0) const;
+    // The map effects the world spawns on a cell of its level.
+    MapEffect* createFloorEffect(std::int32_t graphicKind, std::int32_t kindBit, TilePoint cell,
+                                 Level& level) const;
+    MapEffect* createAnimatedEffect(std::int32_t graphicKind, std::int32_t kindBit,
+                                    TilePoint cell, const HitRecord& hit, Level& level) const;
+
+    // The tables of the monster code: kind 0 until they are given.
+    std::int32_t monsterAiKind(std::int32_t type) const;
+    std::int32_t uniqueAiKind(std::int32_t row) const;
+    // The loot manager's gold-find bonus: the amount itself until it is given.
+    std::int32_t goldFindScaled(std::int32_t amount) const;
+
+  private:
+    std::map<ObjectClass, ObjectMaker> objects_;
+    std::map<MonsterClass, MonsterMaker> monsters_;
+    std::map<ItemClass, ItemMaker> items_;
+    TownerMaker towners_;
+    FloorEffectMaker floorEffects_;
+    AnimatedEffectMaker animatedEffects_;
+    Table monsterAiKinds_;
+    Table uniqueAiKinds_;
+    Table goldFind_;
 };

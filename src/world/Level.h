@@ -23,7 +23,7 @@ class EntityFactory;
 class PathFinder;
 class LevelEventManager;
 class LevelServices;
-class Player;
+class MapHero;
 
 // Bits of the level's state.
 enum LevelState : std::uint8_t { kLevelUnloaded = 1, kLevelLoaded = 2 };
@@ -58,13 +58,13 @@ class Level {
     PathFinder* pathFinder() { return pathFinder_.get(); }
     LevelEventManager* events() { return events_.get(); }
     LevelServices& services();
-    Player* hero() const { return hero_; }
+    MapHero* hero() const { return hero_; }
 
     // Step-by-step loading: the seed is the one the game manager built the level from.
-    void beginLoading(Player& hero, std::uint32_t seed);
+    void beginLoading(MapHero& hero, std::uint32_t seed);
     // One resource per call; the progress 0..100 (100: loaded, bound and in play).
     std::int32_t loadStep();
-    void finishLoading(Player& hero);
+    void finishLoading(MapHero& hero);
     void loadAnimTiles();
     // Runs the leave checks and releases what loading made; nothing when not loaded.
     void unload();
@@ -129,7 +129,7 @@ class Level {
 
   private:
     void runLeaveChecks();
-    void runOnloadEvents(Player& hero);
+    void runOnloadEvents(MapHero& hero);
     std::int32_t loadBand(std::vector<std::int32_t>& list, std::int32_t total, std::int32_t base,
                           std::int32_t width, const char* what, void (Level::*load)(std::int32_t));
     void loadItem(std::int32_t id);
@@ -143,7 +143,7 @@ class Level {
 
     LevelServices* services_ = nullptr;
     std::uint32_t seed_ = 0;
-    Player* hero_ = nullptr;
+    MapHero* hero_ = nullptr;
     std::unordered_map<std::int32_t, LevelTransition> transitions_;
     std::unique_ptr<TileGrid> grid_;
     std::unique_ptr<LightManager> lights_;

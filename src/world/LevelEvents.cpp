@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "hero/Player.h"
 #include "world/Level.h"
 #include "world/LevelPopulation.h"
 #include "world/LevelServices.h"
+#include "world/MapHero.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
 #include "world/World.h"
@@ -223,9 +223,9 @@ void LevelEventManager::applyMapPiece(const MapPiece& piece) {
                       1);
         world->markOccupiedCells();
     }
-    if (Player* hero = level_.hero(); hero && level_.sight()) {
-        level_.sight()->update(hero->cell);
-        level_.revealAutomapAround(hero->cell);
+    if (MapHero* hero = level_.hero(); hero && level_.sight()) {
+        level_.sight()->update(hero->cell());
+        level_.revealAutomapAround(hero->cell());
     }
     if (piece.shakeAmplitude > 0) {
         level_.services().startScreenShake(piece.shakeAmplitude, piece.shakeDecay);

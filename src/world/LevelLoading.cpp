@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "app/base/Log.h"
-#include "hero/Player.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
 #include "world/LevelPopulation.h"
 #include "world/LevelServices.h"
 #include "world/LevelTransitionTable.h"
+#include "world/MapHero.h"
 #include "world/PathFinder.h"
 #include "world/TileGrid.h"
 #include "world/TransitionArea.h"
@@ -72,7 +72,7 @@ Level::Level(LevelMap& map, std::int32_t levelDifficulty, std::int32_t levelNumb
     for (int i = 0; i < 3; ++i) animTiles[i] = map.animTiles[i];
 }
 
-void Level::beginLoading(Player& hero, std::uint32_t seed) {
+void Level::beginLoading(MapHero& hero, std::uint32_t seed) {
     Log::writeLine("LEVEL LOADING PROCEDURE INITIALIZED");
     services().onLevelLoad(*this);
     services().stopInterfaceSounds();
@@ -185,7 +185,7 @@ std::int32_t Level::loadStep() {
     Log::writeLine("Enabling interface action handler");
     services().enableInterfaceActions();
     Log::writeLine("Initial sight update");
-    if (sight_ && hero_) sight_->update(hero_->cell);
+    if (sight_ && hero_) sight_->update(hero_->cell());
     state = static_cast<std::uint8_t>((state & ~kLevelUnloaded) | kLevelLoaded);
     Log::writeLine("LOADING COMPLETE");
     twoEmptyLines();
@@ -220,7 +220,7 @@ void Level::loadAnimTiles() {
     }
 }
 
-void Level::finishLoading(Player& hero) {
+void Level::finishLoading(MapHero& hero) {
     Log::writeLine("started equipment requirement scan");
     services().rescanEquipment(hero);
     Log::writeLine("finished equipment requirement scan");
@@ -248,7 +248,7 @@ void Level::unload() {
 
 void Level::runLeaveChecks() {
     if (number != 24 || !hero_ || events_->contains(13)) return;
-    if (hero_->quests.quest(1).state & 0x06) hero_->quests.advance(1);
+    if (hero_->questState(1) & 0x06) hero_->advanceQuest(1);
 }
 
 LevelTransition Level::findTransition(std::int32_t id) const {
@@ -277,5 +277,8 @@ void Level::removeTransition(std::int32_t id) {
 }
 
 std::string Level::heroNameFor(std::int32_t ownerId) const {
-    return hero_ && ownerId == hero_->entityId ? hero_->name : "NA";
+    if (!hero_ || ownerId != hero_->entityRef().id) return "NA";
+    std::string name;
+    hero_->displayName(name);
+    return name;
 }

@@ -1,20 +1,20 @@
 // The events a level fires itself when it finishes loading, by level number and the state of
 // the hero's quests: the town's quest-dependent pieces and town-person places, the quests a
 // level completes on entry, the level portals that stand open and the timed level.
-#include "hero/Player.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
 #include "world/LevelServices.h"
+#include "world/MapHero.h"
 #include "world/World.h"
 
 namespace {
 
 struct Quests {
-    QuestLog& log;
+    MapHero& hero;
     bool has(std::int32_t quest, std::int32_t bits) const {
-        return (log.quest(quest).state & bits) != 0;
+        return (hero.questState(quest) & bits) != 0;
     }
-    std::int32_t counter(std::int32_t quest) const { return log.quest(quest).values[0]; }
+    std::int32_t counter(std::int32_t quest) const { return hero.questCounter(quest); }
 };
 
 TilePoint halfCell(int x, int y) {
@@ -52,21 +52,21 @@ void townEvents(LevelEventManager& events, World& world, const Quests& q) {
 
 }  // namespace
 
-void Level::runOnloadEvents(Player& hero) {
-    const Quests q{hero.quests};
+void Level::runOnloadEvents(MapHero& hero) {
+    const Quests q{hero};
     LevelServices& s = services();
     switch (number) {
         case 0:
             townEvents(*events_, *world_, q);
             break;
         case 5:
-            if (q.has(7, 0x02)) q.log.complete(7);
+            if (q.has(7, 0x02)) hero.completeQuest(7);
             break;
         case 9:
-            if (q.has(15, 0x02)) q.log.complete(15);
+            if (q.has(15, 0x02)) hero.completeQuest(15);
             break;
         case 13:
-            if (q.has(23, 0x02)) q.log.complete(23);
+            if (q.has(23, 0x02)) hero.completeQuest(23);
             break;
         case 16:
             if (q.counter(27) == 2) s.openLevelPortal(*world_, -1);
@@ -78,13 +78,8 @@ void Level::runOnloadEvents(Player& hero) {
         case 22:
             s.openLevelPortal(*world_, -4);
             if (q.has(2, 0x02)) {
-                q.log.complete(2);
-                const std::int32_t d = q.log.currentDifficulty;
-                if (d >= 0 && d < QuestLog::kDifficultyCount) {
-                    // The level and place the quest's report names.
-                    q.log.quests[d][2].values[1] = 12;
-                    q.log.quests[d][2].values[2] = -1;
-                }
+                hero.completeQuest(2);
+                hero.setQuestReport(2, 12, -1);
             }
             break;
         case 29:

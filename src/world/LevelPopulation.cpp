@@ -1,14 +1,14 @@
 // The population's dispatch by record kind and its choice of class by type and parameters.
 #include "world/LevelPopulation.h"
 
-#include "actors/DungeonObject.h"
-#include "actors/Monster.h"
-#include "actors/Towner.h"
 #include "app/base/Random.h"
 #include "gfx/NamedColors.h"
-#include "items/ItemBase.h"
+#include "world/GroundItem.h"
 #include "world/Level.h"
 #include "world/LightMap.h"
+#include "world/MapMonster.h"
+#include "world/MapObject.h"
+#include "world/MapTowner.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 
@@ -73,7 +73,7 @@ MonsterClass monsterClassOfAiKind(std::int32_t aiKind) {
     }
 }
 
-Monster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
+MapMonster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
                        std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags) {
     EntityFactory& factory = world.factory();
     const std::int32_t unique = record.p0;
@@ -87,15 +87,12 @@ Monster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record
         aiKind = factory.monsterAiKind(record.type);
     }
     const MonsterClass monsterClass = monsterClassOfAiKind(aiKind);
-    Monster* monster =
+    MapMonster* monster =
         factory.createMonster(monsterClass, record.type, cellOf(record, offsetX, offsetY),
                               monsterClass == MonsterClass::Golem ? owner : nullptr);
     if (!monster) return nullptr;
-    monster->params[0] = record.p0;
-    monster->params[1] = record.p1;
-    monster->params[2] = record.p2;
-    monster->params[3] = record.p3;
-    world.addMonster(flags ? World::kBind : 0, monster);
+    monster->setSpawnParams(record);
+    world.add(flags ? World::kBind : 0, monster);
     return monster;
 }
 
@@ -165,13 +162,10 @@ bool createObjectFromRecord(World& world, const SpawnRecord& record, std::int32_
     ObjectSpec spec;
     if (!objectSpecOf(record, spec)) return false;
     spec.cell = cellOf(record, offsetX, offsetY);
-    DungeonObject* object = world.factory().createObject(spec);
+    MapObject* object = world.factory().createObject(spec);
     if (!object) return false;
-    object->params[0] = record.p0;
-    object->params[1] = record.p1;
-    object->params[2] = record.p2;
-    object->params[3] = record.p3;
-    world.addObject(flags ? World::kBind : 0, object);
+    object->setSpawnParams(record);
+    world.add(flags ? World::kBind : 0, object);
     return true;
 }
 
@@ -237,9 +231,9 @@ bool createItemFromRecord(Level& level, World& world, const SpawnRecord& record,
                           std::int32_t offsetX, std::int32_t offsetY) {
     ItemSpec spec;
     itemSpecOf(record, static_cast<std::int32_t>(level.levelValue), world.factory(), spec);
-    ITM_BASE* item = world.factory().createItem(spec);
+    GroundItem* item = world.factory().createItem(spec);
     if (!item) return false;
-    item->recordParameter = record.p0;
+    item->setRecordParameter(record.p0);
     const bool silent = spec.itemClass != ItemClass::Unique;
     if (!world.dropItem(item, cellOf(record, offsetX, offsetY), true, silent)) {
         delete item;
@@ -250,19 +244,13 @@ bool createItemFromRecord(Level& level, World& world, const SpawnRecord& record,
 
 bool createTownerFromRecord(World& world, const PopulationSource& source, const SpawnRecord& record,
                             std::int32_t offsetX, std::int32_t offsetY) {
-    EntityFactory& factory = world.factory();
     const bool cow = record.type == 2;
-    Towner* towner =
-        factory.createTowner(cow, cellOf(record, offsetX, offsetY), record.type, record.p0);
+    MapTowner* towner = world.factory().createTowner(cow, cellOf(record, offsetX, offsetY),
+                                                     record.type, record.p0);
     if (!towner) return false;
-    if (!cow && factory.townerHasRepeatSegment(record.type))
-        towner->flags |= Towner::kRepeatSegment;
-    world.addTowner(towner, World::kBind);
+    world.add(World::kBind, towner);
     std::vector<RouteStep> steps;
-    if (source.route && source.route(record.type, steps)) {
-        towner->route = steps;
-        towner->routePosition = 0;
-    }
+    if (source.route && source.route(record.type, steps)) towner->setRoute(steps);
     return true;
 }
 
@@ -276,8 +264,8 @@ bool placeLayoutObjects(const PopulationSource& source, World& world, std::uint8
         spec.cell = {r.x, r.y};
         spec.value = r.value;
         spec.flag = r.third == 0;
-        if (DungeonObject* object = world.factory().createObject(spec)) {
-            world.addObject(flags ? World::kBind : 0, object);
+        if (MapObject* object = world.factory().createObject(spec)) {
+            world.add(flags ? World::kBind : 0, object);
         }
     }
     return true;

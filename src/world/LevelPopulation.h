@@ -11,7 +11,7 @@
 
 class Level;
 class World;
-class Monster;
+class MapMonster;
 class HitTarget;
 
 // What the population reads of a map block.
@@ -62,6 +62,6 @@ bool createItemFromRecord(Level& level, World& world, const SpawnRecord& record,
                           std::int32_t offsetX, std::int32_t offsetY);
 bool createTownerFromRecord(World& world, const PopulationSource& source, const SpawnRecord& record,
                             std::int32_t offsetX, std::int32_t offsetY);
-Monster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
+MapMonster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
                        std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags);
 bool placeLayoutObjects(const PopulationSource& source, World& world, std::uint8_t flags);

@@ -1,6 +1,6 @@
+// The default level services: the level tables and graphics the resource manager reads.
 #include "world/LevelServices.h"
 
-#include "actors/MonsterTables.h"
 #include "world/LevelDataFiles.h"
 #include "world/assets/ResourceManager.h"
 #include "world/TileGrid.h"
@@ -33,17 +33,6 @@ void LevelServices::loadMissileGraphics(std::int32_t kind) {
 
 void LevelServices::loadObjectGraphics(std::int32_t id) {
     ResourceManager::instance().loadObjectGraphics(id);
-}
-
-void LevelServices::loadMonsterGraphics(std::int32_t type) {
-    const actors::MonsterType& row = actors::monsterType(type);
-    const int kind = row.graphicsId;
-    const int translation = row.colourTranslation;
-    ResourceManager& resources = ResourceManager::instance();
-    if (!resources.hasMonsterGraphics(kind)) resources.loadMonsterGraphics(kind);
-    if (!resources.hasMonsterColourVariant(kind, translation)) {
-        resources.loadMonsterColourVariant(kind, translation);
-    }
 }
 
 LevelServices& LevelServices::defaults() {

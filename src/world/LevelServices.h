@@ -1,15 +1,15 @@
 // What a level asks of the rest of the game while it is built, loaded, played and left: its
 // tables and graphics, the palettes, the panels and the action manager, sounds, movies and
 // the screen shake, the hero's parts and the game's progress table. The roof of the program
-// wires the real ones; the defaults read the level tables and graphics through the resource
-// manager and do nothing else.
+// wires the real ones; the defaults read the level tables and the graphics of items, missiles
+// and objects through the resource manager and do nothing else.
 #pragma once
 #include <cstdint>
 #include <memory>
 
 class EntityFactory;
 class Level;
-class Player;
+class MapHero;
 class TileGrid;
 class World;
 class WorldServices;
@@ -25,6 +25,8 @@ class LevelServices {
     // level), else the shared ones of worldServices(), else the world's defaults.
     virtual std::unique_ptr<WorldServices> makeWorldServices(Level& level);
     virtual WorldServices* worldServices() { return nullptr; }
+    // The factory the level's population makes its entities with; null: the world's default,
+    // which knows only the map effects.
     virtual EntityFactory* entityFactory() { return nullptr; }
 
     // The start of loading and the end of a level.
@@ -52,11 +54,11 @@ class LevelServices {
     virtual void loadMissileGraphics(std::int32_t kind);
     virtual void loadObjectGraphics(std::int32_t id);
     // The monster table's graphics kind and colour translation of the type, loaded unless
-    // already there.
-    virtual void loadMonsterGraphics(std::int32_t type);
+    // already there; the defaults know no monster table and load nothing.
+    virtual void loadMonsterGraphics(std::int32_t type) {}
 
     // Onload events and the hero.
-    virtual void rescanEquipment(Player& hero) {}
+    virtual void rescanEquipment(MapHero& hero) {}
     virtual void openLevelPortal(World& world, std::int32_t id) {}
     // Key 0 of the progress table starts its count from 0 to max unless it is running.
     virtual void startProgressTimer(std::int32_t key, std::int32_t max) {}

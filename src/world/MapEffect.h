@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "combat/HitRecord.h"
+#include "world/HitRecord.h"
 #include "world/CellPosition.h"
 #include "world/Entity.h"
 #include "world/LightMap.h"

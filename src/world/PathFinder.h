@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/base/TilePoint.h"
-#include "hero/PlayerCommand.h"
+#include "world/PlayerCommand.h"
 #include "world/PointerArray.h"
 
 class TileGrid;

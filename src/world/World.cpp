@@ -5,23 +5,23 @@
 #include <deque>
 #include <set>
 
-#include "actors/DungeonObject.h"
-#include "actors/Monster.h"
-#include "actors/Towner.h"
-#include "combat/Missile.h"
-#include "hero/Player.h"
-#include "items/ItemBase.h"
 #include "world/EntityFactory.h"
+#include "world/GroundItem.h"
 #include "world/Level.h"
 #include "world/LightMap.h"
 #include "world/MapEffect.h"
+#include "world/MapHero.h"
+#include "world/MapMissile.h"
+#include "world/MapMonster.h"
+#include "world/MapObject.h"
+#include "world/MapTowner.h"
 #include "world/Portal.h"
 #include "world/TileGrid.h"
 #include "world/TransitionArea.h"
 #include "world/VisionMap.h"
 #include "world/WorldServices.h"
 
-Monster* HoveredMonster = nullptr;
+MapMonster* HoveredMonster = nullptr;
 std::int32_t CurrentDifficulty = 0;
 
 namespace {
@@ -60,80 +60,65 @@ World::World(Level& level, WorldServices* services, EntityFactory* factory)
 World::~World() {
     CurrentWorld& current = CurrentWorld::instance();
     if (current.world == this) current = CurrentWorld{};
-    if (hero_ && hero_->grid == &grid_) hero_->grid = nullptr;
+    if (hero_ && hero_->standingGrid() == &grid_) hero_->standOn(nullptr);
     if (HoveredMonster) {
-        for (Monster* m : monsters_) {
+        for (MapMonster* m : monsters_) {
             if (m == HoveredMonster) HoveredMonster = nullptr;
         }
     }
-    deleteAll(objects_);
-    deleteAll(missiles_);
-    deleteAll(effects_);
-    deleteAll(monsters_);
-    deleteAll(groundItems_);
-    deleteAll(towners_);
+    // What still waits to join belongs to nobody else: it goes with the world.
+    objects_.deleteAll();
+    missiles_.deleteAll();
+    effects_.deleteAll();
+    monsters_.deleteAll();
+    groundItems_.deleteAll();
+    towners_.deleteAll();
     deleteAll(transitionAreas_);
     for (auto& entry : portals_) delete entry.second;
     portals_.clear();
-    // What still waits to join belongs to nobody else: it goes with the world.
-    deleteAll(pendingObjects_);
-    deleteAll(pendingMonsters_);
-    deleteAll(pendingTowners_);
-    deleteAll(pendingMissiles_);
-    deleteAll(pendingEffects_);
 }
 
-bool World::addObject(std::uint8_t flags, DungeonObject* object) {
-    if (flags & kPending) {
-        pendingObjects_.push(object);
-        return true;
-    }
-    objects_.push(object);
-    if (flags & kBind) object->bindLevel(level_);
-    return true;
+namespace {
+
+bool bindsNow(std::uint8_t flags) {
+    return !(flags & World::kPending) && (flags & World::kBind);
 }
 
-bool World::addMonster(std::uint8_t flags, Monster* monster) {
-    if (flags & kPending) {
-        pendingMonsters_.push(monster);
-        return true;
-    }
-    monsters_.push(monster);
-    if (flags & kBind) {
-        monster->placeOnLevel(level_);
-        monster->setPower(monsterPower_);
-    }
-    return true;
+}  // namespace
+
+template <class T>
+std::int32_t World::join(EntityList<T>& list, std::uint8_t flags, T* entity) {
+    const std::int32_t count = list.add(entity, (flags & kPending) != 0);
+    if (bindsNow(flags) && list.joining() == Joining::Bound) entity->bindLevel(level_);
+    return count;
 }
 
-std::int32_t World::addTowner(Towner* towner, std::uint8_t flags) {
-    if (flags & kPending) {
-        pendingTowners_.push(towner);
-        return pendingTowners_.count();
-    }
-    towners_.push(towner);
-    if (flags & kBind) return towner->placeOnLevel(level_);
-    return towners_.count();
+std::int32_t World::add(std::uint8_t flags, MapObject* object) {
+    return join(objects_, flags, object);
 }
 
-std::int32_t World::addMissile(std::uint8_t flags, Missile* missile) {
-    PointerArray<Missile>& list = (flags & kPending) ? pendingMissiles_ : missiles_;
-    list.push(missile);
-    return list.count();
+std::int32_t World::add(std::uint8_t flags, MapMonster* monster) {
+    const std::int32_t count = join(monsters_, flags, monster);
+    if (bindsNow(flags)) monster->setPower(monsterPower_);
+    return count;
 }
 
-std::int32_t World::addEffect(std::uint8_t flags, MapEffect* effect) {
-    PointerArray<MapEffect>& list = (flags & kPending) ? pendingEffects_ : effects_;
-    list.push(effect);
-    return list.count();
+std::int32_t World::add(std::uint8_t flags, MapTowner* towner) {
+    return join(towners_, flags, towner);
+}
+
+std::int32_t World::add(std::uint8_t flags, MapMissile* missile) {
+    return join(missiles_, flags, missile);
+}
+
+std::int32_t World::add(std::uint8_t flags, MapEffect* effect) {
+    return join(effects_, flags, effect);
 }
 
 bool World::moveTownerByType(std::int32_t type, TilePoint cell) {
-    for (Towner* t : towners_) {
-        if (t->townerType != type) continue;
-        t->location = cell;
-        t->walkTarget = cell;
-        if (t->flags & Towner::kBound) t->placeOnLevel(level_);
+    for (MapTowner* t : towners_) {
+        if (t->townerType() != type) continue;
+        t->moveTo(cell);
         return true;
     }
     return false;
@@ -152,7 +137,7 @@ void World::addTransitionArea(TransitionArea* area) {
     area->labelY = top - 17;
 }
 
-bool World::dropItem(ITM_BASE* item, TilePoint cell, bool exact, bool silent) {
+bool World::dropItem(GroundItem* item, TilePoint cell, bool exact, bool silent) {
     if (!item) return false;
     TilePoint chosen = cell;
     if (!exact) {
@@ -185,7 +170,7 @@ bool World::dropItem(ITM_BASE* item, TilePoint cell, bool exact, bool silent) {
     const TileCell* c = grid_.cellAt(chosen);
     const std::int32_t px = c ? c->left + 32 : TileGrid::centreX(chosen);
     const std::int32_t py = c ? c->top + 16 : TileGrid::centreY(chosen);
-    groundItems_.push(item);
+    groundItems_.add(item, false);
     item->placeOnGround(chosen, px, py);
     if (!silent) item->playDropSound();
     grid_.markCellOccupied(chosen.x, chosen.y);
@@ -193,12 +178,10 @@ bool World::dropItem(ITM_BASE* item, TilePoint cell, bool exact, bool silent) {
 }
 
 void World::removeTownerByType(std::int32_t type) {
-    for (std::int32_t i = 0; i < towners_.count(); ++i) {
-        if (towners_[i]->townerType == type) {
-            Towner* doomed = towners_[i];
-            towners_.removeAt(i);
-            visibleTowners_.remove(doomed);
-            delete doomed;
+    for (MapTowner* t : towners_) {
+        if (t->townerType() == type) {
+            towners_.forget(t);
+            delete t;
             return;
         }
     }
@@ -281,7 +264,7 @@ bool World::unregisterOccupant(const EntityRef& key) {
 
 void World::registerHeroTarget() {
     if (!hero_) return;
-    targets_.emplace(EntityKey(hero_->presence.entityRef()), &hero_->presence);
+    targets_.emplace(EntityKey(hero_->entityRef()), hero_);
 }
 
 void World::queueAreaEvent(TilePoint cell, std::int32_t radius, std::int32_t type, std::int32_t d0,
@@ -291,46 +274,41 @@ void World::queueAreaEvent(TilePoint cell, std::int32_t radius, std::int32_t typ
 
 void World::setMonsterPower(std::int32_t power) {
     monsterPower_ = power;
-    for (Monster* m : monsters_) m->setPower(power);
+    for (MapMonster* m : monsters_) m->setPower(power);
 }
 
-void World::bindHero(Player& hero) {
+void World::bindHero(MapHero& hero) {
     services_->resetLabels();
     labelsBound_ = true;
     refreshCellTargets(true);
     hero_ = &hero;
-    hero.grid = &grid_;
+    hero.standOn(&grid_);
     sight_ = level_.sight();
     slowDownMs = 0;
     slowDownPercent = 0;
-    players_.push(&hero.presence);
+    players_.push(&hero);
     CurrentWorld::instance() = {1, this};
 }
 
 void World::unbindHero() {
     CurrentWorld::instance() = CurrentWorld{};
-    visibleMonsters_.clear();
+    monsters_.clearVisible();
     dimMonsters_.clear();
     players_.clear();
     if (hero_) {
-        unregisterTarget(hero_->presence.entityRef());
-        hero_->grid = nullptr;
+        unregisterTarget(hero_->entityRef());
+        hero_->standOn(nullptr);
     }
     hero_ = nullptr;
     sight_ = nullptr;
     HoveredMonster = nullptr;
-    for (DungeonObject* o : objects_) o->unbindLevel();
+    for (MapObject* o : objects_) o->unbindLevel();
     LightManager* lights = level_.lights();
-    for (Monster* m : monsters_) {
-        m->unbindLevel();
-        m->flags &= ~Monster::kPlaced;
+    for (MapMonster* m : monsters_) {
+        m->leaveLevel(lights);
         unregisterTarget(m->entityRef());
-        if (m->lightSlot >= 0 && m->lightSlot < LightManager::kMovingSlots) {
-            if (lights) lights->setMovingLight(m->lightSlot, nullptr);
-            m->lightSlot = -1;
-        }
     }
-    for (Towner* t : towners_) t->flags &= ~Towner::kBound;
+    for (MapTowner* t : towners_) t->leaveLevel();
     for (auto& entry : portals_) {
         Portal* p = entry.second;
         if (p->shines && p->bound) {
@@ -340,11 +318,11 @@ void World::unbindHero() {
         p->bound = false;
     }
     for (MapEffect* e : effects_) e->releaseLight();
-    for (Missile* m : missiles_) m->releaseLight();
+    for (MapMissile* m : missiles_) m->releaseLight();
     visiblePortals_.clear();
-    visibleItems_.clear();
-    visibleTowners_.clear();
-    visibleObjects_.clear();
+    groundItems_.clearVisible();
+    towners_.clearVisible();
+    objects_.clearVisible();
     refreshCellTargets(false);
     services_->resetLabels();
     labelsBound_ = false;
@@ -352,8 +330,9 @@ void World::unbindHero() {
 
 void World::collectObjectTypes(std::vector<std::int32_t>& out) const {
     std::set<std::int32_t> seen;
-    for (DungeonObject* o : objects_) {
-        if (seen.insert(o->objectType).second) out.push_back(o->objectType);
+    for (MapObject* o : objects_) {
+        const std::int32_t type = o->objectType();
+        if (seen.insert(type).second) out.push_back(type);
     }
 }
 
@@ -362,15 +341,12 @@ void World::collectMonsterTypes(std::vector<std::int32_t>& out) const {
     auto add = [&](std::int32_t t) {
         if (seen.insert(t).second) out.push_back(t);
     };
-    for (Monster* m : monsters_) {
-        const std::int32_t t = m->type;
+    for (MapMonster* m : monsters_) {
         // Monsters that call others up bring those types with them.
-        if (t == 103 || t == 104) add(15);
-        if (t == 105 || t == 106 || t == 107 || t == 113) {
-            add(16);
-            add(17);
-        }
-        add(t);
+        std::int32_t calledUp[2];
+        const std::int32_t called = m->calledUpTypes(calledUp);
+        for (std::int32_t i = 0; i < called; ++i) add(calledUp[i]);
+        add(m->monsterType());
     }
 }
 
@@ -379,17 +355,18 @@ void World::collectEffectAndMissileKinds(std::vector<std::int32_t>& out) const {
     for (MapEffect* e : effects_) {
         if (seen.insert(e->graphicKind).second) out.push_back(e->graphicKind);
     }
-    for (Missile* m : missiles_) {
-        if (seen.insert(m->graphicKind).second) out.push_back(m->graphicKind);
+    for (MapMissile* m : missiles_) {
+        const std::int32_t kind = m->graphicsKind();
+        if (seen.insert(kind).second) out.push_back(kind);
     }
 }
 
 void World::bindObjects() {
-    for (DungeonObject* o : objects_) o->bindLevel(level_);
+    objects_.bindAll(level_);
 }
 
 void World::bindMonsters() {
-    for (Monster* m : monsters_) m->placeOnLevel(level_);
+    monsters_.bindAll(level_);
 }
 
 void World::bindPortals() {
@@ -397,34 +374,25 @@ void World::bindPortals() {
 }
 
 void World::bindEffects() {
-    for (MapEffect* e : effects_) e->bindLevel(level_);
-    while (!pendingEffects_.empty()) {
-        MapEffect* e = pendingEffects_.pop();
-        e->bindLevel(level_);
-        effects_.push(e);
-    }
+    effects_.bindAll(level_);
 }
 
 void World::bindMissiles() {
-    for (Missile* m : missiles_) m->bindLevel(level_);
-    while (!pendingMissiles_.empty()) {
-        Missile* m = pendingMissiles_.pop();
-        m->bindLevel(level_);
-        missiles_.push(m);
-    }
+    missiles_.bindAll(level_);
 }
 
 void World::bindTowners() {
-    for (Towner* t : towners_) t->placeOnLevel(level_);
+    towners_.bindAll(level_);
 }
 
 void World::markOccupiedCells() {
-    if (hero_) hero_->presence.markCellOccupied();
-    for (DungeonObject* o : objects_) o->markCellOccupied();
-    for (Monster* m : monsters_) m->markCellOccupied();
-    for (Towner* t : towners_) t->markCellOccupied();
-    for (ITM_BASE* item : groundItems_) {
-        grid_.markCellOccupied(item->groundCell.x, item->groundCell.y);
+    if (hero_) hero_->markCellOccupied();
+    for (MapObject* o : objects_) o->markCellOccupied();
+    for (MapMonster* m : monsters_) m->markCellOccupied();
+    for (MapTowner* t : towners_) t->markCellOccupied();
+    for (GroundItem* item : groundItems_) {
+        const TilePoint cell = item->cell();
+        grid_.markCellOccupied(cell.x, cell.y);
     }
 }
 
@@ -437,8 +405,7 @@ bool World::inView(TilePoint cell) const {
     return sight_ && sight_->has(cell.x, cell.y, kSightInView);
 }
 
-void World::forgetGroundItem(ITM_BASE* item) {
-    groundItems_.remove(item);
-    visibleItems_.remove(item);
+void World::forgetGroundItem(GroundItem* item) {
+    groundItems_.forget(item);
     services_->forgetLabels(item->entityRef());
 }

@@ -1,7 +1,8 @@
 // Everything that exists on the level in play apart from the tiles: dungeon objects,
 // monsters, missiles, map effects, ground items, town people, portals, transition areas and
-// the hero as a target. Each kind has an owning list, a pending list for what is made while
-// an update runs, and visible lists rebuilt from the sight map at each update.
+// the hero as a target, each known by the interface the world asks it through. Each kind of
+// entity is one entity list: an owning list, a pending list for what is made while an update
+// runs, and a visible list rebuilt from the sight map at each update.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -10,19 +11,20 @@
 
 #include "app/base/EntityRef.h"
 #include "app/base/TilePoint.h"
+#include "world/EntityList.h"
 #include "world/PointerArray.h"
 
+class GroundItem;
 class Level;
+class MapEffect;
+class MapHero;
+class MapMissile;
+class MapMonster;
+class MapObject;
+class MapTowner;
 class TileGrid;
 class VisionMap;
-class Player;
-class DungeonObject;
-class Monster;
-class Missile;
-class MapEffect;
 struct LevelTransition;
-class ITM_BASE;
-class Towner;
 class Portal;
 class TransitionArea;
 class HitTarget;
@@ -59,7 +61,7 @@ struct CurrentWorld {
 };
 
 // The living, visible monster under the pointer, whose life bar the target bar shows.
-extern Monster* HoveredMonster;
+extern MapMonster* HoveredMonster;
 // The difficulty (0..3) the monster code reads, published by the world of the level.
 extern std::int32_t CurrentDifficulty;
 
@@ -68,7 +70,6 @@ class World {
     // Adder flag bits.
     static constexpr std::uint8_t kBind = 1;
     static constexpr std::uint8_t kPending = 2;
-    static constexpr std::int32_t kMissileFloodSize = 2500;
 
     // Services and factory may be null: the defaults answer then.
     World(Level& level, WorldServices* services = nullptr, EntityFactory* factory = nullptr);
@@ -81,17 +82,19 @@ class World {
     WorldServices& services() { return *services_; }
     EntityFactory& factory() { return *factory_; }
 
-    // Adding.
-    bool addObject(std::uint8_t flags, DungeonObject* object);
-    bool addMonster(std::uint8_t flags, Monster* monster);
-    std::int32_t addTowner(Towner* towner, std::uint8_t flags);
-    std::int32_t addMissile(std::uint8_t flags, Missile* missile);
-    std::int32_t addEffect(std::uint8_t flags, MapEffect* effect);
+    // Adding: with kPending into the kind's pending list, else into its own list, bound to the
+    // level at once with kBind where the kind joins bound (a monster also takes the world's
+    // power). The count of the list it joined.
+    std::int32_t add(std::uint8_t flags, MapObject* object);
+    std::int32_t add(std::uint8_t flags, MapMonster* monster);
+    std::int32_t add(std::uint8_t flags, MapTowner* towner);
+    std::int32_t add(std::uint8_t flags, MapMissile* missile);
+    std::int32_t add(std::uint8_t flags, MapEffect* effect);
     void addTransitionArea(TransitionArea* area);
     // Puts an item on the ground: on the cell itself with exact, else on the nearest free
     // cell reachable without crossing any SOL bit. False (the caller keeps the item) when
     // the item is null or no cell was found.
-    bool dropItem(ITM_BASE* item, TilePoint cell, bool exact, bool silent);
+    bool dropItem(GroundItem* item, TilePoint cell, bool exact, bool silent);
 
     // Removing.
     void removeTownerByType(std::int32_t type);
@@ -130,7 +133,7 @@ class World {
     std::int32_t monsterPower() const { return monsterPower_; }
 
     // Level lifecycle.
-    void bindHero(Player& hero);
+    void bindHero(MapHero& hero);
     void unbindHero();
     void collectObjectTypes(std::vector<std::int32_t>& out) const;
     void collectMonsterTypes(std::vector<std::int32_t>& out) const;
@@ -156,7 +159,7 @@ class World {
     void updateItems(std::int32_t dt);
     void updateTowners(std::int32_t dt);
     // 2500 entries of a list make 100.
-    static std::int32_t floodLoad(std::int32_t count);
+    static std::int32_t floodLoad(std::int32_t count) { return ::floodLoad(count); }
 
     // Spawning while the game runs.
     bool spawnObject(std::int32_t objectType, TilePoint cell);
@@ -178,7 +181,7 @@ class World {
     bool findTownerCell(std::int32_t type, TilePoint& cell) const;
     bool isHeroNearCraftingStation() const;
     HitTarget* targetAtCell(TilePoint cell);
-    HitTarget* findNearestPlayer(const Monster* filter, TilePoint cell, std::int32_t range);
+    HitTarget* findNearestPlayer(const MapMonster* filter, TilePoint cell, std::int32_t range);
     bool touchPlayerAt(const HitRecord& hit, TilePoint cell);
     void collectEntitiesAround(TilePoint centre, std::vector<TilePoint>& cells, std::int32_t rings,
                                std::int32_t maxCount, std::uint32_t excludeMask);
@@ -186,33 +189,24 @@ class World {
                                   std::int32_t rings, std::int32_t maxCount);
 
     // The lists, as the renderers and tests read them.
-    const PointerArray<DungeonObject>& objects() const { return objects_; }
-    const PointerArray<DungeonObject>& pendingObjects() const { return pendingObjects_; }
-    const PointerArray<DungeonObject>& visibleObjects() const { return visibleObjects_; }
+    const EntityList<MapObject>& objects() const { return objects_; }
+    const EntityList<MapMonster>& monsters() const { return monsters_; }
+    // The living monsters in view but out of the line of sight, listed while the hero code's
+    // switch asks for them.
+    const PointerArray<MapMonster>& dimMonsters() const { return dimMonsters_; }
+    const EntityList<MapMissile>& missiles() const { return missiles_; }
+    const EntityList<MapEffect>& effects() const { return effects_; }
+    const EntityList<GroundItem>& groundItems() const { return groundItems_; }
+    const EntityList<MapTowner>& towners() const { return towners_; }
     const std::map<std::int32_t, Portal*>& portals() const { return portals_; }
     const PointerArray<Portal>& visiblePortals() const { return visiblePortals_; }
-    const PointerArray<Monster>& monsters() const { return monsters_; }
-    const PointerArray<Monster>& pendingMonsters() const { return pendingMonsters_; }
-    const PointerArray<Monster>& visibleMonsters() const { return visibleMonsters_; }
-    const PointerArray<Monster>& dimMonsters() const { return dimMonsters_; }
-    const PointerArray<Missile>& missiles() const { return missiles_; }
-    const PointerArray<Missile>& pendingMissiles() const { return pendingMissiles_; }
-    const PointerArray<Missile>& visibleMissiles() const { return visibleMissiles_; }
-    const PointerArray<MapEffect>& effects() const { return effects_; }
-    const PointerArray<MapEffect>& pendingEffects() const { return pendingEffects_; }
-    const PointerArray<MapEffect>& visibleEffects() const { return visibleEffects_; }
-    const PointerArray<ITM_BASE>& groundItems() const { return groundItems_; }
-    const PointerArray<ITM_BASE>& visibleItems() const { return visibleItems_; }
-    const PointerArray<Towner>& towners() const { return towners_; }
-    const PointerArray<Towner>& pendingTowners() const { return pendingTowners_; }
-    const PointerArray<Towner>& visibleTowners() const { return visibleTowners_; }
     const PointerArray<HitTarget>& players() const { return players_; }
     const PointerArray<TransitionArea>& transitionAreas() const { return transitionAreas_; }
     const std::vector<std::int32_t>& monsterTypePool() const { return monsterTypePool_; }
     const std::map<EntityKey, HitTarget*>& targets() const { return targets_; }
     const std::map<EntityKey, HitTarget*>& occupants() const { return occupants_; }
     std::size_t pendingAreaEvents() const { return areaEvents_.size(); }
-    Player* hero() const { return hero_; }
+    MapHero* hero() const { return hero_; }
     VisionMap* sight() const { return sight_; }
 
     EntityRef hovered{0, -1, false};
@@ -224,36 +218,27 @@ class World {
     // "Seen": in the view area and in the line of sight.
     bool isSeen(TilePoint cell) const;
     bool inView(TilePoint cell) const;
-    void forgetGroundItem(ITM_BASE* item);
+    void forgetGroundItem(GroundItem* item);
+    template <class T>
+    std::int32_t join(EntityList<T>& list, std::uint8_t flags, T* entity);
 
     Level& level_;
     TileGrid& grid_;
     WorldServices* services_;
     EntityFactory* factory_;
     VisionMap* sight_ = nullptr;
-    Player* hero_ = nullptr;
+    MapHero* hero_ = nullptr;
     bool labelsBound_ = false;
 
-    PointerArray<DungeonObject> objects_{128, Growth::OneAndHalf};
-    PointerArray<DungeonObject> pendingObjects_{32, Growth::Double};
-    PointerArray<DungeonObject> visibleObjects_{32, Growth::Double};
+    EntityList<MapObject> objects_{Joining::Bound};
     std::map<std::int32_t, Portal*> portals_;
     PointerArray<Portal> visiblePortals_{32, Growth::Double};
-    PointerArray<Monster> monsters_{128, Growth::OneAndHalf};
-    PointerArray<Monster> pendingMonsters_{32, Growth::Double};
-    PointerArray<Monster> visibleMonsters_{32, Growth::Double};
-    PointerArray<Monster> dimMonsters_{32, Growth::Double};
-    PointerArray<Missile> missiles_{128, Growth::OneAndHalf};
-    PointerArray<Missile> pendingMissiles_{32, Growth::Double};
-    PointerArray<Missile> visibleMissiles_{32, Growth::Double};
-    PointerArray<MapEffect> effects_{128, Growth::OneAndHalf};
-    PointerArray<MapEffect> pendingEffects_{32, Growth::Double};
-    PointerArray<MapEffect> visibleEffects_{32, Growth::Double};
-    PointerArray<ITM_BASE> groundItems_{128, Growth::OneAndHalf};
-    PointerArray<ITM_BASE> visibleItems_{32, Growth::Double};
-    PointerArray<Towner> towners_{128, Growth::OneAndHalf};
-    PointerArray<Towner> pendingTowners_{32, Growth::Double};
-    PointerArray<Towner> visibleTowners_{32, Growth::Double};
+    EntityList<MapMonster> monsters_{Joining::Bound};
+    PointerArray<MapMonster> dimMonsters_{32, Growth::Double};
+    EntityList<MapMissile> missiles_{Joining::Flooded};
+    EntityList<MapEffect> effects_{Joining::Flooded};
+    EntityList<GroundItem> groundItems_{Joining::Bound};
+    EntityList<MapTowner> towners_{Joining::Bound};
     std::vector<AreaEvent> areaEvents_;
     PointerArray<HitTarget> players_{128, Growth::OneAndHalf};
     std::map<EntityKey, HitTarget*> targets_;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/DungeonObject.h"
-#include "actors/Monster.h"
-#include "actors/Towner.h"
 #include "app/base/Geometry.h"
 #include "app/base/Random.h"
-#include "hero/Player.h"
-#include "items/ItemBase.h"
 #include "render/base/Camera.h"
+#include "world/GroundItem.h"
+#include "world/MapHero.h"
+#include "world/MapMonster.h"
+#include "world/MapObject.h"
+#include "world/MapTowner.h"
 #include "world/Portal.h"
 #include "world/TileGrid.h"
 #include "world/TransitionArea.h"
@@ -49,14 +49,15 @@ std::int32_t World::pickEntitiesAt(EntityRef& result, std::int32_t pointerX,
     const std::int32_t x = pointerX + camera.x;
     const std::int32_t y = pointerY + camera.y;
     std::vector<EntityRef> candidates;
-    if (Monster* m = closestHit(visibleMonsters_, x, y, [](Monster* c) { return c->isAlive(); })) {
+    if (MapMonster* m =
+            closestHit(monsters_.visible(), x, y, [](MapMonster* c) { return c->isAlive(); })) {
         candidates.push_back(m->entityRef());
     }
-    if (Towner* t = closestHit(visibleTowners_, x, y,
-                               [](Towner* c) { return (c->flags & Towner::kActive) != 0; })) {
+    if (MapTowner* t =
+            closestHit(towners_.visible(), x, y, [](MapTowner* c) { return c->isActive(); })) {
         candidates.push_back(t->entityRef());
     }
-    if (DungeonObject* o = closestHit(visibleObjects_, x, y, [](DungeonObject*) { return true; })) {
+    if (MapObject* o = closestHit(objects_.visible(), x, y, [](MapObject*) { return true; })) {
         candidates.push_back(o->entityRef());
     }
     for (Portal* p : visiblePortals_) {
@@ -69,7 +70,7 @@ std::int32_t World::pickEntitiesAt(EntityRef& result, std::int32_t pointerX,
         }
     }
     if (!services_->showAllItemLabels()) {
-        for (ITM_BASE* item : visibleItems_) {
+        for (GroundItem* item : groundItems_.visible()) {
             if (item->hitTest(x, y)) {
                 candidates.push_back(item->entityRef());
                 break;
@@ -110,7 +111,7 @@ bool World::findEntityCell(const EntityRef& ref, TilePoint& cell, std::uint32_t 
             }
             break;
         case kObjectKind:
-            for (DungeonObject* o : objects_) {
+            for (MapObject* o : objects_) {
                 if (sameId(o->entityRef(), ref)) {
                     at = o->cell();
                     found = true;
@@ -119,7 +120,7 @@ bool World::findEntityCell(const EntityRef& ref, TilePoint& cell, std::uint32_t 
             }
             break;
         case kItemKind:
-            for (ITM_BASE* item : visibleItems_) {
+            for (GroundItem* item : groundItems_.visible()) {
                 if (sameId(item->entityRef(), ref)) {
                     at = item->cell();
                     found = true;
@@ -128,7 +129,7 @@ bool World::findEntityCell(const EntityRef& ref, TilePoint& cell, std::uint32_t 
             }
             break;
         case kTownerKind:
-            for (Towner* t : visibleTowners_) {
+            for (MapTowner* t : towners_.visible()) {
                 if (sameId(t->entityRef(), ref)) {
                     at = t->cell();
                     found = true;
@@ -137,7 +138,7 @@ bool World::findEntityCell(const EntityRef& ref, TilePoint& cell, std::uint32_t 
             }
             break;
         case kMonsterKind:
-            for (Monster* m : visibleMonsters_) {
+            for (MapMonster* m : monsters_.visible()) {
                 if (sameId(m->entityRef(), ref)) {
                     at = m->nearestOccupiedCell(cell);
                     found = true;
@@ -154,17 +155,17 @@ bool World::findEntityCell(const EntityRef& ref, TilePoint& cell, std::uint32_t 
 
 void World::interactWithEntity(const EntityRef& ref, TilePoint cell) {
     if (!hero_) return;
-    for (DungeonObject* o : visibleObjects_) {
+    for (MapObject* o : objects_.visible()) {
         if (o->entityRef().id != ref.id) continue;
         if (o->cell() == cell) o->operate(hero_);
         return;
     }
-    for (Towner* t : visibleTowners_) {
-        if (!(t->flags & Towner::kActive) || t->entityRef().id != ref.id) continue;
+    for (MapTowner* t : towners_.visible()) {
+        if (!t->isActive() || t->entityRef().id != ref.id) continue;
         if (t->cell() == cell) t->talk(*hero_);
         return;
     }
-    for (Monster* m : visibleMonsters_) {
+    for (MapMonster* m : monsters_.visible()) {
         if (!m->isAlive() || m->entityRef().id != ref.id) continue;
         if (m->cell() == cell) m->interact(*hero_);
         return;
@@ -172,7 +173,7 @@ void World::interactWithEntity(const EntityRef& ref, TilePoint cell) {
     for (auto& entry : portals_) {
         Portal* p = entry.second;
         if (p->state != Portal::kOpen || p->entityRef().id != ref.id) continue;
-        if (p->use(hero_->entityId)) return;
+        if (p->use(hero_->entityRef().id)) return;
         break;
     }
     for (TransitionArea* a : transitionAreas_) {
@@ -180,7 +181,7 @@ void World::interactWithEntity(const EntityRef& ref, TilePoint cell) {
         if (a->use()) return;
         break;
     }
-    for (ITM_BASE* item : visibleItems_) {
+    for (GroundItem* item : groundItems_.visible()) {
         if (item->entityRef().id != ref.id) continue;
         if (item->cell() != cell) return;
         services_->resetConsoleValues();
@@ -204,7 +205,7 @@ void World::interactWithEntity(const EntityRef& ref, TilePoint cell) {
 }
 
 void World::operateVisibleObjectAt(const EntityRef& ref, TilePoint cell) {
-    for (DungeonObject* o : visibleObjects_) {
+    for (MapObject* o : objects_.visible()) {
         if (o->entityRef().id != ref.id) continue;
         if (o->cell() == cell && hero_) o->interact(*hero_);
         return;
@@ -212,7 +213,7 @@ void World::operateVisibleObjectAt(const EntityRef& ref, TilePoint cell) {
 }
 
 bool World::operateObjectAt(TilePoint cell) {
-    for (DungeonObject* o : objects_) {
+    for (MapObject* o : objects_) {
         if (o->cell() == cell) {
             o->operate(hero_);
             return true;
@@ -222,7 +223,7 @@ bool World::operateObjectAt(TilePoint cell) {
 }
 
 void World::operateObjectById(std::int32_t linkId) {
-    for (DungeonObject* o : objects_) {
+    for (MapObject* o : objects_) {
         if (o->linkId() == linkId) {
             o->operate(nullptr);
             return;
@@ -231,18 +232,16 @@ void World::operateObjectById(std::int32_t linkId) {
 }
 
 bool World::callObjectsAt(TilePoint cell, std::int32_t eventType) {
-    for (DungeonObject* o : objects_) {
+    for (MapObject* o : objects_) {
         if (o->cell() != cell) continue;
-        if (eventType == 4) o->onEventType4();
-        if (eventType == 5) o->onEventType5();
-        if (eventType == 6) o->onEventType6();
+        o->onCellEvent(eventType);
     }
     return false;
 }
 
 bool World::findTownerCell(std::int32_t type, TilePoint& cell) const {
-    for (Towner* t : towners_) {
-        if (t->townerType == type) {
+    for (MapTowner* t : towners_) {
+        if (t->townerType() == type) {
             cell = t->cell();
             return true;
         }
@@ -252,9 +251,9 @@ bool World::findTownerCell(std::int32_t type, TilePoint& cell) const {
 
 bool World::isHeroNearCraftingStation() const {
     if (!hero_) return false;
-    const TilePoint h = hero_->presence.cell();
-    for (DungeonObject* o : objects_) {
-        if (o->objectType == 86 && tileDistance(h, o->cell()) < 2) return true;
+    const TilePoint h = hero_->cell();
+    for (MapObject* o : objects_) {
+        if (o->isCraftingStation() && tileDistance(h, o->cell()) < 2) return true;
     }
     return false;
 }
@@ -264,7 +263,7 @@ HitTarget* World::targetAtCell(TilePoint cell) {
     return c ? c->target : nullptr;
 }
 
-HitTarget* World::findNearestPlayer(const Monster* filter, TilePoint cell, std::int32_t range) {
+HitTarget* World::findNearestPlayer(const MapMonster* filter, TilePoint cell, std::int32_t range) {
     std::int32_t best = 1024;
     HitTarget* answer = nullptr;
     for (HitTarget* p : players_) {

@@ -9,7 +9,7 @@
 #include "world/MapBlock.h"
 
 class Entity;
-class ITM_BASE;
+class GroundItem;
 
 // A level change asked for by a stair, a passage or a portal.
 struct LevelRequest {
@@ -43,7 +43,7 @@ class WorldServices {
     virtual void resetConsoleValues() {}
 
     // The inventory takes a ground item: 0 taken, 1 taken into another item, 2..4 refused.
-    virtual std::int32_t autoPlaceItem(ITM_BASE& item) { return 2; }
+    virtual std::int32_t autoPlaceItem(GroundItem& item) { return 2; }
     // One of the hero's class speeches on the interface sound set.
     virtual void playHeroSpeech(std::int32_t speech) {}
 

@@ -1,12 +1,12 @@
 // What other code spawns while the game runs: looped animations, floor and animated effects,
 // random, chosen and summoned monsters.
-#include "actors/DungeonObject.h"
-#include "actors/Monster.h"
 #include "app/base/Random.h"
-#include "combat/HitRecord.h"
 #include "world/EntityFactory.h"
+#include "world/HitRecord.h"
 #include "world/LevelPopulation.h"
 #include "world/MapEffect.h"
+#include "world/MapMonster.h"
+#include "world/MapObject.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
@@ -20,9 +20,10 @@ bool World::spawnObject(std::int32_t objectType, TilePoint cell) {
     spec.objectClass = ObjectClass::LoopedAnim;
     spec.type = objectType;
     spec.cell = cell;
-    DungeonObject* object = factory_->createObject(spec);
+    MapObject* object = factory_->createObject(spec);
     if (!object) return false;
-    return addObject(kBind, object);
+    add(kBind, object);
+    return true;
 }
 
 void World::spawnEffect(std::int32_t graphicKind, bool forceAnimated, TilePoint cell) {
@@ -55,7 +56,7 @@ void World::spawnEffect(std::int32_t graphicKind, bool forceAnimated, TilePoint 
         // An animated effect with an empty hit record deals no damage.
         effect = factory_->createAnimatedEffect(graphicKind, kindBit, cell, HitRecord{}, level_);
     }
-    if (effect) addEffect(kPending, effect);
+    if (effect) add(kPending, effect);
 }
 
 void World::buildMonsterTypeList() {
@@ -85,10 +86,10 @@ bool World::spawnRandomMonster(TilePoint cell) {
 
 bool World::spawnMonster(std::int32_t p0, std::int32_t p1, std::int32_t p2, std::int32_t p3,
                          std::int32_t type, TilePoint cell) {
-    Monster* monster =
+    MapMonster* monster =
         createMonster(nullptr, *this, monsterRecord(type, cell, p0, p1, p2, p3), 0, 0, kBind);
     if (!monster) return false;
-    monster->flags |= Monster::kSpawnedInPlay;
+    monster->markSpawnedInPlay();
     return true;
 }
 

@@ -2,24 +2,20 @@
 // targets, then every kind of entity in a fixed order with its visible list rebuilt.
 #include <cmath>
 
-#include "actors/DungeonObject.h"
-#include "actors/Monster.h"
-#include "actors/Towner.h"
-#include "app/base/Random.h"
-#include "combat/Missile.h"
-#include "items/ItemBase.h"
+#include "world/GroundItem.h"
+#include "world/HitRecord.h"
 #include "world/Level.h"
 #include "world/MapEffect.h"
+#include "world/MapMissile.h"
+#include "world/MapMonster.h"
+#include "world/MapObject.h"
+#include "world/MapTowner.h"
 #include "world/Portal.h"
 #include "world/TileGrid.h"
 #include "world/TransitionArea.h"
 #include "world/VisionMap.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
-
-std::int32_t World::floodLoad(std::int32_t count) {
-    return static_cast<std::int32_t>(static_cast<double>(count) / kMissileFloodSize * 100.0);
-}
 
 void World::update(std::int32_t ms) {
     std::int32_t dt = ms;
@@ -61,65 +57,22 @@ void World::drainAreaEvents() {
             continue;
         }
         for (std::int32_t i = 0; i < monsters_.count(); ++i) {
-            Monster* m = monsters_[i];
-            const TilePoint c = static_cast<HitTarget*>(m)->cell();
+            MapMonster* m = monsters_[i];
+            const TilePoint c = m->cell();
             if (c.x >= e.x - e.radius && c.x <= e.x + e.radius && c.y >= e.y - e.radius &&
                 c.y <= e.y + e.radius) {
-                static_cast<HitTarget*>(m)->onAreaEvent(type, d0, d1, d2);
+                m->onAreaEvent(type, d0, d1, d2);
             }
         }
     }
 }
 
-namespace {
-
-// A newcomer to a list of that load survives with a chance falling from 100 % at 1250
-// entries to 0 % at 2500.
-bool survivesFlood(std::int32_t load) {
-    if (load >= 100) return false;
-    if (load >= 50) {
-        const std::int32_t r = crt::rand() % 100;
-        if (r < 2 * load - 100) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void World::mergePending() {
-    while (!pendingObjects_.empty()) {
-        DungeonObject* o = pendingObjects_.pop();
-        o->bindLevel(level_);
-        objects_.push(o);
-    }
-    while (!pendingMonsters_.empty()) {
-        Monster* m = pendingMonsters_.pop();
-        m->placeOnLevel(level_);
-        monsters_.push(m);
-    }
-    while (!pendingTowners_.empty()) {
-        Towner* t = pendingTowners_.pop();
-        t->placeOnLevel(level_);
-        towners_.push(t);
-    }
-    while (!pendingMissiles_.empty()) {
-        Missile* m = pendingMissiles_.pop();
-        if (!m) continue;
-        if (survivesFlood(floodLoad(missiles_.count()))) {
-            missiles_.push(m);
-        } else {
-            delete m;
-        }
-    }
-    while (!pendingEffects_.empty()) {
-        MapEffect* e = pendingEffects_.pop();
-        if (!e) continue;
-        if (survivesFlood(floodLoad(effects_.count()))) {
-            effects_.push(e);
-        } else {
-            delete e;
-        }
-    }
+    objects_.mergePending(level_);
+    monsters_.mergePending(level_);
+    towners_.mergePending(level_);
+    missiles_.mergePending(level_);
+    effects_.mergePending(level_);
 }
 
 void World::refreshCellTargets(bool withOccupants) {
@@ -145,11 +98,11 @@ void World::refreshCellTargets(bool withOccupants) {
 }
 
 void World::updateMissiles(std::int32_t dt) {
-    visibleMissiles_.clear();
+    missiles_.clearVisible();
     std::int32_t bound = missiles_.count();
     for (std::int32_t i = 0; i < bound; ++i) {
-        Missile* m = missiles_[i];
-        if (m->state != Missile::kFlying) {
+        MapMissile* m = missiles_[i];
+        if (!m->isFlying()) {
             missiles_.removeAt(i);
             delete m;
             bound = missiles_.count();
@@ -157,21 +110,21 @@ void World::updateMissiles(std::int32_t dt) {
             continue;
         }
         m->update(dt);
-        if (m->hitFlag == 1) {
+        if (m->hitsTargets()) {
             const TilePoint c = m->cell();
             TileCell* cell = grid_.cellAt(c);
             HitTarget* target = cell ? cell->target : nullptr;
-            if (target && !(m->spareOrigin > 0 && c == m->originCell)) {
-                const HitRecord copy = m->hit;
+            if (target && !m->spares(c)) {
+                const HitRecord copy = m->hitRecord();
                 if (target->takeHit(copy)) m->onHit();
             }
         }
-        if (m->hasLeftStart() && isSeen(m->cell())) visibleMissiles_.push(m);
+        if (m->hasLeftStart() && isSeen(m->cell())) missiles_.show(m);
     }
 }
 
 void World::updateEffects(std::int32_t dt) {
-    visibleEffects_.clear();
+    effects_.clearVisible();
     std::int32_t bound = effects_.count();
     for (std::int32_t i = 0; i < bound; ++i) {
         MapEffect* e = effects_[i];
@@ -183,30 +136,30 @@ void World::updateEffects(std::int32_t dt) {
             continue;
         }
         e->update(dt);
-        if (inView(e->cell())) visibleEffects_.push(e);
+        if (inView(e->cell())) effects_.show(e);
     }
 }
 
 void World::updateMonsters(std::int32_t dt) {
-    visibleMonsters_.clear();
+    monsters_.clearVisible();
     dimMonsters_.clear();
     deadMonsters = 0;
     HoveredMonster = nullptr;
     const bool showDim = services_->showDimMonsters();
     for (std::int32_t i = 0; i < monsters_.count(); ++i) {
-        Monster* m = monsters_[i];
+        MapMonster* m = monsters_[i];
         const TilePoint c = m->cell();
-        const bool hidden = (m->flags & Monster::kHidden) != 0;
+        const bool hidden = m->isHidden();
         if (!m->isAlive()) {
-            if (inView(c) && !hidden) visibleMonsters_.push(m);
+            if (inView(c) && !hidden) monsters_.show(m);
             ++deadMonsters;
             continue;
         }
-        if (m->power != monsterPower_) m->setPower(monsterPower_);
+        m->matchPower(monsterPower_);
         m->update(dt);
         if (hidden || !inView(c)) continue;
         if (sight_->has(c.x, c.y, kSightInLine)) {
-            visibleMonsters_.push(m);
+            monsters_.show(m);
             const EntityRef ref = m->entityRef();
             if (ref.kind == hovered.kind && ref.id == hovered.id) HoveredMonster = m;
         } else if (showDim) {
@@ -216,11 +169,11 @@ void World::updateMonsters(std::int32_t dt) {
 }
 
 void World::updateObjects(std::int32_t dt) {
-    visibleObjects_.clear();
+    objects_.clearVisible();
     std::int32_t bound = objects_.count();
     for (std::int32_t i = 0; i < bound; ++i) {
-        DungeonObject* o = objects_[i];
-        if (!o->active) {
+        MapObject* o = objects_[i];
+        if (!o->isActive()) {
             // The object's own code ends it.
             objects_.removeAt(i);
             bound = objects_.count();
@@ -229,7 +182,7 @@ void World::updateObjects(std::int32_t dt) {
         }
         o->update(dt);
         if (inView(o->cell()) && o->isShown()) {
-            visibleObjects_.push(o);
+            objects_.show(o);
             const EntityRef ref = o->entityRef();
             if (ref.kind == hovered.kind && ref.id == hovered.id && !(hovered.flag & 0x08)) {
                 services_->placeLabel(*o, hovered);
@@ -262,22 +215,12 @@ void World::updatePortalsAndAreas(std::int32_t dt) {
 }
 
 void World::updateItems(std::int32_t dt) {
-    visibleItems_.clear();
+    groundItems_.clearVisible();
     const bool allLabels = services_->showAllItemLabels();
-    for (ITM_BASE* item : groundItems_) {
-        if (item->flags & ITM_BASE::kFlying) {
-            item->frameTimer += dt;
-            if (item->frameTimer > item->frameTimeMs) {
-                ++item->groundFrame;
-                item->frameTimer = 0;
-                if (item->groundFrame >= item->groundFrameCount) {
-                    item->flags = (item->flags & ~ITM_BASE::kFlying) | ITM_BASE::kOnGround;
-                    item->groundFrame = item->groundFrameCount - 1;
-                }
-            }
-        }
+    for (GroundItem* item : groundItems_) {
+        item->advanceDrop(dt);
         if (!isSeen(item->cell())) continue;
-        visibleItems_.push(item);
+        groundItems_.show(item);
         const EntityRef ref = item->entityRef();
         if (allLabels) {
             services_->placeLabel(*item, ref);
@@ -289,25 +232,19 @@ void World::updateItems(std::int32_t dt) {
 
 void World::updateTowners(std::int32_t dt) {
     const bool inTown = level_.number == 0;
-    visibleTowners_.clear();
+    towners_.clearVisible();
     std::int32_t bound = towners_.count();
     for (std::int32_t i = 0; i < bound; ++i) {
-        Towner* t = towners_[i];
-        if (!(t->flags & Towner::kActive)) {
+        MapTowner* t = towners_[i];
+        if (!t->isActive()) {
             towners_.removeAt(i);
             bound = towners_.count();
             --i;
             continue;
         }
-        t->moveTimer -= dt;
-        if (t->flags & Towner::kAnimatesInPlace) {
-            t->updateAnimation(dt);
-        } else {
-            t->walk();
-        }
-        t->update(dt);
+        t->step(dt);
         if (isSeen(t->cell()) || inTown) {
-            visibleTowners_.push(t);
+            towners_.show(t);
             if (t->entityRef() == hovered) services_->placeLabel(*t, hovered);
         }
     }

@@ -109,8 +109,8 @@ TEST_F(LevelEntryTest, ARequestForADungeonLevelBuildsLoadsAndPlaysIt) {
     ASSERT_NE(played, nullptr);
     Level& level = played->level();
     EXPECT_TRUE(level.isLoaded());
-    EXPECT_EQ(level.hero(), &Player::instance());
-    EXPECT_EQ(level.world()->hero(), &Player::instance());
+    EXPECT_EQ(level.hero(), &Player::instance().presence);
+    EXPECT_EQ(level.world()->hero(), &Player::instance().presence);
     EXPECT_THAT(factory.journal, ::testing::Contains("view changeLevel"));
     EXPECT_EQ(factory.viewDouble.progress.back(), 100);
     // The level's palette went to the rendering context with its tiles.

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include "app/PlayLevelScene.h"
 #include "app/base/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/NamedColors.h"
@@ -13,7 +14,6 @@
 #include "render/base/Camera.h"
 #include "render/KitLevelPlay.h"
 #include "render/KitTiles.h"
-#include "render/PlayLevelScene.h"
 #include "render/base/ScreenOffsets.h"
 #include "render/base/TilePageSink.h"
 #include "render/base/TilesetTables.h"
@@ -77,7 +77,7 @@ class KitLevelsGlTest : public ::testing::Test {
         hero.cell = rendertest::nearestCellOf(grid, kFloorPiece, wall.x - 6, wall.y - 6);
         Camera camera;
         camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
-        PlayLevelScene scene(level, camera, &hero);
+        PlayLevelScene scene(level, camera, &hero.presence);
         std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, glTileDrawer());
         ASSERT_TRUE(renderer);
         renderer->fitToScreen(kW, kH);
@@ -242,7 +242,7 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
         level->lights()->addFixedLight(light);
         Camera camera;
         camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
-        PlayLevelScene scene(*level, camera, &hero);
+        PlayLevelScene scene(*level, camera, &hero.presence);
         // A cell's light is brought up to date as the frame reaches it, and its neighbours'
         // are read as the last frame left them: one frame first, so both draws see the same.
         {

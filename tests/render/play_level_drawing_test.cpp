@@ -3,7 +3,9 @@
 // sheet as it stands at each frame.
 #include <gtest/gtest.h>
 
+#include "app/PlayLevelScene.h"
 #include "render/KitTiles.h"
+#include "render/base/Camera.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/SceneDoubles.h"
 #include "world/assets/ResourceManager.h"
@@ -12,6 +14,15 @@
 namespace {
 
 class PlayLevelDrawingTest : public testsupport::WorldFixture {};
+
+std::unique_ptr<LevelScene> sceneOf(Level& level) {
+    return std::make_unique<PlayLevelScene>(level, Camera::instance());
+}
+
+// As the roof makes it: over a scene of the level, without a hero to draw sprites from.
+std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family) {
+    return ::makePlayLevelDrawing(level, family, sceneOf(level), nullptr);
+}
 
 TEST_F(PlayLevelDrawingTest, TheRendererOfTheLevelsTypeIsMadeOverItsLoadedSheetsOnly) {
     ASSERT_TRUE(rendertest::KitLevelArchive::open());
@@ -44,7 +55,7 @@ TEST_F(PlayLevelDrawingTest, EachFrameDrawsWithTheLevelsFirstAnimatedSheetOfTheM
     std::unique_ptr<ImageSheet> second = testsupport::sizedSheet(64, 32, 124);
     level->animSheets = {first.get(), second.get(), nullptr};
 
-    PlayLevelDrawing drawing(*level, sheets, drawer);
+    PlayLevelDrawing drawing(*level, sceneOf(*level), sheets, drawer);
     drawing.fitToScreen(800, 600);
     drawing.drawWorld(nullptr);
     EXPECT_EQ(drawing.scene().animatedSheet(), first.get());

@@ -88,8 +88,8 @@ class RecordingObject : public DungeonObject {
     }
     void unbindLevel() override { ++unbinds; }
     void update(std::int32_t ms) override { updates.push_back(ms); }
-    void operate(Player* hero) override { operations.push_back(hero != nullptr); }
-    void interact(Player&) override { ++interactions; }
+    void operate(MapHero* hero) override { operations.push_back(hero != nullptr); }
+    void interact(MapHero&) override { ++interactions; }
     void onEventType4() override { events.push_back(4); }
     void onEventType5() override { events.push_back(5); }
     void onEventType6() override { events.push_back(6); }
@@ -118,7 +118,7 @@ class RecordingTowner : public Towner {
         return Towner::placeOnLevel(level);
     }
     void update(std::int32_t ms) override { updates.push_back(ms); }
-    void talk(Player&) override { ++talks; }
+    void talk(MapHero&) override { ++talks; }
     void updateAnimation(std::int32_t ms) override { ++animations; }
     void walk() override { ++walks; }
     bool hitTest(std::int32_t, std::int32_t) const override { return hit; }
@@ -207,7 +207,7 @@ class RecordingServices : public WorldServices {
     bool showDimMonsters() const override { return dimMonsters; }
     bool monsterOnHitEffects() const override { return onHitEffects; }
     void resetConsoleValues() override { ++consoleResets; }
-    std::int32_t autoPlaceItem(ITM_BASE&) override { return placeAnswer; }
+    std::int32_t autoPlaceItem(GroundItem&) override { return placeAnswer; }
     void playHeroSpeech(std::int32_t speech) override { speeches.push_back(speech); }
     void playMiscSound(std::int32_t id, std::int32_t, std::int32_t, bool keep) override {
         if (keep) keptSounds.push_back(id);
@@ -258,47 +258,55 @@ class RecordingServices : public WorldServices {
     std::string heroName;
 };
 
-// Builds recording doubles and remembers which class each request asked for.
+// A factory whose table builds recording doubles of every class and remembers which class
+// each request asked for.
 class RecordingFactory : public EntityFactory {
   public:
-    DungeonObject* createObject(const ObjectSpec& spec) override {
-        objects.push_back(spec);
-        auto* object = new RecordingObject(spec.cell, spec.type);
-        object->spec = spec;
-        return object;
+    RecordingFactory() {
+        for (int c = 0; c <= static_cast<int>(ObjectClass::Layout); ++c) {
+            addObjectClass(static_cast<ObjectClass>(c), [this](const ObjectSpec& spec) {
+                objects.push_back(spec);
+                auto* object = new RecordingObject(spec.cell, spec.type);
+                object->spec = spec;
+                return object;
+            });
+        }
+        for (int c = 0; c <= static_cast<int>(MonsterClass::SkeletonKing); ++c) {
+            const auto monsterClass = static_cast<MonsterClass>(c);
+            addMonsterClass(monsterClass,
+                            [this, monsterClass](std::int32_t type, TilePoint cell,
+                                                 HitTarget* owner) {
+                                monsters.push_back({monsterClass, owner});
+                                return new RecordingMonster(type, cell);
+                            });
+        }
+        for (int c = 0; c <= static_cast<int>(ItemClass::Equipment); ++c) {
+            addItemClass(static_cast<ItemClass>(c), [this](const ItemSpec& spec) -> GroundItem* {
+                items.push_back(spec);
+                if (!makeItems) return nullptr;
+                auto* item = new RecordingItem;
+                item->spec = spec;
+                return item;
+            });
+        }
+        setTownerMaker([](const TownerSpec& spec) {
+            auto* towner = new RecordingTowner(spec.cell, spec.cow ? 2 : spec.type);
+            towner->cow = spec.cow;
+            towner->params[0] = spec.p0;
+            // The type whose animation repeats a segment.
+            if (!spec.cow && spec.type == 9) towner->flags |= Towner::kRepeatSegment;
+            return towner;
+        });
+        setEffectMakers(
+            [](std::int32_t, std::int32_t kindBit, TilePoint cell, Level&) {
+                return new RecordingEffect(cell, kindBit, false);
+            },
+            [](std::int32_t, std::int32_t kindBit, TilePoint cell, const HitRecord&, Level&) {
+                return new RecordingEffect(cell, kindBit, true);
+            });
+        setMonsterAiKinds([](std::int32_t type) { return type == 114 ? 22 : type % 40; },
+                          [](std::int32_t row) { return 20 + row; });
     }
-    Monster* createMonster(MonsterClass monsterClass, std::int32_t type, TilePoint cell,
-                           HitTarget* owner) override {
-        monsters.push_back({monsterClass, owner});
-        return new RecordingMonster(type, cell);
-    }
-    ITM_BASE* createItem(const ItemSpec& spec) override {
-        items.push_back(spec);
-        if (!makeItems) return nullptr;
-        auto* item = new RecordingItem;
-        item->spec = spec;
-        return item;
-    }
-    Towner* createTowner(bool cow, TilePoint cell, std::int32_t type, std::int32_t p0) override {
-        auto* towner = new RecordingTowner(cell, cow ? 2 : type);
-        towner->cow = cow;
-        towner->params[0] = p0;
-        return towner;
-    }
-    MapEffect* createFloorEffect(std::int32_t, std::int32_t kindBit, TilePoint cell,
-                                 Level&) override {
-        return new RecordingEffect(cell, kindBit, false);
-    }
-    MapEffect* createAnimatedEffect(std::int32_t, std::int32_t kindBit, TilePoint cell,
-                                    const HitRecord&, Level&) override {
-        return new RecordingEffect(cell, kindBit, true);
-    }
-    std::int32_t monsterAiKind(std::int32_t type) const override {
-        return type == 114 ? 22 : type % 40;
-    }
-    std::int32_t uniqueAiKind(std::int32_t row) const override { return 20 + row; }
-    bool townerHasRepeatSegment(std::int32_t type) const override { return type == 9; }
-    std::int32_t goldFindScaled(std::int32_t amount) const override { return amount; }
 
     std::vector<ObjectSpec> objects;
     std::vector<std::pair<MonsterClass, HitTarget*>> monsters;

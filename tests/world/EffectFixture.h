@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/base/CalculationModule.h"
-#include "combat/HitRecord.h"
+#include "world/HitRecord.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"

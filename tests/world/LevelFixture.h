@@ -59,7 +59,7 @@ class RecordingLevelServices : public LevelServices {
     void loadMonsterGraphics(std::int32_t type) override {
         journal.note("monster " + std::to_string(type));
     }
-    void rescanEquipment(Player&) override { journal.note("equipment"); }
+    void rescanEquipment(MapHero&) override { journal.note("equipment"); }
     void openLevelPortal(World&, std::int32_t id) override {
         journal.note("portal " + std::to_string(id));
     }
@@ -119,7 +119,7 @@ class LevelFixture : public ::testing::Test {
     }
     // Every step until the level is in play; the progress of each call.
     std::vector<int> loadAll(std::uint32_t seed = 77) {
-        level->beginLoading(hero(), seed);
+        level->beginLoading(hero().presence, seed);
         std::vector<int> steps;
         for (int guard = 0; guard < 200; ++guard) {
             steps.push_back(level->loadStep());

@@ -41,7 +41,7 @@ class WorldFixture : public ::testing::Test {
     }
 
     // A world bound to a hero, as during play.
-    void bindHero() { world->bindHero(Player::instance()); }
+    void bindHero() { world->bindHero(Player::instance().presence); }
 
     RecordingServices services;
     RecordingFactory factory;

@@ -112,7 +112,7 @@ TEST_F(LevelLoadingTest, ProgressBandsStepOneResourceAtATime) {
         auto map = floorLevelMap();
         addMonsters(*map, c.monsters);
         build(*map);
-        level->beginLoading(hero(), 1);
+        level->beginLoading(hero().presence, 1);
         EXPECT_EQ(level->monsterTotal, c.monsters);
         // The other lists stand in for what the world's entities would ask for.
         for (int i = 0; i < c.items; ++i) level->itemGraphics.push_back(100 + i);
@@ -199,8 +199,8 @@ TEST_F(LevelLoadingTest, LoadBindsAndUnloadReleasesInOrder) {
     const auto steps = loadAll();
     ASSERT_EQ(steps.back(), 100);
     EXPECT_EQ(level->state, kLevelLoaded);
-    EXPECT_EQ(level->hero(), &hero());
-    EXPECT_EQ(level->world()->hero(), &hero());
+    EXPECT_EQ(level->hero(), &hero().presence);
+    EXPECT_EQ(level->world()->hero(), &hero().presence);
     EXPECT_EQ(level->tileTextures, &services.tileset);
     ASSERT_NE(level->lights(), nullptr);
     ASSERT_NE(level->sight(), nullptr);

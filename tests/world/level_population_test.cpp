@@ -47,7 +47,7 @@ TEST_F(LevelPopulationTest, MonstersTakeTheBehaviourOfTheirUniqueRowOrTheirType)
         EXPECT_EQ(factory.monsters[i].first, cases[i].expected) << i;
         EXPECT_EQ(factory.monsters[i].second, nullptr);
     }
-    const Monster* m = world->monsters()[0];
+    const auto* m = static_cast<const Monster*>(world->monsters()[0]);
     EXPECT_EQ(m->cell(), (TilePoint{3, 4}));
     EXPECT_EQ(m->params[0], 5);
     EXPECT_EQ(m->params[1], 8);

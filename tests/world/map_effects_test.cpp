@@ -242,10 +242,10 @@ TEST_F(MapEffectsTest, AFloorEffectLiesOnItsLastFrameUnderTheSpritesUntil850Effe
     EXPECT_EQ(e.state, MapEffect::kRunning);
     EXPECT_EQ(e.frame, 1);
     EXPECT_EQ(e.drawLayer(), -1);
-    for (int i = 0; i < 849; ++i) world->addEffect(0, new testsupport::RecordingEffect(kCell));
+    for (int i = 0; i < 849; ++i) world->add(0, new testsupport::RecordingEffect(kCell));
     e.update(10);
     EXPECT_EQ(e.state, MapEffect::kRunning);
-    world->addEffect(0, new testsupport::RecordingEffect(kCell));
+    world->add(0, new testsupport::RecordingEffect(kCell));
     e.update(10);
     EXPECT_EQ(e.state, MapEffect::kFinished);
 }

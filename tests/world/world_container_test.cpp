@@ -40,30 +40,30 @@ using WorldContainerTest = WorldFixture;
 TEST_F(WorldContainerTest, AddersBindNowOrWaitInThePendingLists) {
     auto* bound = new RecordingObject({3, 3}, 5);
     auto* later = new RecordingObject({4, 3}, 5);
-    world->addObject(World::kBind, bound);
-    world->addObject(World::kPending, later);
+    world->add(World::kBind, bound);
+    world->add(World::kPending, later);
     EXPECT_EQ(bound->binds, 1);
     EXPECT_EQ(later->binds, 0);
     EXPECT_EQ(world->objects().count(), 1);
-    EXPECT_EQ(world->pendingObjects().count(), 1);
+    EXPECT_EQ(world->objects().pending().count(), 1);
 
     world->setMonsterPower(3);
     auto* monster = new RecordingMonster(4, {5, 5});
-    world->addMonster(World::kBind, monster);
+    world->add(World::kBind, monster);
     EXPECT_EQ(monster->placements, 1);
     EXPECT_EQ(monster->power, 3);
     EXPECT_TRUE(level->grid().cellAt(5, 5)->flags & kCellSolid);
 
     auto* towner = new RecordingTowner({6, 6}, 4);
-    EXPECT_EQ(world->addTowner(towner, World::kBind), 1);
+    EXPECT_EQ(world->add(World::kBind, towner), 1);
     EXPECT_EQ(towner->placements, 1);
-    EXPECT_EQ(world->addTowner(new RecordingTowner({7, 6}, 5), 0), 2);
-    EXPECT_EQ(world->addTowner(new RecordingTowner({7, 7}, 5), World::kPending), 1);
+    EXPECT_EQ(world->add(0, new RecordingTowner({7, 6}, 5)), 2);
+    EXPECT_EQ(world->add(World::kPending, new RecordingTowner({7, 7}, 5)), 1);
 
     auto* missile = new RecordingMissile({2, 2});
-    EXPECT_EQ(world->addMissile(World::kBind, missile), 1);
+    EXPECT_EQ(world->add(World::kBind, missile), 1);
     EXPECT_EQ(missile->binds, 0);
-    EXPECT_EQ(world->addEffect(World::kPending, new RecordingEffect({2, 2})), 1);
+    EXPECT_EQ(world->add(World::kPending, new RecordingEffect({2, 2})), 1);
 }
 
 TEST_F(WorldContainerTest, DroppedItemsTakeTheNearestFreeCellInBreadthFirstOrder) {
@@ -119,25 +119,25 @@ TEST_F(WorldContainerTest, DroppedItemsStayInsideAWalledRoom) {
 }
 
 TEST_F(WorldContainerTest, CollectedTypesListEachOnceWithTheTypesTheyCallUp) {
-    for (int type : {105, 2, 105, 103, 2}) world->addMonster(0, new RecordingMonster(type, {1, 1}));
+    for (int type : {105, 2, 105, 103, 2}) world->add(0, new RecordingMonster(type, {1, 1}));
     std::vector<std::int32_t> types;
     world->collectMonsterTypes(types);
     EXPECT_EQ(types, (std::vector<std::int32_t>{16, 17, 105, 2, 15, 103}));
 
-    for (int type : {7, 3, 7}) world->addObject(0, new RecordingObject({1, 1}, type));
+    for (int type : {7, 3, 7}) world->add(0, new RecordingObject({1, 1}, type));
     std::vector<std::int32_t> objectTypes;
     world->collectObjectTypes(objectTypes);
     EXPECT_EQ(objectTypes, (std::vector<std::int32_t>{7, 3}));
 
     auto* effect = new RecordingEffect({1, 1});
     effect->graphicKind = 9;
-    world->addEffect(0, effect);
+    world->add(0, effect);
     auto* missile = new RecordingMissile({1, 1});
     missile->graphicKind = 9;
-    world->addMissile(0, missile);
+    world->add(0, missile);
     auto* other = new RecordingMissile({1, 1});
     other->graphicKind = 4;
-    world->addMissile(0, other);
+    world->add(0, other);
     std::vector<std::int32_t> kinds;
     world->collectEffectAndMissileKinds(kinds);
     EXPECT_EQ(kinds, (std::vector<std::int32_t>{9, 4}));
@@ -145,7 +145,7 @@ TEST_F(WorldContainerTest, CollectedTypesListEachOnceWithTheTypesTheyCallUp) {
 
 TEST_F(WorldContainerTest, TargetsAndOccupantsAreKeptOncePerKey) {
     auto* monster = new RecordingMonster(1, {4, 4});
-    world->addMonster(0, monster);
+    world->add(0, monster);
     EXPECT_TRUE(world->registerTarget(monster->entityRef(), monster));
     EXPECT_FALSE(world->registerTarget(monster->entityRef(), monster));
     EntityRef flagged = monster->entityRef();
@@ -177,14 +177,14 @@ TEST_F(WorldContainerTest, UnbindingAndBindingTheHeroAgainKeepsTheOwningLists) {
     hero.cell = {10, 10};
     auto* monster = new RecordingMonster(1, {4, 4});
     monster->lightSlot = 5;
-    world->addMonster(World::kBind, monster);
+    world->add(World::kBind, monster);
     world->registerTarget(monster->entityRef(), monster);
     auto* object = new RecordingObject({3, 3}, 2);
-    world->addObject(World::kBind, object);
+    world->add(World::kBind, object);
     auto* towner = new RecordingTowner({6, 6}, 1);
-    world->addTowner(towner, World::kBind);
+    world->add(World::kBind, towner);
     auto* missile = new RecordingMissile({2, 2});
-    world->addMissile(0, missile);
+    world->add(0, missile);
 
     bindHero();
     world->registerHeroTarget();
@@ -192,15 +192,15 @@ TEST_F(WorldContainerTest, UnbindingAndBindingTheHeroAgainKeepsTheOwningLists) {
     EXPECT_EQ(world->players().count(), 1);
     EXPECT_EQ(world->targets().size(), 2u);
     world->update(20);
-    EXPECT_EQ(world->visibleMonsters().count(), 1);
+    EXPECT_EQ(world->monsters().visible().count(), 1);
 
     world->unbindHero();
     EXPECT_EQ(CurrentWorld::instance().active, 0);
     EXPECT_EQ(world->hero(), nullptr);
     EXPECT_EQ(world->players().count(), 0);
     EXPECT_TRUE(world->targets().empty());
-    EXPECT_EQ(world->visibleMonsters().count(), 0);
-    EXPECT_EQ(world->visibleObjects().count(), 0);
+    EXPECT_EQ(world->monsters().visible().count(), 0);
+    EXPECT_EQ(world->objects().visible().count(), 0);
     EXPECT_EQ(monster->flags & Monster::kPlaced, 0u);
     EXPECT_EQ(monster->lightSlot, -1);
     EXPECT_EQ(object->unbinds, 1);
@@ -260,8 +260,8 @@ TEST_F(WorldContainerTest, PortalsTransitionAreasAndTownersByType) {
     bool cowDeleted = false;
     auto* cow = new RecordingTowner({1, 1}, 2);
     cow->watch.deleted = &cowDeleted;
-    world->addTowner(new RecordingTowner({2, 2}, 1), 0);
-    world->addTowner(cow, 0);
+    world->add(0, new RecordingTowner({2, 2}, 1));
+    world->add(0, cow);
     world->removeTownerByType(2);
     EXPECT_TRUE(cowDeleted);
     EXPECT_EQ(world->towners().count(), 1);
@@ -281,10 +281,10 @@ TEST_F(WorldContainerTest, PendingEntitiesGoWithTheWorld) {
     monster->watch.deleted = &deleted[1];
     missile->watch.deleted = &deleted[2];
     effect->watch.deleted = &deleted[3];
-    world->addObject(World::kPending, object);
-    world->addMonster(World::kPending, monster);
-    world->addMissile(World::kPending, missile);
-    world->addEffect(World::kPending, effect);
+    world->add(World::kPending, object);
+    world->add(World::kPending, monster);
+    world->add(World::kPending, missile);
+    world->add(World::kPending, effect);
     world.reset();
     for (bool d : deleted) EXPECT_TRUE(d);
 }

@@ -15,8 +15,8 @@ class WorldQueriesTest : public HeroWorldFixture {};
 TEST_F(WorldQueriesTest, TheHighestKindUnderThePointerWins) {
     auto* chest = new RecordingObject({4, 4}, 2);
     auto* monster = new RecordingMonster(1, {5, 5});
-    world->addObject(0, chest);
-    world->addMonster(0, monster);
+    world->add(0, chest);
+    world->add(0, monster);
     auto* item = new RecordingItem;
     world->dropItem(item, {6, 6}, true, true);
     world->update(1);
@@ -41,9 +41,9 @@ TEST_F(WorldQueriesTest, EqualDistancesKeepTheFirstMonsterFound) {
     auto* nearer = new RecordingMonster(1, {6, 6});
     first->distance = second->distance = 10;
     nearer->distance = 11;
-    world->addMonster(0, first);
-    world->addMonster(0, second);
-    world->addMonster(0, nearer);
+    world->add(0, first);
+    world->add(0, second);
+    world->add(0, nearer);
     world->update(1);
     EntityRef result;
     EXPECT_EQ(world->pickEntitiesAt(result, 0, 0), 1);
@@ -77,7 +77,7 @@ TEST_F(WorldQueriesTest, FindEntityCellByKind) {
     auto* monster = new RecordingMonster(1, {5, 5});
     monster->moving = true;
     monster->nextCell = {6, 5};
-    world->addMonster(0, monster);
+    world->add(0, monster);
     auto* portal = new RecordingPortal;
     portal->location = {7, 7};
     world->registerPortal(1, portal);
@@ -119,7 +119,7 @@ TEST_F(WorldQueriesTest, PickingUpAnItemByTheInventorysAnswer) {
         item->watch.deleted = &deleted;
         ASSERT_TRUE(world->dropItem(item, {6, 6}, true, true));
         world->update(1);
-        ASSERT_EQ(world->visibleItems().count(), 1);
+        ASSERT_EQ(world->groundItems().visible().count(), 1);
         const EntityRef ref = item->entityRef();
         // From another cell nothing happens.
         world->interactWithEntity(ref, {6, 7});
@@ -129,7 +129,7 @@ TEST_F(WorldQueriesTest, PickingUpAnItemByTheInventorysAnswer) {
         EXPECT_EQ(deleted, c.deleted);
         EXPECT_EQ(world->groundItems().count(), c.leaves ? 0 : 1);
         // Gone from the visible list at once, not at the next update.
-        EXPECT_EQ(world->visibleItems().count(), c.leaves ? 0 : 1);
+        EXPECT_EQ(world->groundItems().visible().count(), c.leaves ? 0 : 1);
         EXPECT_EQ(services.speeches, c.speeches);
         if (c.leaves) {
             EXPECT_FALSE(level->grid().cellAt(6, 6)->flags & kCellOccupied);
@@ -153,9 +153,9 @@ TEST_F(WorldQueriesTest, InteractionsGoToTheFirstMatchOnTheHerosCell) {
     object->link = 9;
     auto* towner = new RecordingTowner({5, 5}, 3);
     auto* monster = new RecordingMonster(1, {6, 6});
-    world->addObject(0, object);
-    world->addTowner(towner, 0);
-    world->addMonster(0, monster);
+    world->add(0, object);
+    world->add(0, towner);
+    world->add(0, monster);
     world->update(1);
     world->interactWithEntity(object->entityRef(), {4, 5});
     EXPECT_TRUE(object->operations.empty());
@@ -174,7 +174,7 @@ TEST_F(WorldQueriesTest, InteractionsGoToTheFirstMatchOnTheHerosCell) {
     EXPECT_EQ(object->events, (std::vector<int>{5}));
 
     EXPECT_FALSE(world->isHeroNearCraftingStation());
-    world->addObject(0, new RecordingObject({11, 11}, 86));
+    world->add(0, new RecordingObject({11, 11}, 86));
     EXPECT_TRUE(world->isHeroNearCraftingStation());
 }
 
@@ -185,7 +185,7 @@ TEST_F(WorldQueriesTest, SpiralRingsAroundACentre) {
         for (int y = 5; y <= 11; ++y) {
             auto* m = new RecordingMonster(
                 1, {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
-            world->addMonster(0, m);
+            world->add(0, m);
             world->registerTarget(m->entityRef(), m);
             world->registerOccupant(m, m->entityRef());
             monsters.push_back(m);

@@ -15,7 +15,7 @@ class WorldUpdateTest : public HeroWorldFixture {};
 
 TEST_F(WorldUpdateTest, SlowDownShortensTheWorldsTicks) {
     auto* monster = new RecordingMonster(1, {4, 4});
-    world->addMonster(World::kBind, monster);
+    world->add(World::kBind, monster);
     world->slowDownMs = 30;
     world->slowDownPercent = 50;
     world->update(20);
@@ -35,27 +35,27 @@ TEST_F(WorldUpdateTest, SlowDownShortensTheWorldsTicks) {
 
 TEST_F(WorldUpdateTest, TheTickRunsItsPassesInOrder) {
     Journal journal;
-    world->addMonster(World::kPending, new RecordingMonster(3, {4, 4}, &journal));
-    world->addMonster(World::kBind, new RecordingMonster(1, {5, 5}, &journal));
+    world->add(World::kPending, new RecordingMonster(3, {4, 4}, &journal));
+    world->add(World::kBind, new RecordingMonster(1, {5, 5}, &journal));
     const int resets = services.labelResets;
     world->update(16);
     EXPECT_EQ(services.labelResets, resets + 1);
     // The pending monster joins before the monster pass and is updated in the same tick.
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"monster 1 update", "monster 3 update"}));
-    EXPECT_EQ(world->pendingMonsters().count(), 0);
+    EXPECT_EQ(world->monsters().pending().count(), 0);
 }
 
 TEST_F(WorldUpdateTest, EffectsFloodTurnsDecalsIntoAnimatedEffects) {
-    for (int i = 0; i < 1249; ++i) world->addEffect(0, new RecordingEffect({1, 1}));
+    for (int i = 0; i < 1249; ++i) world->add(0, new RecordingEffect({1, 1}));
     world->spawnEffect(3, false, {6, 6});
-    ASSERT_EQ(world->pendingEffects().count(), 1);
-    auto* decal = static_cast<RecordingEffect*>(world->pendingEffects()[0]);
+    ASSERT_EQ(world->effects().pending().count(), 1);
+    auto* decal = static_cast<RecordingEffect*>(world->effects().pending()[0]);
     EXPECT_FALSE(decal->animated);
     EXPECT_EQ(decal->kindBit, 1);
 
-    world->addEffect(0, new RecordingEffect({1, 1}));
+    world->add(0, new RecordingEffect({1, 1}));
     world->spawnEffect(5, false, {6, 6});
-    auto* animated = static_cast<RecordingEffect*>(world->pendingEffects()[1]);
+    auto* animated = static_cast<RecordingEffect*>(world->effects().pending()[1]);
     EXPECT_TRUE(animated->animated);
     EXPECT_EQ(animated->kindBit, 2);
 }
@@ -68,14 +68,14 @@ TEST_F(WorldUpdateTest, FloorEffectsNeedAClearCellTheOptionAndNoTwinOnTheCell) {
     world->spawnEffect(30, false, {7, 7});
     services.onHitEffects = true;
     world->spawnEffect(30, true, {7, 7});
-    ASSERT_EQ(world->pendingEffects().count(), 3);
+    ASSERT_EQ(world->effects().pending().count(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(static_cast<RecordingEffect*>(world->pendingEffects()[i])->animated) << i;
+        EXPECT_TRUE(static_cast<RecordingEffect*>(world->effects().pending()[i])->animated) << i;
     }
     // A wanted decal on a piece with SOL bits spawns nothing at all.
     grid.setCell(8, 8, kWallTile, 5, 0, true);
     world->spawnEffect(3, false, {8, 8});
-    EXPECT_EQ(world->pendingEffects().count(), 3);
+    EXPECT_EQ(world->effects().pending().count(), 3);
 }
 
 // A world without a factory of its own lays the map-effect classes themselves: a decal that
@@ -85,24 +85,24 @@ TEST_F(WorldUpdateTest, TheDefaultFactoryLaysDecalsAndAnimatedEffectsOfTheGraphi
     World plain(*level, &services, &defaults);
     plain.spawnEffect(22, false, {6, 6});
     plain.spawnEffect(30, true, {7, 7});
-    ASSERT_EQ(plain.pendingEffects().count(), 2);
-    auto* decal = dynamic_cast<FloorEffect*>(plain.pendingEffects()[0]);
+    ASSERT_EQ(plain.effects().pending().count(), 2);
+    auto* decal = dynamic_cast<FloorEffect*>(plain.effects().pending()[0]);
     ASSERT_NE(decal, nullptr);
     EXPECT_EQ(decal->graphicKind, 22);
     EXPECT_EQ(level->grid().cellAt(6, 6)->effectBits & 4u, 4u);
-    auto* animated = dynamic_cast<AnimatedEffect*>(plain.pendingEffects()[1]);
+    auto* animated = dynamic_cast<AnimatedEffect*>(plain.effects().pending()[1]);
     ASSERT_NE(animated, nullptr);
     EXPECT_EQ(animated->graphicKind, 30);
     EXPECT_EQ(animated->cell(), (TilePoint{7, 7}));
 }
 
 TEST_F(WorldUpdateTest, PendingMissilesMergeLastFirstUnderTheFloodRule) {
-    for (int i = 0; i < 1875; ++i) world->addMissile(0, new RecordingMissile({1, 1}));
+    for (int i = 0; i < 1875; ++i) world->add(0, new RecordingMissile({1, 1}));
     bool deleted[3] = {false, false, false};
     for (int i = 0; i < 3; ++i) {
         auto* m = new RecordingMissile({2, 2}, i);
         m->watch.deleted = &deleted[i];
-        world->addMissile(World::kPending, m);
+        world->add(World::kPending, m);
     }
     // Load 75: a newcomer survives when rand() % 100 >= 50. The last added goes first.
     crt::ScriptedDraws draws({50, 49, 99});
@@ -116,11 +116,11 @@ TEST_F(WorldUpdateTest, PendingMissilesMergeLastFirstUnderTheFloodRule) {
 }
 
 TEST_F(WorldUpdateTest, AFullMissileListDropsEveryNewcomer) {
-    for (int i = 0; i < 2500; ++i) world->addMissile(0, new RecordingMissile({1, 1}));
+    for (int i = 0; i < 2500; ++i) world->add(0, new RecordingMissile({1, 1}));
     bool deleted = false;
     auto* m = new RecordingMissile({2, 2});
     m->watch.deleted = &deleted;
-    world->addMissile(World::kPending, m);
+    world->add(World::kPending, m);
     crt::ScriptedDraws draws({0});
     world->mergePending();
     EXPECT_TRUE(deleted);
@@ -140,16 +140,16 @@ TEST_F(WorldUpdateTest, MonstersAreVisibleDimOrDeadByTheirCellsSight) {
     for (Monster* m :
          {static_cast<Monster*>(seen), static_cast<Monster*>(dim), static_cast<Monster*>(dead),
           static_cast<Monster*>(hidden), static_cast<Monster*>(outside)}) {
-        world->addMonster(0, m);
+        world->add(0, m);
     }
     setSight(5, 5, kSightInView);
     setSight(6, 6, kSightInView);
     setSight(8, 8, kSightInLine | kSightReached);
     world->hovered = seen->entityRef();
     world->update(10);
-    EXPECT_EQ(world->visibleMonsters().count(), 2);
-    EXPECT_EQ(world->visibleMonsters()[0], seen);
-    EXPECT_EQ(world->visibleMonsters()[1], dead);
+    EXPECT_EQ(world->monsters().visible().count(), 2);
+    EXPECT_EQ(world->monsters().visible()[0], seen);
+    EXPECT_EQ(world->monsters().visible()[1], dead);
     EXPECT_EQ(world->dimMonsters().count(), 0);
     EXPECT_EQ(world->deadMonsters, 1);
     EXPECT_EQ(HoveredMonster, seen);
@@ -175,27 +175,27 @@ TEST_F(WorldUpdateTest, InactiveObjectsAndTownersLeaveTheListsWithoutBeingDelete
     bool goneDeleted = false;
     gone->watch.deleted = &goneDeleted;
     gone->active = 0;
-    world->addObject(0, gone);
-    world->addObject(0, keep);
+    world->add(0, gone);
+    world->add(0, keep);
     auto* walker = new RecordingTowner({6, 6}, 1);
     auto* leaving = new RecordingTowner({7, 7}, 3);
     bool leavingDeleted = false;
     leaving->watch.deleted = &leavingDeleted;
     leaving->flags &= ~Towner::kActive;
     walker->moveTimer = 50;
-    world->addTowner(leaving, 0);
-    world->addTowner(walker, 0);
+    world->add(0, leaving);
+    world->add(0, walker);
     world->update(20);
 
     EXPECT_EQ(world->objects().count(), 1);
     EXPECT_EQ(world->objects()[0], keep);
     EXPECT_EQ(keep->updates, (std::vector<std::int32_t>{20}));
-    EXPECT_EQ(world->visibleObjects().count(), 1);
+    EXPECT_EQ(world->objects().visible().count(), 1);
     EXPECT_FALSE(goneDeleted);
     EXPECT_EQ(world->towners().count(), 1);
     EXPECT_EQ(walker->moveTimer, 30);
     EXPECT_EQ(walker->walks, 1);
-    EXPECT_EQ(world->visibleTowners().count(), 1);
+    EXPECT_EQ(world->towners().visible().count(), 1);
     EXPECT_FALSE(leavingDeleted);
     delete gone;
     delete leaving;
@@ -203,7 +203,7 @@ TEST_F(WorldUpdateTest, InactiveObjectsAndTownersLeaveTheListsWithoutBeingDelete
 
 TEST_F(WorldUpdateTest, MissilesHitTheTargetOfTheirCellAndShowOnceTheyLeftTheStart) {
     auto* target = new RecordingMonster(1, {6, 6});
-    world->addMonster(0, target);
+    world->add(0, target);
     world->registerTarget(target->entityRef(), target);
     auto* start = new RecordingMissile({6, 6});
     start->hitFlag = 1;
@@ -215,16 +215,16 @@ TEST_F(WorldUpdateTest, MissilesHitTheTargetOfTheirCellAndShowOnceTheyLeftTheSta
     finished->state = 0;
     bool finishedDeleted = false;
     finished->watch.deleted = &finishedDeleted;
-    world->addMissile(0, start);
-    world->addMissile(0, finished);
-    world->addMissile(0, flying);
+    world->add(0, start);
+    world->add(0, finished);
+    world->add(0, flying);
     world->update(15);
     EXPECT_TRUE(finishedDeleted);
     EXPECT_EQ(target->hitsTaken, 1);
     EXPECT_EQ(flying->hits, 1);
     EXPECT_EQ(start->hits, 0);
-    ASSERT_EQ(world->visibleMissiles().count(), 1);
-    EXPECT_EQ(world->visibleMissiles()[0], flying);
+    ASSERT_EQ(world->missiles().visible().count(), 1);
+    EXPECT_EQ(world->missiles().visible()[0], flying);
 }
 
 TEST_F(WorldUpdateTest, AreaEventsReachCellsOrMonstersOnTheSquare) {
@@ -232,7 +232,7 @@ TEST_F(WorldUpdateTest, AreaEventsReachCellsOrMonstersOnTheSquare) {
     auto* near = new RecordingMonster(1, {7, 7});
     auto* far = new RecordingMonster(1, {9, 6});
     for (RecordingMonster* m : {centre, near, far}) {
-        world->addMonster(0, m);
+        world->add(0, m);
         world->registerTarget(m->entityRef(), m);
     }
     world->registerOccupant(near, near->entityRef());
@@ -267,7 +267,7 @@ TEST_F(WorldUpdateTest, ItemsFinishTheirDropAnimationAndShowTheirLabels) {
     world->update(11);
     EXPECT_EQ(item->groundFrame, 1);
     EXPECT_EQ(item->flags, ITM_BASE::kOnGround);
-    EXPECT_EQ(world->visibleItems().count(), 1);
+    EXPECT_EQ(world->groundItems().visible().count(), 1);
     EXPECT_TRUE(services.labels.empty());
     services.allItemLabels = true;
     world->update(1);
@@ -297,17 +297,19 @@ TEST_F(WorldUpdateTest, ClosedPortalsAreDeletedAndTownPortalsAlwaysListed) {
 TEST_F(WorldUpdateTest, RandomMonstersComeFromThePoolOfLowTypes) {
     world->buildMonsterTypeList();
     EXPECT_FALSE(world->spawnRandomMonster({3, 3}));
-    for (int type : {30, 105, 4}) world->addMonster(0, new RecordingMonster(type, {1, 1}));
+    for (int type : {30, 105, 4}) world->add(0, new RecordingMonster(type, {1, 1}));
     world->buildMonsterTypeList();
     EXPECT_EQ(world->monsterTypePool(), (std::vector<std::int32_t>{16, 17, 4}));
     crt::ScriptedDraws draws({4});
     ASSERT_TRUE(world->spawnRandomMonster({3, 3}));
-    EXPECT_EQ(world->monsters()[3]->type, 17);
-    EXPECT_EQ(world->monsters()[3]->flags & Monster::kPlaced, Monster::kPlaced);
+    const auto* random = static_cast<const Monster*>(world->monsters()[3]);
+    EXPECT_EQ(random->type, 17);
+    EXPECT_EQ(random->flags & Monster::kPlaced, Monster::kPlaced);
 
     ASSERT_TRUE(world->spawnMonster(0, 4, 0, 0, 6, {3, 4}));
-    EXPECT_EQ(world->monsters()[4]->flags & Monster::kSpawnedInPlay, Monster::kSpawnedInPlay);
-    EXPECT_EQ(world->monsters()[4]->params[1], 4);
+    const auto* chosen = static_cast<const Monster*>(world->monsters()[4]);
+    EXPECT_EQ(chosen->flags & Monster::kSpawnedInPlay, Monster::kSpawnedInPlay);
+    EXPECT_EQ(chosen->params[1], 4);
     ASSERT_TRUE(world->spawnSummon(&Player::instance().presence, {3, 5}));
     EXPECT_EQ(factory.monsters.back().first, MonsterClass::Golem);
     EXPECT_EQ(factory.monsters.back().second, &Player::instance().presence);

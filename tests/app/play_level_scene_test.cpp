@@ -3,9 +3,9 @@
 // draw items, and a renderer over it draws each cell's own piece where the grid puts it.
 #include <gtest/gtest.h>
 
+#include "app/PlayLevelScene.h"
 #include "hero/Player.h"
 #include "render/base/Camera.h"
-#include "render/PlayLevelScene.h"
 #include "render/SceneDoubles.h"
 #include "render/TypeRenderers.h"
 #include "world/LightMap.h"
@@ -106,11 +106,11 @@ TEST_F(PlayLevelSceneTest, EntitiesComeFromTheVisibleListsWithTheirDrawState) {
     auto* towner = new RecordingTowner({11, 11}, 1);
     auto* missile = new RecordingMissile({10, 9});
     missile->originCell = {10, 8};  // on its way
-    world->addMonster(0, stone);
-    world->addMonster(0, dead);
-    world->addObject(0, chest);
-    world->addTowner(towner, 0);
-    world->addMissile(0, missile);
+    world->add(0, stone);
+    world->add(0, dead);
+    world->add(0, chest);
+    world->add(0, towner);
+    world->add(0, missile);
     world->update(1);
 
     const SceneEntity* s = find(SceneList::Monsters, stone);

@@ -1,10 +1,11 @@
 // The level in play as the level renderers read it: its tile grid, light and sight maps, the
-// camera, the hero and the world's visible lists.
+// camera, the hero and the world's visible lists, each entity read through the world's
+// interfaces.
 #pragma once
 #include "render/LevelScene.h"
 
 class Level;
-class Player;
+class MapHero;
 class World;
 struct Camera;
 
@@ -13,10 +14,7 @@ class PlayLevelScene : public LevelScene {
     // The level must have its grid; light, sight and world may come later (each answers
     // nothing until then). The world is the given one, else the level's own; the hero the one
     // bound to that world, else the given one.
-    PlayLevelScene(Level& level, Camera& camera, Player* hero = nullptr, World* world = nullptr);
-
-    // The level's first animated-tile sheet (types 3, 4 and 6); the level events swap it.
-    void setAnimatedSheet(ImageSheet* sheet) { animatedSheet_ = sheet; }
+    PlayLevelScene(Level& level, Camera& camera, MapHero* hero = nullptr, World* world = nullptr);
 
     int dungeonType() const override;
     int levelNumber() const override;
@@ -43,16 +41,16 @@ class PlayLevelScene : public LevelScene {
     int heroCellY() const override;
     bool heroDead() const override;
     bool worldSlowed() const override;
-    ImageSheet* animatedSheet() const override { return animatedSheet_; }
+    // The level's first animated-tile sheet as it stands: the level events turn the sheets.
+    ImageSheet* animatedSheet() const override;
     void entities(SceneList list, std::vector<SceneEntity>& out) const override;
 
   private:
-    Player* hero() const;
+    MapHero* hero() const;
     World* world() const;
 
     Level& level_;
     Camera& camera_;
-    Player* hero_;
+    MapHero* hero_;
     World* world_;
-    ImageSheet* animatedSheet_ = nullptr;
 };

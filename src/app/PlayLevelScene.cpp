@@ -1,15 +1,15 @@
 // The renderers' view of the level in play.
-#include "render/PlayLevelScene.h"
+#include "app/PlayLevelScene.h"
 
-#include "actors/DungeonObject.h"
-#include "actors/Monster.h"
-#include "actors/Towner.h"
-#include "combat/Missile.h"
-#include "hero/Player.h"
-#include "items/ItemBase.h"
 #include "render/base/Camera.h"
+#include "world/GroundItem.h"
 #include "world/Level.h"
 #include "world/MapEffect.h"
+#include "world/MapHero.h"
+#include "world/MapMissile.h"
+#include "world/MapMonster.h"
+#include "world/MapObject.h"
+#include "world/MapTowner.h"
 #include "world/Portal.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
@@ -42,25 +42,25 @@ SceneEntity sceneEntity(Entity& e, std::int32_t id) {
     return s;
 }
 
-SceneEntity monsterEntity(Monster& m) {
-    SceneEntity s = sceneEntity(m, m.entityId);
-    if (m.state & Monster::kStoneState) s.flags |= 0x40;
-    if (m.lightSlot >= 0) s.flags |= 0x80;
-    if (m.slowTimer > 0) s.flags |= 0x100;
+SceneEntity monsterEntity(MapMonster& m) {
+    SceneEntity s = sceneEntity(m, m.entityRef().id);
+    if (m.isStone()) s.flags |= 0x40;
+    if (m.holdsLight()) s.flags |= 0x80;
+    if (m.isSlowed()) s.flags |= 0x100;
     s.alive = m.isAlive();
     return s;
 }
 
 }  // namespace
 
-PlayLevelScene::PlayLevelScene(Level& level, Camera& camera, Player* hero, World* world)
+PlayLevelScene::PlayLevelScene(Level& level, Camera& camera, MapHero* hero, World* world)
     : level_(level), camera_(camera), hero_(hero), world_(world) {}
 
 World* PlayLevelScene::world() const {
     return world_ ? world_ : level_.world();
 }
 
-Player* PlayLevelScene::hero() const {
+MapHero* PlayLevelScene::hero() const {
     World* w = world();
     if (w && w->hero()) return w->hero();
     return hero_;
@@ -154,18 +154,22 @@ int PlayLevelScene::cameraY() const {
 }
 
 int PlayLevelScene::heroCellX() const {
-    const Player* h = hero();
-    return h ? h->cell.x : 0;
+    const MapHero* h = hero();
+    return h ? h->cell().x : 0;
 }
 
 int PlayLevelScene::heroCellY() const {
-    const Player* h = hero();
-    return h ? h->cell.y : 0;
+    const MapHero* h = hero();
+    return h ? h->cell().y : 0;
 }
 
 bool PlayLevelScene::heroDead() const {
-    const Player* h = hero();
-    return h && h->actionState == Player::kDeadState;
+    const MapHero* h = hero();
+    return h && h->isDead();
+}
+
+ImageSheet* PlayLevelScene::animatedSheet() const {
+    return static_cast<ImageSheet*>(level_.animSheets[0]);
 }
 
 bool PlayLevelScene::worldSlowed() const {
@@ -176,44 +180,49 @@ bool PlayLevelScene::worldSlowed() const {
 void PlayLevelScene::entities(SceneList list, std::vector<SceneEntity>& out) const {
     World* world = this->world();
     if (list == SceneList::Hero) {
-        Player* h = hero();
-        if (h) out.push_back(sceneEntity(h->presence, h->entityId));
+        MapHero* h = hero();
+        if (h) out.push_back(sceneEntity(*h, h->entityRef().id));
         return;
     }
     if (!world) return;
     switch (list) {
         case SceneList::GroundItems:
-            for (ITM_BASE* item : world->visibleItems())
-                out.push_back(sceneEntity(*item, item->entityId));
+            for (GroundItem* item : world->groundItems().visible()) {
+                out.push_back(sceneEntity(*item, item->entityRef().id));
+            }
             break;
         case SceneList::Monsters:
-            for (Monster* m : world->visibleMonsters()) out.push_back(monsterEntity(*m));
+            for (MapMonster* m : world->monsters().visible()) out.push_back(monsterEntity(*m));
             break;
         case SceneList::InfravisionMonsters:
-            for (Monster* m : world->dimMonsters()) out.push_back(sceneEntity(*m, m->entityId));
+            for (MapMonster* m : world->dimMonsters()) {
+                out.push_back(sceneEntity(*m, m->entityRef().id));
+            }
             break;
         case SceneList::Objects:
-            for (DungeonObject* o : world->visibleObjects()) {
-                SceneEntity s = sceneEntity(*o, o->entityId);
-                s.objectType = o->objectType;
+            for (MapObject* o : world->objects().visible()) {
+                SceneEntity s = sceneEntity(*o, o->entityRef().id);
+                s.objectType = o->objectType();
                 out.push_back(s);
             }
             break;
         case SceneList::Missiles:
-            for (Missile* m : world->visibleMissiles()) {
+            for (MapMissile* m : world->missiles().visible()) {
                 SceneEntity s = sceneEntity(*m, 0);
                 s.hasTexture = m->texture() != nullptr;
                 out.push_back(s);
             }
             break;
         case SceneList::Effects:
-            for (MapEffect* e : world->visibleEffects()) out.push_back(sceneEntity(*e, 0));
+            for (MapEffect* e : world->effects().visible()) out.push_back(sceneEntity(*e, 0));
             break;
         case SceneList::Portals:
             for (Portal* p : world->visiblePortals()) out.push_back(sceneEntity(*p, p->entityId));
             break;
         case SceneList::Towners:
-            for (Towner* t : world->visibleTowners()) out.push_back(sceneEntity(*t, t->entityId));
+            for (MapTowner* t : world->towners().visible()) {
+                out.push_back(sceneEntity(*t, t->entityRef().id));
+            }
             break;
         default:
             break;
