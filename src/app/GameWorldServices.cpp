@@ -53,8 +53,8 @@ bool GameWorldServices::monsterOnHitEffects() const {
 
 void GameWorldServices::playHeroSpeech(std::int32_t speech) {
     // The hero bound to the level is the process's one; unbound, the game's hero (the same).
-    const std::int32_t heroClass = level_.hero() ? Player::instance().heroClass
-                                                 : GameManager::instance().hero().heroClass;
+    const std::int32_t heroClass =
+        level_.hero() ? Player::instance().heroClass : GameManager::instance().hero().heroClass;
     sounds().playHeroSpeech(speech, heroClass);
 }
 

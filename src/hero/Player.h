@@ -10,11 +10,11 @@
 #include "hero/CharacterStats.h"
 #include "hero/CraftingStorage.h"
 #include "hero/ItemGrid.h"
-#include "world/PlayerCommand.h"
 #include "hero/PlayerInventory.h"
 #include "hero/PlayerPresence.h"
 #include "hero/QuestLog.h"
 #include "hero/WaypointList.h"
+#include "world/PlayerCommand.h"
 
 class PlayLevel;
 class TileGrid;

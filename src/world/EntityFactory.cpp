@@ -20,10 +20,9 @@ EntityFactory::EntityFactory()
     : floorEffects_([](std::int32_t graphicKind, std::int32_t, TilePoint cell, Level& level) {
           return new FloorEffect(graphicKind, cell, level, HitRecord{});
       }),
-      animatedEffects_([](std::int32_t graphicKind, std::int32_t, TilePoint cell,
-                          const HitRecord& hit, Level& level) {
-          return new AnimatedEffect(graphicKind, cell, level, hit);
-      }) {}
+      animatedEffects_(
+          [](std::int32_t graphicKind, std::int32_t, TilePoint cell, const HitRecord& hit,
+             Level& level) { return new AnimatedEffect(graphicKind, cell, level, hit); }) {}
 
 void EntityFactory::addObjectClass(ObjectClass objectClass, ObjectMaker maker) {
     objects_[objectClass] = std::move(maker);

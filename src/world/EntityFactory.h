@@ -126,9 +126,8 @@ class EntityFactory {
     using TownerMaker = std::function<MapTowner*(const TownerSpec& spec)>;
     // A decal of the graphic kind (kindBit: the cell's effect bit of that kind, 0 for kinds
     // without one).
-    using FloorEffectMaker = std::function<MapEffect*(std::int32_t graphicKind,
-                                                      std::int32_t kindBit, TilePoint cell,
-                                                      Level& level)>;
+    using FloorEffectMaker = std::function<MapEffect*(
+        std::int32_t graphicKind, std::int32_t kindBit, TilePoint cell, Level& level)>;
     // An animated effect delivering the hit record.
     using AnimatedEffectMaker =
         std::function<MapEffect*(std::int32_t graphicKind, std::int32_t kindBit, TilePoint cell,
@@ -157,8 +156,8 @@ class EntityFactory {
     // The map effects the world spawns on a cell of its level.
     MapEffect* createFloorEffect(std::int32_t graphicKind, std::int32_t kindBit, TilePoint cell,
                                  Level& level) const;
-    MapEffect* createAnimatedEffect(std::int32_t graphicKind, std::int32_t kindBit,
-                                    TilePoint cell, const HitRecord& hit, Level& level) const;
+    MapEffect* createAnimatedEffect(std::int32_t graphicKind, std::int32_t kindBit, TilePoint cell,
+                                    const HitRecord& hit, Level& level) const;
 
     // The tables of the monster code: kind 0 until they are given.
     std::int32_t monsterAiKind(std::int32_t type) const;

@@ -74,7 +74,7 @@ MonsterClass monsterClassOfAiKind(std::int32_t aiKind) {
 }
 
 MapMonster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
-                       std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags) {
+                          std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags) {
     EntityFactory& factory = world.factory();
     const std::int32_t unique = record.p0;
     const std::int32_t special = record.p2;
@@ -245,8 +245,8 @@ bool createItemFromRecord(Level& level, World& world, const SpawnRecord& record,
 bool createTownerFromRecord(World& world, const PopulationSource& source, const SpawnRecord& record,
                             std::int32_t offsetX, std::int32_t offsetY) {
     const bool cow = record.type == 2;
-    MapTowner* towner = world.factory().createTowner(cow, cellOf(record, offsetX, offsetY),
-                                                     record.type, record.p0);
+    MapTowner* towner =
+        world.factory().createTowner(cow, cellOf(record, offsetX, offsetY), record.type, record.p0);
     if (!towner) return false;
     world.add(World::kBind, towner);
     std::vector<RouteStep> steps;

@@ -63,5 +63,5 @@ bool createItemFromRecord(Level& level, World& world, const SpawnRecord& record,
 bool createTownerFromRecord(World& world, const PopulationSource& source, const SpawnRecord& record,
                             std::int32_t offsetX, std::int32_t offsetY);
 MapMonster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
-                       std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags);
+                          std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags);
 bool placeLayoutObjects(const PopulationSource& source, World& world, std::uint8_t flags);

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/HitRecord.h"
 #include "world/CellPosition.h"
 #include "world/Entity.h"
+#include "world/HitRecord.h"
 #include "world/LightMap.h"
 
 class Level;

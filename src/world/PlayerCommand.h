@@ -1,4 +1,5 @@
-// One queued command of the hero: a walk of one cell, a speech line, an attack...
+// One queued command of the hero: a walk of one cell (as the path finder writes its steps), a
+// speech line, an attack...
 #pragma once
 #include <cstdint>
 

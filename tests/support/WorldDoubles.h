@@ -273,12 +273,11 @@ class RecordingFactory : public EntityFactory {
         }
         for (int c = 0; c <= static_cast<int>(MonsterClass::SkeletonKing); ++c) {
             const auto monsterClass = static_cast<MonsterClass>(c);
-            addMonsterClass(monsterClass,
-                            [this, monsterClass](std::int32_t type, TilePoint cell,
-                                                 HitTarget* owner) {
-                                monsters.push_back({monsterClass, owner});
-                                return new RecordingMonster(type, cell);
-                            });
+            addMonsterClass(monsterClass, [this, monsterClass](std::int32_t type, TilePoint cell,
+                                                               HitTarget* owner) {
+                monsters.push_back({monsterClass, owner});
+                return new RecordingMonster(type, cell);
+            });
         }
         for (int c = 0; c <= static_cast<int>(ItemClass::Equipment); ++c) {
             addItemClass(static_cast<ItemClass>(c), [this](const ItemSpec& spec) -> GroundItem* {
@@ -297,13 +296,10 @@ class RecordingFactory : public EntityFactory {
             if (!spec.cow && spec.type == 9) towner->flags |= Towner::kRepeatSegment;
             return towner;
         });
-        setEffectMakers(
-            [](std::int32_t, std::int32_t kindBit, TilePoint cell, Level&) {
-                return new RecordingEffect(cell, kindBit, false);
-            },
-            [](std::int32_t, std::int32_t kindBit, TilePoint cell, const HitRecord&, Level&) {
-                return new RecordingEffect(cell, kindBit, true);
-            });
+        setEffectMakers([](std::int32_t, std::int32_t kindBit, TilePoint cell,
+                           Level&) { return new RecordingEffect(cell, kindBit, false); },
+                        [](std::int32_t, std::int32_t kindBit, TilePoint cell, const HitRecord&,
+                           Level&) { return new RecordingEffect(cell, kindBit, true); });
         setMonsterAiKinds([](std::int32_t type) { return type == 114 ? 22 : type % 40; },
                           [](std::int32_t row) { return 20 + row; });
     }

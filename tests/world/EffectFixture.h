@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/base/CalculationModule.h"
-#include "world/HitRecord.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "support/WorldDoubles.h"
+#include "world/HitRecord.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"

@@ -200,6 +200,21 @@ TEST_F(LevelPopulationTest, TownPeopleTakeTheirRoutesAndFlags) {
     EXPECT_TRUE(static_cast<RecordingTowner*>(world->towners()[2])->route.empty());
 }
 
+// The world itself knows no entity class: a factory whose table the entity folders have not
+// filled makes nothing, and nothing is counted.
+TEST_F(LevelPopulationTest, AFactoryWithoutClassesMakesNoEntity) {
+    EntityFactory empty;
+    World plain(*level, &services, &empty);
+    const std::vector<SpawnRecord> spawns{record(4, 2, 1, 1), record(5, 60, 2, 2),
+                                          record(6, 1, 3, 3), record(7, 1, 4, 4)};
+    EXPECT_EQ(populateLevel(sourceOf(spawns), *level, plain, 0, 0, 0), 0);
+    EXPECT_TRUE(plain.objects().empty());
+    EXPECT_TRUE(plain.groundItems().empty());
+    EXPECT_TRUE(plain.towners().empty());
+    EXPECT_TRUE(plain.monsters().empty());
+    EXPECT_FALSE(plain.spawnMonster(0, 0, 0, 0, 1, {5, 5}));
+}
+
 TEST_F(LevelPopulationTest, APieceOffTheMapCreatesNothing) {
     // The level is 10 x 10 tiles.
     struct Case {

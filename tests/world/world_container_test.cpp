@@ -222,6 +222,26 @@ TEST_F(WorldContainerTest, UnbindingAndBindingTheHeroAgainKeepsTheOwningLists) {
     world->unbindHero();
 }
 
+TEST_F(WorldContainerTest, BindingTheLevelJoinsWhatWaitsBoundAndOnlyOnce) {
+    auto* placed = new RecordingObject({3, 3}, 5);
+    auto* waiting = new RecordingObject({4, 3}, 5);
+    auto* missile = new RecordingMissile({2, 2});
+    world->add(0, placed);
+    world->add(World::kPending, waiting);
+    world->add(World::kPending, missile);
+    world->bindObjects();
+    world->bindMissiles();
+    EXPECT_EQ(world->objects().count(), 2);
+    EXPECT_TRUE(world->objects().pending().empty());
+    EXPECT_EQ(placed->binds, 1);
+    EXPECT_EQ(waiting->binds, 1);
+    // A waiting missile joins bound, whatever the flood.
+    EXPECT_EQ(world->missiles().count(), 1);
+    EXPECT_EQ(missile->binds, 1);
+    world->mergePending();
+    EXPECT_EQ(waiting->binds, 1);
+}
+
 TEST_F(WorldContainerTest, PortalsTransitionAreasAndTownersByType) {
     auto* first = new RecordingPortal;
     bool firstDeleted = false;
