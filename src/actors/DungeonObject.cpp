@@ -2,7 +2,6 @@
 #include "actors/DungeonObject.h"
 
 #include "app/base/EntityId.h"
-#include "world/MapBlock.h"
 #include "world/TileGrid.h"
 
 DungeonObject::DungeonObject(TilePoint cell, std::int32_t objectType)
@@ -11,13 +10,6 @@ DungeonObject::DungeonObject(TilePoint cell, std::int32_t objectType)
       entityId(EntityId::instance().takeId()),
       pixelX(TileGrid::centreX(cell)),
       pixelY(TileGrid::centreY(cell)) {}
-
-void DungeonObject::setSpawnParams(const SpawnRecord& record) {
-    params[0] = record.p0;
-    params[1] = record.p1;
-    params[2] = record.p2;
-    params[3] = record.p3;
-}
 
 void DungeonObject::onCellEvent(std::int32_t eventType) {
     switch (eventType) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "world/MapBlock.h"
 #include "world/MapObject.h"
 
 class Level;
@@ -28,7 +29,7 @@ class DungeonObject : public MapObject {
     std::int32_t linkId() const override { return 0; }
 
     // MapObject
-    void setSpawnParams(const SpawnRecord& record) override;
+    void setSpawnParams(const SpawnRecord& record) override { record.copyParams(params); }
     bool isActive() const override { return active != 0; }
     std::int32_t objectType() const override { return type; }
     bool isCraftingStation() const override { return type == kAnvilType; }

@@ -6,7 +6,6 @@
 
 #include "app/base/EntityId.h"
 #include "world/Level.h"
-#include "world/MapBlock.h"
 #include "world/TileGrid.h"
 
 Monster::Monster(std::int32_t monsterType, TilePoint cell)
@@ -30,13 +29,6 @@ void Monster::leaveLevel(LightManager* lights) {
         if (lights) lights->setMovingLight(lightSlot, nullptr);
         lightSlot = -1;
     }
-}
-
-void Monster::setSpawnParams(const SpawnRecord& record) {
-    params[0] = record.p0;
-    params[1] = record.p1;
-    params[2] = record.p2;
-    params[3] = record.p3;
 }
 
 std::int32_t Monster::calledUpTypes(std::int32_t (&types)[2]) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "world/LightMap.h"
+#include "world/MapBlock.h"
 #include "world/MapMonster.h"
 
 class Level;
@@ -40,7 +41,7 @@ class Monster : public MapMonster {
     // MapMonster
     void bindLevel(Level& level) override { placeOnLevel(level); }
     void leaveLevel(LightManager* lights) override;
-    void setSpawnParams(const SpawnRecord& record) override;
+    void setSpawnParams(const SpawnRecord& record) override { record.copyParams(params); }
     void markSpawnedInPlay() override { flags |= kSpawnedInPlay; }
     bool isHidden() const override { return (flags & kHidden) != 0; }
     std::int32_t monsterType() const override { return type; }

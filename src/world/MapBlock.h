@@ -33,6 +33,14 @@ struct SpawnRecord {
         return r;
     }
 
+    // The four parameters into an entity's own.
+    void copyParams(std::int32_t (&params)[4]) const {
+        params[0] = p0;
+        params[1] = p1;
+        params[2] = p2;
+        params[3] = p3;
+    }
+
     bool operator==(const SpawnRecord& o) const {
         return kind == o.kind && type == o.type && x == o.x && y == o.y && p0 == o.p0 &&
                p1 == o.p1 && p2 == o.p2 && p3 == o.p3;

@@ -237,6 +237,7 @@ class World {
     PointerArray<MapMonster> dimMonsters_{32, Growth::Double};
     EntityList<MapMissile> missiles_{Joining::Flooded};
     EntityList<MapEffect> effects_{Joining::Flooded};
+    // Items never wait to join: they are dropped straight onto the map.
     EntityList<GroundItem> groundItems_{Joining::Bound};
     EntityList<MapTowner> towners_{Joining::Bound};
     std::vector<AreaEvent> areaEvents_;
