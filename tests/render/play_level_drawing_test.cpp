@@ -5,9 +5,9 @@
 
 #include "app/PlayLevelScene.h"
 #include "render/KitTiles.h"
-#include "render/base/Camera.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/SceneDoubles.h"
+#include "render/base/Camera.h"
 #include "world/assets/ResourceManager.h"
 #include "world/WorldFixture.h"
 
