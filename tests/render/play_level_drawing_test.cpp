@@ -21,7 +21,7 @@ std::unique_ptr<LevelScene> sceneOf(Level& level) {
 
 // As the roof makes it: over a scene of the level, without a hero to draw sprites from.
 std::unique_ptr<LevelDrawing> makePlayLevelDrawing(Level& level, std::int32_t family) {
-    return ::makePlayLevelDrawing(level, family, sceneOf(level), nullptr);
+    return ::makePlayLevelDrawing(level, family, sceneOf(level));
 }
 
 TEST_F(PlayLevelDrawingTest, TheRendererOfTheLevelsTypeIsMadeOverItsLoadedSheetsOnly) {
