@@ -6,6 +6,7 @@
 
 #include "gfx/ImageSheet.h"
 #include "render/MapLabels.h"
+#include "render/base/ScreenOffsets.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ LevelRenderer::LevelRenderer(LevelScene& scene, const TileSheets& sheets, TileDr
     mapHeight_ = scene.mapHeight();
     sortStride_ = 8 * mapHeight_;
     pieceFlags_.assign(floorSheet_ ? static_cast<std::size_t>(floorSheet_->frameCount()) : 0, 0);
-    fitToScreen(800, 600);
+    fitToScreen(ScreenOffsets::canvasWidth, ScreenOffsets::canvasHeight);
 }
 
 LevelRenderer::~LevelRenderer() = default;
@@ -303,43 +304,48 @@ void LevelRenderer::drawCells() {
     heroCellX_ = scene_.heroCellX();
     heroCellY_ = scene_.heroCellY();
     beginCells();
-    const bool preview = devView_ && spriteDrawer_;
-    if (preview) {
-        ViewCell cell;
-        for (int row = 0; row < viewRows_; ++row)
-            for (int column = sideMargin_; column < kViewColumns - sideMargin_; ++column)
-                if (viewCell(row, column, cell))
-                    spriteDrawer_->locateCell(cell.x, cell.y, cell.screenX, cell.screenY,
-                                              cell.tile);
-    }
+    const bool debugMarks = debugView_ && spriteDrawer_;
     for (int row = 0; row < viewRows_; ++row)
         for (int column = sideMargin_; column < kViewColumns - sideMargin_; ++column) {
             drawCell(row, column);
-            if (!spriteDrawer_ || (!debugView_ && !preview)) continue;
+            if (!debugMarks) continue;
             ViewCell cell;
             if (!viewCell(row, column, cell)) continue;
-            if (debugView_) {
-                // Its marks go over the cell's floor: the floor must be on the canvas first.
-                drawer_.flush();
-                spriteDrawer_->visitCell(cell.x, cell.y, cell.screenX, cell.screenY);
-            }
+            // Its marks go over the cell's floor: the floor must be on the canvas first.
+            drawer_.flush();
+            spriteDrawer_->visitCell(cell.x, cell.y, cell.screenX, cell.screenY);
+        }
+    if (devView_ && spriteDrawer_) previewTile();
+}
+
+void LevelRenderer::previewTile() {
+    // Every view cell, the side columns too: the tile under the pointer may lie among them.
+    ViewCell cell;
+    for (int row = 0; row < viewRows_; ++row)
+        for (int column = 0; column < kViewColumns; ++column)
+            if (viewCell(row, column, cell))
+                spriteDrawer_->locateCell(cell.x, cell.y, cell.screenX, cell.screenY, cell.tile);
+    for (int row = 0; row < viewRows_; ++row)
+        for (int column = 0; column < kViewColumns; ++column) {
+            if (!viewCell(row, column, cell)) continue;
             const int piece =
-                preview ? spriteDrawer_->previewPiece(cell.x, cell.y, cell.screenX, cell.screenY)
-                        : -1;
-            if (piece >= 0) {
-                debugPieceOverride_ = piece;
-                drawCell(row, column);
-                debugPieceOverride_ = -1;
-            }
+                spriteDrawer_->previewPiece(cell.x, cell.y, cell.screenX, cell.screenY);
+            if (piece < 0) continue;
+            debugPieceOverride_ = piece;
+            drawCell(row, column);
+            debugPieceOverride_ = -1;
         }
 }
 
 void LevelRenderer::queueEntities() {
     const int camX = scene_.cameraX(), camY = scene_.cameraY();
+    // Missiles, effects and portals with equal keys and rows keep the order they were queued
+    // in: their frame field is their running number, which must be in place before the push.
+    enum class FrameField { EntityId, RunningNumber };
     auto queue = [&](const SceneEntity& e, int kind, int keyX, int keyY, int layer, int flags,
-                     int dx) -> DrawItem* {
+                     int dx, FrameField field = FrameField::EntityId, int split = 0) {
         DrawItem* item = newItem();
-        if (!item) return nullptr;
+        if (!item) return;
         item->object = e.entity;
         item->kind = kind;
         item->key = sortKey(keyX, keyY, layer, sortStride_);
@@ -348,10 +354,12 @@ void LevelRenderer::queueEntities() {
         item->screenX = e.screenX - camX + dx;
         item->screenY = e.screenY - camY;
         item->flags = flags;
-        item->frame = e.id;
+        item->frame = field == FrameField::RunningNumber ? itemCount_ : e.id;
+        item->split = split;
         pushItem(item);
-        return item;
     };
+    constexpr FrameField kById = FrameField::EntityId;
+    constexpr FrameField kRunning = FrameField::RunningNumber;
     auto marker = [&](const SceneEntity& e) {
         if (e.marker == 0) return;
         DrawItem* item = newItem();
@@ -366,10 +374,6 @@ void LevelRenderer::queueEntities() {
         item->flags = e.marker;
         item->frame = e.id;
         pushItem(item);
-    };
-    // Missiles, effects and portals with equal keys keep the order they were queued in.
-    auto running = [&](DrawItem* item) {
-        if (item) item->frame = itemCount_;
     };
     std::vector<SceneEntity>& list = entityScratch_;
 
@@ -402,10 +406,9 @@ void LevelRenderer::queueEntities() {
     for (std::size_t i = 0; i < list.size() && i < kObjectCap; ++i) {
         const SceneEntity& e = list[i];
         if (isSplitObject(e.objectType)) {
-            DrawItem* left = queue(e, kDrawObject, e.cellX, e.cellY, e.layer, 2, 0);
-            if (left) left->split = kSplitWidth;
-            DrawItem* right = queue(e, kDrawObject, e.cellX - 1, e.cellY, e.layer, 4, kSplitWidth);
-            if (right) right->split = kSplitWidth;
+            queue(e, kDrawObject, e.cellX, e.cellY, e.layer, 2, 0, kById, kSplitWidth);
+            queue(e, kDrawObject, e.cellX - 1, e.cellY, e.layer, 4, kSplitWidth, kById,
+                  kSplitWidth);
         } else if (e.objectType == 1) {
             queue(e, kDrawObject, e.cellX, e.cellY, e.layer, 0, 0);
             queue(e, kDrawObject, e.cellX - 1, e.cellY, e.layer, 0x10, kSplitWidth);
@@ -420,30 +423,26 @@ void LevelRenderer::queueEntities() {
         const SceneEntity& e = list[i];
         if (!e.hasTexture || !(scene_.visionBits(e.cellX, e.cellY) & kLineOfSight)) continue;
         ++n;
-        running(queue(e, kDrawMissile, e.cellX, e.cellY, e.layer, 0, 0));
+        queue(e, kDrawMissile, e.cellX, e.cellY, e.layer, 0, 0, kRunning);
     }
     list.clear();
     scene_.entities(SceneList::Effects, list);
     for (std::size_t i = 0; i < list.size() && i < kMissileCap; ++i) {
         const SceneEntity& e = list[i];
         if (e.splitWidth > 0) {
-            DrawItem* left = queue(e, kDrawMissile, e.cellX, e.cellY, e.layer, 4, 0);
-            running(left);
-            if (left) left->split = e.splitWidth;
-            DrawItem* right =
-                queue(e, kDrawMissile, std::max(0, e.cellX - 1), e.cellY, e.layer, 2, e.splitWidth);
-            running(right);
-            if (right) right->split = e.splitWidth;
+            queue(e, kDrawMissile, e.cellX, e.cellY, e.layer, 4, 0, kRunning, e.splitWidth);
+            queue(e, kDrawMissile, std::max(0, e.cellX - 1), e.cellY, e.layer, 2, e.splitWidth,
+                  kRunning, e.splitWidth);
         } else if (e.layer < 0) {
-            running(queue(e, kDrawMissile, e.cellX, e.cellY - 1, kLayerWall, 0, 0));
+            queue(e, kDrawMissile, e.cellX, e.cellY - 1, kLayerWall, 0, 0, kRunning);
         } else {
-            running(queue(e, kDrawMissile, e.cellX, e.cellY, e.layer, 0, 0));
+            queue(e, kDrawMissile, e.cellX, e.cellY, e.layer, 0, 0, kRunning);
         }
     }
     list.clear();
     scene_.entities(SceneList::Portals, list);
     for (const SceneEntity& e : list)
-        running(queue(e, kDrawMissile, e.cellX, e.cellY, kLayerWall, 0, 0));
+        queue(e, kDrawMissile, e.cellX, e.cellY, kLayerWall, 0, 0, kRunning);
 
     list.clear();
     scene_.entities(SceneList::Towners, list);

@@ -128,6 +128,9 @@ class LevelRenderer {
     bool onCanvas(int screenX, int screenY) const;
     void queueEntities();
     void drawCells();
+    // The developer view's tile preview: the cells of the tile under the pointer drawn again
+    // with the preview tile's pieces, their wall parts queued with the rest.
+    void previewTile();
 
     LevelScene& scene_;
     TileDrawer& drawer_;

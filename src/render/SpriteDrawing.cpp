@@ -22,6 +22,7 @@ const Rgba kTownerOutline{1.0f, 0.4706f, 0.4706f, 0.3922f};
 constexpr float kBrightenFrom = 1.01f;
 // The second image of a two-part object, drawn beside its first.
 constexpr int kSecondImageFlag = 0x10;
+constexpr int kSecondImageSheetFrame = 1;
 constexpr int kLeftPartFlag = 2;
 constexpr int kRightPartFlag = 4;
 
@@ -114,11 +115,10 @@ void SpriteDrawing::drawSprite(const DrawItem& item) {
     }
 }
 
-bool SpriteDrawing::drawFrameColumns(Entity& entity, ImageData* image, int x, int y, int first,
-                                     int count, const Rgba& factors, int mixA, int mixB,
+bool SpriteDrawing::drawFrameColumns(Entity& entity, ImageData* image, int frame, int x, int y,
+                                     int first, int count, const Rgba& factors, int mixA, int mixB,
                                      bool levelPalette) {
     const int kind = entity.textureKind();
-    const int frame = entity.currentFrame();
     if (kind == kSheetFrame) {
         ImageSheet* sheet = entity.texture();
         if (!sheet || frame < 0 || frame >= sheet->frameCount()) return false;
@@ -193,9 +193,9 @@ void SpriteDrawing::drawCelSprite(const DrawItem& item, const Rgba& light, bool 
     Entity& e = *item.object;
     const bool second = (item.flags & kSecondImageFlag) != 0;
     ImageData* image = second ? e.partImage(1) : e.frameImage();
-    // A sheet holds one image per frame: the second image of a two-part object exists only
-    // among the point frames.
-    if (second && e.textureKind() == kSheetFrame) return;
+    // A sheet holds one picture per frame: a two-part object's second image is its frame 1.
+    const int frame =
+        second && e.textureKind() == kSheetFrame ? kSecondImageSheetFrame : e.currentFrame();
     int width = 0;
     FrameInfo info;
     const bool hasPoints = frameOf(image, e.currentFrame(), info);
@@ -223,7 +223,7 @@ void SpriteDrawing::drawCelSprite(const DrawItem& item, const Rgba& light, bool 
     }
     // Items are drawn in the general palette, the level's things in the level palette.
     const bool levelPalette = item.kind != kDrawGroundItem;
-    if (drawFrameColumns(e, image, c.originX, item.screenY, c.first, c.count, light,
+    if (drawFrameColumns(e, image, frame, c.originX, item.screenY, c.first, c.count, light,
                          e.colourMixId(), kPlainColourMix, levelPalette))
         ++spritesDrawn_;
 }
@@ -242,8 +242,8 @@ void SpriteDrawing::drawMissile(const DrawItem& item, const Rgba& light) {
     }
     // A missile's first part carries flag 4, the rest flag 2.
     const Columns c = columnsOf(item, width, kRightPartFlag, kLeftPartFlag);
-    if (drawFrameColumns(e, image, c.originX, item.screenY, c.first, c.count, light,
-                         e.colourMixId(), kPlainColourMix, true))
+    if (drawFrameColumns(e, image, e.currentFrame(), c.originX, item.screenY, c.first, c.count,
+                         light, e.colourMixId(), kPlainColourMix, true))
         ++spritesDrawn_;
 }
 
@@ -284,8 +284,8 @@ void SpriteDrawing::drawHero(const DrawItem& item) {
         const int x = item.screenX + copies[i].dx;
         const int y = item.screenY + copies[i].dy;
         if (e.textureKind() == kSheetFrame) {
-            drawn |= drawFrameColumns(e, nullptr, x, y, 0, 1 << 20, factors, e.colourMixId(),
-                                      kPlainColourMix, false);
+            drawn |= drawFrameColumns(e, nullptr, e.currentFrame(), x, y, 0, 1 << 20, factors,
+                                      e.colourMixId(), kPlainColourMix, false);
             continue;
         }
         // Points keep the fade: the hero's alpha is its own, not the frame's.

@@ -97,10 +97,10 @@ class SpriteDrawing : public SpriteDrawer {
     void drawCelSprite(const DrawItem& item, const Rgba& light, bool isHovered);
     void drawMissile(const DrawItem& item, const Rgba& light);
     void drawMarker(const DrawItem& item);
-    // A sheet frame or a point frame of the entity, columns [first, first + count) with the
-    // frame's origin at (x, y); false when nothing of it is on the canvas.
-    bool drawFrameColumns(Entity& entity, ImageData* image, int x, int y, int first, int count,
-                          const Rgba& factors, int mixA, int mixB, bool levelPalette);
+    // Frame `frame` of the entity's sheet or point image, columns [first, first + count) with
+    // the frame's origin at (x, y); false when nothing of it is on the canvas.
+    bool drawFrameColumns(Entity& entity, ImageData* image, int frame, int x, int y, int first,
+                          int count, const Rgba& factors, int mixA, int mixB, bool levelPalette);
     void drawSquare(int screenX, int screenY, const Rgba& colour);
 
     LevelRenderer& renderer_;

@@ -7,6 +7,7 @@
 
 #include "render/LevelRenderer.h"
 #include "render/TileDrawer.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/SizedPicture.h"
 
 namespace rendertest {
@@ -15,6 +16,20 @@ struct Draw {
     const ImageSheet* sheet;
     int frame, x, y, sx, sy, w, h;
     CornerLight light;
+};
+
+// The canvas width renderers are built for while it lives; the one before comes back after.
+class ScopedCanvasWidth {
+  public:
+    explicit ScopedCanvasWidth(int width) : saved_(ScreenOffsets::canvasWidth) {
+        ScreenOffsets::canvasWidth = width;
+    }
+    ~ScopedCanvasWidth() { ScreenOffsets::canvasWidth = saved_; }
+    ScopedCanvasWidth(const ScopedCanvasWidth&) = delete;
+    ScopedCanvasWidth& operator=(const ScopedCanvasWidth&) = delete;
+
+  private:
+    int saved_;
 };
 
 class RecordingDrawer : public TileDrawer {

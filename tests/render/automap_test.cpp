@@ -235,7 +235,7 @@ TEST_F(AutomapDrawTest, DungeonsShowOnlySeenTilesTheTownShowsAll) {
     EXPECT_EQ(canvas.colour, colorDefault);
 
     auto town = makeLevel(0, 0, 1, {{4, 0}});
-    town->name = "TRISTRAM";
+    town->name = "RADUROVI";
     Automap townMap(*town, heroAtMiddle);
     RecordingCanvas all;
     townMap.draw(all, 800, 0);

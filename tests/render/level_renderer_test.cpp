@@ -110,6 +110,60 @@ TEST(LevelRendererTest, TheQueueDrawsByKeyThenScreenYThenIdWithMarkersLast) {
     EXPECT_EQ(order, expected);
 }
 
+TEST(LevelRendererTest, MissilesEffectsAndPortalsOfOneKeyAndRowKeepTheirQueueingOrder) {
+    Rig rig(2, 1);
+    rig.scene.cell(12, 12).vision = 4;  // the missiles' line of sight
+    // One cell, layer and row for all; their ids run against the queueing order, so only the
+    // running number can keep it. Each carries its place in that order as its screen x.
+    int place = 0;
+    auto at = [&](int id) {
+        SceneEntity e = monster(id, 12, 12, 100);
+        e.layer = kLayerWall;
+        e.screenX = ++place;
+        return e;
+    };
+    rig.scene.lists[SceneList::Missiles] = {at(90), at(80)};
+    rig.scene.lists[SceneList::Effects] = {at(60), at(50), at(40), at(30), at(20), at(10)};
+    rig.scene.lists[SceneList::Portals] = {at(5), at(1)};
+    std::unique_ptr<LevelRenderer> r = rig.renderer();
+    r->drawWorld();
+    std::vector<int> order;
+    for (const DrawItem& item : rig.sprites.items) order.push_back(item.screenX);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // The running number is the item count right after each was taken.
+    ASSERT_EQ(rig.sprites.items.size(), 10u);
+    EXPECT_EQ(rig.sprites.items.back().frame, r->itemCount());
+    for (std::size_t i = 1; i < rig.sprites.items.size(); ++i)
+        EXPECT_EQ(rig.sprites.items[i].frame, rig.sprites.items[i - 1].frame + 1);
+}
+
+TEST(LevelRendererTest, ARendererFitsItselfToTheCanvasItIsBuiltFor) {
+    struct Case {
+        int width, margin;
+    };
+    for (const Case& c : {Case{800, 5}, Case{1024, 3}, Case{1066, 0}}) {
+        rendertest::ScopedCanvasWidth canvas(c.width);
+        crt::srand(11);
+        Rig rig(5, 33);
+        std::unique_ptr<LevelRenderer> r = rig.renderer();
+        EXPECT_EQ(r->canvasWidth(), c.width);
+        EXPECT_EQ(r->canvasHeight(), 600);
+        EXPECT_EQ(r->sideMargin(), c.margin);
+        EXPECT_EQ(MapLabels::instance().viewWidth, c.width);
+        // The dust is spread over the whole canvas, not over an 800-pixel one.
+        auto* t15 = static_cast<Type15Renderer*>(r.get());
+        crt::srand(11);
+        for (int n = 0; n < Type15Renderer::kDustCount; ++n) {
+            const int x = crt::rand();
+            const int y = crt::rand();
+            crt::rand();  // speed
+            crt::rand();  // size
+            ASSERT_FLOAT_EQ(t15->dust(n).x, static_cast<float>(x % c.width)) << c.width << " " << n;
+            ASSERT_FLOAT_EQ(t15->dust(n).y, static_cast<float>(y % 600)) << c.width << " " << n;
+        }
+    }
+}
+
 TEST(LevelRendererTest, ADeadMonsterSortsOneCellBackUnderItsOwnCellsWalls) {
     Rig rig(2, 1);
     rig.scene.setTile(10, 10, 5, 1);  // a left wall on the monster's cell
@@ -282,6 +336,7 @@ TEST(Type15RendererTest, VoidEdgesAndDustOnlyOnTheirLevels) {
 }
 
 TEST(Type15RendererTest, DustFromTheGameGeneratorMovesAndWraps) {
+    rendertest::ScopedCanvasWidth canvas(800);
     crt::srand(7);
     Rig rig(5, 33);
     std::unique_ptr<LevelRenderer> r = rig.renderer();

@@ -275,6 +275,41 @@ TEST(SpriteDrawingTest, OutlineColoursByKindAndItemsInTheGeneralPalette) {
     }
 }
 
+TEST(SpriteDrawingTest, ATwoPartObjectsSecondImageIsItsPartImageOrItsSheetsFrameOne) {
+    Rig rig;
+    auto sheet = testsupport::sizedSheet(96, 128, 4);
+    FakeSprite angel;
+    angel.sheet = sheet.get();
+    angel.frame = 3;
+    rig.sprites->drawSprite(rig.item(angel, kDrawObject, 12, 296, 100, 0x10));
+    std::vector<CanvasCall> draws = rig.canvas.of("sheet");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].frame, 1);
+    EXPECT_EQ(draws[0].x, 296);
+    EXPECT_EQ(draws[0].part.w, 96);
+    EXPECT_EQ(rig.sprites->spritesDrawn(), 1);
+
+    // A sheet of one picture has no second one.
+    rig.canvas.calls.clear();
+    auto single = testsupport::sizedSheet(96, 128, 1);
+    angel.sheet = single.get();
+    angel.frame = 0;
+    rig.sprites->drawSprite(rig.item(angel, kDrawObject, 12, 296, 100, 0x10));
+    EXPECT_TRUE(rig.canvas.calls.empty());
+
+    // Point frames: the part image at the object's own frame.
+    SizedFrames whole(64, 64, 4), part(80, 64, 4);
+    FakeSprite cel;
+    cel.kind = kCelPoints;
+    cel.image = &whole;
+    cel.second = &part;
+    cel.frame = 2;
+    rig.sprites->drawSprite(rig.item(cel, kDrawObject, 13, 296, 100, 0x10));
+    draws = rig.canvas.of("cel");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].part.w, 80);
+}
+
 // An effect split at u pixels: its first u columns at its own place and sort key, the rest one
 // cell back in x, drawn after what stands on that cell's column before it.
 TEST(SpriteDrawingTest, ASplitEffectDrawsItsTwoPartsInTheirOwnPlacesInTheQueue) {
@@ -665,6 +700,34 @@ TEST(SpriteDrawingTest, TheDevViewDrawsTheTileUnderThePointerAgainWithThePreview
         expected.push_back("TLOC: 5,5");
         EXPECT_EQ(texts, expected);
     }
+}
+
+// At 800 pixels the cell pass leaves out the side columns; the tile preview still finds and
+// draws a tile the pointer shows there.
+TEST(SpriteDrawingTest, TheDevViewPreviewsATileOutsideTheSideMargins) {
+    Rig rig;
+    // Tile (15, 5) has its cells in view columns 2 and 3 around the hero at (10, 10).
+    SceneCell cell;
+    ASSERT_TRUE(rig.scene.cellAt(30, 10, cell));
+    rig.scene.camX = cell.left - 368;
+    rig.scene.camY = cell.top - 300;
+    rig.pointer.pointerX = 368 + 32;
+    rig.pointer.pointerY = 300 + 16;
+    rig.sprites->setPreviewSource([] { return 7; },
+                                  [](int tile, int quarter) { return 10 * tile + quarter; });
+    rig.renderer->setDevView(true);
+    rig.renderer->drawWorld();
+    ASSERT_EQ(rig.renderer->sideMargin(), 5);
+
+    std::vector<int> pieces;
+    for (const rendertest::Draw& d : rig.drawer.draws)
+        if (d.sheet == rig.sheets.floorSheet.get() && d.frame != 0) pieces.push_back(d.frame);
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (std::vector<int>{70, 71, 72, 73}));
+    EXPECT_EQ(rig.canvas.of("line").size(), 4u);
+    std::vector<std::string> texts;
+    for (const CanvasCall& t : rig.canvas.of("text")) texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"7", "5", "TLOC: 15,5"}));
 }
 
 }  // namespace
