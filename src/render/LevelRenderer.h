@@ -24,8 +24,8 @@ class SpriteDrawer {
     virtual void finishFrame() {}
     // Each view cell of the cell pass on the map, while the debug view is on.
     virtual void visitCell(int x, int y, int screenX, int screenY) {}
-    // While the developer view is on: each view cell before the cell pass, then the piece a
-    // cell is drawn again with after its own drawing (-1: not again).
+    // While the developer view is on, after the cell pass: every view cell, side columns
+    // too, then again each with the piece it is drawn again with (-1: not again).
     virtual void locateCell(int x, int y, int screenX, int screenY, int tile) {}
     virtual int previewPiece(int x, int y, int screenX, int screenY) { return -1; }
 };
