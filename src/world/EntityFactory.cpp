@@ -5,17 +5,6 @@
 
 #include "world/MapEffects.h"
 
-namespace {
-
-template <class Key, class Maker, class... Args>
-auto make(const std::map<Key, Maker>& makers, Key key, Args&&... args)
-    -> decltype(makers.begin()->second(std::forward<Args>(args)...)) {
-    auto it = makers.find(key);
-    return it != makers.end() ? it->second(std::forward<Args>(args)...) : nullptr;
-}
-
-}  // namespace
-
 EntityFactory::EntityFactory()
     : floorEffects_([](std::int32_t graphicKind, std::int32_t, TilePoint cell, Level& level) {
           return new FloorEffect(graphicKind, cell, level, HitRecord{});
@@ -24,12 +13,17 @@ EntityFactory::EntityFactory()
           [](std::int32_t graphicKind, std::int32_t, TilePoint cell, const HitRecord& hit,
              Level& level) { return new AnimatedEffect(graphicKind, cell, level, hit); }) {}
 
-void EntityFactory::addObjectClass(ObjectClass objectClass, ObjectMaker maker) {
-    objects_[objectClass] = std::move(maker);
+void EntityFactory::setObjectMakers(ObjectMaker ofRecord, LayoutObjectMaker ofLayout) {
+    objects_ = std::move(ofRecord);
+    layoutObjects_ = std::move(ofLayout);
 }
 
-void EntityFactory::addMonsterClass(MonsterClass monsterClass, MonsterMaker maker) {
-    monsters_[monsterClass] = std::move(maker);
+void EntityFactory::addMonsterKind(std::int32_t aiKind, MonsterMaker maker) {
+    monsters_[aiKind] = std::move(maker);
+}
+
+void EntityFactory::setDefaultMonsterMaker(MonsterMaker maker) {
+    defaultMonster_ = std::move(maker);
 }
 
 void EntityFactory::addItemClass(ItemClass itemClass, ItemMaker maker) {
@@ -54,17 +48,24 @@ void EntityFactory::setGoldFind(Table scaled) {
     goldFind_ = std::move(scaled);
 }
 
-MapObject* EntityFactory::createObject(const ObjectSpec& spec) const {
-    return make(objects_, spec.objectClass, spec);
+MapObject* EntityFactory::createObject(const SpawnRecord& record, TilePoint cell) const {
+    return objects_ ? objects_(record, cell) : nullptr;
 }
 
-MapMonster* EntityFactory::createMonster(MonsterClass monsterClass, std::int32_t type,
-                                         TilePoint cell, HitTarget* owner) const {
-    return make(monsters_, monsterClass, type, cell, owner);
+MapObject* EntityFactory::createLayoutObject(const LayoutObjectRecord& record) const {
+    return layoutObjects_ ? layoutObjects_(record) : nullptr;
+}
+
+MapMonster* EntityFactory::createMonster(std::int32_t aiKind, std::int32_t type, TilePoint cell,
+                                         HitTarget* owner) const {
+    auto it = monsters_.find(aiKind);
+    const MonsterMaker& maker = it != monsters_.end() ? it->second : defaultMonster_;
+    return maker ? maker(type, cell, owner) : nullptr;
 }
 
 GroundItem* EntityFactory::createItem(const ItemSpec& spec) const {
-    return make(items_, spec.itemClass, spec);
+    auto it = items_.find(spec.itemClass);
+    return it != items_.end() ? it->second(spec) : nullptr;
 }
 
 MapTowner* EntityFactory::createTowner(bool cow, TilePoint cell, std::int32_t type,

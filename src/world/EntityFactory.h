@@ -1,8 +1,8 @@
-// How the world makes entities of classes it does not know: the population and the spawn
-// helpers choose a class by type and parameters, and the factory builds it from a table the
-// entity folders fill at start-up, one maker per class (town people: one maker for every
-// type). The map effects are the world's own and made from the start; the monster code's
-// tables and the loot's gold find answer plainly until they are given.
+// How the world makes entities of classes it does not know: the factory builds them from makers
+// the entity folders give it at start-up, keyed by the data's own numbers (monsters by their
+// behaviour kind, objects by their spawn record, items by the class the population chose, town
+// people by one maker for every type). The map effects are the world's own and made from the
+// start; the monster code's tables and the loot's gold find answer plainly until they are given.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -18,69 +18,8 @@ class MapMonster;
 class MapObject;
 class MapTowner;
 struct HitRecord;
-
-enum class ObjectClass {
-    Decoration,
-    CorruptedFlame,
-    Chest,
-    BarrelShrine,
-    QuestBook,
-    Fountain,
-    LibraryTome,
-    TomeFirst,
-    TomeSecond,
-    Book,
-    Lever,
-    SlainHero,
-    LoopedAnim,
-    Light,
-    Door,
-    Waypoint,
-    WaypointVariant,
-    MushroomPatch,
-    Type47,
-    Stash,
-    VileTome,
-    ManaOrb,
-    HellforgeAnvil,
-    Anvil,
-    Layout,
-};
-
-// What an object class is built with besides its cell.
-struct ObjectSpec {
-    ObjectClass objectClass = ObjectClass::Decoration;
-    TilePoint cell;
-    std::int32_t type = 0;
-    std::int32_t p0 = 0;
-    std::int32_t p1 = 0;
-    std::int32_t doorVariant = 0;  // doors: 1 or 2
-    std::int32_t value = 0;        // layout objects
-    bool flag = false;             // layout objects
-};
-
-enum class MonsterClass {
-    Base,
-    Zombie,
-    Fallen,
-    Skeleton,
-    SkeletonArcher,
-    Scavenger,
-    Fiend,
-    Hidden,
-    FleshClan,
-    FleshClanArcher,
-    Overlord,
-    Wyrm,
-    AiKind15,
-    Golem,
-    AiKind24,
-    Butcher,
-    Snotspil,
-    Gharbad,
-    Warmaggot,
-    SkeletonKing,
-};
+struct LayoutObjectRecord;
+struct SpawnRecord;
 
 enum class ItemClass {
     Potion,
@@ -118,8 +57,11 @@ struct TownerSpec {
 
 class EntityFactory {
   public:
-    using ObjectMaker = std::function<MapObject*(const ObjectSpec& spec)>;
-    // The owner is the summoner of a golem, null for every other class.
+    // The object a spawn record builds on the cell; null for records that build nothing.
+    using ObjectMaker = std::function<MapObject*(const SpawnRecord& record, TilePoint cell)>;
+    using LayoutObjectMaker = std::function<MapObject*(const LayoutObjectRecord& record)>;
+    // The owner is the summoner (null for monsters nobody called up); the maker of the kind
+    // that serves a summoner keeps it.
     using MonsterMaker =
         std::function<MapMonster*(std::int32_t type, TilePoint cell, HitTarget* owner)>;
     using ItemMaker = std::function<GroundItem*(const ItemSpec& spec)>;
@@ -137,9 +79,11 @@ class EntityFactory {
     // The world's own effect classes; no entity class yet.
     EntityFactory();
 
-    // Filling the table; a later maker of a class replaces the earlier one.
-    void addObjectClass(ObjectClass objectClass, ObjectMaker maker);
-    void addMonsterClass(MonsterClass monsterClass, MonsterMaker maker);
+    // Filling the table; a later maker of a key replaces the earlier one.
+    void setObjectMakers(ObjectMaker ofRecord, LayoutObjectMaker ofLayout);
+    // A behaviour kind's own maker; the default one makes the kinds without a maker of their own.
+    void addMonsterKind(std::int32_t aiKind, MonsterMaker maker);
+    void setDefaultMonsterMaker(MonsterMaker maker);
     void addItemClass(ItemClass itemClass, ItemMaker maker);
     void setTownerMaker(TownerMaker maker);
     void setEffectMakers(FloorEffectMaker floor, AnimatedEffectMaker animated);
@@ -147,9 +91,10 @@ class EntityFactory {
     void setMonsterAiKinds(Table ofType, Table ofUnique);
     void setGoldFind(Table scaled);
 
-    // Null when the class has no maker, or its maker made nothing.
-    MapObject* createObject(const ObjectSpec& spec) const;
-    MapMonster* createMonster(MonsterClass monsterClass, std::int32_t type, TilePoint cell,
+    // Null when the key has no maker, or its maker made nothing.
+    MapObject* createObject(const SpawnRecord& record, TilePoint cell) const;
+    MapObject* createLayoutObject(const LayoutObjectRecord& record) const;
+    MapMonster* createMonster(std::int32_t aiKind, std::int32_t type, TilePoint cell,
                               HitTarget* owner) const;
     GroundItem* createItem(const ItemSpec& spec) const;
     MapTowner* createTowner(bool cow, TilePoint cell, std::int32_t type, std::int32_t p0) const;
@@ -166,8 +111,10 @@ class EntityFactory {
     std::int32_t goldFindScaled(std::int32_t amount) const;
 
   private:
-    std::map<ObjectClass, ObjectMaker> objects_;
-    std::map<MonsterClass, MonsterMaker> monsters_;
+    ObjectMaker objects_;
+    LayoutObjectMaker layoutObjects_;
+    std::map<std::int32_t, MonsterMaker> monsters_;
+    MonsterMaker defaultMonster_;
     std::map<ItemClass, ItemMaker> items_;
     TownerMaker towners_;
     FloorEffectMaker floorEffects_;

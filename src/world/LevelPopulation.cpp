@@ -1,4 +1,4 @@
-// The population's dispatch by record kind and its choice of class by type and parameters.
+// The population's dispatch by record kind, and the item a record makes.
 #include "world/LevelPopulation.h"
 
 #include "app/base/Random.h"
@@ -28,51 +28,6 @@ bool isOneOf(std::int32_t value, std::initializer_list<std::int32_t> values) {
 
 }  // namespace
 
-MonsterClass monsterClassOfAiKind(std::int32_t aiKind) {
-    switch (aiKind) {
-        case 1:
-            return MonsterClass::Zombie;
-        case 2:
-            return MonsterClass::Fallen;
-        case 3:
-            return MonsterClass::Skeleton;
-        case 4:
-            return MonsterClass::SkeletonArcher;
-        case 5:
-            return MonsterClass::Scavenger;
-        case 6:
-            return MonsterClass::Fiend;
-        case 7:
-            return MonsterClass::Hidden;
-        case 8:
-            return MonsterClass::FleshClan;
-        case 9:
-            return MonsterClass::FleshClanArcher;
-        case 10:
-            return MonsterClass::Overlord;
-        case 14:
-            return MonsterClass::Wyrm;
-        case 15:
-            return MonsterClass::AiKind15;
-        case 22:
-            return MonsterClass::Golem;
-        case 24:
-            return MonsterClass::AiKind24;
-        case 25:
-            return MonsterClass::Butcher;
-        case 26:
-            return MonsterClass::Snotspil;
-        case 27:
-            return MonsterClass::Gharbad;
-        case 28:
-            return MonsterClass::Warmaggot;
-        case 39:
-            return MonsterClass::SkeletonKing;
-        default:
-            return MonsterClass::Base;
-    }
-}
-
 MapMonster* createMonster(HitTarget* owner, World& world, const SpawnRecord& record,
                           std::int32_t offsetX, std::int32_t offsetY, std::uint8_t flags) {
     EntityFactory& factory = world.factory();
@@ -86,83 +41,17 @@ MapMonster* createMonster(HitTarget* owner, World& world, const SpawnRecord& rec
     } else {
         aiKind = factory.monsterAiKind(record.type);
     }
-    const MonsterClass monsterClass = monsterClassOfAiKind(aiKind);
     MapMonster* monster =
-        factory.createMonster(monsterClass, record.type, cellOf(record, offsetX, offsetY),
-                              monsterClass == MonsterClass::Golem ? owner : nullptr);
+        factory.createMonster(aiKind, record.type, cellOf(record, offsetX, offsetY), owner);
     if (!monster) return nullptr;
     monster->setSpawnParams(record);
     world.add(flags ? World::kBind : 0, monster);
     return monster;
 }
 
-bool objectSpecOf(const SpawnRecord& r, ObjectSpec& spec) {
-    const std::int32_t t = r.type;
-    spec.type = t;
-    spec.p0 = r.p0;
-    spec.p1 = r.p1;
-    ObjectClass& c = spec.objectClass;
-    if (isOneOf(t, {0, 3, 15, 48, 52, 53, 58, 59, 61})) {
-        c = ObjectClass::Decoration;
-    } else if (isOneOf(t, {1, 13, 14, 16, 33, 51, 66, 67, 68, 69})) {
-        c = ObjectClass::CorruptedFlame;
-    } else if (isOneOf(t, {2, 6, 8, 12, 17, 18, 19, 20, 39, 65})) {
-        c = ObjectClass::Chest;
-    } else if (isOneOf(t, {4, 5, 38, 49, 50, 79})) {
-        c = ObjectClass::BarrelShrine;
-    } else if (t == 7) {
-        c = ObjectClass::QuestBook;
-    } else if (isOneOf(t, {9, 32, 41, 44, 46, 57})) {
-        c = ObjectClass::Fountain;
-    } else if (t == 10 || t == 11) {
-        if (r.p2 == 0) {
-            c = ObjectClass::LibraryTome;
-        } else if (r.p3 == 10) {
-            c = ObjectClass::TomeFirst;
-        } else if (r.p3 == 13) {
-            c = ObjectClass::TomeSecond;
-        } else {
-            c = ObjectClass::Book;
-        }
-    } else if (isOneOf(t, {21, 22, 23, 37, 45, 54, 55, 56})) {
-        c = ObjectClass::Lever;
-    } else if (t == 24) {
-        c = r.p1 == 17 ? ObjectClass::SlainHero : ObjectClass::Chest;
-    } else if (isOneOf(t, {25, 26, 27, 31, 62})) {
-        c = ObjectClass::LoopedAnim;
-    } else if (t == 29) {
-        c = ObjectClass::Light;
-    } else if (isOneOf(t, {34, 35, 36})) {
-        c = ObjectClass::Door;
-        spec.doorVariant = r.p0 == 2 ? 2 : 1;
-    } else if (t == 40) {
-        c = r.p0 == 0 ? ObjectClass::Waypoint : ObjectClass::WaypointVariant;
-    } else if (t == 43) {
-        c = ObjectClass::MushroomPatch;
-    } else if (t == 47) {
-        c = ObjectClass::Type47;
-    } else if (t == 80) {
-        c = ObjectClass::Stash;
-    } else if (t == 82) {
-        c = ObjectClass::VileTome;
-    } else if (t == 83) {
-        c = ObjectClass::ManaOrb;
-    } else if (t == 84) {
-        c = ObjectClass::HellforgeAnvil;
-    } else if (t == 86) {
-        c = ObjectClass::Anvil;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 bool createObjectFromRecord(World& world, const SpawnRecord& record, std::int32_t offsetX,
                             std::int32_t offsetY, std::uint8_t flags) {
-    ObjectSpec spec;
-    if (!objectSpecOf(record, spec)) return false;
-    spec.cell = cellOf(record, offsetX, offsetY);
-    MapObject* object = world.factory().createObject(spec);
+    MapObject* object = world.factory().createObject(record, cellOf(record, offsetX, offsetY));
     if (!object) return false;
     object->setSpawnParams(record);
     world.add(flags ? World::kBind : 0, object);
@@ -258,13 +147,7 @@ bool placeLayoutObjects(const PopulationSource& source, World& world, std::uint8
     if (!source.layoutRecords || source.layoutRecords->empty()) return false;
     for (const LayoutObjectRecord& r : *source.layoutRecords) {
         if (r.fourth != 0) continue;
-        ObjectSpec spec;
-        spec.objectClass = ObjectClass::Layout;
-        spec.type = 60;
-        spec.cell = {r.x, r.y};
-        spec.value = r.value;
-        spec.flag = r.third == 0;
-        if (MapObject* object = world.factory().createObject(spec)) {
+        if (MapObject* object = world.factory().createLayoutObject(r)) {
             world.add(flags ? World::kBind : 0, object);
         }
     }

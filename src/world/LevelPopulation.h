@@ -1,6 +1,6 @@
 // Turning the spawn records of a built map (or of a map piece a level event applies) into the
-// live entities of the level's world: each record goes by its kind to a factory that picks
-// the class from the record's type and parameters.
+// live entities of the level's world: each record goes by its kind to the factory, monsters by
+// their behaviour kind and objects by the record itself.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -41,10 +41,6 @@ PopulationSource populationSourceOf(const Block& block) {
     return source;
 }
 
-// The class of a monster's behaviour kind.
-MonsterClass monsterClassOfAiKind(std::int32_t aiKind);
-// The class an object record builds; false for object types that build nothing.
-bool objectSpecOf(const SpawnRecord& record, ObjectSpec& spec);
 // The item an item record makes on a level of that map value (one draw for gold piles).
 bool itemSpecOf(const SpawnRecord& record, std::int32_t levelValue, const EntityFactory& factory,
                 ItemSpec& spec);

@@ -16,11 +16,8 @@ bool World::spawnObject(std::int32_t objectType, TilePoint cell) {
         objectType != 62) {
         return false;
     }
-    ObjectSpec spec;
-    spec.objectClass = ObjectClass::LoopedAnim;
-    spec.type = objectType;
-    spec.cell = cell;
-    MapObject* object = factory_->createObject(spec);
+    const SpawnRecord record = SpawnRecord::make(kObjectKind, cell.x, cell.y, objectType);
+    MapObject* object = factory_->createObject(record, cell);
     if (!object) return false;
     add(kBind, object);
     return true;

@@ -1,6 +1,7 @@
 // The actors' registration table: every monster behaviour and dungeon object class the
-// population may ask for is made on its cell with its type, the town people and the cow as
-// their records say, and the behaviour kinds are the monster tables' own.
+// population may ask for is made on its cell with its type, objects take the class their record
+// chooses, the town people and the cow are made as their records say, the behaviour kinds are the
+// monster tables' own, and a kind added from outside the world is built by the population.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +9,22 @@
 #include "actors/ActorKinds.h"
 #include "actors/DungeonObject.h"
 #include "actors/Monster.h"
+#include "actors/MonsterKinds.h"
 #include "actors/MonsterTables.h"
+#include "actors/ObjectKinds.h"
 #include "actors/Towner.h"
 #include "world/EntityFactory.h"
+#include "world/LevelPopulation.h"
+#include "world/WorldFixture.h"
 
 namespace {
+
+using actors::objectSpecOf;
+
+SpawnRecord record(int kind, int type, int x, int y, int p0 = 0, int p1 = 0, int p2 = 0,
+                   int p3 = 0) {
+    return SpawnRecord::make(kind, x, y, type, p0, p1, p2, p3);
+}
 
 class ActorKindsTest : public ::testing::Test {
   protected:
@@ -22,10 +34,10 @@ class ActorKindsTest : public ::testing::Test {
 };
 
 TEST_F(ActorKindsTest, EveryMonsterAndObjectClassIsMadeOnItsCellWithItsType) {
-    for (int c = 0; c <= static_cast<int>(MonsterClass::SkeletonKing); ++c) {
-        SCOPED_TRACE(c);
-        std::unique_ptr<MapMonster> monster(
-            factory.createMonster(static_cast<MonsterClass>(c), 42, {3, 4}, nullptr));
+    // Every kind up to the last with a row, the kinds without a row of their own among them.
+    for (int kind = 0; kind <= static_cast<int>(MonsterClass::SkeletonKing); ++kind) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<MapMonster> monster(factory.createMonster(kind, 42, {3, 4}, nullptr));
         ASSERT_NE(monster, nullptr);
         EXPECT_EQ(monster->monsterType(), 42);
         EXPECT_EQ(monster->cell(), (TilePoint{3, 4}));
@@ -36,11 +48,69 @@ TEST_F(ActorKindsTest, EveryMonsterAndObjectClassIsMadeOnItsCellWithItsType) {
         spec.objectClass = static_cast<ObjectClass>(c);
         spec.cell = {5, 6};
         spec.type = 41;
-        std::unique_ptr<MapObject> object(factory.createObject(spec));
+        std::unique_ptr<MapObject> object(actors::createObject(spec));
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->objectType(), 41);
         EXPECT_EQ(object->cell(), (TilePoint{5, 6}));
     }
+}
+
+TEST_F(ActorKindsTest, ObjectRecordsChooseTheirClassByType) {
+    struct Case {
+        int type, p0, p1, p2, p3;
+        bool made;
+        ObjectClass expected;
+        int doorVariant;
+    } cases[] = {
+        {0, 0, 0, 0, 0, true, ObjectClass::Decoration, 0},
+        {13, 0, 0, 0, 0, true, ObjectClass::CorruptedFlame, 0},
+        {65, 0, 0, 0, 0, true, ObjectClass::Chest, 0},
+        {79, 0, 0, 0, 0, true, ObjectClass::BarrelShrine, 0},
+        {7, 0, 0, 0, 0, true, ObjectClass::QuestBook, 0},
+        {57, 0, 0, 0, 0, true, ObjectClass::Fountain, 0},
+        {10, 0, 0, 0, 10, true, ObjectClass::LibraryTome, 0},
+        {10, 0, 0, 1, 10, true, ObjectClass::TomeFirst, 0},
+        {11, 0, 0, 1, 13, true, ObjectClass::TomeSecond, 0},
+        {11, 0, 0, 1, 4, true, ObjectClass::Book, 0},
+        {56, 0, 0, 0, 0, true, ObjectClass::Lever, 0},
+        {24, 0, 17, 0, 0, true, ObjectClass::SlainHero, 0},
+        {24, 0, 3, 0, 0, true, ObjectClass::Chest, 0},
+        {62, 4, 0, 0, 0, true, ObjectClass::LoopedAnim, 0},
+        {29, 0, 0, 0, 0, true, ObjectClass::Light, 0},
+        {34, 2, 0, 0, 0, true, ObjectClass::Door, 2},
+        {36, 5, 0, 0, 0, true, ObjectClass::Door, 1},
+        {40, 0, 0, 0, 0, true, ObjectClass::Waypoint, 0},
+        {40, 1, 0, 0, 0, true, ObjectClass::WaypointVariant, 0},
+        {43, 0, 0, 0, 0, true, ObjectClass::MushroomPatch, 0},
+        {47, 0, 0, 0, 0, true, ObjectClass::Type47, 0},
+        {80, 3, 4, 0, 0, true, ObjectClass::Stash, 0},
+        {82, 0, 0, 0, 0, true, ObjectClass::VileTome, 0},
+        {83, 0, 0, 0, 0, true, ObjectClass::ManaOrb, 0},
+        {84, 0, 0, 0, 0, true, ObjectClass::HellforgeAnvil, 0},
+        {86, 0, 0, 0, 0, true, ObjectClass::Anvil, 0},
+        {28, 0, 0, 0, 0, false, ObjectClass::Decoration, 0},
+        {85, 0, 0, 0, 0, false, ObjectClass::Decoration, 0},
+        {87, 0, 0, 0, 0, false, ObjectClass::Decoration, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " p0 " << c.p0 << " p3 " << c.p3);
+        ObjectSpec spec;
+        ASSERT_EQ(objectSpecOf(record(4, c.type, 1, 1, c.p0, c.p1, c.p2, c.p3), spec), c.made);
+        if (!c.made) continue;
+        EXPECT_EQ(spec.objectClass, c.expected);
+        EXPECT_EQ(spec.doorVariant, c.doorVariant);
+        EXPECT_EQ(spec.p0, c.p0);
+    }
+    // The factory builds the chosen class on the record's cell; layout records build type 60.
+    std::unique_ptr<MapObject> hero(factory.createObject(record(4, 24, 1, 1, 0, 17), {7, 8}));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->objectType(), 24);
+    EXPECT_EQ(hero->cell(), (TilePoint{7, 8}));
+    EXPECT_EQ(factory.createObject(record(4, 28, 1, 1), {7, 8}), nullptr);
+    std::unique_ptr<MapObject> layout(factory.createLayoutObject({4, 5, 7, 0, 0}));
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->objectType(), 60);
+    EXPECT_EQ(layout->cell(), (TilePoint{4, 5}));
 }
 
 TEST_F(ActorKindsTest, TheCowKeepsItsParameterUnderItsOwnType) {
@@ -61,6 +131,57 @@ TEST_F(ActorKindsTest, BehaviourKindsComeFromTheMonsterTables) {
         EXPECT_EQ(factory.uniqueAiKind(row), actors::uniqueMonster(row).aiKind) << row;
     }
     EXPECT_EQ(factory.monsterAiKind(119), 25) << "the butcher";
+}
+
+// A behaviour kind no row of the actors knows, with a class of its own: the kind's maker is
+// given to the factory from here, and the world builds it from a spawn record all the same.
+class Wraith : public Monster {
+  public:
+    Wraith(std::int32_t type, TilePoint cell, HitTarget* owner)
+        : Monster(type, cell), owner(owner) {}
+    HitTarget* owner;
+};
+
+class NewBehaviourKindTest : public testsupport::WorldFixture {
+  protected:
+    static constexpr std::int32_t kWraithKind = 33;
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        actors::registerKinds(kinds);
+        kinds.addMonsterKind(kWraithKind, [](std::int32_t type, TilePoint cell, HitTarget* owner) {
+            return new Wraith(type, cell, owner);
+        });
+        // Type 7 and the summoned type 114 behave as wraiths; every other type as a zombie.
+        kinds.setMonsterAiKinds(
+            [](std::int32_t type) { return type == 7 || type == 114 ? kWraithKind : 1; },
+            [](std::int32_t) { return 0; });
+        world = std::make_unique<World>(*level, &services, &kinds);
+    }
+
+    EntityFactory kinds;
+};
+
+TEST_F(NewBehaviourKindTest, ThePopulationBuildsAKindAddedOutsideTheWorld) {
+    PopulationSource source;
+    source.width = 2;
+    source.height = 2;
+    source.spawns = {record(7, 7, 3, 4, 0, 8), record(7, 2, 5, 5)};
+    EXPECT_EQ(populateLevel(source, *level, *world, 0, 0, 0), 2);
+    ASSERT_EQ(world->monsters().count(), 2);
+    const auto* wraith = dynamic_cast<const Wraith*>(world->monsters()[0]);
+    ASSERT_NE(wraith, nullptr);
+    EXPECT_EQ(wraith->monsterType(), 7);
+    EXPECT_EQ(wraith->cell(), (TilePoint{3, 4}));
+    EXPECT_EQ(wraith->params[1], 8);
+    EXPECT_EQ(wraith->owner, nullptr);
+    EXPECT_EQ(dynamic_cast<const Wraith*>(world->monsters()[1]), nullptr);
+
+    // A summoner's call reaches the kind's maker with the summoner.
+    ASSERT_TRUE(world->spawnSummon(&Player::instance().presence, {6, 6}));
+    const auto* summoned = dynamic_cast<const Wraith*>(world->monsters()[2]);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(summoned->owner, &Player::instance().presence);
 }
 
 }  // namespace

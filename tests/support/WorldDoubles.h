@@ -9,10 +9,13 @@
 
 #include "actors/DungeonObject.h"
 #include "actors/Monster.h"
+#include "actors/MonsterKinds.h"
+#include "actors/ObjectKinds.h"
 #include "actors/Towner.h"
 #include "combat/Missile.h"
 #include "items/ItemBase.h"
 #include "world/EntityFactory.h"
+#include "world/MapBlock.h"
 #include "world/MapEffect.h"
 #include "world/Portal.h"
 #include "world/WorldServices.h"
@@ -259,26 +262,24 @@ class RecordingServices : public WorldServices {
 };
 
 // A factory whose table builds recording doubles of every class and remembers which class
-// each request asked for.
+// each request asked for: objects by the actors' choice, monsters by the actors' rows.
 class RecordingFactory : public EntityFactory {
   public:
     RecordingFactory() {
-        for (int c = 0; c <= static_cast<int>(ObjectClass::Layout); ++c) {
-            addObjectClass(static_cast<ObjectClass>(c), [this](const ObjectSpec& spec) {
-                objects.push_back(spec);
-                auto* object = new RecordingObject(spec.cell, spec.type);
-                object->spec = spec;
-                return object;
+        setObjectMakers(
+            [this](const SpawnRecord& record, TilePoint cell) -> MapObject* {
+                ObjectSpec spec;
+                if (!actors::objectSpecOf(record, spec)) return nullptr;
+                spec.cell = cell;
+                return recordObject(spec);
+            },
+            [this](const LayoutObjectRecord& record) {
+                return recordObject(actors::layoutObjectSpecOf(record));
             });
+        for (MonsterClass kind : actors::monsterClasses()) {
+            addMonsterKind(static_cast<std::int32_t>(kind), recordMonster(kind));
         }
-        for (int c = 0; c <= static_cast<int>(MonsterClass::SkeletonKing); ++c) {
-            const auto monsterClass = static_cast<MonsterClass>(c);
-            addMonsterClass(monsterClass, [this, monsterClass](std::int32_t type, TilePoint cell,
-                                                               HitTarget* owner) {
-                monsters.push_back({monsterClass, owner});
-                return new RecordingMonster(type, cell);
-            });
-        }
+        setDefaultMonsterMaker(recordMonster(MonsterClass::Base));
         for (int c = 0; c <= static_cast<int>(ItemClass::Equipment); ++c) {
             addItemClass(static_cast<ItemClass>(c), [this](const ItemSpec& spec) -> GroundItem* {
                 items.push_back(spec);
@@ -305,9 +306,23 @@ class RecordingFactory : public EntityFactory {
     }
 
     std::vector<ObjectSpec> objects;
-    std::vector<std::pair<MonsterClass, HitTarget*>> monsters;
+    std::vector<std::pair<MonsterClass, HitTarget*>> monsters;  // the kind's class or Base
     std::vector<ItemSpec> items;
     bool makeItems = true;
+
+  private:
+    MapObject* recordObject(const ObjectSpec& spec) {
+        objects.push_back(spec);
+        auto* object = new RecordingObject(spec.cell, spec.type);
+        object->spec = spec;
+        return object;
+    }
+    MonsterMaker recordMonster(MonsterClass kind) {
+        return [this, kind](std::int32_t type, TilePoint cell, HitTarget* owner) {
+            monsters.push_back({kind, owner});
+            return new RecordingMonster(type, cell);
+        };
+    }
 };
 
 }  // namespace testsupport

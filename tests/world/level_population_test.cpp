@@ -58,52 +58,7 @@ TEST_F(LevelPopulationTest, MonstersTakeTheBehaviourOfTheirUniqueRowOrTheirType)
     EXPECT_FALSE(world->monsterTypePool().empty());
 }
 
-TEST_F(LevelPopulationTest, ObjectRecordsChooseTheirClassByType) {
-    struct Case {
-        int type, p0, p1, p2, p3;
-        bool made;
-        ObjectClass expected;
-        int doorVariant;
-    } cases[] = {
-        {0, 0, 0, 0, 0, true, ObjectClass::Decoration, 0},
-        {13, 0, 0, 0, 0, true, ObjectClass::CorruptedFlame, 0},
-        {65, 0, 0, 0, 0, true, ObjectClass::Chest, 0},
-        {79, 0, 0, 0, 0, true, ObjectClass::BarrelShrine, 0},
-        {7, 0, 0, 0, 0, true, ObjectClass::QuestBook, 0},
-        {57, 0, 0, 0, 0, true, ObjectClass::Fountain, 0},
-        {10, 0, 0, 0, 10, true, ObjectClass::LibraryTome, 0},
-        {10, 0, 0, 1, 10, true, ObjectClass::TomeFirst, 0},
-        {11, 0, 0, 1, 13, true, ObjectClass::TomeSecond, 0},
-        {11, 0, 0, 1, 4, true, ObjectClass::Book, 0},
-        {56, 0, 0, 0, 0, true, ObjectClass::Lever, 0},
-        {24, 0, 17, 0, 0, true, ObjectClass::SlainHero, 0},
-        {24, 0, 3, 0, 0, true, ObjectClass::Chest, 0},
-        {62, 4, 0, 0, 0, true, ObjectClass::LoopedAnim, 0},
-        {29, 0, 0, 0, 0, true, ObjectClass::Light, 0},
-        {34, 2, 0, 0, 0, true, ObjectClass::Door, 2},
-        {36, 5, 0, 0, 0, true, ObjectClass::Door, 1},
-        {40, 0, 0, 0, 0, true, ObjectClass::Waypoint, 0},
-        {40, 1, 0, 0, 0, true, ObjectClass::WaypointVariant, 0},
-        {43, 0, 0, 0, 0, true, ObjectClass::MushroomPatch, 0},
-        {47, 0, 0, 0, 0, true, ObjectClass::Type47, 0},
-        {80, 3, 4, 0, 0, true, ObjectClass::Stash, 0},
-        {82, 0, 0, 0, 0, true, ObjectClass::VileTome, 0},
-        {83, 0, 0, 0, 0, true, ObjectClass::ManaOrb, 0},
-        {84, 0, 0, 0, 0, true, ObjectClass::HellforgeAnvil, 0},
-        {86, 0, 0, 0, 0, true, ObjectClass::Anvil, 0},
-        {28, 0, 0, 0, 0, false, ObjectClass::Decoration, 0},
-        {85, 0, 0, 0, 0, false, ObjectClass::Decoration, 0},
-        {87, 0, 0, 0, 0, false, ObjectClass::Decoration, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " p0 " << c.p0 << " p3 " << c.p3);
-        ObjectSpec spec;
-        ASSERT_EQ(objectSpecOf(record(4, c.type, 1, 1, c.p0, c.p1, c.p2, c.p3), spec), c.made);
-        if (!c.made) continue;
-        EXPECT_EQ(spec.objectClass, c.expected);
-        EXPECT_EQ(spec.doorVariant, c.doorVariant);
-        EXPECT_EQ(spec.p0, c.p0);
-    }
+TEST_F(LevelPopulationTest, ObjectRecordsThatBuildNothingAreSkipped) {
     // Records that build nothing are skipped and not counted.
     const int made = populateLevel(
         sourceOf({record(4, 28, 1, 1), record(4, 2, 5, 6, 1, 2, 3, 4), record(4, 85, 1, 1)}),
