@@ -315,12 +315,12 @@ TEST_F(AutomapDrawTest, CornersShowTheNameAndTheDifficulty) {
     for (const Case& c : cases) {
         auto level = makeLevel(2, 1, 1, {{0, 0}});
         level->difficulty = c.difficulty;
-        level->name = "LABYRINTH 2";
+        level->name = "LEVEL 2";
         Automap map(*level, heroAtMiddle);
         RecordingCanvas canvas;
         map.draw(canvas, 1066, 0);
         ASSERT_EQ(canvas.texts.size(), 2u);
-        EXPECT_EQ(canvas.texts[0].text, "LABYRINTH 2");
+        EXPECT_EQ(canvas.texts[0].text, "LEVEL 2");
         EXPECT_EQ(canvas.texts[0].x, 4);
         EXPECT_EQ(canvas.texts[0].y, 4);
         EXPECT_EQ(canvas.texts[0].colour, 2);
