@@ -1,5 +1,6 @@
-// The level services of the running program: the panels, sounds, movies, tile sheets and
-// palettes, the entity factory and the monster graphics.
+// The level services of the running program: the panels, sounds, movies, the screen shake, the
+// level renderer's animation, tile sheets and palettes, the entity factory and the monster
+// graphics.
 #include "app/GameLevelServices.h"
 
 #include "actors/ActorKinds.h"
@@ -7,10 +8,12 @@
 #include "app/ports/GameHost.h"
 #include "app/GameManager.h"
 #include "app/GameWorldServices.h"
+#include "app/ports/GameOptions.h"
 #include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
+#include "render/RenderManager.h"
 #include "world/assets/ResourceManager.h"
 #include "world/World.h"
 
@@ -57,6 +60,22 @@ void GameLevelServices::enableInterfaceActions() {}
 
 void GameLevelServices::playMovieSequence(std::int32_t sequence) {
     if (GameHost* host = GameHost::current()) host->playMovieSequence(sequence);
+}
+
+void GameLevelServices::playSound(std::int32_t sound, float pitch) {
+    GameHost* host = GameHost::current();
+    if (MixerPort* mixer = host ? host->mixer() : nullptr) mixer->playInterfaceSound(sound, pitch);
+}
+
+void GameLevelServices::startScreenShake(std::int32_t amplitude, float decay) {
+    GameHost* host = GameHost::current();
+    if (!host || !host->options().screenShake) return;
+    ScreenPort* screen = host->screen();
+    if (screen) screen->startShake(static_cast<float>(amplitude), decay);
+}
+
+void GameLevelServices::advanceAnimation(std::int32_t value) {
+    if (RenderManager* manager = RenderManager::existing()) manager->advanceLevelAnimation(value);
 }
 
 void GameLevelServices::startProgressTimer(std::int32_t key, std::int32_t max) {

@@ -1,6 +1,7 @@
 // The running program's answers to what a level asks while it is built, loaded and played:
-// the panels, the interface sounds, movies and the progress table, the entity factory the
-// entity folders fill, and the monster table's graphics. Parts of the game that a level reaches
+// the panels, the interface sounds, movies, the screen shake, the level renderer's animation
+// and the progress table, the entity factory the entity folders fill, and the monster table's
+// graphics. Parts of the game that a level reaches
 // through here and that the program does not have yet answer with the defaults.
 #pragma once
 #include "world/EntityFactory.h"
@@ -17,6 +18,11 @@ class GameLevelServices : public LevelServices {
     void stopInterfaceSounds() override;
     void enableInterfaceActions() override;
     void playMovieSequence(std::int32_t sequence) override;
+    // The level events' sound, shake and animation restart: the interface sounds, the screen
+    // (when its shake option is on) and the renderer of the level in play.
+    void playSound(std::int32_t sound, float pitch) override;
+    void startScreenShake(std::int32_t amplitude, float decay) override;
+    void advanceAnimation(std::int32_t value) override;
     void startProgressTimer(std::int32_t key, std::int32_t max) override;
     void openLevelPortal(World& world, std::int32_t id) override;
     // The resource manager's tile sheets (TileSheets) and animated tiles (ImageSheet).

@@ -23,6 +23,7 @@
 #include "items/ShopManager.h"
 #include "ui/Console.h"
 #include "ui/PanelManager.h"
+#include "world/TownPortalManager.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void GameManager::reset() {
     current_ = nullptr;
     if (hero_.level) hero_.leaveLevel();
     if (PlayerController* controller = PlayerController::existing()) controller->bindLevel(nullptr);
+    if (TownPortalManager* portals = TownPortalManager::existing()) portals->forgetLevels();
     levels_.clear();
 
     state = OutOfGame;

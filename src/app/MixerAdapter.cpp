@@ -110,6 +110,10 @@ void MixerAdapter::fadeInMusic() {
 void MixerAdapter::updateInterfaceSounds() {
     sounds_.update(logictime::delta());
 }
+void MixerAdapter::playInterfaceSound(std::int32_t sound, float pitch) {
+    // At (0, 0) the set plays the sound flat, wherever the hero stands.
+    sounds_.playMisc(sound, pitch, false, 0.0f, 0.0f);
+}
 void MixerAdapter::setInterfaceMuted(bool muted) {
     sounds_.setMuted(muted);
 }

@@ -30,6 +30,7 @@ class MixerAdapter : public MixerPort {
     void fadeOutMusic(float step) override;
     void fadeInMusic() override;
     void updateInterfaceSounds() override;
+    void playInterfaceSound(std::int32_t sound, float pitch) override;
     void setInterfaceMuted(bool muted) override;
     void pauseInterfaceVoice() override;
 

@@ -47,6 +47,12 @@ void ScreenAdapter::setFadeTint(float red, float green, float blue, float alpha)
     screen_->setFadeTint(tint);
 }
 
+void ScreenAdapter::startShake(float amplitude, float decay) {
+    // Starting adds swings to those left; a new shake replaces the old one instead.
+    screen_->shake().stop();
+    screen_->shake().start(amplitude, decay);
+}
+
 void ScreenAdapter::update(std::int32_t milliseconds) {
     screen_->update(milliseconds);
 }

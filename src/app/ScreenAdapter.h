@@ -23,6 +23,7 @@ class ScreenAdapter : public ScreenPort {
     void setZoom(float zoom) override;
     void setTintMode(std::int32_t mode) override;
     void setFadeTint(float red, float green, float blue, float alpha) override;
+    void startShake(float amplitude, float decay) override;
     void update(std::int32_t milliseconds) override;
     void beginWorld() override;
     void endWorld() override;

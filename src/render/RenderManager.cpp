@@ -79,8 +79,12 @@ void RenderManager::drawWorld(RenderContext* context) {
 }
 
 void RenderManager::advanceWorld(std::int32_t milliseconds) {
-    if (drawing_) drawing_->advance(milliseconds);
+    advanceLevelAnimation(milliseconds);
     floatingTexts_->update();
+}
+
+void RenderManager::advanceLevelAnimation(std::int32_t value) {
+    if (drawing_) drawing_->advance(value);
 }
 
 void RenderManager::fitToScreen() {

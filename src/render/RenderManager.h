@@ -53,6 +53,8 @@ class RenderManager {
     void drawWorld(RenderContext* context);
     // The level renderer's animation and the floating texts, once per logic tick.
     void advanceWorld(std::int32_t milliseconds);
+    // The level renderer's animation alone: the level events' restart marker reaches it here.
+    void advanceLevelAnimation(std::int32_t value);
     void fitToScreen();
 
     // leavingDungeon: the hero leaves a level other than the town.

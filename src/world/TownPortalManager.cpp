@@ -50,6 +50,11 @@ void TownPortalManager::bindTown(Level& town) {
     }
 }
 
+void TownPortalManager::forgetLevels() {
+    town_ = nullptr;
+    resetSlots();
+}
+
 TownPortalManager::Slot* TownPortalManager::findSlot(std::int32_t portalId) {
     for (Slot& s : slots_) {
         if (s.portalId == portalId) {

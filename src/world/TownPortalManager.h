@@ -36,6 +36,8 @@ class TownPortalManager {
 
     // Resets the slots for a newly built town.
     void bindTown(Level& town);
+    // The levels of the run are gone: no town and free slots until the next town is bound.
+    void forgetLevels();
     // The slot of the id, else the first free one given the id; null when all four hold others.
     Slot* findSlot(std::int32_t portalId);
     // Opens the pair for the id; false when no slot is free.

@@ -26,8 +26,9 @@ class TransitionArea : public Entity, public HoverTarget {
     // Entity
     std::int32_t anchorX() const override { return labelX; }
     std::int32_t anchorY() const override { return labelY; }
-    std::int32_t screenX() const override { return hitX; }
-    std::int32_t screenY() const override { return hitY; }
+    // It stands where its label stands, not at its hit rectangle's corner.
+    std::int32_t screenX() const override { return labelX; }
+    std::int32_t screenY() const override { return labelY; }
     std::int32_t currentFrame() const override { return 0; }
     std::int32_t drawLayer() const override { return 0; }
     TilePoint cell() const override { return location; }

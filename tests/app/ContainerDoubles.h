@@ -36,6 +36,10 @@ class Screen : public ScreenPort {
     void setFadeTint(float r, float g, float b, float a) override {
         fadeBlack = r == 0.0f && g == 0.0f && b == 0.0f && a == 1.0f;
     }
+    void startShake(float amplitude, float decay) override {
+        note("shake " + std::to_string(amplitude).substr(0, 4) + " " +
+             std::to_string(decay).substr(0, 4));
+    }
     void update(std::int32_t ms) override {
         updates.push_back(ms);
         if (throwOnUpdate) throwOnUpdate();
@@ -147,6 +151,9 @@ class Mixer : public MixerPort {
     void fadeOutMusic(float step) override { note("fadeOut " + std::to_string(step).substr(0, 3)); }
     void fadeInMusic() override { note("fadeIn"); }
     void updateInterfaceSounds() override { note("interfaceSounds"); }
+    void playInterfaceSound(std::int32_t sound, float pitch) override {
+        note("interfaceSound " + std::to_string(sound) + " " + std::to_string(pitch).substr(0, 3));
+    }
     void setInterfaceMuted(bool muted) override {
         interfaceMuted = muted;
         note(muted ? "mute" : "unmute");

@@ -10,7 +10,10 @@
 #include "hero/Player.h"
 #include "items/RecordItem.h"
 #include "items/ShopManager.h"
+#include "support/GridTables.h"
 #include "ui/Console.h"
+#include "world/Level.h"
+#include "world/TownPortalManager.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -357,6 +360,33 @@ TEST_F(GameManagerTest, MonsterPowerReachesTheLevelInPlay) {
     EXPECT_EQ(factory.buildersDouble.built[0]->monsterPower, 6);
     game->reset();
     EXPECT_EQ(game->monsterPower, 0);
+}
+
+TEST_F(GameManagerTest, ResetLeavesNoTownPortalSlotOnALevelOfTheLastGame) {
+    // The levels a reset deletes, as the town and a dungeon level of the last game.
+    auto floor = [] {
+        return std::make_unique<Level>(testsupport::makeGrid(testsupport::floorMap(10, 10)));
+    };
+    std::unique_ptr<Level> town = floor();
+    std::unique_ptr<Level> dungeon = floor();
+    dungeon->number = 3;
+    TownPortalManager& portals = TownPortalManager::instance();
+    portals.bindTown(*town);
+    ASSERT_TRUE(portals.open(500, *dungeon, {4, 4}));
+    ASSERT_EQ(portals.slot(0).level, dungeon.get());
+
+    game->reset();
+    EXPECT_EQ(portals.town(), nullptr);
+    for (std::int32_t k = 0; k < TownPortalManager::kSlotCount; ++k) {
+        const TownPortalManager::Slot& slot = portals.slot(k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(slot.level, nullptr);
+        EXPECT_EQ(slot.levelWorld, nullptr);
+        EXPECT_EQ(slot.townWorld, nullptr);
+        EXPECT_FALSE(slot.inUse);
+        EXPECT_EQ(slot.portalId, -1);
+    }
+    EXPECT_FALSE(portals.close(500)) << "no slot is left to the portal of the last game";
 }
 
 }  // namespace

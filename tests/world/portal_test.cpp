@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "world/EffectFixture.h"
@@ -263,6 +264,24 @@ TEST_F(PortalTest, TransitionAreasAskForTheirLevelOnlyWhileEnabled) {
         area->displayName(name);
         EXPECT_EQ(name, transitions::row(c.row).label);
         EXPECT_EQ(area->labelHeight(), 24);
+    }
+}
+
+TEST_F(PortalTest, TransitionAreasStandWhereTheirLabelsStand) {
+    // (sx, sy): the cell's screen box, left 32 (y - x) - 32 and top 16 (x + y).
+    const struct {
+        TilePoint cell;
+        std::int32_t sx, sy;
+    } cases[] = {{{0, 0}, -32, 0}, {{4, 2}, -96, 96}, {kCell, 0, 272}};
+    for (const auto& c : cases) {
+        auto* area = new TransitionArea;
+        area->location = c.cell;
+        world->addTransitionArea(area);
+        SCOPED_TRACE(std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
+        EXPECT_EQ(std::make_pair(area->screenX(), area->screenY()),
+                  std::make_pair(c.sx + 32, c.sy - 17));
+        EXPECT_EQ(std::make_pair(area->anchorX(), area->anchorY()),
+                  std::make_pair(c.sx + 32, c.sy - 17));
     }
 }
 

@@ -34,6 +34,8 @@ class ScreenPort {
     // restarts the fade timer.
     virtual void setTintMode(std::int32_t mode) = 0;
     virtual void setFadeTint(float red, float green, float blue, float alpha) = 0;
+    // A running shake stops and one of the amplitude (pixels) and decay starts.
+    virtual void startShake(float amplitude, float decay) = 0;
     virtual void update(std::int32_t milliseconds) = 0;
 
     virtual void beginWorld() = 0;
@@ -104,6 +106,8 @@ class MixerPort {
     virtual void fadeInMusic() = 0;
 
     virtual void updateInterfaceSounds() = 0;
+    // A misc sound of the interface set, not placed on the map; nothing while the set is muted.
+    virtual void playInterfaceSound(std::int32_t sound, float pitch) = 0;
     virtual void setInterfaceMuted(bool muted) = 0;
     virtual void pauseInterfaceVoice() = 0;
 };
