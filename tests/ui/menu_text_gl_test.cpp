@@ -1,19 +1,25 @@
-// What the menu screens write through the rendering context's fonts: the main menu's labels in
+// What the menu screens write through the rendering context's fonts: every exact text of the
+// title, main menu, credits and hero selection screens page by page, the main menu's labels in
 // the big font with the disabled one dimmed, the title lines, and the credits lines cut at the
 // edges of their box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/base/PaletteFile.h"
+#include "app/ports/GameStart.h"
 #include "encoders/PaletteFiles.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
+#include "ui/HeroSelectScreen.h"
+#include "ui/HeroSlots.h"
 #include "ui/MenuScreens.h"
 #include "ui/SwitcherDouble.h"
 #include "world/assets/ResourceManager.h"
@@ -170,6 +176,187 @@ TEST_F(MenuTextGlTest, CreditsLinesAreCutAtTheBoxEdgesOneLineAtATime) {
     EXPECT_EQ(cutAtTop, 1);
     EXPECT_EQ(cutAtBottom, 1);
     EXPECT_GT(whole, 5);  // empty lines draw nothing
+}
+
+// The hero selection's ways into a game, taken nowhere: only its pages are looked at.
+struct NoGameStart : GameStart {
+    void reset() override {}
+    void chooseDifficulty(std::int32_t) override {}
+    bool startNewHero(std::int32_t, std::int32_t, const std::string&) override { return true; }
+    bool startSavedHero(std::int32_t, std::int32_t) override { return true; }
+    void requestFirstLevel() override {}
+};
+
+// One saved hero, "ABEL", who has completed the normal difficulty.
+struct OneHeroSlots : HeroSlots {
+    int scanSlots() override { return 1; }
+    std::vector<HeroSummary> presentSlots() const override {
+        HeroSummary abel;
+        abel.name = "ABEL";
+        abel.slot = 4;
+        abel.level = 3;
+        abel.difficultiesCompleted = 1;
+        abel.present = true;
+        return {abel};
+    }
+    bool deleteSlot(int) override { return false; }
+};
+
+TEST_F(MenuTextGlTest, EveryScreenWritesExactlyItsOwnTexts) {
+    SwitcherDouble menus;
+    NoGameStart game;
+    OneHeroSlots slots;
+    HeroSelectScreen heroes(80, 60, menus, game, &slots);
+    heroes.onEnter();
+
+    const std::vector<std::string> info = {
+        "LEVEL :", "STRENGTH :", "MAGIC :", "DEXTERITY :", "VITALITY :"};
+    auto with = [&info](std::vector<std::string> texts) {
+        texts.insert(texts.end(), info.begin(), info.end());
+        return texts;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        std::vector<std::string> texts;
+        int onlyFont;  // -1: the texts of every font
+    };
+    const Case cases[] = {
+        {"title screen",
+         [&] {
+             TitleScreen title(80, 60, menus);
+             title.onEnter();
+             title.render(context_.get());
+         },
+         {"LIBSMACKER"},
+         -1},
+        {"main menu",
+         [&] {
+             MainMenuScreen menu(80, 60, menus);
+             menu.onEnter();
+             menu.render(context_.get());
+         },
+         {"SINGLE PLAYER", "MULTI PLAYER", "SHOW INTRO", "SHOW CREDITS", "EXIT GAME",
+          "KORVANTH SINGLE PLAYER BETA : V 1.00 - DEMO"},
+         -1},
+        // The roll's wording is the credits text's own; the title stands above it.
+        {"credits",
+         [&] {
+             CreditsScreen credits(80, 60, menus);
+             credits.onEnter();
+             credits.render(context_.get());
+         },
+         {"KORVANTH MOD SINGLE PLAYER BETA V 1.00 - DEMO"},
+         1},
+        {"hero list",
+         [&] {
+             heroes.showHeroList();
+             heroes.render(context_.get());
+         },
+         with({"SINGLE PLAYER CHARACTERS", "SELECT HERO", "ABEL", "NEW HERO", "OK", "DELETE",
+               "CANCEL"}),
+         -1},
+        {"hero list on NEW HERO",
+         [&] {
+             heroes.showHeroList();
+             heroes.activate(1, 0, true);  // a click on a row other than ABEL's selects it
+             heroes.render(context_.get());
+         },
+         with({"SINGLE PLAYER CHARACTERS", "SELECT HERO", "ABEL", "NEW HERO", "OK", "DELETE",
+               "CANCEL", "--", "--", "--", "--", "--"}),
+         -1},
+        {"class page",
+         [&] {
+             heroes.showClassPage();
+             heroes.render(context_.get());
+         },
+         with({"NEW SINGLE PLAYER HERO", "CHOOSE CLASS", "WARRIOR", "ROGUE", "SORCEROR",
+               "BARBARIAN", "NECROMANCER", "ASSASSIN", "OK", "CANCEL"}),
+         -1},
+        {"name page",
+         [&] {
+             heroes.showNamePage();
+             heroes.render(context_.get());
+         },
+         with({"NEW SINGLE PLAYER HERO", "CHOOSE NAME", "OK", "CANCEL"}), -1},
+        {"difficulty page",
+         [&] {
+             heroes.showHeroList();
+             heroes.activate(0, 0, true);  // ABEL
+             heroes.render(context_.get());
+         },
+         with({"SINGLE PLAYER GAME", "SELECT DIFFICULTY", "NORMAL", "NIGHTMARE", "HELL", "DOOM",
+               "OK", "CANCEL"}),
+         -1},
+        {"delete confirmation",
+         [&] {
+             heroes.showHeroList();
+             heroes.showDeleteConfirmation();
+             heroes.render(context_.get());
+         },
+         {"DELETE SINGLE PLAYER HERO", "ARE YOU SURE YOU WANT TO DELETE", "THE CHARACTER \"ABEL\"?",
+          "YES", "NO"},
+         -1},
+        {"message 1",
+         [&] {
+             heroes.showMessage(1);
+             heroes.render(context_.get());
+         },
+         {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR NIGHTMARE DIFFICULTY.",
+          "REQUIRES COMPLETED NORMAL DIFFICULTY.", "OK"},
+         -1},
+        {"message 2",
+         [&] {
+             heroes.showMessage(2);
+             heroes.render(context_.get());
+         },
+         {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR HELL DIFFICULTY.",
+          "REQUIRES COMPLETED NIGHTMARE DIFFICULTY.", "OK"},
+         -1},
+        {"message 3",
+         [&] {
+             heroes.showMessage(3);
+             heroes.render(context_.get());
+         },
+         {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR DOOM DIFFICULTY.",
+          "REQUIRES COMPLETED HELL DIFFICULTY.", "OK"},
+         -1},
+        {"message 4",
+         [&] {
+             heroes.showMessage(4);
+             heroes.render(context_.get());
+         },
+         {"FAILED TO DELETE HERO", "CANNOT DELETE SELECTED HERO DUE TO",
+          "GAME SAVE FILE MANAGER PROBLEM", "OK"},
+         -1},
+        {"message 5",
+         [&] {
+             heroes.showMessage(5);
+             heroes.render(context_.get());
+         },
+         {"FAILED TO CREATE HERO", "CANNOT CREATE MORE CHARACTERS BECAUSE",
+          "ALL SLOTS ARE TAKEN. DELETE ONE OF YOUR", "HEROES AND TRY AGAIN.", "OK"},
+         -1},
+    };
+    // A hero's or a class's numbers are the record's, not fixed texts.
+    auto number = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(),
+                                            [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        font_->calls.clear();
+        c.draw();
+        std::vector<std::string> drawn;
+        for (const RecordingFont::Call& call : font_->calls) {
+            if (c.onlyFont >= 0 && call.font != c.onlyFont) continue;
+            if (!number(call.text)) drawn.push_back(call.text);
+        }
+        std::vector<std::string> expected = c.texts;
+        std::sort(drawn.begin(), drawn.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 }  // namespace
