@@ -8,7 +8,7 @@
 #include "app/base/Geometry.h"
 #include "app/base/LogicTime.h"
 #include "app/ports/ManagerPorts.h"
-#include "hero/ClassStart.h"
+#include "hero/HeroClassTables.h"
 #include "hero/HeroSaver.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -53,7 +53,13 @@ void Player::setUp(const std::string& heroName, Code code) {
     stats.name = heroName;
     stats.heroClass = heroClass;
     // A new hero's file shows the class's attributes from its first save on.
-    if (heroCode >= 1 && heroCode <= 6) stats.attributeBase = heroclass::startingAttributes(heroClass);
+    if (heroCode >= 1 && heroCode <= 6) {
+        const std::array<std::int32_t, 4> start = heroclass::startingAttributes(heroClass);
+        for (auto id : {CharacterStats::Strength, CharacterStats::Magic,
+                        CharacterStats::Dexterity, CharacterStats::Vitality}) {
+            stats.base[id].value = start[CharacterStats::attributeSlot(id)];
+        }
+    }
     quests = QuestLog{};
     waypoints = WaypointList{};
     inventory.cursorItem.reset();

@@ -2,7 +2,7 @@
 #include "ui/HeroSelectTables.h"
 
 #include "hero/CharacterStats.h"
-#include "hero/ClassStart.h"
+#include "hero/HeroClassTables.h"
 
 namespace heroselect {
 namespace {
@@ -66,10 +66,10 @@ HeroSummary classRecord(std::int32_t heroClass) {
     record.heroClass = heroClass;
     record.level = 1;
     const std::array<std::int32_t, 4> start = heroclass::startingAttributes(heroClass);
-    record.strength = start[CharacterStats::kStrength];
-    record.magic = start[CharacterStats::kMagic];
-    record.dexterity = start[CharacterStats::kDexterity];
-    record.vitality = start[CharacterStats::kVitality];
+    record.strength = start[CharacterStats::attributeSlot(CharacterStats::Strength)];
+    record.magic = start[CharacterStats::attributeSlot(CharacterStats::Magic)];
+    record.dexterity = start[CharacterStats::attributeSlot(CharacterStats::Dexterity)];
+    record.vitality = start[CharacterStats::attributeSlot(CharacterStats::Vitality)];
     record.difficultiesCompleted = 0;
     record.slot = -1;
     record.present = false;

@@ -56,13 +56,13 @@ TEST_F(PlayerTest, TakesItsEntityIdFromTheCounter) {
 TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
     TestPlayer hero;
     hero.quests.quests[0][3].state = 16;
-    hero.stats.level = 40;
+    hero.stats.base[CharacterStats::Level].value = 40;
     hero.sharedStash[2].place(std::make_unique<RecordItem>(2, RecordItem::Body{}), 0, 0);
     hero.setUp("A", {3, 0});
     EXPECT_EQ(hero.heroClass, 2);
     EXPECT_EQ(hero.stats.heroClass, 2);
     EXPECT_EQ(hero.quests.quests[0][3].state, 0);
-    EXPECT_EQ(hero.stats.level, CharacterStats{}.level);
+    EXPECT_EQ(hero.stats.level(), CharacterStats{}.level());
     EXPECT_EQ(hero.sharedStash[2].itemAt(0, 0), nullptr);
     hero.setUp("LOAD", {12, 0});
     EXPECT_EQ(hero.heroClass, 5);

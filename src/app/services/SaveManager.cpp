@@ -466,11 +466,11 @@ HeroSummary SaveManager::buildHeader(const Player& player) const {
     HeroSummary h;
     h.name = storedHeroName(stats.name);
     h.heroClass = stats.heroClass;
-    h.level = stats.level;
-    h.strength = stats.attributeTotal(CharacterStats::kStrength);
-    h.magic = stats.attributeTotal(CharacterStats::kMagic);
-    h.dexterity = stats.attributeTotal(CharacterStats::kDexterity);
-    h.vitality = stats.attributeTotal(CharacterStats::kVitality);
+    h.level = stats.level();
+    h.strength = stats.attributeTotal(CharacterStats::Strength);
+    h.magic = stats.attributeTotal(CharacterStats::Magic);
+    h.dexterity = stats.attributeTotal(CharacterStats::Dexterity);
+    h.vitality = stats.attributeTotal(CharacterStats::Vitality);
     h.difficultiesCompleted = player.quests.difficultiesCompleted();
     h.reserved = 0;
     return h;

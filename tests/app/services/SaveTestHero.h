@@ -44,16 +44,22 @@ inline void fillHero(TestHero& hero, std::uint32_t seed, const std::string& name
     CharacterStats& st = hero.stats;
     st.name = name;
     st.heroClass = s % 6;
-    st.level = 1 + s % 60;
+    st.base[CharacterStats::Level].value = 1 + s % 60;
     st.experience = 1000u + seed;
     st.nextLevelExperience = 2000u + seed;
-    st.attributeBase = {10 + s, 20 + s, 30 + s, 40 + s};
-    st.attributeBonus = {1, 2, 3, 4};
-    st.allAttributesBonus = 5;
-    st.freePoints = 3 + s;
+    st.base[CharacterStats::Strength].value = 10 + s;
+    st.base[CharacterStats::Magic].value = 20 + s;
+    st.base[CharacterStats::Dexterity].value = 30 + s;
+    st.base[CharacterStats::Vitality].value = 40 + s;
+    st.bonus[CharacterStats::Strength].value = 1;
+    st.bonus[CharacterStats::Magic].value = 2;
+    st.bonus[CharacterStats::Dexterity].value = 3;
+    st.bonus[CharacterStats::Vitality].value = 4;
+    st.bonus[CharacterStats::AllAttributes].value = 5;
+    st.base[CharacterStats::FreePoints].value = 3 + s;
     st.life = 55.75 + s;
     st.mana = 12.5 + s;
-    for (int i = 0; i < CharacterStats::kSpellCount; ++i) st.spellLevels[i] = (i * 3 + s) % 16;
+    for (int i = 0; i < CharacterStats::kSpellCount; ++i) st.spells[i].level = (i * 3 + s) % 16;
     for (int i = 0; i < CharacterStats::kMonsterKindCount; ++i) st.killCounts[i] = i * 11 + s;
     for (int d = 0; d < QuestLog::kDifficultyCount; ++d) {
         for (int q = 0; q < QuestLog::kQuestCount; ++q) {

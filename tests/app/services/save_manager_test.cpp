@@ -64,7 +64,7 @@ TEST_F(SaveManagerTest, FullHeroRoundTripsThroughBothFiles) {
     EXPECT_EQ(manager.currentPlayer(), &loaded);
     EXPECT_EQ(loaded.stats.name, "ARKANOS");
     EXPECT_EQ(loaded.stats.heroClass, 1);
-    EXPECT_EQ(loaded.stats.level, 8);
+    EXPECT_EQ(loaded.stats.level(), 8);
     EXPECT_EQ(loaded.stats.life, 62.0);  // 62.75 truncated
     EXPECT_EQ(loaded.stats.mana, 19.0);
     EXPECT_NE(loaded.inventory.backpack.itemStartingAt(3, 9), nullptr);
@@ -86,8 +86,11 @@ TEST_F(SaveManagerTest, FullHeroRoundTripsThroughBothFiles) {
     // Saving what was loaded gives the same files byte for byte: every section came back.
     // (The attribute bonuses come from worn items, which the hero works out again; the
     // double sets them by hand.)
-    loaded.stats.attributeBonus = {1, 2, 3, 4};
-    loaded.stats.allAttributesBonus = 5;
+    loaded.stats.bonus[CharacterStats::Strength].value = 1;
+    loaded.stats.bonus[CharacterStats::Magic].value = 2;
+    loaded.stats.bonus[CharacterStats::Dexterity].value = 3;
+    loaded.stats.bonus[CharacterStats::Vitality].value = 4;
+    loaded.stats.bonus[CharacterStats::AllAttributes].value = 5;
     ASSERT_TRUE(manager.saveCharacter(loaded, false));
     EXPECT_TRUE(sameBytes(characterImage("Data\\player_save\\save3.chr"), savedCharacter));
     EXPECT_TRUE(sameBytes(stashImage("Data\\player_save\\shared.box"), savedStash));
@@ -273,7 +276,7 @@ TEST_F(SaveManagerTest, SavedHeroIsLoadedByItsCode) {
     EXPECT_EQ(hero.heroCode, 0);
     EXPECT_EQ(hero.name, "ARKANOS");
     EXPECT_EQ(hero.heroClass, 1);
-    EXPECT_EQ(hero.stats.level, 8);
+    EXPECT_EQ(hero.stats.level(), 8);
     EXPECT_EQ(manager.currentSlot(), 4);
     EXPECT_EQ(hero.startingItemsGiven, 0);
 }
@@ -395,7 +398,7 @@ TEST_F(SaveManagerTest, NamesAreCappedAtThirtyOneBytes) {
     ASSERT_TRUE(loadSlot(reader, 0, loaded));
     EXPECT_EQ(loaded.stats.name, std::string(31, 'N'));
     EXPECT_EQ(loaded.stats.heroClass, 1);
-    EXPECT_EQ(loaded.stats.level, 8);
+    EXPECT_EQ(loaded.stats.level(), 8);
     ASSERT_EQ(reader.presentSlots().size(), 1u);
     EXPECT_EQ(reader.presentSlots()[0].name, std::string(31, 'N'));
 }
