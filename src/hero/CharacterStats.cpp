@@ -47,7 +47,6 @@ void readAll(ByteBuffer& buffer, int section, std::array<std::int32_t, N>& value
 CharacterStats::CharacterStats(StatsOwner* statsOwner, const std::string& heroName,
                                std::int32_t newClass)
     : owner(statsOwner) {
-    heroClass = kNoClass;
     initForClass(newClass, heroName);
 }
 

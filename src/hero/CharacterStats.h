@@ -132,7 +132,6 @@ class CharacterStats {
     static constexpr int kSkillCount = 34;
     static constexpr int kScrollCount = 64;
     static constexpr int kMonsterKindCount = 150;
-    static constexpr std::int32_t kNoClass = 6;
     static constexpr std::int32_t kAttackSkill = 30;
     // The armour and weapon looks the formulas tell apart.
     static constexpr std::int32_t kLightArmourLook = 0;

@@ -34,7 +34,8 @@ struct OwnerDouble : StatsOwner {
     std::int32_t difficulty = 0;
 };
 
-// Class skills 0, 5, 10 and 15 and every fifth skill after them available; even ids listed.
+// Every skill available but 21 (a row the table leaves unmarked); even ids listed; a scroll of
+// spell n needs 10 n magic; skill 12 (the mana shield) is worth 20.
 struct TablesDouble : AbilityTables {
     bool skillAvailable(std::int32_t skill) const override { return skill != 21; }
     bool skillListed(std::int32_t skill) const override { return skill % 2 == 0; }
@@ -313,8 +314,8 @@ TEST_F(CharacterStatsTest, AnAssassinWithOneHandedWeaponAloneStrikesAQuarterHard
 }
 
 TEST_F(CharacterStatsTest, ARolledHitDrawsOnceWithinTheRange) {
-    S rogue = hero(1, 10);  // strength 20: 2 with a sword, (30 + 20) x 10 / 200 = 2 with a bow
-    rogue.base[S::Strength].value = 40;  // 4 with a sword, 3 with a bow
+    S rogue = hero(1, 10);
+    rogue.base[S::Strength].value = 40;  // 40 x 10 / 100 = 4 with a sword, 70 x 10 / 200 with a bow
     rogue.bonus[S::WeaponDamage] = {10, 20};
     rogue.bonus[S::DamagePercent].value = 50;
     {
