@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "hero/ClassStart.h"
+#include "hero/HeroClassTables.h"
 
 namespace {
 
