@@ -15,7 +15,11 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/ClassStart.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsAbilities.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsFormulas.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/AbilityTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/ExperienceTable.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/HeroClassTables.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
