@@ -240,9 +240,10 @@ class CharacterStats {
     std::int32_t heroClass = 0;
     std::int32_t armourLook = 0;
     std::int32_t weaponLook = 0;
-    std::array<HeroAbility, kSpellCount> spells{};
-    std::array<HeroAbility, kSkillCount> skills{};
-    std::array<HeroAbility, kScrollCount> scrolls{};
+    // Entry i of each array is the ability of id i, a loaded hero's as well as a new one's.
+    std::array<HeroAbility, kSpellCount> spells = numbered<kSpellCount>(HeroAbility::kSpell);
+    std::array<HeroAbility, kSkillCount> skills = numbered<kSkillCount>(HeroAbility::kSkill);
+    std::array<HeroAbility, kScrollCount> scrolls = numbered<kScrollCount>(HeroAbility::kScroll);
     ItemCharges* chargedItem = nullptr;
     HeroAbility chargedAbility{};
     std::int32_t chargedActive = 0;
@@ -265,6 +266,15 @@ class CharacterStats {
     std::int32_t difficulty = 0;
 
   private:
+    template <std::size_t N>
+    static std::array<HeroAbility, N> numbered(HeroAbility::Type type) {
+        std::array<HeroAbility, N> entries{};
+        for (std::size_t i = 0; i < N; ++i) {
+            entries[i].type = type;
+            entries[i].id = static_cast<std::int32_t>(i);
+        }
+        return entries;
+    }
     static std::array<StatEntry, kStatCount> withLevelOne() {
         std::array<StatEntry, kStatCount> entries{};
         entries[Level].value = 1;

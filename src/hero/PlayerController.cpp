@@ -10,7 +10,8 @@ PlayerController* PlayerController::existing() {
 }
 
 void PlayerController::reset() {
-    quickSlots.clear();
+    // The hero of the last game may be gone: the slots let go of its entries.
+    quickSlots.bind(nullptr);
     clearHold();
     previewTile = 0;
 }

@@ -21,7 +21,11 @@ public:
     virtual void reset();
 
     void saveQuickSlots(ByteBuffer& buffer) const { quickSlots.save(buffer); }
-    void loadQuickSlots(ByteBuffer& buffer) { quickSlots.load(buffer); }
+    // The slots then refer to the entries of these stats.
+    void loadQuickSlots(ByteBuffer& buffer, CharacterStats& stats) {
+        quickSlots.bind(&stats);
+        quickSlots.load(buffer);
+    }
 
     void bindLevel(PlayLevel* level) { level_ = level; }
     PlayLevel* level() const { return level_; }

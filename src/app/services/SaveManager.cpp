@@ -325,7 +325,7 @@ void SaveManager::readCharacterSections(Player& player) {
     player.stats.loadRecord(character_);
     player.stats.loadSpellLevels(character_);
     player.stats.loadKillCounts(character_);
-    PlayerController::instance().loadQuickSlots(character_);
+    PlayerController::instance().loadQuickSlots(character_, player.stats);
     for (int k = 0; k < kPrivateStashPageCount; ++k) {
         ItemGrid::loadFromBuffer(player.privateStash[k], character_, privateStashPageOffset(k));
     }

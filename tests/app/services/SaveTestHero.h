@@ -73,12 +73,19 @@ inline void fillHero(TestHero& hero, std::uint32_t seed, const std::string& name
         }
     }
     QuickSlots& qs = PlayerController::instance().quickSlots;
+    qs.bind(&st);
     for (int i = 0; i < QuickSlots::kActiveCount; ++i) {
-        qs.active[i] = {static_cast<std::int16_t>(30 + i), 0, static_cast<std::uint8_t>(i)};
+        qs.active[i] = &st.skills[CharacterStats::kAttackSkill + i];
     }
+    // Skills, spells and scrolls in turn, ids from the seed up, sides alternating.
     for (int i = 0; i < QuickSlots::kHotkeyCount; ++i) {
-        qs.hotkeys[i] = {static_cast<std::int16_t>(i + s), static_cast<std::uint8_t>(i % 4),
-                         static_cast<std::uint8_t>(i % 2)};
+        const int id = i + s;
+        HeroAbility& entry = i % 3 == 0   ? st.skills[id % CharacterStats::kSkillCount]
+                             : i % 3 == 1 ? st.spells[id % CharacterStats::kSpellCount]
+                                          : st.scrolls[id % CharacterStats::kScrollCount];
+        entry.hotkey = i + 1;
+        entry.side = i % 2;
+        qs.bindHotkey(&entry);
     }
     std::uint32_t item = seed * 1000;
     PlayerInventory& inv = hero.inventory;

@@ -71,7 +71,7 @@ TEST_F(SaveManagerTest, FullHeroRoundTripsThroughBothFiles) {
     EXPECT_NE(loaded.sharedStash[9].itemStartingAt(9, 9), nullptr);
     EXPECT_TRUE(loaded.inventory.weaponSetSwapped);
     EXPECT_EQ(ItemRegistry::instance().stamps().size(), 3u + 7 % 5);
-    EXPECT_EQ(PlayerController::instance().quickSlots.hotkeys[7].abilityId, 14);
+    EXPECT_EQ(PlayerController::instance().quickSlots.hotkeys[7]->id, 14);
     const GameOptions& o = GameOptions::instance();
     EXPECT_FLOAT_EQ(o.listenerGain, 12.0f / 19.0f);
     EXPECT_FLOAT_EQ(o.musicGain, 5.0f / 19.0f);
@@ -468,7 +468,8 @@ TEST_F(SaveManagerTest, WildSectionContentsReadSafely) {
     ASSERT_TRUE(loadSlot(manager, 0, hero));
     EXPECT_EQ(hero.inventory.cursorItem, nullptr);
     EXPECT_EQ(hero.inventory.backpack.itemAt(0, 0), nullptr);
-    EXPECT_EQ(PlayerController::instance().quickSlots.active[0].abilityId, -1);
+    EXPECT_EQ(PlayerController::instance().quickSlots.active[0],
+              &hero.stats.skills[CharacterStats::kAttackSkill]);
     EXPECT_EQ(ItemRegistry::instance().stamps().size(), 500u);
     EXPECT_FLOAT_EQ(o.listenerGain, 0.5f);
     EXPECT_FLOAT_EQ(o.musicGain, 0.25f);
