@@ -2,6 +2,8 @@
 #include "hero/CharacterRecord.h"
 
 #include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
+#include "hero/CharacterStats.h"
 
 std::string storedHeroName(const std::string& name) {
     std::string stored = name.substr(0, name.find('\0'));
@@ -51,4 +53,25 @@ CharacterRecord CharacterRecord::read(ByteBuffer& buffer) {
     r.life = buffer.readInt32();
     r.mana = buffer.readInt32();
     return r;
+}
+
+std::string heroSectionsDamage(ByteBuffer& buffer) {
+    buffer.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+    const CharacterRecord r = CharacterRecord::read(buffer);
+    if (r.heroClass < 0 || r.heroClass >= kHeroClassCount) {
+        return "the hero record holds class " + std::to_string(r.heroClass) + ", not one of 0..5.";
+    }
+    if (r.level < 1 || r.level > kMaxHeroLevel) {
+        return "the hero record holds level " + std::to_string(r.level) + ", outside 1..60.";
+    }
+    buffer.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection));
+    for (int spell = 0; spell < CharacterStats::kSpellCount; ++spell) {
+        const std::int32_t level = buffer.readInt32();
+        if (level < 0 || level > kMaxSavedSpellLevel) {
+            return "spell " + std::to_string(spell) + " is saved at level " +
+                   std::to_string(level) + ", outside 0.." + std::to_string(kMaxSavedSpellLevel) +
+                   ".";
+        }
+    }
+    return "";
 }

@@ -8,6 +8,8 @@ class ByteBuffer;
 constexpr std::size_t kMaxHeroNameLength = 31;
 constexpr std::int32_t kHeroClassCount = 6;
 constexpr std::int32_t kMaxHeroLevel = 60;
+// Above this a learned spell level can only be damage: no spell is cast at a higher one.
+constexpr std::int32_t kMaxSavedSpellLevel = 127;
 
 struct CharacterRecord {
     std::string name;
@@ -36,6 +38,10 @@ struct CharacterRecord {
                level <= kMaxHeroLevel;
     }
 };
+
+// Why the hero record and spell levels of a character image cannot be loaded, as a sentence;
+// empty when they can. Every value that later indexes a table is checked; the cursor moves.
+std::string heroSectionsDamage(ByteBuffer& buffer);
 
 // The name as stored: at most 31 bytes, cut at an embedded NUL.
 std::string storedHeroName(const std::string& name);

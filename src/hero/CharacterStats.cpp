@@ -213,8 +213,23 @@ void CharacterStats::loadRecord(ByteBuffer& buffer) {
     base[Dexterity].value = r.dexterity;
     base[Vitality].value = r.vitality;
     base[FreePoints].value = r.freePoints;
-    life = r.life;
+    // A hero saved as it died (its life truncated to 0) comes back alive.
+    life = std::max(r.life, 1);
     mana = r.mana;
+    if (base[FreePoints].value > 0) setLevelUpNotice(true);
+    repairExperience();
+}
+
+void CharacterStats::repairExperience() {
+    const std::int32_t lvl = level();
+    // Defined for the levels a hero can still leave; the save manager refuses any other.
+    if (lvl < 1 || lvl >= experience::kMaxLevel) return;
+    if (experience <= experience::levelEnd(lvl + 1)) return;
+    // More than the next level too: the experience was tampered with, and so may the
+    // attributes bought with its points have been.
+    experience = experience::levelEnd(lvl - 1);
+    nextLevelExperience = experience::levelEnd(lvl);
+    resetAttributes();
 }
 
 void CharacterStats::saveSpellLevels(ByteBuffer& buffer) const {
@@ -226,6 +241,8 @@ void CharacterStats::loadSpellLevels(ByteBuffer& buffer) {
     std::array<std::int32_t, kSpellCount> levels{};
     readAll(buffer, savelayout::kSpellLevelSection, levels);
     for (int i = 0; i < kSpellCount; ++i) spells[i].level = levels[i];
+    // Class skills are not saved: every one the hero's level has reached is known again.
+    for (std::int32_t l = 1; l <= level(); ++l) unlockClassSkill(l);
 }
 void CharacterStats::saveKillCounts(ByteBuffer& buffer) const {
     writeAll(buffer, savelayout::kKillCountSection, killCounts);

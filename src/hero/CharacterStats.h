@@ -292,4 +292,7 @@ class CharacterStats {
     void exchangeSetBonus(std::int32_t setId, std::int32_t piecesBefore);
     void setLevelUpNotice(bool shown) const;
     void recheckEquipment() const;
+    // Experience beyond the next level's end is put back to the start of the level, and the
+    // attributes to the class's start with their points free again.
+    void repairExperience();
 };

@@ -298,11 +298,8 @@ bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
     if (!stashRead) return refuseLoad(characterOnly, stashFile_ + " cannot be read.");
     if (!verifyStash()) return refuseLoad(characterOnly, stashFile_ + " fails its checksum.");
     if (!characterOnly) {
-        seekSection(kRecordSection);
-        if (!CharacterRecord::read(character_).inRange()) {
-            return refuseLoad(characterOnly,
-                              characterFile_ + " holds a class or level out of range.");
-        }
+        const std::string damage = heroSectionsDamage(character_);
+        if (!damage.empty()) return refuseLoad(characterOnly, characterFile_ + ": " + damage);
     }
     current_ = &player;
     if (!characterOnly) {

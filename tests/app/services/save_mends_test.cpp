@@ -194,6 +194,33 @@ TEST_F(SaveMendsTest, AfterAFailedLoadNothingIsWrittenOverTheFiles) {
     EXPECT_TRUE(logHas("LOAD: Data\\player_save\\save1.chr fails its checksum."));
 }
 
+// A signed file whose hero sections hold values no table has: refused with the reason, the
+// hero as it was, and neither file written afterwards.
+TEST_F(SaveMendsTest, DamagedHeroSectionRefusesTheLoadAndSaysWhy) {
+    saveHeroInSlot(1, 7, "VICTIM");
+    ByteBuffer image = characterImage("Data\\player_save\\save1.chr");
+    image.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) + 4 * 9);
+    image.writeInt32(-40);  // spell 9
+    signCharacterImage(image);
+    ASSERT_TRUE(image.saveFile("Data\\player_save\\save1.chr"));
+    const std::string characterBefore = readFile(hostSlot(1));
+    const std::string stashBefore = readFile(hostStash());
+
+    TestHero hero;
+    fillHero(hero, 3, "UNTOUCHED");
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(1));
+    EXPECT_FALSE(manager.loadCharacter(hero, false));
+    EXPECT_EQ(hero.stats.name, "UNTOUCHED");
+    EXPECT_EQ(hero.stats.spells[9].level, (9 * 3 + 3) % 16);
+    EXPECT_FALSE(manager.saveCharacter(hero, false));
+    EXPECT_EQ(readFile(hostSlot(1)), characterBefore);
+    EXPECT_EQ(readFile(hostStash()), stashBefore);
+    EXPECT_TRUE(logHas("LOAD: Data\\player_save\\save1.chr: spell 9 is saved at level -40, "
+                       "outside 0..127."));
+}
+
 TEST_F(SaveMendsTest, LoadOfAnAbsentSlotIsRefusedAndWritesNothing) {
     saveHeroInSlot(0, 7, "SELECTED");
     const std::string before = readFile(hostSlot(0));
