@@ -217,8 +217,9 @@ TEST_F(SaveMendsTest, DamagedHeroSectionRefusesTheLoadAndSaysWhy) {
     EXPECT_FALSE(manager.saveCharacter(hero, false));
     EXPECT_EQ(readFile(hostSlot(1)), characterBefore);
     EXPECT_EQ(readFile(hostStash()), stashBefore);
-    EXPECT_TRUE(logHas("LOAD: Data\\player_save\\save1.chr: spell 9 is saved at level -40, "
-                       "outside 0..127."));
+    EXPECT_TRUE(
+        logHas("LOAD: Data\\player_save\\save1.chr: spell 9 is saved at level -40, "
+               "outside 0..127."));
 }
 
 TEST_F(SaveMendsTest, LoadOfAnAbsentSlotIsRefusedAndWritesNothing) {
