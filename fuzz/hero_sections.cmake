@@ -1,0 +1,17 @@
+# The hero's sections of damaged and hand-made character images, without the save manager.
+korvanth_fuzz_target(hero_sections
+    ${PROJECT_SOURCE_DIR}/fuzz/hero_sections_fuzz.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/AbilityTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsAbilities.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsFormulas.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/ExperienceTable.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/HeroClassTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/QuickSlots.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/WaypointList.cpp)
+target_link_libraries(hero_sections PRIVATE ZLIB::ZLIB)
