@@ -36,8 +36,8 @@ class SaveManager : public HeroSaver {
     bool saveCharacter(Player& player, bool characterOnly);
     // Reads the hero (unless characterOnly), the shared pages and the options. False,
     // logged and with the hero untouched, when a checksum fails, a stash file that exists
-    // cannot be read, or the hero record is out of range; nothing is then written over
-    // the files that did not load.
+    // cannot be read, or the hero's sections hold a value no table has (heroSectionsDamage);
+    // nothing is then written over the files that did not load.
     bool loadCharacter(Player& player, bool characterOnly);
     // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
     // hero claims its slot (or the first free one when its slot is taken) and is saved
