@@ -5,13 +5,5 @@ korvanth_fuzz_target(hero_sections
     ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/AbilityTables.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsAbilities.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsFormulas.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/ExperienceTable.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/HeroClassTables.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/QuickSlots.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/WaypointList.cpp)
+    ${KORVANTH_HERO_SECTION_SOURCES})
 target_link_libraries(hero_sections PRIVATE ZLIB::ZLIB)

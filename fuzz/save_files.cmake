@@ -13,13 +13,6 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/base/SaveChecksums.cpp
     ${PROJECT_SOURCE_DIR}/src/app/services/SaveManager.cpp
     ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterRecord.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStats.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsAbilities.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/CharacterStatsFormulas.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/AbilityTables.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/ExperienceTable.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/HeroClassTables.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
@@ -27,8 +20,6 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/QuickSlots.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/WaypointList.cpp
     ${PROJECT_SOURCE_DIR}/src/items/ItemBase.cpp
     ${PROJECT_SOURCE_DIR}/src/items/ItemIdentityStamp.cpp
     ${PROJECT_SOURCE_DIR}/src/items/ItemLoader.cpp
@@ -42,7 +33,8 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/base/ViewTables.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/CalculationModule.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp)
+    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp
+    ${KORVANTH_HERO_SECTION_SOURCES})
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
 # The checksums are plain sums over half a megabyte: comparison tracing there costs a fifth
 # of every run and guides nothing.
