@@ -10,6 +10,7 @@
 #include "app/ports/ManagerPorts.h"
 #include "hero/HeroClassTables.h"
 #include "hero/HeroSaver.h"
+#include "hero/WalkStep.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 
@@ -146,10 +147,9 @@ void Player::revive() {
 
 void Player::placeAt(TilePoint newCell) {
     cell = newCell;
-    // The cell's 64 x 32 box has its left at 32 (y - x) - 32 and top at 16 (x + y); the hero
-    // stands at its centre.
-    pixelX = 32 * (std::int32_t(cell.y) - std::int32_t(cell.x));
-    pixelY = 16 * (std::int32_t(cell.x) + std::int32_t(cell.y)) + 16;
+    const walkstep::PixelPoint standing = walkstep::standingPoint(cell);
+    pixelX = standing.x;
+    pixelY = standing.y;
     EntityId& record = EntityId::instance();
     record.heroX = pixelX;
     record.heroY = pixelY;

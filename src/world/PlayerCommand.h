@@ -6,6 +6,9 @@
 struct PlayerCommand {
     static constexpr std::int32_t kWalk = 1;
     static constexpr std::int32_t kSpeak = 2;
+    static constexpr std::int32_t kMelee = 4;
+    static constexpr std::int32_t kRanged = 8;
+    static constexpr std::int32_t kCast = 16;
 
     std::int32_t targetKind = 0;
     std::int32_t targetId = -1;
@@ -13,5 +16,6 @@ struct PlayerCommand {
     std::int16_t cellX = 0;
     std::int16_t cellY = 0;
     std::int32_t kind = 0;
-    std::int32_t value = 0;  // the speech line of a speech command
+    std::int32_t value = 0;      // the speech line of a speech command
+    std::int32_t abilityId = 0;  // the skill or spell of an attack or cast
 };
