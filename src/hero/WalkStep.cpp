@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "world/CellPosition.h"
-
 namespace walkstep {
 namespace {
 
@@ -47,10 +45,6 @@ float increment(float speed, std::int32_t frameMs, const StepConditions& conditi
 
 double durationMs(float speed, const StepConditions& conditions) {
     return fullStep(conditions.direction) / double(increment(speed, 1, conditions));
-}
-
-PixelPoint standingPoint(TilePoint cell) {
-    return {cellScreenX(cell) + 32, cellScreenY(cell) + 16};
 }
 
 PixelPoint WalkStep::advance(std::int32_t direction, float distanceMoved) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/base/TilePoint.h"
+#include "world/CellPosition.h"
 
 namespace walkstep {
 
@@ -35,7 +36,9 @@ struct PixelPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
 };
-PixelPoint standingPoint(TilePoint cell);
+inline PixelPoint standingPoint(TilePoint cell) {
+    return {cellScreenX(cell) + 32, cellScreenY(cell) + 16};
+}
 
 // The step under way. The hero's picture and the camera move by the returned amounts; when the
 // step is finished the hero snaps to standingPoint of its cell and finish() readies the next.
