@@ -6,8 +6,7 @@
 namespace walkstep {
 namespace {
 
-// An odd step is half as long on the screen but walked at 0.714 of the speed, so it lasts 0.7
-// of an even one, close to the diagonal's true length.
+// An odd step is half as long but walked at 0.714 of the speed, so it lasts 0.7 of an even one.
 constexpr double kOddStepSpeed = 0.714;
 constexpr double kChargeSpeed = 2.75;
 
@@ -27,10 +26,6 @@ bool isOdd(std::int32_t direction) {
 
 std::int32_t fullStep(std::int32_t direction) {
     return isOdd(direction) ? 32 : 64;
-}
-
-float walkSpeed(std::int32_t walkSpeedBonus) {
-    return float(walkSpeedBonus) / 1000 + 0.14f;
 }
 
 float increment(float speed, std::int32_t frameMs, const StepConditions& conditions) {

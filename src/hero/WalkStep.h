@@ -11,13 +11,10 @@ namespace walkstep {
 // screen) ones.
 std::int32_t fullStep(std::int32_t direction);
 
-// The walking speed, pixels of step per millisecond, of a hero with this walk-speed bonus.
-float walkSpeed(std::int32_t walkSpeedBonus);
-
 // What speeds up or slows down the step under way.
 struct StepConditions {
     std::int32_t direction = 0;
-    bool doubleSpeed = false;  // the one fast step a hero is given
+    bool doubleSpeed = false;  // this one step is walked at double speed
     bool charging = false;
     std::int32_t slowTimeMs = 0;  // a chill: slowFactor applies while this runs
     double slowFactor = 1.0;
@@ -25,7 +22,8 @@ struct StepConditions {
     std::int32_t townWalkIncrease = 0;  // percent
 };
 
-// The distance the step advances in a frame of frameMs milliseconds.
+// The distance the step advances in a frame of frameMs milliseconds. The speed, in distance per
+// millisecond, is the hero's walking rate (CharacterStats::walkRate).
 float increment(float speed, std::int32_t frameMs, const StepConditions& conditions);
 
 // The milliseconds a whole step takes at this speed.

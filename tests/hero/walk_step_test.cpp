@@ -67,12 +67,6 @@ TEST(WalkStepTest, FinishingReadiesTheNextStep) {
     EXPECT_EQ(move.y, 0);
 }
 
-TEST(WalkStepTest, TheSpeedFollowsTheWalkSpeedBonus) {
-    EXPECT_FLOAT_EQ(walkstep::walkSpeed(0), 0.14f);
-    EXPECT_FLOAT_EQ(walkstep::walkSpeed(10), 0.15f);
-    EXPECT_FLOAT_EQ(walkstep::walkSpeed(-50), 0.09f);
-}
-
 TEST(WalkStepTest, EachConditionScalesTheDistanceOfAFrame) {
     struct Case {
         const char* what;
@@ -112,7 +106,7 @@ TEST(WalkStepTest, EachConditionScalesTheDistanceOfAFrame) {
 }
 
 TEST(WalkStepTest, AnOddStepLastsSevenTenthsOfAnEvenOne) {
-    const float speed = walkstep::walkSpeed(0);
+    const float speed = 0.14f;  // the walking rate of a hero without a walk-speed bonus
     const double even = walkstep::durationMs(speed, heading(0));
     EXPECT_NEAR(even, 64 / 0.14, 1e-3);
     EXPECT_NEAR(walkstep::durationMs(speed, heading(3)) / even, 0.7, 1e-3);
