@@ -166,11 +166,16 @@ std::int32_t CharacterStats::attributeMaximum(StatId id) const {
 
 void CharacterStats::resetAttributes() {
     const heroclass::ClassTable& table = heroclass::classTable(heroClass);
+    // Summed wide: the attributes may come from a damaged file, far past anything a hero buys.
+    std::int64_t points = base[FreePoints].value;
     for (StatId id : {Strength, Magic, Dexterity, Vitality}) {
         const std::int32_t start = table.startingAttributes[attributeSlot(id)];
-        base[FreePoints].value += base[id].value - start;
+        points += std::int64_t{base[id].value} - start;
         base[id].value = start;
     }
+    base[FreePoints].value = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(points, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
     recheckEquipment();
 }
 

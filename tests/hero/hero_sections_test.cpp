@@ -2,6 +2,8 @@
 // repairs made on loading, the byte-exact round trips and the damage that refuses a load.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstring>
 #include <string>
 
@@ -117,6 +119,24 @@ TEST_F(HeroSectionsTest, ExperienceBeyondTheNextLevelIsPutBackAndTheAttributesRe
         loaded.loadRecord(buffer);
         EXPECT_EQ(loaded.experience, saved.experience) << level;
     }
+}
+
+// A damaged file can hold attributes no hero buys: the points they give back stop at the
+// largest count the record holds instead of overflowing.
+TEST_F(HeroSectionsTest, TamperedAttributesFarPastAnyHerosGiveBackAtMostTheLargestCount) {
+    S saved = hero(2, 10);
+    const std::int32_t startStrength = saved.base[S::Strength].value;
+    saved.base[S::Strength].value = 1936946259;
+    saved.base[S::Magic].value = 1936946025;
+    saved.experience = 200000;
+    ByteBuffer buffer = image();
+    saved.saveRecord(buffer);
+
+    S loaded;
+    loaded.owner = &owner;
+    loaded.loadRecord(buffer);
+    EXPECT_EQ(loaded.base[S::FreePoints].value, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(loaded.base[S::Strength].value, startStrength);
 }
 
 TEST_F(HeroSectionsTest, SpellLevelsBringBackTheClassSkillsTheLevelReached) {
