@@ -37,6 +37,12 @@ std::int32_t formFrameCount(std::int32_t mode, const FormFrameCounts& counts) {
     return counts.stand;
 }
 
+std::int32_t speedScaledFrameMs(std::int32_t baseFrameMs, double extra, double speed) {
+    std::int32_t d = std::int32_t(baseFrameMs * (extra + 1));
+    d += std::int32_t((d / -2) * speed);
+    return std::max(d, kMinimumFrameMs);
+}
+
 Timing frameTiming(const TimingInputs& in) {
     Timing timing;
     timing.frameCount = in.frameCount;
@@ -52,9 +58,7 @@ Timing frameTiming(const TimingInputs& in) {
     std::int32_t d = in.baseFrameMs;
     if (speed.speed >= 0) {
         timing.threeQuarterPoint += 1;
-        d = std::int32_t(in.baseFrameMs * (speed.extra + 1));
-        d += std::int32_t((d / -2) * speed.speed);
-        d = std::max(d, kMinimumFrameMs);
+        d = speedScaledFrameMs(in.baseFrameMs, speed.extra, speed.speed);
     }
     if (in.mode == kTownWalk) d = std::int32_t(d - in.townWalkIncrease / 100.0 * (d / 2));
     if (in.pendingAbility == kMortalStrike || in.pendingAbility == kChargeHitUnselectable) {

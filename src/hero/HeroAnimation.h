@@ -65,6 +65,11 @@ struct Timing {
     std::int32_t animationLength() const { return frameCount * frameTime; }
 };
 
+// The per-frame time of baseFrameMs lengthened by the fraction extra and then shortened by half of
+// itself per unit of speed, never below the minimum. The attack durations the character panel
+// shows are worked out the same way.
+std::int32_t speedScaledFrameMs(std::int32_t baseFrameMs, double extra, double speed);
+
 // An animation without frames (or without graphics for its mode) runs at the minimum frame
 // time rather than dividing by its frame count.
 Timing frameTiming(const TimingInputs& inputs);
