@@ -35,7 +35,7 @@ struct PixelPoint {
     std::int32_t y = 0;
 };
 inline PixelPoint standingPoint(TilePoint cell) {
-    return {cellScreenX(cell) + 32, cellScreenY(cell) + 16};
+    return {cellCentreX(cell), cellCentreY(cell)};
 }
 
 // The step under way. The hero's picture and the camera move by the returned amounts; when the

@@ -41,6 +41,10 @@ int dockSlotOf(std::int32_t id) {
     }
 }
 
+// The entries that refer into the table: the three docks and the open town dialog.
+constexpr int kReferenceSlots[] = {PanelManager::kLeftDockSlot, PanelManager::kRightDockSlot,
+                                   PanelManager::kCentreDockSlot, PanelManager::kTownDialogSlot};
+
 bool isOwnedSlot(std::int32_t slot) {
     return (slot >= PanelManager::kHudSlot && slot <= PanelManager::kLastTownDialogSlot) ||
            slot == PanelManager::kPopupTextSlot || slot == PanelManager::kTargetNameSlot;
@@ -72,7 +76,7 @@ void PanelManager::setPanel(std::int32_t slot, std::unique_ptr<Panel> panel) {
     if (!isOwnedSlot(slot)) return;
     Panel* old = owned_[std::size_t(slot)].get();
     if (old) {
-        for (int reference : {kLeftDockSlot, kRightDockSlot, kCentreDockSlot, kTownDialogSlot}) {
+        for (int reference : kReferenceSlots) {
             if (table_[std::size_t(reference)] == old) table_[std::size_t(reference)] = nullptr;
         }
     }
@@ -123,10 +127,10 @@ void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::i
 }
 
 void PanelManager::closeAll() {
-    for (int slot : {kLeftDockSlot, kRightDockSlot, kCentreDockSlot, kTownDialogSlot}) {
+    for (int slot : kReferenceSlots) {
         if (Panel* open = table_[std::size_t(slot)]) open->onClose();
     }
-    for (int slot : {kLeftDockSlot, kRightDockSlot, kCentreDockSlot, kTownDialogSlot}) {
+    for (int slot : kReferenceSlots) {
         table_[std::size_t(slot)] = nullptr;
     }
 }
@@ -185,7 +189,7 @@ void PanelManager::rebuildHeroPanels() {
     for (std::int32_t slot : {std::int32_t(kInventorySlot), std::int32_t(kActiveEffectsSlot)}) {
         setPanel(slot, make_ ? make_(slot) : nullptr);
     }
-    for (int slot : {kLeftDockSlot, kRightDockSlot, kCentreDockSlot, kTownDialogSlot}) {
+    for (int slot : kReferenceSlots) {
         table_[std::size_t(slot)] = nullptr;
     }
     setPanel(kPopupTextSlot, nullptr);

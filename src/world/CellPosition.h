@@ -1,4 +1,5 @@
-// The map pixel position of a cell's top-left corner (its floor diamond's box).
+// The map pixel positions of a cell: the top-left corner of its floor diamond's box, and the
+// diamond's centre, where whatever stands on the cell stands.
 #pragma once
 #include <cstdint>
 
@@ -9,4 +10,10 @@ inline std::int32_t cellScreenX(TilePoint c) {
 }
 inline std::int32_t cellScreenY(TilePoint c) {
     return 16 * (c.x + c.y);
+}
+inline std::int32_t cellCentreX(TilePoint c) {
+    return cellScreenX(c) + 32;
+}
+inline std::int32_t cellCentreY(TilePoint c) {
+    return cellScreenY(c) + 16;
 }

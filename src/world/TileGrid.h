@@ -10,6 +10,7 @@
 
 #include "app/base/DataBuffer.h"
 #include "app/base/TilePoint.h"
+#include "world/CellPosition.h"
 
 class HitTarget;
 struct Camera;
@@ -164,8 +165,8 @@ class TileGrid {
     Camera& camera() const { return *camera_; }
 
     // Cell centre in world pixels.
-    static std::int32_t centreX(TilePoint c) { return 32 * (c.y - c.x); }
-    static std::int32_t centreY(TilePoint c) { return 16 * (c.x + c.y) + 16; }
+    static std::int32_t centreX(TilePoint c) { return cellCentreX(c); }
+    static std::int32_t centreY(TilePoint c) { return cellCentreY(c); }
 
   private:
     void initCells();
