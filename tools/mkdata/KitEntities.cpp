@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "KitHeroes.h"
 #include "KitSprites.h"
 #include "world/assets/ItemGraphicsTable.h"
 #include "world/assets/MissileGraphicsTable.h"
@@ -76,11 +77,14 @@ void addHeroGraphics(DataKit& kit) {
                 for (int mode = 0; mode < pg::kModeCount; ++mode) {
                     if (mode == pg::Block && !pg::weaponBlocks(weapon)) continue;
                     if (mode == pg::Death && (armour != 0 || weapon != 0)) continue;
+                    // The looks a new hero shows have figures of their own.
+                    if (isHeroFigure({heroClass, armour, weapon}, mode)) continue;
                     addHeroFile(kit, {heroClass, armour, weapon}, mode);
                 }
             }
         }
     }
+    addHeroFigures(kit);
 }
 
 void addTownerGraphics(DataKit& kit) {
