@@ -3,18 +3,23 @@
 // builders.
 #include <gtest/gtest.h>
 
+#include "app/GameManager.h"
 #include "app/base/ArchiveSet.h"
 #include "app/base/ResourceLoaders.h"
+#include "dungeon/FixedLevels.h"
+#include "formats/MinPieces.h"
 #include "gfx/AcelData.h"
 #include "gfx/TileCelData.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
+#include "render/KitLevelPlay.h"
 #include "support/TempDir.h"
 #include "world/DunBlock.h"
 #include "world/LevelMap.h"
 #include "world/LevelTileTables.h"
-#include "formats/MinPieces.h"
+#include "world/LevelTransitionTable.h"
+#include "world/PathFinder.h"
 
 namespace {
 
@@ -139,6 +144,44 @@ TEST_F(KitLevelsTest, LayoutsHaveTheirSizesAndTheTownIsWalkableWhereThingsStand)
     lair.markFloor(1, 0, 0, 48, 48);
     EXPECT_EQ(lair.halfCell(38, 78), 1);  // the stairs up
     EXPECT_EQ(lair.halfCell(43, 28), 1);  // the king
+}
+
+TEST_F(KitLevelsTest, ANewHeroWalksFromTheTownsArrivalToTheDungeonEntranceAlongTheStreets) {
+    std::unique_ptr<LevelMap> map = rendertest::kitTownMap();
+    ASSERT_TRUE(map);
+    std::unique_ptr<Level> town = rendertest::levelFromMap(*map, 0);
+    ASSERT_TRUE(town);
+    const LevelTransition* arrivalTransition = nullptr;
+    const LevelTransition* entranceTransition = nullptr;
+    for (const LevelTransition& t : map->transitions()) {
+        if (t.record->id == GameManager::kArrivalNewGame) arrivalTransition = &t;
+        if (t.record->targetLevel == 1 && t.enabled) entranceTransition = &t;
+    }
+    ASSERT_TRUE(arrivalTransition && entranceTransition);
+    const TilePoint arrival{arrivalTransition->x, arrivalTransition->y};
+    const TilePoint entrance{entranceTransition->x, entranceTransition->y};
+
+    // The way is not much longer than the straight distance, so the streets lead there.
+    PathFinder finder(town->grid());
+    WalkPath way;
+    ASSERT_TRUE(finder.findPath(arrival, entrance, way, 80, 1));
+    const int straight =
+        std::max(std::abs(entrance.x - arrival.x), std::abs(entrance.y - arrival.y));
+    EXPECT_LE(static_cast<int>(way.size()), straight + straight / 5);
+
+    // The hero finds its paths within 20 cells: clicks a dozen cells apart along the way
+    // take it there.
+    TilePoint from = arrival;
+    for (std::size_t i = 12;; i += 12) {
+        const PlayerCommand& step = way[std::min(i, way.size()) - 1];
+        const TilePoint to{step.cellX, step.cellY};
+        WalkPath leg;
+        ASSERT_TRUE(finder.findPath(from, to, leg, 20, 1)) << to.x << "," << to.y;
+        from = to;
+        if (i >= way.size()) break;
+    }
+    EXPECT_EQ(from.x, entrance.x);
+    EXPECT_EQ(from.y, entrance.y);
 }
 
 }  // namespace

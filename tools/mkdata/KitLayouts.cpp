@@ -125,6 +125,9 @@ Canvas townLayout() {
             if (free) c.fill(a, b, 6, 5, kTownWall);
         }
     }
+    // Steps down around the dungeon entrance (half-cell (77, 73)), at the end of the street
+    // from where a new game arrives.
+    c.fill(37, 35, 2, 2, kTownStairsTile);
     // A shed in front of where a new game arrives, so that the first view of the town has a
     // wall in it.
     c.fill(62, 67, 3, 3, kTownWall);

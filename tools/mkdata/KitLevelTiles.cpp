@@ -27,6 +27,7 @@ constexpr TileColours kDungeonColours = {200, 201, 202, 203, 204, 205};
 constexpr TileColours kTownColours = {42, 56, 88, 66, 164, 178};
 constexpr std::uint16_t kStreetFill = 114;
 constexpr std::uint16_t kStreetEdge = 121;
+constexpr std::uint16_t kStairsRiser = 45;
 
 struct Rgb {
     int r, g, b;
@@ -94,6 +95,20 @@ IndexedImage floorPicture(int height, std::uint16_t fill, std::uint16_t edge) {
     return image;
 }
 
+// The town's way down: the floor diamond cut into steps, treads in the street's colour and
+// risers dark, with a dark outline.
+IndexedImage stairsPicture(int height) {
+    IndexedImage image = floorPicture(height, kStairsRiser, kStairsRiser);
+    const int top = height - 32;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (image.at(x, top + y) == kStairsRiser && inDiamond(x - 2, y) &&
+                inDiamond(x + 2, y) && inDiamond(x, y - 1) && inDiamond(x, y + 1) &&
+                (x / 2 + y) % 8 < 4)
+                image.set(x, top + y, kStreetFill);
+    return image;
+}
+
 // A wall piece: the floor diamond raised into a prism as tall as the piece, with a lighter
 // top, a shaded left face and an outline.
 IndexedImage wallPicture(int height, const TileColours& c) {
@@ -144,6 +159,7 @@ encoders::MinPieceValues piecesBlocks(const IndexedImage& picture, encoders::Til
 constexpr std::uint16_t kFloorPiece = 0;
 constexpr std::uint16_t kWallPiece = 1;
 constexpr std::uint16_t kStreetPiece = 2;
+constexpr std::uint16_t kStairsPiece = 3;  // the town's only
 // The cave floors the animated tiles are made of (pieces 97, 104, 114 and 117 counted from 1);
 // every MIN is long enough to hold them.
 constexpr int kPieceCount = 120;
@@ -187,6 +203,7 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
         piecesBlocks(floorPicture(height, 9, 24), cel);  // cycled colours only
     while (static_cast<int>(pieces.size()) < kPieceCount) pieces.push_back(pieces[kFloorPiece]);
     for (int n : kAnimatedSources) pieces[static_cast<std::size_t>(n)] = water;
+    if (t.type == 0) pieces[kStairsPiece] = piecesBlocks(stairsPicture(height), cel);
 
     std::vector<std::uint8_t> sol(kPieceCount, 0);
     sol[kWallPiece] = 1 | 2 | 4;
@@ -196,6 +213,7 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
     for (int tile = 1; tile <= t.highestTile; ++tile) {
         std::uint8_t pattern = leveltiles::floorPattern(patternType(t.type), tile);
         std::uint16_t floor = isStreetTile(t.type, tile) ? kStreetPiece : kFloorPiece;
+        if (t.type == 0 && tile == kTownStairsTile) floor = kStairsPiece;
         auto piece = [&](int bit) { return (pattern >> bit) & 1 ? floor : kWallPiece; };
         // The record lists (2x, 2y), (2x, 2y+1), (2x+1, 2y), (2x+1, 2y+1); the pattern's
         // bits are (2x, 2y), (2x+1, 2y), (2x, 2y+1), (2x+1, 2y+1).

@@ -19,6 +19,9 @@ void addLevelTiles(DataKit& kit);
 // The six DUN layouts of the fixed levels and "levels\towndata\town96x96.dun".
 void addLevelLayouts(DataKit& kit);
 
+// The town tile drawn as steps going down, laid around the dungeon entrance.
+constexpr std::int16_t kTownStairsTile = 15;
+
 // What the kit writes for a dungeon type, so tests can read every file back.
 struct KitLevelType {
     int type;
