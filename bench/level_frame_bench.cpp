@@ -1,5 +1,6 @@
-// One frame of a level at 800 x 600: the kit's town with the camera in its middle, and a random
-// cathedral level, each drawn by the renderer of its type into the world target and presented.
+// One frame of a level at 800 x 600: the kit's town with the camera in its middle (alone, and with
+// the hero walking in the middle of the view), and a random cathedral level, each drawn by the
+// renderer of its type into the world target and presented.
 // Run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1 and LP_NUM_THREADS=0; median_ms and worst_ms
 // are the single frames' times.
 #include <GL/glew.h>
@@ -19,18 +20,24 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageLoader.h"
+#include "gfx/ImageSheet.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
+#include "mkdata/KitHeroes.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
-#include "render/base/Camera.h"
+#include "mkdata/KitSprites.h"
 #include "render/KitLevelPlay.h"
-#include "render/base/ScreenOffsets.h"
+#include "render/PlaySprites.h"
 #include "render/TypeRenderers.h"
+#include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/TempDir.h"
 #include "world/LightMap.h"
-#include "world/assets/ResourceManager.h"
 #include "world/VisionMap.h"
+#include "world/assets/EntityGraphicsSource.h"
+#include "world/assets/PlayerGraphicsTable.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 
@@ -48,7 +55,7 @@ bool openWindow() {
     return true;
 }
 
-// The kit's palettes and level files, written once and opened as the archive set.
+// The kit's palettes, level files and hero figures, written once and opened as the archive set.
 bool openKit() {
     static testsupport::TempDir dir(false);
     static const bool written = [] {
@@ -57,6 +64,10 @@ bool openKit() {
         datakit::addLevelPalettes(kit);
         datakit::addLevelTiles(kit);
         datakit::addLevelLayouts(kit);
+        datakit::addHeroFigures(kit);
+        // The sprite drawing loads the debug view's cell diamond with the level.
+        kit.add(datakit::KitArchive::Base, "data\\square.cel",
+                datakit::plainCel("data\\square.cel", 1, 64, 32));
         return kit.write(dir.path());
     }();
     if (!written) return false;
@@ -72,7 +83,33 @@ struct LevelFrame {
     Camera camera;
     std::unique_ptr<PlayLevelScene> scene;
     std::unique_ptr<LevelRenderer> renderer;
+    std::unique_ptr<ImageSheet> heroSheet;
+    std::unique_ptr<PlaySprites> sprites;
 };
+
+// The walking warrior with sword and buckler, facing right, mid-stride, on the hero's cell: the
+// sprite drawing reads its draw state through the hero source as in play.
+bool addWalkingHero(LevelFrame& frame) {
+    constexpr int kDirection = 6;
+    constexpr int kFrame = 3;
+    Player& hero = Player::instance();
+    hero.pixelX = TileGrid::centreX(hero.cell);
+    hero.pixelY = TileGrid::centreY(hero.cell);
+    frame.heroSheet =
+        loaderGraphicsSource().cl2Sheet(playergfx::filePath({0, 0, 2}, playergfx::TownWalk), false);
+    if (!frame.heroSheet) return false;
+    hero.presence.sheet = frame.heroSheet.get();
+    hero.presence.frame = kDirection * datakit::kHeroWalkFrames + kFrame;
+    hero.presence.moving = true;
+    HeroDrawState state;
+    state.direction = kDirection;
+    state.pixelX = hero.pixelX;
+    state.pixelY = hero.pixelY;
+    frame.sprites = std::make_unique<PlaySprites>(
+        *frame.renderer, *frame.scene, *frame.level,
+        HeroSpriteSources{[state] { return state; }, [] { return 0; }});
+    return true;
+}
 
 // The level of a map in play with the hero on its middle floor cell.
 std::unique_ptr<LevelFrame> makeFrame(std::unique_ptr<LevelMap> map, int number) {
@@ -124,7 +161,7 @@ __attribute__((noinline)) void measuredFrame(GameScreen& screen, LevelFrame& fra
 
 // Without the level the frame is the world target's pass and present alone: the part of the
 // frame the level renderer does not add.
-void runFrames(benchmark::State& state, bool town, bool level) {
+void runFrames(benchmark::State& state, bool town, bool level, bool withHero = false) {
     if (!openWindow()) {
         state.SkipWithError("no OpenGL window (run under xvfb-run)");
         return;
@@ -140,6 +177,10 @@ void runFrames(benchmark::State& state, bool town, bool level) {
                                             : makeFrame(rendertest::randomCathedralMap(1234, 2), 2);
     if (!frame) {
         state.SkipWithError("the level could not be made");
+        return;
+    }
+    if (withHero && !addWalkingHero(*frame)) {
+        state.SkipWithError("the hero's figure could not be loaded");
         return;
     }
     // The renderer compiles its shader variants over the first frames (one is not enough):
@@ -166,11 +207,15 @@ void runFrames(benchmark::State& state, bool town, bool level) {
     state.counters["walls"] = frame->renderer->spritesDrawn();
     state.counters["pixels_hash"] = benchsupport::windowPixelsHash(kWidth, kHeight);
     frame.reset();
+    Player::instance().presence.sheet = nullptr;
     ResourceManager::destroyInstance();
 }
 
 void BM_TownFrame(benchmark::State& state) {
     runFrames(state, true, true);
+}
+void BM_TownFrameWithHero(benchmark::State& state) {
+    runFrames(state, true, true, true);
 }
 void BM_CathedralFrame(benchmark::State& state) {
     runFrames(state, false, true);
@@ -179,6 +224,7 @@ void BM_PassAndPresentOnly(benchmark::State& state) {
     runFrames(state, true, false);
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_TownFrameWithHero)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_CathedralFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_PassAndPresentOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
