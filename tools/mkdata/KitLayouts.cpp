@@ -126,8 +126,10 @@ Canvas townLayout() {
         }
     }
     // Steps down around the dungeon entrance (half-cell (77, 73)), at the end of the street
-    // from where a new game arrives.
+    // from where a new game arrives, walled at the back and open to the streets.
     c.fill(37, 35, 2, 2, kTownStairsTile);
+    c.fill(36, 34, 1, 4, kTownWall);
+    c.fill(36, 34, 4, 1, kTownWall);
     // A shed in front of where a new game arrives, so that the first view of the town has a
     // wall in it.
     c.fill(62, 67, 3, 3, kTownWall);

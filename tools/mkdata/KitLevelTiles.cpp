@@ -104,7 +104,7 @@ IndexedImage stairsPicture(int height) {
         for (int x = 0; x < 64; ++x)
             if (image.at(x, top + y) == kStairsRiser && inDiamond(x - 2, y) &&
                 inDiamond(x + 2, y) && inDiamond(x, y - 1) && inDiamond(x, y + 1) &&
-                (x / 2 + y) % 8 < 4)
+                (x / 2 + y) % 6 < 2)
                 image.set(x, top + y, kStreetFill);
     return image;
 }
