@@ -23,8 +23,8 @@ TEST(HitRecord, FixedDamageGetsTheBonusOfTheTargetsCategoryOnly) {
     HitRecord hit;
     hit.callback = damage::fixedDamage;
     hit.damageArg0 = 10;
-    hit.damageArg2 = 20;  // demons
-    hit.damageArg3 = 50;  // undead
+    hit.damageArg2 = 20;         // demons
+    hit.damageArg3 = 50;         // undead
     const HitRecord copy = hit;  // records travel by value
     EXPECT_EQ(copy.rollDamage(targetcategory::kDemon), 12);
     EXPECT_EQ(copy.rollDamage(targetcategory::kUndead), 15);
