@@ -63,7 +63,7 @@ void TimedEffects::set(std::int32_t id, const TimedEffectRecord& record) {
 }
 
 void TimedEffects::remove(std::int32_t id) {
-    if (isActive(id)) endAll({id});
+    if (isActive(id)) endAll(std::vector<std::int32_t>{id});
 }
 
 void TimedEffects::update(std::int32_t elapsedMs) {
@@ -85,9 +85,7 @@ void TimedEffects::endLevelEffects() {
 }
 
 void TimedEffects::endAll(const std::vector<std::int32_t>& ids) {
-    // The end actions may set effects, so the list is walked from a copy.
-    const std::vector<std::int32_t> endingIds = ids;
-    for (std::int32_t id : endingIds) {
+    for (std::int32_t id : ids) {
         auto running = effects_.find(id);
         if (running == effects_.end()) continue;
         const TimedEffectRecord ended = running->second;
