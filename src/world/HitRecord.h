@@ -48,6 +48,12 @@ constexpr std::uint32_t kUndead = 4;
 constexpr std::uint32_t kDemon = 8;
 }  // namespace targetcategory
 
+// What a hit leaves after the target's resistances.
+struct ResistedDamage {
+    bool effective = true;  // false: a resistance above 99 stopped the hit
+    double damage = 0;
+};
+
 struct HitRecord {
     // The resistance modifiers, in this order.
     enum Resistance {
@@ -97,5 +103,30 @@ struct HitRecord {
         if (targetCategory == targetcategory::kUndead) percent = damageArg3;
         if (targetCategory == targetcategory::kAnimal) percent = damageArg4;
         return damage + damage * percent / 100;
+    }
+
+    // The damage after the target's resistances (percent, indexed by Resistance), each raised
+    // by this record's modifier: the first kind the hit carries, in the order physical, magic,
+    // fire, lightning, cold, whose resistance is not 0 scales it. A sure hit ignores physical
+    // resistance.
+    ResistedDamage resist(double damage, const std::array<std::int32_t, 5>& resistance) const {
+        struct Kind {
+            std::uint32_t flag;
+            Resistance index;
+        };
+        static constexpr Kind kOrder[] = {{hitflag::kPhysical, kPhysicalResistance},
+                                          {hitflag::kMagic, kMagicResistance},
+                                          {hitflag::kFire, kFireResistance},
+                                          {hitflag::kLightning, kLightningResistance},
+                                          {hitflag::kCold, kColdResistance}};
+        for (const Kind& kind : kOrder) {
+            if (!has(kind.flag)) continue;
+            if (kind.flag == hitflag::kPhysical && has(hitflag::kSureHit)) continue;
+            const std::int32_t total = resistance[kind.index] + resistanceModifier[kind.index];
+            if (total == 0) continue;
+            if (total > 99) return {false, 0};
+            return {true, damage * (1 - total / 100.0)};
+        }
+        return {true, damage};
     }
 };

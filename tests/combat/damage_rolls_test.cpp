@@ -2,6 +2,7 @@
 // hand-worked values with the generator's draws scripted.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 
 #include "app/base/Random.h"
@@ -149,6 +150,56 @@ TEST(DamageRolls, LightningAtLevelOneRollsTwoToThreeTimesThePower) {
         sawHigh |= hit == 6;
     }
     EXPECT_TRUE(sawLow && sawHigh);
+}
+
+}  // namespace
+
+namespace {
+
+struct ResistCase {
+    const char* name;
+    std::uint32_t flags;
+    std::array<std::int8_t, 5> modifiers;
+    std::array<std::int32_t, 5> resistance;  // physical, magic, fire, lightning, cold
+    bool effective;
+    double damage;
+};
+
+TEST(HitRecord, TheFirstCarriedKindWithAResistanceScalesTheHit) {
+    const ResistCase cases[] = {
+        {"no kind", 0, {}, {50, 50, 50, 50, 50}, true, 100},
+        {"fire", hitflag::kFire, {}, {0, 0, 25, 0, 0}, true, 75},
+        {"magic before fire", hitflag::kFire | hitflag::kMagic, {}, {0, 40, 25, 0, 0}, true, 60},
+        {"magic at 0 passes to fire",
+         hitflag::kFire | hitflag::kMagic,
+         {},
+         {0, 0, 25, 0, 0},
+         true,
+         75},
+        {"modifier cancels fire",
+         hitflag::kFire | hitflag::kCold,
+         {0, 0, -25, 0, 0},
+         {0, 0, 25, 0, 50},
+         true,
+         50},
+        {"negative resistance hurts more", hitflag::kCold, {}, {0, 0, 0, 0, -50}, true, 150},
+        {"immune above 99", hitflag::kLightning, {}, {0, 0, 0, 100, 0}, false, 0},
+        {"99 still hurts", hitflag::kLightning, {}, {0, 0, 0, 99, 0}, true, 1},
+        {"sure hit ignores physical",
+         hitflag::kPhysical | hitflag::kSureHit,
+         {},
+         {200, 0, 0, 0, 0},
+         true,
+         100},
+    };
+    for (const ResistCase& c : cases) {
+        HitRecord hit;
+        hit.damageKind = c.flags;
+        hit.resistanceModifier = c.modifiers;
+        const ResistedDamage left = hit.resist(100, c.resistance);
+        EXPECT_EQ(left.effective, c.effective) << c.name;
+        EXPECT_NEAR(left.damage, c.damage, 1e-9) << c.name;
+    }
 }
 
 }  // namespace
