@@ -1,4 +1,4 @@
-// The skill formulas against values worked out by hand from the design: the level from the
+// The skill formulas against values worked out by hand: the level from the
 // character level and attributes, costs, cooldowns and the five effect values.
 #include <gtest/gtest.h>
 

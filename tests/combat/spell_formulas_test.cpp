@@ -1,4 +1,4 @@
-// The spell formulas against values worked out by hand from the design: costs, cooldowns, the
+// The spell formulas against values worked out by hand: costs, cooldowns, the
 // printed damage ranges, effect and extra values, chill and missile speeds.
 #include <gtest/gtest.h>
 
