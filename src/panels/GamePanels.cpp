@@ -1,6 +1,7 @@
 // Which class is the panel of each entry.
 #include "panels/GamePanels.h"
 
+#include "panels/ActiveEffectsPanel.h"
 #include "panels/GameMenuPanel.h"
 #include "ui/PanelIds.h"
 
@@ -8,6 +9,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
     switch (slot) {
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kActiveEffectsPanel:
+            return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects());
         default:
             return nullptr;
     }

@@ -1,0 +1,15 @@
+// What the hero's timed effects ask of the hero that owns them: his spoken lines, the life a
+// starting effect gives back and the re-test of his equipment when attributes change.
+#pragma once
+#include <cstdint>
+
+class TimedEffectsOwner {
+  public:
+    virtual ~TimedEffectsOwner() = default;
+    // The hero's class speech for the id, played every time it is asked.
+    virtual void playSpeech(std::int32_t /*speechId*/) {}
+    // Raises life by that many percent of maximum life.
+    virtual void restoreLifePercent(std::int32_t /*percent*/) {}
+    // Worn items test their requirements again after the attributes changed.
+    virtual void recheckEquipment() {}
+};

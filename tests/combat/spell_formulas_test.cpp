@@ -1,0 +1,153 @@
+// The spell formulas against values worked out by hand: costs, cooldowns, the
+// printed damage ranges, effect and extra values, chill and missile speeds.
+#include <gtest/gtest.h>
+
+#include "FakeCaster.h"
+#include "combat/AbilityIds.h"
+#include "combat/SpellFormulas.h"
+
+namespace {
+
+using namespace spellid;
+
+struct Hero {
+    std::int32_t L, v, m, heroClass, power;
+};
+
+FakeCaster casterOf(const Hero& h) {
+    FakeCaster caster;
+    caster.spellLevelValue = h.L;
+    caster.levelValue = h.v;
+    caster.magicValue = h.m;
+    caster.classValue = h.heroClass;
+    caster.spellPower = h.power;
+    caster.maxLife = 200;
+    caster.maxMana = 300;
+    return caster;
+}
+
+struct ValueCase {
+    std::int32_t spell;
+    Hero hero;
+    double expected;
+};
+
+TEST(SpellFormulas, Costs) {
+    const ValueCase cases[] = {
+        {kTownPortal, {12, 1, 0, 2, 0}, 5},  // 35 - 33 would be 2
+        {kFrostShard, {5, 1, 0, 2, 0}, 5},
+        {kFireBolt, {3, 1, 0, 2, 0}, 3.5},
+        {kHealing, {3, 10, 0, 2, 0}, 22},
+        {kHealing, {20, 1, 0, 2, 0}, 1},
+        {kTelekinesis, {33, 1, 0, 2, 0}, 5},
+        {kInfravision, {8, 1, 0, 2, 0}, 58},
+        {kInfravision, {9, 1, 0, 2, 0}, 60},
+        {kTeleport, {10, 1, 0, 2, 0}, 21.5},
+        {kBloodStar, {4, 1, 0, 2, 0}, 24},
+        {kRessurect, {2, 10, 0, 2, 0}, 45},
+        {kApocalypse, {2, 1, 0, 2, 0}, 165},
+        {kDarkPact, {5, 1, 0, 2, 0}, 20},  // 10 percent of maximum life 200
+        {kInsanity, {5, 1, 0, 2, 0}, 0},
+        {kSacrifice, {5, 1, 0, 2, 0}, 0},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_DOUBLE_EQ(spellCost(casterOf(c.hero), c.spell), c.expected) << c.spell;
+    }
+}
+
+TEST(SpellFormulas, Cooldowns) {
+    const ValueCase cases[] = {
+        {kGolem, {20, 1, 0, 2, 0}, 8000},     {kGolem, {1, 1, 0, 2, 0}, 12000},
+        {kWarp, {1, 1, 0, 2, 0}, 120000},     {kWarp, {20, 1, 0, 2, 0}, 30000},
+        {kSentinel, {1, 1, 0, 2, 0}, 300000}, {kSentinel, {50, 1, 0, 2, 0}, 240000},
+        {kDarkPact, {1, 1, 0, 2, 0}, 120000}, {kDarkPact, {40, 1, 0, 2, 0}, 90000},
+        {kInsanity, {2, 1, 0, 2, 0}, 190000}, {kNova, {9, 1, 0, 2, 0}, 1000},
+        {kFireBolt, {9, 1, 0, 2, 0}, 0},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_EQ(spellCooldown(c.spell, casterOf(c.hero)), c.expected) << c.spell;
+    }
+}
+
+struct RangeCase {
+    std::int32_t spell;
+    Hero hero;
+    std::int32_t minimum, maximum;
+};
+
+TEST(SpellFormulas, PrintedDamageRanges) {
+    const RangeCase cases[] = {
+        {kFrostShard, {2, 1, 160, 2, 0}, 14, 20},
+        {kFireBolt, {3, 1, 50, 2, 0}, 17, 26},
+        {kFireBolt, {3, 1, 50, 2, 50}, 25, 39},  // spell power 50
+        {kHolyBolt, {3, 11, 0, 2, 0}, 18, 27},
+        {kLightning, {1, 1, 0, 2, 0}, 4, 6},
+        {kCircleOfIce, {4, 30, 0, 2, 0}, 46, 51},
+        {kSentinel, {2, 10, 0, 2, 0}, 1, 6},
+        {kBloodStar, {3, 10, 100, 2, 0}, 64, 65},
+        {kHealing, {1, 1, 0, 0, 0}, 6, 40},  // a warrior heals twice
+        {kStoneCurse, {5, 1, 0, 2, 0}, 8800, 8800},
+        {kSacrifice, {2, 25, 24, 2, 0}, 8, 24},
+        {kApocalypse, {1, 10, 0, 2, 0}, 80, 156},
+        {kNova, {0, 5, 0, 2, 0}, 22, 87},
+        {kTelekinesis, {5, 5, 5, 2, 0}, 1, 1},
+    };
+    for (const RangeCase& c : cases) {
+        const FakeCaster caster = casterOf(c.hero);
+        EXPECT_EQ(spellDamage(caster, c.spell, true), c.minimum) << c.spell;
+        EXPECT_EQ(spellDamage(caster, c.spell, false), c.maximum) << c.spell;
+    }
+}
+
+TEST(SpellFormulas, SecondaryDamageRanges) {
+    const RangeCase cases[] = {
+        {kMeteorCluster, {1, 1, 0, 2, 0}, 5, 10}, {kApocalypse, {1, 10, 0, 2, 0}, 6, 13},
+        {kVivavadu, {1, 1, 0, 2, 0}, 19, 26},     {kBloodStar, {3, 10, 100, 2, 0}, 6, 10},
+        {kFireBolt, {3, 10, 100, 2, 0}, 1, 1},
+    };
+    for (const RangeCase& c : cases) {
+        const FakeCaster caster = casterOf(c.hero);
+        EXPECT_EQ(spellSecondaryDamage(caster, c.spell, true), c.minimum) << c.spell;
+        EXPECT_EQ(spellSecondaryDamage(caster, c.spell, false), c.maximum) << c.spell;
+    }
+}
+
+TEST(SpellFormulas, EffectAndExtraValues) {
+    const ValueCase effects[] = {
+        {kMeteorCluster, {30, 1, 0, 2, 0}, 50}, {kFrostShard, {3, 1, 0, 2, 0}, 2200},
+        {kChargedBolt, {3, 1, 0, 2, 0}, 5.5},   {kSentinel, {50, 50, 0, 2, 0}, 45000},
+        {kGuardian, {2, 10, 0, 2, 0}, 5600},    {kInsanity, {4, 1, 0, 2, 0}, 12000},
+        {kFirewall, {2, 1, 0, 2, 0}, 12000},    {kChainLightning, {3, 1, 0, 2, 0}, 375},
+        {kTelekinesis, {3, 1, 0, 2, 0}, 0},
+    };
+    for (const ValueCase& c : effects) {
+        EXPECT_DOUBLE_EQ(spellEffectValue(casterOf(c.hero), c.spell), c.expected) << c.spell;
+    }
+    const ValueCase extras[] = {
+        {kMeteorCluster, {60, 1, 0, 2, 0}, 36}, {kMeteorCluster, {80, 1, 0, 2, 0}, 36},
+        {kFrozenOrb, {20, 1, 0, 2, 0}, 30},     {kSentinel, {10, 1, 0, 2, 0}, 650},
+        {kVivavadu, {30, 1, 0, 2, 0}, 128},     {kChainLightning, {5, 1, 0, 2, 0}, 5.5},
+        {kBoneSpirit, {3, 1, 0, 2, 0}, 16},     {kFireBolt, {3, 1, 0, 2, 0}, 0},
+    };
+    for (const ValueCase& c : extras) {
+        EXPECT_DOUBLE_EQ(spellExtraValue(c.spell, casterOf(c.hero)), c.expected) << c.spell;
+    }
+}
+
+TEST(SpellFormulas, ChillAndMissileSpeed) {
+    const FakeCaster level3 = casterOf({3, 1, 0, 2, 0});
+    EXPECT_DOUBLE_EQ(spellChillDuration(level3, kVivavadu), 3250);
+    EXPECT_DOUBLE_EQ(spellChillDuration(level3, kFrostShard), 0);
+
+    const FakeCaster level2 = casterOf({2, 1, 0, 2, 0});
+    const ValueCase speeds[] = {
+        {kFireBolt, {}, 0.2},    {kIceBlast, {}, 0.16},    {kNova, {}, 0.32},
+        {kFlameWave, {}, 0.16},  {kChargedBolt, {}, 0.08}, {kTeleport, {}, 0},
+        {kImmolation, {}, 0.18},
+    };
+    for (const ValueCase& c : speeds) {
+        EXPECT_DOUBLE_EQ(spellMissileSpeed(level2, c.spell), c.expected) << c.spell;
+    }
+}
+
+}  // namespace
