@@ -11,21 +11,45 @@
 namespace smacker {
 
 // Nodes in depth-first order: a branch holds the index of its second child (the first follows
-// it directly), a leaf its value with kLeaf set.
+// it directly), a leaf its value with kLeaf set. A table indexed by the next bits of the
+// stream decodes every code up to its length in one look; longer codes go on from the branch
+// the table names, bit by bit.
 class CodeTree {
   public:
     static constexpr std::uint32_t kLeaf = 0x80000000u;
     static constexpr std::uint32_t kSlot = 0x40000000u;  // big trees: value is a slot number
 
-    // The leaf reached by the bits; a tree of one leaf reads none.
+    // The leaf reached by the bits (its value in the low 16 bits, with kLeaf and kSlot); a tree
+    // of one leaf reads none.
     std::uint32_t leaf(BitReader& bits) const {
-        std::uint32_t at = 0;
-        while (!(nodes_[at] & kLeaf)) at = bits.bit() ? nodes_[at] : at + 1;
-        return nodes_[at];
+        bits.need(tableBits_);
+        const std::uint32_t entry = table_[bits.peek(tableBits_)];
+        if (entry & kLeaf) {
+            bits.skip(static_cast<int>(entry >> kLengthShift & kLengthMask));
+            return entry;
+        }
+        bits.skip(tableBits_);
+        return longLeaf(bits, entry);
     }
 
   protected:
+    // Builds the look-up table once the nodes are read; deepest is the longest code's length.
+    void buildTable(int deepest, int mostBits);
+    // Back to one leaf of value 0, as for an absent tree.
+    void makeAbsent();
+
     std::vector<std::uint32_t> nodes_{kLeaf};  // absent: one leaf of value 0
+
+  private:
+    // A table entry of a leaf also holds its code's length.
+    static constexpr int kLengthShift = 24;
+    static constexpr std::uint32_t kLengthMask = 0x3F;
+
+    void fill(std::uint32_t at, int depth, std::uint32_t code);
+    std::uint32_t longLeaf(BitReader& bits, std::uint32_t at) const;
+
+    std::vector<std::uint32_t> table_{kLeaf};
+    int tableBits_ = 0;
 };
 
 class SmallTree : public CodeTree {
@@ -37,6 +61,7 @@ class SmallTree : public CodeTree {
   private:
     bool node(BitReader& bits, int depth);
     std::size_t leaves_ = 0;
+    int deepest_ = 0;
 };
 
 class BigTree : public CodeTree {
@@ -47,8 +72,8 @@ class BigTree : public CodeTree {
     // The recent values are 0 at the start of each frame's picture.
     void resetRecent() { recent_ = {0, 0, 0}; }
     std::uint16_t get(BitReader& bits) {
-        std::uint32_t found = leaf(bits);
-        std::uint16_t value =
+        const std::uint32_t found = leaf(bits);
+        const std::uint16_t value =
             static_cast<std::uint16_t>((found & kSlot) ? recent_[found & 3u] : found & 0xFFFFu);
         if (value != recent_[0]) {
             recent_[2] = recent_[1];
@@ -62,6 +87,7 @@ class BigTree : public CodeTree {
     bool node(BitReader& bits, const SmallTree& low, const SmallTree& high,
               const std::array<std::uint16_t, 3>& escapes, std::uint32_t maxNodes, int depth);
     std::array<std::uint16_t, 3> recent_{};
+    int deepest_ = 0;
 };
 
 }  // namespace smacker
