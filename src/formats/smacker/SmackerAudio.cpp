@@ -91,8 +91,8 @@ bool SoundDecoder::decodePacked(const std::uint8_t* payload, std::size_t size, i
     return true;
 }
 
-bool SoundDecoder::decode(const std::uint8_t* payload, std::size_t size, bool packed,
-                          int channels, int bits, std::vector<std::uint8_t>& out) {
+bool SoundDecoder::decode(const std::uint8_t* payload, std::size_t size, bool packed, int channels,
+                          int bits, std::vector<std::uint8_t>& out) {
     if (packed) return decodePacked(payload, size, channels, bits, out);
     // Whole sample frames only: a player hands them on in the track's format.
     const std::size_t frameBytes = static_cast<std::size_t>(channels * bits / 8);

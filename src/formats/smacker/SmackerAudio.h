@@ -15,8 +15,8 @@ class SoundDecoder {
     // Appends the chunk's samples (8-bit unsigned or 16-bit signed little-endian, channels
     // interleaved) to out. False when the chunk is damaged or its shape differs from the
     // track's; out is then as before.
-    bool decode(const std::uint8_t* payload, std::size_t size, bool packed, int channels,
-                int bits, std::vector<std::uint8_t>& out);
+    bool decode(const std::uint8_t* payload, std::size_t size, bool packed, int channels, int bits,
+                std::vector<std::uint8_t>& out);
 
   private:
     bool decodePacked(const std::uint8_t* payload, std::size_t size, int channels, int bits,

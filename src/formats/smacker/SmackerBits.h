@@ -59,7 +59,9 @@ class BitReader {
         return value;
     }
     // Whether more bits were taken than the data holds.
-    bool overrun() const { return next_ * 8 - static_cast<std::size_t>(held_) > size_ * 8; }
+    bool overrun() const {
+        return next_ * 8 - static_cast<std::size_t>(held_) > size_ * 8;
+    }
 
   private:
     // Byte by byte near the end, with zero bytes past it (counted, for overrun()).

@@ -42,11 +42,11 @@ class SmackerStream {
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     Header header_;
-    std::size_t tables_ = 0;     // where the frame sizes start
-    std::size_t types_ = 0;      // where the frame types start
+    std::size_t tables_ = 0;      // where the frame sizes start
+    std::size_t types_ = 0;       // where the frame types start
     std::size_t firstStart_ = 0;  // where frame 0's bytes start
     std::size_t nextStart_ = 0;   // where the next frame's bytes start
-    std::uint32_t next_ = 0;     // its number
+    std::uint32_t next_ = 0;      // its number
     bool failed_ = false;
     Palette palette_{};
     VideoDecoder video_;

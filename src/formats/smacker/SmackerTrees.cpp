@@ -34,7 +34,8 @@ void CodeTree::fill(std::uint32_t at, int depth, std::uint32_t code) {
     const std::uint32_t node = nodes_[at];
     if (node & kLeaf) {
         const std::uint32_t entry = node | static_cast<std::uint32_t>(depth) << kLengthShift;
-        for (std::size_t i = code; i < table_.size(); i += std::size_t{1} << depth) table_[i] = entry;
+        for (std::size_t i = code; i < table_.size(); i += std::size_t{1} << depth)
+            table_[i] = entry;
         return;
     }
     if (depth == tableBits_) {
