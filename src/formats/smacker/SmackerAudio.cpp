@@ -17,22 +17,27 @@ std::uint32_t le32(const std::uint8_t* p) {
 }
 
 // The samples after the first of each channel, each the one before plus a coded difference;
-// one loop per shape, so the inner loop has no tests of it. False when the bits run out.
+// one loop per shape, so the inner loop has no tests of it. The reader, codes and samples are
+// local copies, kept in registers while bytes are written. False when the bits run out.
 template <int kChannels, bool kSixteen>
-bool unpack(BitReader& in, const std::array<SmallTree, 4>& trees,
-            std::array<std::uint16_t, 2>& sample, std::uint8_t* to, std::uint32_t frames) {
+bool unpack(BitReader& stream, const std::array<SmallTree, 4>& trees,
+            std::array<std::uint16_t, 2>& samples, std::uint8_t* to, std::uint32_t frames) {
+    BitReader in = stream;
+    const Codes codes[4] = {trees[0].codes(), trees[1].codes(), trees[2].codes(), trees[3].codes()};
+    std::uint16_t sample[2] = {samples[0], samples[1]};
     while (frames > 0) {
         const std::uint32_t now = frames < kFramesPerLook ? frames : kFramesPerLook;
         for (std::uint32_t n = 0; n < now; ++n) {
             for (int c = 0; c < kChannels; ++c) {
                 if (kSixteen) {
-                    const unsigned low = trees[c * 2].get(in);
-                    const unsigned high = trees[c * 2 + 1].get(in);
+                    const std::uint32_t low = codes[c * 2].leaf(in) & 0xFFu;
+                    const std::uint32_t high = codes[c * 2 + 1].leaf(in) & 0xFFu;
                     sample[c] = static_cast<std::uint16_t>(sample[c] + (low | high << 8));
-                    *to++ = static_cast<std::uint8_t>(sample[c]);
-                    *to++ = static_cast<std::uint8_t>(sample[c] >> 8);
+                    to[0] = static_cast<std::uint8_t>(sample[c]);
+                    to[1] = static_cast<std::uint8_t>(sample[c] >> 8);
+                    to += 2;
                 } else {
-                    sample[c] = static_cast<std::uint8_t>(sample[c] + trees[c].get(in));
+                    sample[c] = static_cast<std::uint8_t>(sample[c] + codes[c].leaf(in));
                     *to++ = static_cast<std::uint8_t>(sample[c]);
                 }
             }
@@ -40,6 +45,7 @@ bool unpack(BitReader& in, const std::array<SmallTree, 4>& trees,
         if (in.overrun()) return false;
         frames -= now;
     }
+    stream = in;
     return true;
 }
 

@@ -10,8 +10,9 @@ namespace {
 constexpr int kSmallDepth = 32;
 constexpr int kBigDepth = 500;
 constexpr std::size_t kSmallLeaves = 256;
-// Bits looked up at once: an 8-bit tree's codes mostly fit in 10, a 16-bit tree's in 12.
-constexpr int kSmallTableBits = 10;
+// Bits looked up at once: most of an 8-bit tree's codes fit in 9, of a 16-bit tree's in 12;
+// a larger table costs more to build for each sound chunk than it saves.
+constexpr int kSmallTableBits = 9;
 constexpr int kBigTableBits = 12;
 
 }  // namespace
@@ -33,7 +34,7 @@ void CodeTree::buildTable(int deepest, int mostBits) {
 void CodeTree::fill(std::uint32_t at, int depth, std::uint32_t code) {
     const std::uint32_t node = nodes_[at];
     if (node & kLeaf) {
-        const std::uint32_t entry = node | static_cast<std::uint32_t>(depth) << kLengthShift;
+        const std::uint32_t entry = node | static_cast<std::uint32_t>(depth) << Codes::kLengthShift;
         for (std::size_t i = code; i < table_.size(); i += std::size_t{1} << depth)
             table_[i] = entry;
         return;
@@ -44,11 +45,6 @@ void CodeTree::fill(std::uint32_t at, int depth, std::uint32_t code) {
     }
     fill(at + 1, depth + 1, code);
     fill(node, depth + 1, code | 1u << depth);
-}
-
-std::uint32_t CodeTree::longLeaf(BitReader& bits, std::uint32_t at) const {
-    while (!(nodes_[at] & kLeaf)) at = bits.bit() ? nodes_[at] : at + 1;
-    return nodes_[at];
 }
 
 bool SmallTree::read(BitReader& bits) {
@@ -79,7 +75,6 @@ bool SmallTree::node(BitReader& bits, int depth) {
 
 bool BigTree::read(BitReader& bits, std::uint32_t maxNodes) {
     makeAbsent();
-    recent_ = {0, 0, 0};
     if (!bits.bit()) return !bits.overrun();  // absent: every value is 0
     SmallTree low, high;
     if (!low.read(bits) || !high.read(bits)) return false;

@@ -56,13 +56,17 @@ bool VideoDecoder::open(int version, std::uint32_t width, std::uint32_t height,
 
 bool VideoDecoder::decode(const std::uint8_t* data, std::size_t size) {
     BitReader bits(data, size);
-    for (BigTree& tree : trees_) tree.resetRecent();
+    // Local copies: the picture's bytes are written through a byte pointer, which the compiler
+    // must otherwise take as possibly changing the decoder's members.
+    RecentCodes map(trees_[kMap]), colour(trees_[kColour]), full(trees_[kFull]),
+        types(trees_[kType]);
+    const std::size_t stride = stride_;
     const std::uint32_t across = stride_ / 4;
     const std::uint32_t blocks = across * (rows_ / 4);
     const std::size_t rowBytes = std::size_t{stride_} * 4;  // one row of blocks
     std::uint32_t block = 0;
     while (block < blocks) {
-        const std::uint16_t type = trees_[kType].get(bits);
+        const std::uint16_t type = types.get(bits);
         const int kind = type & 3;
         const std::uint32_t run = kRuns[(type >> 2) & 0x3F];
         const std::uint32_t end = run < blocks - block ? block + run : blocks;
@@ -89,43 +93,43 @@ bool VideoDecoder::decode(const std::uint8_t* data, std::size_t size) {
             }
             switch (kind) {
                 case kMono: {
-                    const std::uint16_t colours = trees_[kColour].get(bits);
-                    const std::uint16_t map = trees_[kMap].get(bits);
+                    const std::uint16_t colours = colour.get(bits);
+                    const std::uint16_t bitmap = map.get(bits);
                     const std::uint32_t zero = (colours & 0xFFu) * 0x01010101u;
                     const std::uint32_t one = (colours >> 8) * 0x01010101u;
-                    for (int r = 0; r < 4; ++r, out += stride_) {
-                        const std::uint32_t mask = kNibbleBytes[(map >> (r * 4)) & 0xF];
+                    for (int r = 0; r < 4; ++r, out += stride) {
+                        const std::uint32_t mask = kNibbleBytes[(bitmap >> (r * 4)) & 0xF];
                         put32(out, (zero & ~mask) | (one & mask));
                     }
                     break;
                 }
                 case kFullBlock:
                     if (fullMode == 0) {
-                        for (int r = 0; r < 4; ++r, out += stride_) {
-                            const std::uint16_t right = trees_[kFull].get(bits);
-                            const std::uint16_t left = trees_[kFull].get(bits);
+                        for (int r = 0; r < 4; ++r, out += stride) {
+                            const std::uint16_t right = full.get(bits);
+                            const std::uint16_t left = full.get(bits);
                             put32(out, left | static_cast<std::uint32_t>(right) << 16);
                         }
                     } else if (fullMode == 1) {
                         for (int h = 0; h < 2; ++h) {
-                            const std::uint16_t v = trees_[kFull].get(bits);
+                            const std::uint16_t v = full.get(bits);
                             const std::uint32_t four =
                                 (v & 0xFFu) * 0x0101u |
                                 (static_cast<std::uint32_t>(v >> 8) * 0x0101u) << 16;
-                            for (int r = 0; r < 2; ++r, out += stride_) put32(out, four);
+                            for (int r = 0; r < 2; ++r, out += stride) put32(out, four);
                         }
                     } else {
                         for (int h = 0; h < 2; ++h) {
-                            const std::uint16_t right = trees_[kFull].get(bits);
-                            const std::uint16_t left = trees_[kFull].get(bits);
+                            const std::uint16_t right = full.get(bits);
+                            const std::uint16_t left = full.get(bits);
                             const std::uint32_t four = left | static_cast<std::uint32_t>(right)
                                                                   << 16;
-                            for (int r = 0; r < 2; ++r, out += stride_) put32(out, four);
+                            for (int r = 0; r < 2; ++r, out += stride) put32(out, four);
                         }
                     }
                     break;
                 default:  // solid
-                    for (int r = 0; r < 4; ++r, out += stride_) put32(out, data8 * 0x01010101u);
+                    for (int r = 0; r < 4; ++r, out += stride) put32(out, data8 * 0x01010101u);
                     break;
             }
         }
