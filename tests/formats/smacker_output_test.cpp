@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,27 @@ std::vector<std::uint8_t> kitMovie() {
     return encoders::writeSmacker(encoders::placeholderMovie(options));
 }
 
+// Noise in every pixel and sample: thousands of distinct pixel pairs give 16-bit codes longer
+// than any look-up table, and noisy sound long 8-bit codes.
+std::vector<std::uint8_t> noisyMovie() {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> any(0, 255);
+    encoders::SmackerMovie m;
+    m.version = 4;
+    m.width = 128;
+    m.height = 96;
+    m.tracks[1] = SmackerAudioTrack{22050, 2, 16, true};
+    for (int n = 0; n < 3; ++n) {
+        encoders::SmackerFrame f;
+        f.pixels.resize(128 * 96);
+        for (auto& p : f.pixels) p = static_cast<std::uint8_t>(any(rng));
+        f.audio[1].resize(4 * 400);
+        for (auto& b : f.audio[1]) b = static_cast<std::uint8_t>(any(rng) & any(rng));
+        m.frames.push_back(std::move(f));
+    }
+    return encoders::writeSmacker(m);
+}
+
 struct Recorded {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -152,6 +174,7 @@ TEST(SmackerOutputTest, EveryKindDecodesAsRecorded) {
          0xc6b4e4543242420dull},
         {"packed 16-bit stereo", mixed(4, false, false, {{6, packed16Stereo}}),
          0x36b8395bebccbcb3ull, 0xf5f0781cc2820860ull},
+        {"noise", noisyMovie(), 0x80c099d38d40750dull, 0xefa0a2121649a72cull},
         {"kit movie", kitMovie(), 0x5eba4954d5a093dfull, 0xce6f0eae8041772bull},
     };
     for (const Recorded& c : cases) {
