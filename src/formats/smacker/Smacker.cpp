@@ -89,12 +89,8 @@ int afterDecode(smk object) {
 
 int smk_first(smk object) {
     if (!object) return SMK_ERROR;
-    // Frame 0 is a key frame: a rewind starts the bytes afresh.
-    if (!object->fresh &&
-        !object->stream.open(object->bytes.data(), object->bytes.size(), object->header)) {
-        object->decoded = false;
-        return SMK_ERROR;
-    }
+    // Frame 0 is a key frame: a rewind starts the frames afresh; the trees stay as read.
+    if (!object->fresh) object->stream.rewind();
     object->fresh = false;
     object->frame = 0;
     object->decoded = false;

@@ -3,35 +3,82 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace smacker {
 
+// Bits come from a 64-bit word refilled eight bytes at a time, so a code of up to 32 bits is
+// looked at and taken with a shift, not bit by bit.
 class BitReader {
   public:
-    BitReader(const std::uint8_t* data, std::size_t size) : data_(data), bits_(size * 8) {}
+    // The most bits peek() may ask for after a refill().
+    static constexpr int kPeekable = 56;
+
+    BitReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    // At least kPeekable bits are held afterwards.
+    void refill() {
+        if (next_ + 8 <= size_) {
+            std::uint64_t word;
+            std::memcpy(&word, data_ + next_, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            word = __builtin_bswap64(word);
+#endif
+            // Bits above held_ may already hold the next byte's first bits; the same ones.
+            word_ |= word << held_;
+            next_ += (63 - held_) >> 3;
+            held_ |= 56;
+        } else {
+            refillAtEnd();
+        }
+    }
+    // The next n bits (n at most kPeekable and at most what is held), bit 0 first.
+    unsigned peek(int n) const {
+        return static_cast<unsigned>(word_ & ((std::uint64_t{1} << n) - 1));
+    }
+    void skip(int n) {
+        word_ >>= n;
+        held_ -= n;
+    }
+    // Makes n bits peekable (n at most kPeekable).
+    void need(int n) {
+        if (held_ < n) refill();
+    }
 
     unsigned bit() {
-        if (position_ >= bits_) {
-            overrun_ = true;
-            return 0;
-        }
-        unsigned value = (data_[position_ >> 3] >> (position_ & 7)) & 1u;
-        ++position_;
+        need(1);
+        const unsigned value = static_cast<unsigned>(word_ & 1u);
+        skip(1);
         return value;
     }
     // An n-bit number (n at most 16), its bit 0 first.
     unsigned number(int n) {
-        unsigned value = 0;
-        for (int i = 0; i < n; ++i) value |= bit() << i;
+        need(n);
+        const unsigned value = peek(n);
+        skip(n);
         return value;
     }
-    bool overrun() const { return overrun_; }
+    // Whether more bits were taken than the data holds.
+    bool overrun() const {
+        return next_ * 8 - static_cast<std::size_t>(held_) > size_ * 8;
+    }
 
   private:
+    // Byte by byte near the end, with zero bytes past it (counted, for overrun()).
+    void refillAtEnd() {
+        while (held_ < kPeekable) {
+            const std::uint64_t byte = next_ < size_ ? data_[next_] : 0;
+            word_ |= byte << held_;
+            ++next_;
+            held_ += 8;
+        }
+    }
+
     const std::uint8_t* data_;
-    std::size_t bits_;
-    std::size_t position_ = 0;
-    bool overrun_ = false;
+    std::size_t size_;
+    std::size_t next_ = 0;  // the first byte not yet in word_
+    std::uint64_t word_ = 0;
+    int held_ = 0;  // bits of word_ not yet taken
 };
 
 }  // namespace smacker

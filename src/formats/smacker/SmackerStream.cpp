@@ -26,11 +26,17 @@ bool SmackerStream::open(const std::uint8_t* data, std::size_t size, const Heade
         return false;
     data_ = data;
     size_ = size;
-    nextStart_ = trees + header.treesSize;
+    firstStart_ = trees + header.treesSize;
+    rewind();
+    return true;
+}
+
+void SmackerStream::rewind() {
+    nextStart_ = firstStart_;
     next_ = 0;
     failed_ = false;
     palette_.fill(0);
-    return true;
+    video_.clear();
 }
 
 SmackerStream::Result SmackerStream::readFrame(bool video, const std::array<bool, kTracks>& tracks,
@@ -57,8 +63,8 @@ SmackerStream::Result SmackerStream::readFrame(bool video, const std::array<bool
         const std::uint32_t length = le32(at);
         if (length < 4 || length > static_cast<std::size_t>(end - at)) return Result::Failed;
         if (tracks[t] && header_.playable(t) &&
-            !decodeSound(at + 4, length - 4, header_.packed(t), header_.channels(t),
-                         header_.bitDepth(t), sound[t]))
+            !sound_.decode(at + 4, length - 4, header_.packed(t), header_.channels(t),
+                           header_.bitDepth(t), sound[t]))
             return Result::Failed;
         at += length;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/smacker/SmackerAudio.h"
 #include "formats/smacker/SmackerHeader.h"
 #include "formats/smacker/SmackerPalette.h"
 #include "formats/smacker/SmackerVideo.h"
@@ -27,6 +28,8 @@ class SmackerStream {
     // as this stream lives) and goes to frame 0. False when they are damaged.
     bool open(const std::uint8_t* data, std::size_t size, const Header& header);
     void close() { data_ = nullptr; }
+    // Back to frame 0 of the open stream, as open() left it, without reading the trees again.
+    void rewind();
     bool isOpen() const { return data_ != nullptr; }
     // Whether a track's sound can be decoded.
     bool trackDecodable(int track) const { return header_.playable(track); }
@@ -39,13 +42,15 @@ class SmackerStream {
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     Header header_;
-    std::size_t tables_ = 0;     // where the frame sizes start
-    std::size_t types_ = 0;      // where the frame types start
-    std::size_t nextStart_ = 0;  // where the next frame's bytes start
-    std::uint32_t next_ = 0;     // its number
+    std::size_t tables_ = 0;      // where the frame sizes start
+    std::size_t types_ = 0;       // where the frame types start
+    std::size_t firstStart_ = 0;  // where frame 0's bytes start
+    std::size_t nextStart_ = 0;   // where the next frame's bytes start
+    std::uint32_t next_ = 0;      // its number
     bool failed_ = false;
     Palette palette_{};
     VideoDecoder video_;
+    SoundDecoder sound_;
 };
 
 }  // namespace smacker

@@ -16,6 +16,24 @@ constexpr std::array<std::uint32_t, 64> kRuns = {
 
 enum BlockKind { kMono = 0, kFullBlock = 1, kVoid = 2, kSolid = 3 };
 
+// A two-colour block's row: bit c of the map's four bits picks the second colour for pixel c;
+// here as a mask of the bytes that take it.
+constexpr std::array<std::uint32_t, 16> kNibbleBytes = [] {
+    std::array<std::uint32_t, 16> masks{};
+    for (int n = 0; n < 16; ++n)
+        for (int c = 0; c < 4; ++c)
+            if (n >> c & 1) masks[n] |= 0xFFu << (8 * c);
+    return masks;
+}();
+
+// Four pixels, the first in the low byte, whatever the machine's byte order.
+inline void put32(std::uint8_t* out, std::uint32_t four) {
+    out[0] = static_cast<std::uint8_t>(four);
+    out[1] = static_cast<std::uint8_t>(four >> 8);
+    out[2] = static_cast<std::uint8_t>(four >> 16);
+    out[3] = static_cast<std::uint8_t>(four >> 24);
+}
+
 }  // namespace
 
 bool VideoDecoder::open(int version, std::uint32_t width, std::uint32_t height,
@@ -38,15 +56,25 @@ bool VideoDecoder::open(int version, std::uint32_t width, std::uint32_t height,
 
 bool VideoDecoder::decode(const std::uint8_t* data, std::size_t size) {
     BitReader bits(data, size);
-    for (BigTree& tree : trees_) tree.resetRecent();
+    // Local copies: the picture's bytes are written through a byte pointer, which the compiler
+    // must otherwise take as possibly changing the decoder's members.
+    RecentCodes map(trees_[kMap]), colour(trees_[kColour]), full(trees_[kFull]),
+        types(trees_[kType]);
+    const std::size_t stride = stride_;
     const std::uint32_t across = stride_ / 4;
     const std::uint32_t blocks = across * (rows_ / 4);
+    const std::size_t rowBytes = std::size_t{stride_} * 4;  // one row of blocks
     std::uint32_t block = 0;
     while (block < blocks) {
-        const std::uint16_t type = trees_[kType].get(bits);
+        const std::uint16_t type = types.get(bits);
         const int kind = type & 3;
-        std::uint32_t run = kRuns[(type >> 2) & 0x3F];
-        const std::uint8_t data8 = static_cast<std::uint8_t>(type >> 8);
+        const std::uint32_t run = kRuns[(type >> 2) & 0x3F];
+        const std::uint32_t end = run < blocks - block ? block + run : blocks;
+        if (kind == kVoid) {  // the blocks keep the previous frame's pixels
+            block = end;
+            if (bits.overrun()) return false;
+            continue;
+        }
         int fullMode = 0;  // 0: four pairs a row; 1: doubled; 2: half
         if (kind == kFullBlock && version_ == 4) {
             if (bits.bit())
@@ -54,54 +82,54 @@ bool VideoDecoder::decode(const std::uint8_t* data, std::size_t size) {
             else if (bits.bit())
                 fullMode = 2;
         }
-        for (; run > 0 && block < blocks; --run, ++block) {
-            std::uint8_t* out = &picture_[static_cast<std::size_t>(block / across) * 4 * stride_ +
-                                          (block % across) * 4];
+        const std::uint8_t data8 = static_cast<std::uint8_t>(type >> 8);
+        std::uint32_t column = block % across;
+        std::uint8_t* row = picture_.data() + block / across * rowBytes;
+        for (; block < end; ++block) {
+            std::uint8_t* out = row + column * 4;
+            if (++column == across) {
+                column = 0;
+                row += rowBytes;
+            }
             switch (kind) {
                 case kMono: {
-                    const std::uint16_t colours = trees_[kColour].get(bits);
-                    std::uint16_t map = trees_[kMap].get(bits);
-                    const std::uint8_t zero = static_cast<std::uint8_t>(colours),
-                                       one = static_cast<std::uint8_t>(colours >> 8);
-                    for (int r = 0; r < 4; ++r, out += stride_)
-                        for (int c = 0; c < 4; ++c, map >>= 1) out[c] = (map & 1) ? one : zero;
+                    const std::uint16_t colours = colour.get(bits);
+                    const std::uint16_t bitmap = map.get(bits);
+                    const std::uint32_t zero = (colours & 0xFFu) * 0x01010101u;
+                    const std::uint32_t one = (colours >> 8) * 0x01010101u;
+                    for (int r = 0; r < 4; ++r, out += stride) {
+                        const std::uint32_t mask = kNibbleBytes[(bitmap >> (r * 4)) & 0xF];
+                        put32(out, (zero & ~mask) | (one & mask));
+                    }
                     break;
                 }
                 case kFullBlock:
                     if (fullMode == 0) {
-                        for (int r = 0; r < 4; ++r, out += stride_) {
-                            std::uint16_t v = trees_[kFull].get(bits);
-                            out[2] = static_cast<std::uint8_t>(v);
-                            out[3] = static_cast<std::uint8_t>(v >> 8);
-                            v = trees_[kFull].get(bits);
-                            out[0] = static_cast<std::uint8_t>(v);
-                            out[1] = static_cast<std::uint8_t>(v >> 8);
+                        for (int r = 0; r < 4; ++r, out += stride) {
+                            const std::uint16_t right = full.get(bits);
+                            const std::uint16_t left = full.get(bits);
+                            put32(out, left | static_cast<std::uint32_t>(right) << 16);
                         }
                     } else if (fullMode == 1) {
                         for (int h = 0; h < 2; ++h) {
-                            const std::uint16_t v = trees_[kFull].get(bits);
-                            for (int r = 0; r < 2; ++r, out += stride_) {
-                                out[0] = out[1] = static_cast<std::uint8_t>(v);
-                                out[2] = out[3] = static_cast<std::uint8_t>(v >> 8);
-                            }
+                            const std::uint16_t v = full.get(bits);
+                            const std::uint32_t four =
+                                (v & 0xFFu) * 0x0101u |
+                                (static_cast<std::uint32_t>(v >> 8) * 0x0101u) << 16;
+                            for (int r = 0; r < 2; ++r, out += stride) put32(out, four);
                         }
                     } else {
                         for (int h = 0; h < 2; ++h) {
-                            const std::uint16_t right = trees_[kFull].get(bits);
-                            const std::uint16_t left = trees_[kFull].get(bits);
-                            for (int r = 0; r < 2; ++r, out += stride_) {
-                                out[0] = static_cast<std::uint8_t>(left);
-                                out[1] = static_cast<std::uint8_t>(left >> 8);
-                                out[2] = static_cast<std::uint8_t>(right);
-                                out[3] = static_cast<std::uint8_t>(right >> 8);
-                            }
+                            const std::uint16_t right = full.get(bits);
+                            const std::uint16_t left = full.get(bits);
+                            const std::uint32_t four = left | static_cast<std::uint32_t>(right)
+                                                                  << 16;
+                            for (int r = 0; r < 2; ++r, out += stride) put32(out, four);
                         }
                     }
                     break;
-                case kVoid:
-                    break;
-                case kSolid:
-                    for (int r = 0; r < 4; ++r, out += stride_) std::memset(out, data8, 4);
+                default:  // solid
+                    for (int r = 0; r < 4; ++r, out += stride) put32(out, data8 * 0x01010101u);
                     break;
             }
         }

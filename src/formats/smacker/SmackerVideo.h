@@ -1,6 +1,7 @@
 // The picture of a Smacker movie: the four block trees of the file's tree block, and the frame
 // buffer their codes paint in 4x4 blocks, kept from frame to frame.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
