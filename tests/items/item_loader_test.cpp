@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "app/base/ByteBuffer.h"
+#include "hero/ItemGrid.h"
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
@@ -155,6 +156,27 @@ TEST(ItemLoaderTest, ARecordCutShortByTheBufferEndNeitherCrashesNorChangesBytes)
                           dynamic_cast<RecordItem*>(item.get()) != nullptr;
         EXPECT_TRUE(kept) << length;
     }
+}
+
+TEST(ItemLoaderTest, AGridOfRealItemsSavesAndLoadsByFootprintWithTheSameBytes) {
+    ItemGrid grid(4, 10);
+    ASSERT_TRUE(grid.place(std::make_unique<EquipmentItem>(72, 1, false), 0, 0));  // 2 x 3
+    ASSERT_TRUE(grid.place(std::make_unique<GoldItem>(1, 4321), 0, 2));
+    ASSERT_TRUE(grid.place(std::make_unique<PotionItem>(0, 1), 3, 9));
+    ASSERT_TRUE(grid.place(std::make_unique<EquipmentItem>(46, 1, true), 3, 0));  // 2 x 1
+    const std::uint32_t size = 40 * kItemSlotSize;
+    ByteBuffer first(size, false);
+    ItemGrid::saveToBuffer(grid, first, 0);
+    ItemGrid back(4, 10);
+    ItemGrid::loadFromBuffer(back, first, 0);
+    ASSERT_NE(dynamic_cast<const EquipmentItem*>(back.itemStartingAt(0, 0)), nullptr);
+    EXPECT_EQ(back.itemAt(2, 1), back.itemStartingAt(0, 0));
+    ASSERT_NE(dynamic_cast<const GoldItem*>(back.itemStartingAt(0, 2)), nullptr);
+    ASSERT_NE(dynamic_cast<const PotionItem*>(back.itemStartingAt(3, 9)), nullptr);
+    EXPECT_EQ(back.itemAt(3, 1), back.itemStartingAt(3, 0));
+    ByteBuffer second(size, false);
+    ItemGrid::saveToBuffer(back, second, 0);
+    EXPECT_TRUE(std::equal(first.data(), first.data() + size, second.data()));
 }
 
 }  // namespace
