@@ -92,6 +92,7 @@ void ITM_BASE::placeOnGround(TilePoint cell, std::int32_t x, std::int32_t y) {
     pixelX = x;
     pixelY = y;
     if (loadGraphics() && graphics->frameCount() > 0) groundFrameCount = graphics->frameCount();
+    groundTextureKind = itemgfx::itemRow(itemKind()).textureKind;
     groundFrame = (flags & kOnGround) ? groundFrameCount - 1 : 0;
     flags = (flags & ~(kCarried | kFlying)) | kOnGround;
     frameTimer = 0;
@@ -150,10 +151,6 @@ ImageData* ITM_BASE::frameImage() const {
 void ITM_BASE::displayName(std::string& out) const {
     out.clear();
     name(out);
-}
-
-std::int32_t ITM_BASE::textureKind() const {
-    return itemgfx::itemRow(itemKind()).textureKind;
 }
 
 bool ITM_BASE::hitTest(std::int32_t x, std::int32_t y) const {

@@ -112,7 +112,7 @@ class ITM_BASE : public GroundItem {
     ImageData* frameImage() const override;
     void displayName(std::string& out) const override;
     std::int32_t labelHeight() const override { return 32; }
-    std::int32_t textureKind() const override;
+    std::int32_t textureKind() const override { return groundTextureKind; }
     std::int32_t colourVariantId() const override { return -1; }
 
     // HoverTarget: only while it lies on the ground, its 28 x 28 box.
@@ -187,6 +187,9 @@ class ITM_BASE : public GroundItem {
     std::int32_t frameTimeMs = kFramePeriod;
     // Frames of the item's ground graphics (its drop animation).
     std::int32_t groundFrameCount = 1;
+    // How its kind's ground graphics are drawn, taken when it is put on the ground so the
+    // drawing does not search the base table every frame.
+    std::int32_t groundTextureKind = kSheetFrame;
     // The six stat words of the record.
     std::int32_t maxDurability = 0;
     std::int32_t durability = 0;

@@ -208,6 +208,11 @@ TEST(ItemBaseTest, ALyingItemPutBackOnTheGroundShowsItsLastFrame) {
     item.groundFrameCount = 5;
     item.placeOnGround({1, 1}, 0, 0);
     EXPECT_EQ(item.groundFrame, 4);
+    // A cap's kind draws from its frame points, a healing potion's from a sheet.
+    EXPECT_EQ(item.textureKind(), 0);
+    PlainItem potion(0, 2);
+    potion.placeOnGround({1, 1}, 0, 0);
+    EXPECT_EQ(potion.textureKind(), 2);
     PlainItem carried(kCap, 1);
     carried.groundFrameCount = 5;
     carried.placeOnGround({1, 1}, 0, 0);
