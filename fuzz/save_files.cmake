@@ -2,11 +2,9 @@
 korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/EntityId.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ports/GameHost.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Geometry.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/LogicTime.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Singletons.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ports/GameOptions.cpp
     ${PROJECT_SOURCE_DIR}/src/app/services/ItemRegistry.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
@@ -20,10 +18,6 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
-    ${PROJECT_SOURCE_DIR}/src/items/ItemBase.cpp
-    ${PROJECT_SOURCE_DIR}/src/items/ItemIdentityStamp.cpp
-    ${PROJECT_SOURCE_DIR}/src/items/ItemLoader.cpp
-    ${PROJECT_SOURCE_DIR}/src/items/RecordItem.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
@@ -34,7 +28,8 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/base/CalculationModule.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp
-    ${KORVANTH_HERO_SECTION_SOURCES})
+    ${KORVANTH_HERO_SECTION_SOURCES}
+    ${KORVANTH_ITEM_RECORD_SOURCES})
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
 # The checksums are plain sums over half a megabyte: comparison tracing there costs a fifth
 # of every run and guides nothing.

@@ -6,6 +6,7 @@
 #include "actors/ActorKinds.h"
 #include "actors/MonsterTables.h"
 #include "app/ports/GameHost.h"
+#include "app/GameItemServices.h"
 #include "app/GameManager.h"
 #include "app/GameWorldServices.h"
 #include "app/ports/GameOptions.h"
@@ -13,12 +14,15 @@
 #include "audio/SoundSet.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
+#include "items/ItemKinds.h"
 #include "render/RenderManager.h"
 #include "world/assets/ResourceManager.h"
 #include "world/World.h"
 
 GameLevelServices::GameLevelServices() {
     actors::registerKinds(factory_);
+    items::registerKinds(factory_);
+    ItemServices::install(&GameItemServices::instance());
 }
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {

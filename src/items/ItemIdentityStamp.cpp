@@ -1,6 +1,8 @@
 // Saved form of an item's identity stamp.
 #include "items/ItemIdentityStamp.h"
 
+#include <ctime>
+
 #include "app/base/ByteBuffer.h"
 
 bool ItemIdentityStamp::operator==(const ItemIdentityStamp& o) const {
@@ -30,5 +32,19 @@ ItemIdentityStamp readIdentityStamp(ByteBuffer& buffer) {
     stamp.dayOfYear = static_cast<std::uint16_t>(buffer.readInt16());
     stamp.hours = buffer.readByte();
     stamp.minutes = buffer.readByte();
+    return stamp;
+}
+
+ItemIdentityStamp stampOfNow(std::uint32_t entityId) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    ItemIdentityStamp stamp;
+    stamp.entityId = entityId;
+    stamp.seconds = static_cast<std::uint8_t>(local.tm_sec);
+    stamp.minutes = static_cast<std::uint8_t>(local.tm_min);
+    stamp.hours = static_cast<std::uint8_t>(local.tm_hour);
+    stamp.dayOfYear = static_cast<std::uint16_t>(local.tm_yday);
+    stamp.yearsSince1900 = static_cast<std::uint16_t>(local.tm_year);
     return stamp;
 }

@@ -23,3 +23,6 @@ struct ItemIdentityStamp {
 // u32, u32, u32, u16, u8, u16, u8, u8 at the cursor.
 void writeIdentityStamp(ByteBuffer& buffer, const ItemIdentityStamp& stamp);
 ItemIdentityStamp readIdentityStamp(ByteBuffer& buffer);
+
+// A new item's stamp: the local time now and the entity id; reserved words 0.
+ItemIdentityStamp stampOfNow(std::uint32_t entityId);

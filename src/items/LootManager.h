@@ -16,5 +16,6 @@ class LootManager {
 
   protected:
     friend class singletons::Holder<LootManager>;
-    LootManager() = default;
+    // Fills the item database on the first use of the loot manager.
+    LootManager();
 };

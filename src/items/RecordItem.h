@@ -8,7 +8,7 @@
 #include "items/ItemBase.h"
 
 class RecordItem : public ITM_BASE {
-public:
+  public:
     // The record after the class code: kItemSlotSize - 1 bytes.
     using Body = std::array<std::uint8_t, kItemSlotSize - 1>;
 
@@ -18,10 +18,13 @@ public:
     static std::unique_ptr<RecordItem> read(std::uint8_t classCode, ByteBuffer& buffer);
 
     std::uint8_t classCode() const override { return classCode_; }
+    // The record is not read, so the stand-in takes one cell.
+    int footprintRows() const override { return 1; }
+    int footprintColumns() const override { return 1; }
     void save(ByteBuffer& buffer) const override;
     const Body& body() const { return body_; }
 
-private:
+  private:
     std::uint8_t classCode_;
     Body body_;
 };

@@ -1,0 +1,43 @@
+// Item services over the resource manager, the interface sound set and the spell table.
+#include "app/GameItemServices.h"
+
+#include "audio/SoundSet.h"
+#include "combat/SpellTable.h"
+#include "world/assets/ResourceManager.h"
+
+GameItemServices& GameItemServices::instance() {
+    static GameItemServices services;
+    return services;
+}
+
+ItemGraphics* GameItemServices::groundGraphics(int itemKind) {
+    ResourceManager& resources = ResourceManager::instance();
+    if (!resources.getItemGraphics(itemKind)) resources.loadItemGraphics(itemKind);
+    return resources.getItemGraphics(itemKind);
+}
+
+void GameItemServices::playDropSound(int itemKind, std::int32_t x, std::int32_t y) {
+    SoundSet::globalInstance().playItemDropSound(itemKind, 1.0f, static_cast<float>(x),
+                                                 static_cast<float>(y));
+}
+
+void GameItemServices::playFlipSound(int itemKind) {
+    SoundSet::globalInstance().playItemTypeSound(itemKind);
+}
+
+void GameItemServices::playMiscSound(int id) {
+    SoundSet::globalInstance().playMisc(id, 1.0f, false, 0.0f, 0.0f);
+}
+
+bool GameItemServices::spell(int spellId, ItemSpellFacts& out) const {
+    const SpellInfo* info = spellInfo(spellId);
+    if (!info) return false;
+    out.name = info->name ? info->name : "";
+    out.bookLevel = info->bookLevel;
+    out.staffLevel = info->staffLevel;
+    out.chargePrice = info->staffPrice;
+    out.chargesMin = info->chargesMin;
+    out.chargesMax = info->chargesMax;
+    out.magicRequirement = spellMagicRequirement(spellId, 0);
+    return true;
+}

@@ -1,0 +1,37 @@
+// What items use of the game around them that lies outside the item tables: the ground graphics
+// and sounds of their kind and the rows of the spell table. The game installs its own; until then
+// a set that loads nothing and plays nothing answers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class ItemGraphics;
+
+// The spell table's columns an item reads for the spell it carries.
+struct ItemSpellFacts {
+    std::string name;
+    std::int32_t bookLevel = 0;
+    std::int32_t staffLevel = 0;
+    std::int32_t chargePrice = 0;  // the staff's price of one charge
+    std::int32_t chargesMin = 0;
+    std::int32_t chargesMax = 0;
+    std::int32_t magicRequirement = 0;  // at spell level 0
+};
+
+class ItemServices {
+  public:
+    virtual ~ItemServices() = default;
+
+    static ItemServices& installed();
+    // Null goes back to the set that does nothing.
+    static void install(ItemServices* services);
+
+    // The drop animation of an item kind, loaded on first use; null when there is none.
+    virtual ItemGraphics* groundGraphics(int itemKind) { return nullptr; }
+    virtual void playDropSound(int itemKind, std::int32_t x, std::int32_t y) {}
+    // The inventory sound of the kind, flat.
+    virtual void playFlipSound(int itemKind) {}
+    virtual void playMiscSound(int id) {}
+    // False, leaving out as it was, for an id the spell table does not have.
+    virtual bool spell(int spellId, ItemSpellFacts& out) const { return false; }
+};

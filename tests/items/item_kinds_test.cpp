@@ -1,0 +1,53 @@
+// The item classes the entity factory makes for a level's spawn records.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "items/EquipmentItem.h"
+#include "items/GoldItem.h"
+#include "items/ItemKinds.h"
+#include "items/PotionItem.h"
+#include "world/EntityFactory.h"
+
+namespace {
+
+TEST(ItemKindsTest, SpawnRecordsMakeLyingPotionsGoldAndEquipment) {
+    EntityFactory factory;
+    items::registerKinds(factory);
+
+    ItemSpec potion;
+    potion.itemClass = ItemClass::Potion;
+    potion.base = 4;
+    std::unique_ptr<GroundItem> made(factory.createItem(potion));
+    auto* drink = dynamic_cast<PotionItem*>(made.get());
+    ASSERT_NE(drink, nullptr);
+    EXPECT_EQ(drink->baseId, 4);
+    EXPECT_EQ(drink->flags, ITM_BASE::kOnGround | ITM_BASE::kIdentified);
+
+    ItemSpec gold;
+    gold.itemClass = ItemClass::Gold;
+    gold.base = 25;
+    gold.amount = 6000;
+    made.reset(factory.createItem(gold));
+    auto* pile = dynamic_cast<GoldItem*>(made.get());
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->amount(), 6000);
+    EXPECT_EQ(pile->baseId, 27);
+
+    ItemSpec helm;
+    helm.itemClass = ItemClass::Equipment;
+    helm.base = 51;
+    helm.flags = 1;
+    made.reset(factory.createItem(helm));
+    auto* cap = dynamic_cast<EquipmentItem*>(made.get());
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(cap->durability, cap->maxDurability);
+    EXPECT_EQ(cap->spellOrAmount, -1);
+
+    // Classes not built yet make nothing.
+    ItemSpec unique;
+    unique.itemClass = ItemClass::Unique;
+    EXPECT_EQ(factory.createItem(unique), nullptr);
+}
+
+}  // namespace
