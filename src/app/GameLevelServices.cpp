@@ -14,6 +14,7 @@
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
 #include "render/RenderManager.h"
+#include "ui/PanelManager.h"
 #include "world/assets/ResourceManager.h"
 #include "world/World.h"
 
@@ -50,7 +51,10 @@ void takeLevelPalette(int dungeonType) {
 
 }  // namespace
 
-void GameLevelServices::onLevelLoad(Level&) {}
+void GameLevelServices::onLevelLoad(Level& level) {
+    // Entering the town gives the town people something new to talk about.
+    PanelManager::instance().onLevelLoad(level.number);
+}
 
 void GameLevelServices::stopInterfaceSounds() {
     SoundSet::globalInstance().stopAll();
