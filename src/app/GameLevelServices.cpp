@@ -16,6 +16,7 @@
 #include "render/RenderManager.h"
 #include "ui/PanelManager.h"
 #include "world/assets/ResourceManager.h"
+#include "world/Level.h"
 #include "world/World.h"
 
 GameLevelServices::GameLevelServices() {
