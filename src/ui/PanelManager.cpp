@@ -5,6 +5,7 @@
 #include "render/base/ScreenOffsets.h"
 #include "ui/HelpPanel.h"
 #include "ui/HudPanelBase.h"
+#include "ui/ItemPopup.h"
 #include "ui/MessagePanel.h"
 #include "ui/Panel.h"
 #include "ui/PanelBlinkTimer.h"
@@ -228,6 +229,10 @@ void PanelManager::closePopup(const Panel* popup) {
     retired_ = std::move(owned_[kPopupTextSlot]);
     table_[kPopupTextSlot] = nullptr;
     helpShown = false;
+}
+
+void PanelManager::drawItemPopup(RenderContext* context) {
+    ::drawItemPopup(context);
 }
 
 void PanelManager::drawTooltip(RenderContext* context) {

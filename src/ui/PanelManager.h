@@ -110,7 +110,7 @@ class PanelManager {
     void setChatEntry(ChatEntry* chat) { chat_ = chat; }
 
     // The item popup and the tooltip of the hovered thing.
-    virtual void drawItemPopup(RenderContext*) {}
+    virtual void drawItemPopup(RenderContext* context);
     virtual void drawTooltip(RenderContext* context);
 
     bool paused = false;        // only the centre dock gets input while set
