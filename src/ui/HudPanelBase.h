@@ -13,8 +13,7 @@ class HudPanelBase : public Panel {
     static constexpr std::int32_t kPopupByPointer = 1;
     static constexpr std::int32_t kPopupByKey = 2;
 
-    HudPanelBase(std::int32_t originX, std::int32_t originY)
-        : Panel(kHudPanel, originX, originY) {}
+    HudPanelBase(std::int32_t originX, std::int32_t originY) : Panel(kHudPanel, originX, originY) {}
 
     // A press while the popup is open, relative to the popup's own origin; true when taken.
     virtual bool onPopupMouseDown(const MouseEvent&) { return false; }

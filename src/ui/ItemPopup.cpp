@@ -75,7 +75,8 @@ bool itemPriceLine(std::string& out) {
                             priced(source->rechargeCost(item), shop.buyFactor, shop.buyCap));
             return true;
         default: {
-            const std::int32_t price = static_cast<std::int32_t>(source->value(item) * shop.sellFactor);
+            const std::int32_t price =
+                static_cast<std::int32_t>(source->value(item) * shop.sellFactor);
             if (price < 1) return false;
             out = formatted("SELL PRICE : %i", std::min(price, shop.sellCap));
             return true;

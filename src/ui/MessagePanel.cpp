@@ -74,7 +74,8 @@ bool MessagePanel::onMouseMove(const MouseEvent& event) {
     }
     dragFromX_ = event.x;
     dragFromY_ = event.y;
-    closeHovered_ = popupbox::hits(popupbox::drawnCloseSquare(place.box), event, originX()) ? 0 : -1;
+    closeHovered_ =
+        popupbox::hits(popupbox::drawnCloseSquare(place.box), event, originX()) ? 0 : -1;
     return true;
 }
 
@@ -107,8 +108,7 @@ void MessagePanel::render(RenderContext* context) {
     if (!context) return;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         context->drawText(textColor_, place.centreX,
-                          box.y + 18 + kLineHeight * static_cast<std::int32_t>(i), lines_[i],
-                          true);
+                          box.y + 18 + kLineHeight * static_cast<std::int32_t>(i), lines_[i], true);
     }
     context->drawText(closeHovered_ == 0 ? 2 : 4, box.x + 2, box.y + 2, "X", false);
     resetColor();

@@ -33,8 +33,7 @@ ImageSheet* Panel::sheetOf(int index) {
     return set ? set->sheet(index) : nullptr;
 }
 
-void Panel::showCloseHint(std::int32_t x, std::int32_t y, std::int32_t width,
-                          std::int32_t height) {
+void Panel::showCloseHint(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
     Tooltip& tooltip = Tooltip::global();
     tooltip.clear();
     tooltip.addLine("CLOSE PANEL");

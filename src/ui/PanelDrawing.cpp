@@ -207,8 +207,7 @@ void Panel::drawFramedIcon(RenderContext* context, std::int32_t frameKind, bool 
     Image* atlas = iconAtlas(large);
     if (!atlas) return;
     const Rect frame = pd::iconRect(large, pd::frameIcon(frameKind));
-    atlas->drawRegion(0, x, y, frame.x - 1, frame.y - 1, frame.width + 2, frame.height + 2,
-                      false);
+    atlas->drawRegion(0, x, y, frame.x - 1, frame.y - 1, frame.width + 2, frame.height + 2, false);
     const Rect cell = pd::iconRect(large, icon);
     struct Offset {
         std::int32_t dx, dy;
@@ -243,8 +242,8 @@ void Panel::drawFrame(std::int32_t x, bool closePressed, std::int32_t width,
     }
     const Rect title = pd::panelTitle(id());
     if (title.width > 0) {
-        frame->drawRegion(0, x + width / 2 - 2 - title.width / 2, 42, title.x, title.y,
-                          title.width, title.height, false);
+        frame->drawRegion(0, x + width / 2 - 2 - title.width / 2, 42, title.x, title.y, title.width,
+                          title.height, false);
     }
 }
 

@@ -159,9 +159,8 @@ bool PanelManager::onMouseMove(const MouseEvent& event) {
         docked->clearHover();
         if (docked->onMouseMove(onPanel)) return true;
         if (dock.closeButton.contains(onPanel.x, onPanel.y)) {
-            docked->showCloseHint(dock.originX + dock.closeButton.x,
-                                  kDockY + dock.closeButton.y, dock.closeButton.width,
-                                  dock.closeButton.height);
+            docked->showCloseHint(dock.originX + dock.closeButton.x, kDockY + dock.closeButton.y,
+                                  dock.closeButton.width, dock.closeButton.height);
             return true;
         }
     }

@@ -76,9 +76,7 @@ class StacksDouble : public ItemStacks {
         return std::make_unique<TestItem>(from.kind, n, from.equip);
     }
     StackGrid* backpack(Player&) override { return &bag; }
-    StackGrid* privateStashTab(Player&, std::int32_t tab) override {
-        return &privateTabs[tab];
-    }
+    StackGrid* privateStashTab(Player&, std::int32_t tab) override { return &privateTabs[tab]; }
     StackGrid* tradeStashTab(Player&, std::int32_t tab) override { return &tradeTabs[tab]; }
     std::int32_t findBeltSlot(Player&, const ITM_BASE&) override { return freePocket; }
     void putInBelt(Player&, std::int32_t pocket, std::unique_ptr<ITM_BASE> item) override {

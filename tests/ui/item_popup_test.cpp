@@ -72,8 +72,7 @@ TEST_F(ItemPopupTest, ThePriceLineFollowsThePageTheCursorModeTheFactorsAndTheCap
         {"a free item on the page", kShopPanel, 0, 100, 0, false, false, 1.0, "BUY PRICE : 0"},
         {"the page, value x buy factor", kShopPanel, -1, 3001, 0, false, false, 2.5,
          "BUY PRICE : 7502"},
-        {"the page, capped", kShopPanel, 2000000, 100, 0, false, false, 1.0,
-         "BUY PRICE : 1000000"},
+        {"the page, capped", kShopPanel, 2000000, 100, 0, false, false, 1.0, "BUY PRICE : 1000000"},
         {"selling", kInventoryPanel, -1, 100, 12, false, false, 1.0, "SELL PRICE : 25"},
         {"worth nothing to sell", kInventoryPanel, -1, 3, 0, false, false, 1.0, nullptr},
         {"selling, capped", kInventoryPanel, -1, 400000, 0, false, false, 1.0,
@@ -108,13 +107,13 @@ TEST_F(ItemPopupTest, ThePriceLineFollowsThePageTheCursorModeTheFactorsAndTheCap
 }
 
 TEST_F(ItemPopupTest, LinesAreSortedByKeyKeepingTheOrderOfEqualKeys) {
-    source.described = {{"SWORD", 5, 0}, {"MAGIC NAME", -30, 1}, {"DAMAGE: 2-8", 5, 0},
-                        {"REQUIRED", 0, 2}};
+    source.described = {
+        {"SWORD", 5, 0}, {"MAGIC NAME", -30, 1}, {"DAMAGE: 2-8", 5, 0}, {"REQUIRED", 0, 2}};
     std::vector<ItemTextLine> lines = itemPopupLines();
     std::vector<std::string> texts;
     for (const ItemTextLine& line : lines) texts.push_back(line.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"MAGIC NAME", "SELL PRICE : 25", "REQUIRED",
-                                               "SWORD", "DAMAGE: 2-8"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"MAGIC NAME", "SELL PRICE : 25", "REQUIRED", "SWORD",
+                                               "DAMAGE: 2-8"}));
     EXPECT_EQ(lines[1].colour, 3) << "the price line takes the item's price colour";
 
     // Narrow lines still make a box 144 wide; 16 rows a line and 10 more.

@@ -32,12 +32,11 @@ TEST(ListWindowTest, ResetHoldsTheSelectionInTheListAndCentresTheWindowWhereItCa
         std::int32_t count, rows, selected;
         WindowState expected;
     } cases[] = {
-        {5, 21, 3, {3, 0, 5}},     // a short list shows whole
+        {5, 21, 3, {3, 0, 5}},       // a short list shows whole
         {50, 10, 49, {49, 40, 50}},  // the last entry: the window ends with the list
         {50, 10, 20, {20, 15, 25}},  // centred
         {50, 10, 70, {49, 40, 50}},  // past the end
-        {50, 10, -4, {0, 0, 10}},
-        {0, 10, 0, {0, 0, 0}},
+        {50, 10, -4, {0, 0, 10}},   {0, 10, 0, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         ListWindow w;
@@ -85,8 +84,7 @@ TEST(PlacePopupTest, BelowAboveOrBesideTheAnchorAndNeverOffTheCanvas) {
         {"pulled back from the right", 100, 50, {780, 100, 20, 20}, {695, 122, 100, 50}},
         {"wider than the canvas: kept at 5", 900, 50, {300, 100, 20, 20}, {5, 122, 900, 50}},
         {"near the bottom: above", 100, 50, {300, 430, 29, 29}, {264, 378, 100, 50}},
-        {"fits neither: beside, right half", 100, 300, {600, 200, 29, 29},
-         {498, 86, 100, 300}},
+        {"fits neither: beside, right half", 100, 300, {600, 200, 29, 29}, {498, 86, 100, 300}},
         {"fits neither: beside, left half", 100, 300, {100, 200, 29, 29}, {131, 86, 100, 300}},
     };
     for (const Case& c : cases) {
@@ -193,9 +191,8 @@ TEST(IconAtlasTest, IconsFramesAndTitlesComeFromTheirCells) {
         std::int32_t icon;
         Rect rect;
     } cases[] = {
-        {true, 0, {1, 1, 54, 54}},    {true, 17, {953, 1, 54, 54}},
-        {true, 19, {57, 57, 54, 54}}, {false, 0, {1, 1, 35, 36}},
-        {false, 27, {1, 39, 35, 36}}, {false, 30, {112, 39, 35, 36}},
+        {true, 0, {1, 1, 54, 54}},  {true, 17, {953, 1, 54, 54}}, {true, 19, {57, 57, 54, 54}},
+        {false, 0, {1, 1, 35, 36}}, {false, 27, {1, 39, 35, 36}}, {false, 30, {112, 39, 35, 36}},
     };
     for (const Case& c : cases) {
         const Rect r = pd::iconRect(c.large, c.icon);
@@ -204,7 +201,8 @@ TEST(IconAtlasTest, IconsFramesAndTitlesComeFromTheirCells) {
         EXPECT_EQ(r.width, c.rect.width) << c.icon;
         EXPECT_EQ(r.height, c.rect.height) << c.icon;
     }
-    const std::int32_t frames[][2] = {{0, 79}, {1, 80}, {2, 84}, {3, 83}, {4, 82}, {5, 81}, {9, 79}};
+    const std::int32_t frames[][2] = {{0, 79}, {1, 80}, {2, 84}, {3, 83},
+                                      {4, 82}, {5, 81}, {9, 79}};
     for (const auto& f : frames) EXPECT_EQ(pd::frameIcon(f[0]), f[1]) << f[0];
 
     EXPECT_EQ(pd::panelTitle(9).x, 142);
@@ -230,8 +228,8 @@ class ClosingPanel : public paneltest::RecordingPanel {
 using CloseButtonTest = paneltest::PanelManagerTest;
 
 TEST_F(CloseButtonTest, APressOnTheCloseButtonClosesThePanelAtTheRelease) {
-    auto quest = std::make_unique<ClosingPanel>("quest", log, kQuestLogPanel,
-                                                paneltest::Side::Left);
+    auto quest =
+        std::make_unique<ClosingPanel>("quest", log, kQuestLogPanel, paneltest::Side::Left);
     ClosingPanel& panel = *quest;
     panels->setPanel(kQuestLogPanel, std::move(quest));
     panels->togglePanel(kQuestLogPanel);

@@ -103,7 +103,9 @@ TEST_F(PanelManagerKeysTest, EachHotkeyDoesItsOneThingAndLeavesTheKeyToTheHero) 
         {"m pauses the music", 'm', [] {}, [&] { return host.musicToggles == 1; }},
         {"M too", 'M', [] {}, [&] { return host.musicToggles == 2; }},
         {"w swaps the weapons", 'w', [&] { log.clear(); },
-         [&] { return log == Log{"hud key 119", "bag activate"}; }},
+         [&] {
+             return log == Log{"hud key 119", "bag activate"};
+         }},
         {"W not while the panels are off", 'W',
          [&] {
              log.clear();
@@ -119,7 +121,8 @@ TEST_F(PanelManagerKeysTest, EachHotkeyDoesItsOneThingAndLeavesTheKeyToTheHero) 
         {"` closes it", '`', [] {}, [&] { return hud.popupMode == 0; }},
         {"` takes a pointer's belt", '`', [&] { hud.popupMode = 1; },
          [&] { return hud.popupMode == 2; }},
-        {"F9", keycode::F1 + 8, [] {}, [&] { return chat.said.back() == "I NEED HELP! COME HERE!"; }},
+        {"F9", keycode::F1 + 8, [] {},
+         [&] { return chat.said.back() == "I NEED HELP! COME HERE!"; }},
         {"F10", keycode::F1 + 9, [] {}, [&] { return chat.said.back() == "FOLLOW ME."; }},
         {"F11", keycode::F1 + 10, [] {},
          [&] { return chat.said.back() == "HERE'S SOMETHING FOR YOU..."; }},
@@ -220,8 +223,8 @@ TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDock
     EXPECT_EQ(log, (Log{"left down 260,440"}));
     log.clear();
     panels->onMouseMove(at(300, 500));
-    EXPECT_EQ(log, (Log{"left hover off", "left move 260,440", "hud move 220,380",
-                        "hud hover off"}));
+    EXPECT_EQ(log,
+              (Log{"left hover off", "left move 260,440", "hud move 220,380", "hud hover off"}));
 
     hud.popupMode = HudPanelBase::kPopupByPointer;
     hud.popupTakes = true;
@@ -230,8 +233,8 @@ TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDock
     EXPECT_EQ(log, (Log{"belt down 220,380"}));
     log.clear();
     panels->onMouseMove(at(300, 500));
-    EXPECT_EQ(log, (Log{"hud move 220,380", "hud hover off", "left hover off",
-                        "left move 260,440", "hud hover off"}));
+    EXPECT_EQ(log, (Log{"hud move 220,380", "hud hover off", "left hover off", "left move 260,440",
+                        "hud hover off"}));
 
     panels->closeAll();
     EXPECT_EQ(hud.popupMode, HudPanelBase::kPopupClosed);

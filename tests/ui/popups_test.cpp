@@ -138,7 +138,8 @@ TEST_F(PopupTest, AMessageIsUpperCasedWrappedToTwelveLinesAndSizedByThem) {
     EXPECT_EQ(tall.lines().size(), 12u);
     EXPECT_EQ(MessageBoxGeometry::shared().box.height, 312);
     for (const std::string& line : tall.lines()) {
-        EXPECT_LE(Font::textWidth(line, 0), MessagePanel::kWrapWidth + Font::textWidth("STACK ", 0));
+        EXPECT_LE(Font::textWidth(line, 0),
+                  MessagePanel::kWrapWidth + Font::textWidth("STACK ", 0));
     }
 }
 
