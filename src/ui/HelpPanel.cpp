@@ -5,7 +5,6 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
-#include "render/base/ScreenOffsets.h"
 #include "ui/HelpText.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
@@ -19,18 +18,6 @@ constexpr std::int32_t kWheelDown = 4;
 constexpr std::int32_t kLineHeight = 13;
 
 }  // namespace
-
-namespace popupbox {
-
-std::int32_t startCentreX() {
-    return ScreenOffsets::canvasWidth / 2;
-}
-
-std::int32_t startCentreY() {
-    return ScreenOffsets::canvasHeight / 2 - 128;
-}
-
-}  // namespace popupbox
 
 HelpPanel::HelpPanel(std::int32_t x, std::int32_t y)
     : Panel(kNoPanel, x, y),

@@ -16,8 +16,7 @@ class Towner;
 
 class Panel {
   public:
-    // The width and height of a docked panel and the x of the right dock in the docks'
-    // shared coordinates.
+    // The size of a docked panel.
     static constexpr std::int32_t kDockWidth = 320;
     static constexpr std::int32_t kDockHeight = 352;
     // Interface pictures the panels draw from.
