@@ -317,7 +317,10 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
         case GameManager::Playing: {
             PlayerController* controller = PlayerController::existing();
             if (controller && controller->clickAndHold) controller->trackTarget();
-            if (PanelManager* panels = PanelManager::existing()) panels->update(logicDeltaMs);
+            if (PanelManager* panels = PanelManager::existing()) {
+                panels->altHeld = alt;
+                panels->update(logicDeltaMs);
+            }
             break;
         }
         case GameManager::OutOfGame:
@@ -326,7 +329,10 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
             }
             break;
         case GameManager::Paused:
-            if (PanelManager* panels = PanelManager::existing()) panels->update(logicDeltaMs);
+            if (PanelManager* panels = PanelManager::existing()) {
+                panels->altHeld = alt;
+                panels->update(logicDeltaMs);
+            }
             break;
         default:
             break;

@@ -16,7 +16,9 @@
 #include "gfx/RenderContext.h"
 #include "items/ItemKinds.h"
 #include "render/RenderManager.h"
+#include "ui/PanelManager.h"
 #include "world/assets/ResourceManager.h"
+#include "world/Level.h"
 #include "world/World.h"
 
 GameLevelServices::GameLevelServices() {
@@ -54,7 +56,10 @@ void takeLevelPalette(int dungeonType) {
 
 }  // namespace
 
-void GameLevelServices::onLevelLoad(Level&) {}
+void GameLevelServices::onLevelLoad(Level& level) {
+    // Entering the town gives the town people something new to talk about.
+    PanelManager::instance().onLevelLoad(level.number);
+}
 
 void GameLevelServices::stopInterfaceSounds() {
     SoundSet::globalInstance().stopAll();

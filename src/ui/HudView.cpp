@@ -4,12 +4,13 @@
 #include "gfx/DrawPrimitives.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
+#include "ui/PanelPopups.h"
 
 HudView::HudView() : panels_(PanelManager::instance()) {}
 
 void HudView::draw(RenderContext* context) {
     resetColor();
-    panels_.popup = PopupState{};
+    ItemPopupState::current().resetForFrame();
 
     enum Pass { kRender, kOverlay, kMask, kItemPopup, kTooltip };
     struct Step {

@@ -3,8 +3,14 @@
 
 #include "app/base/Singletons.h"
 #include "render/base/ScreenOffsets.h"
+#include "ui/HelpPanel.h"
+#include "ui/HudPanelBase.h"
+#include "ui/ItemPopup.h"
+#include "ui/MessagePanel.h"
 #include "ui/Panel.h"
+#include "ui/PanelBlinkTimer.h"
 #include "ui/PanelIds.h"
+#include "ui/PanelPopups.h"
 
 bool ShowAllItemLabels = false;
 
@@ -112,6 +118,8 @@ void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::i
     if (!requested) return;
 
     if (Panel* occupant = table_[std::size_t(dock)]) {
+        // The centre dock's panels leave the tooltip to what lies under them.
+        if (dock != kCentreDockSlot) Tooltip::global().clear();
         occupant->onClose();
         table_[std::size_t(dock)] = nullptr;
         if (occupant == requested) return;
@@ -127,9 +135,11 @@ void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::i
 }
 
 void PanelManager::closeAll() {
+    Tooltip::global().clear();
     for (int slot : kReferenceSlots) {
         if (Panel* open = table_[std::size_t(slot)]) open->onClose();
     }
+    setHudPopupMode(HudPanelBase::kPopupClosed);
     for (int slot : kReferenceSlots) {
         table_[std::size_t(slot)] = nullptr;
     }
@@ -165,12 +175,16 @@ void PanelManager::onLevelLoad(std::int32_t levelNumber) {
 }
 
 void PanelManager::update(std::int32_t milliseconds) {
+    retired_.reset();
+    if (!labelLatch) ShowAllItemLabels = altHeld;
+    UiBlinkTimer::instance().advance(milliseconds);
     static const int kOrder[] = {kPopupTextSlot, kCentreDockSlot, kLeftDockSlot,
                                  kRightDockSlot, kTownDialogSlot, kActiveEffectsSlot,
                                  kHudSlot,       kTargetNameSlot};
     for (int slot : kOrder) {
         if (Panel* panel = table_[std::size_t(slot)]) panel->update(milliseconds);
     }
+    if (keyCooldownMs > 0) keyCooldownMs -= milliseconds;
 }
 
 void PanelManager::layout() {
@@ -193,4 +207,43 @@ void PanelManager::rebuildHeroPanels() {
         table_[std::size_t(slot)] = nullptr;
     }
     setPanel(kPopupTextSlot, nullptr);
+    keyCooldownMs = 0;
+}
+
+void PanelManager::showHelp() {
+    closePopup(table_[kPopupTextSlot]);
+    setPanel(kPopupTextSlot, std::make_unique<HelpPanel>(marginX_, kDockY));
+    helpShown = true;
+}
+
+void PanelManager::showMessage(const std::string& text, std::int32_t durationMs,
+                               std::int32_t textColor) {
+    closePopup(table_[kPopupTextSlot]);
+    setPanel(kPopupTextSlot,
+             std::make_unique<MessagePanel>(marginX_, kDockY, text, durationMs, textColor));
+    helpShown = false;
+}
+
+void PanelManager::closePopup(const Panel* popup) {
+    if (!popup || owned_[kPopupTextSlot].get() != popup) return;
+    retired_ = std::move(owned_[kPopupTextSlot]);
+    table_[kPopupTextSlot] = nullptr;
+    helpShown = false;
+}
+
+void PanelManager::drawItemPopup(RenderContext* context) {
+    ::drawItemPopup(context);
+}
+
+void PanelManager::drawTooltip(RenderContext* context) {
+    Tooltip::global().draw(context);
+}
+
+std::int32_t PanelManager::hudPopupMode() const {
+    const auto* hud = dynamic_cast<const HudPanelBase*>(table_[kHudSlot]);
+    return hud ? hud->popupMode : HudPanelBase::kPopupClosed;
+}
+
+void PanelManager::setHudPopupMode(std::int32_t mode) {
+    if (auto* hud = dynamic_cast<HudPanelBase*>(table_[kHudSlot])) hud->popupMode = mode;
 }

@@ -5,27 +5,26 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/base/InputEvents.h"
 #include "app/base/Singletons.h"
 
 class Panel;
 class RenderContext;
-class ITM_BASE;
-
-// What the panels fill while they draw and the item popup and tooltip show afterwards; the HUD
-// view clears it at the start of every frame.
-struct PopupState {
-    const ITM_BASE* hoveredItem = nullptr;
-    std::int32_t anchorX = 0;
-    std::int32_t anchorY = 0;
-    std::int32_t flags = 0;
-    std::int32_t itemPopupMode = 18;
-    std::int32_t tooltipMode = -1;
-};
 
 // Makes the game's panel of an id (PanelId), or null for an id without a panel.
 using PanelMaker = std::function<std::unique_ptr<Panel>(std::int32_t id)>;
+
+// What the manager needs of the console's chat entry, installed by the console: while the
+// player types, keys go into the line; the shout keys say their line.
+class ChatEntry {
+  public:
+    virtual ~ChatEntry() = default;
+    virtual bool typing() const = 0;
+    virtual void type(const KeyEvent& event) = 0;
+    virtual void say(const std::string& line) = 0;
+};
 
 class PanelManager {
   public:
@@ -49,6 +48,8 @@ class PanelManager {
     // The y origins of the docked panels and popups, and of the HUD's coordinate space.
     static constexpr std::int32_t kDockY = 60;
     static constexpr std::int32_t kHudY = 120;
+    // How long the manager's own hotkeys rest after any key reached them.
+    static constexpr std::int32_t kKeyCooldownMs = 250;
 
     // Created on first use, deleted at exit.
     static PanelManager& instance();
@@ -98,16 +99,27 @@ class PanelManager {
     virtual void layout();
     // Recreates the hero-bound panels and empties the docks (a new game).
     virtual void rebuildHeroPanels();
-    void showHelp() { helpShown = true; }
+    // The help popup, or a notice shown for durationMs in a text colour, in place of the
+    // popup there.
+    void showHelp();
+    void showMessage(const std::string& text, std::int32_t durationMs, std::int32_t textColor);
+    // A popup's own way out (its close button, its time up): it leaves the table at once and
+    // is deleted once its call has returned.
+    void closePopup(const Panel* popup);
+    // The console's chat entry; null while there is none.
+    void setChatEntry(ChatEntry* chat) { chat_ = chat; }
 
-    // The item popup and the tooltip of the hovered thing, drawn from the popup state.
-    virtual void drawItemPopup(RenderContext*) {}
-    virtual void drawTooltip(RenderContext*) {}
+    // The item popup and the tooltip of the hovered thing.
+    virtual void drawItemPopup(RenderContext* context);
+    virtual void drawTooltip(RenderContext* context);
 
-    PopupState popup;
     bool paused = false;        // only the centre dock gets input while set
     bool panelsEnabled = true;  // the docked panels take input; cleared while the hero is dead
-    bool helpShown = false;
+    bool helpShown = false;     // the popup is the help of a new hero
+    bool labelLatch = false;    // CTRL holds the ground items' labels on
+    bool altHeld = false;       // the ALT key is down (the game container keeps it)
+    // Time left before the manager's own hotkeys react again; may run below 0.
+    std::int32_t keyCooldownMs = 0;
 
   protected:
     friend class singletons::Holder<PanelManager>;
@@ -116,10 +128,20 @@ class PanelManager {
   private:
     // Where layout puts the panel of an entry.
     void position(std::int32_t slot, Panel& panel) const;
+    // The keys of the shown automap: true when the key was the map's.
+    bool automapKey(const KeyEvent& event);
+    // The keys that belong to no panel.
+    void hotkey(const KeyEvent& event);
+    // The HUD's belt popup: 0 closed, 1 opened by the pointer, 2 by its key.
+    std::int32_t hudPopupMode() const;
+    void setHudPopupMode(std::int32_t mode);
 
     // The interface margin, (canvas width - 640) / 2, as of the last layout.
     std::int32_t marginX_ = 0;
     PanelMaker make_;
+    ChatEntry* chat_ = nullptr;
+    // A popup that closed itself, deleted at the next call that is not its own.
+    std::unique_ptr<Panel> retired_;
     std::array<std::unique_ptr<Panel>, kSlotCount> owned_;
     // The panel table: the owned panels and the docks' and open dialog's references.
     std::array<Panel*, kSlotCount> table_{};

@@ -17,6 +17,8 @@
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
+#include "ui/PanelDoubles.h"
+#include "ui/PanelManager.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
 
@@ -94,6 +96,21 @@ TEST_F(LevelEventServicesTest, TheRestartMarkerReachesTheRendererOfTheLevelInPla
 
     manager->clearLevel();
     ScreenOffsets::release();
+}
+
+TEST_F(LevelEventServicesTest, TheStartOfATownLoadGivesTheTownDialogsNewTalk) {
+    paneltest::Log log;
+    PanelManager& panels = PanelManager::instance();
+    panels.setPanel(PanelManager::kFirstTownDialogSlot,
+                    std::make_unique<paneltest::RecordingPanel>("barmaid", log));
+    auto level = std::make_unique<Level>(testsupport::makeGrid(testsupport::floorMap(10, 10)));
+    level->number = 2;
+    services.onLevelLoad(*level);
+    EXPECT_TRUE(log.empty());
+    level->number = 0;
+    services.onLevelLoad(*level);
+    EXPECT_EQ(log, paneltest::Log{"barmaid level"});
+    panels.setPanel(PanelManager::kFirstTownDialogSlot, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/HudView.h"
 #include "ui/PanelDoubles.h"
 #include "ui/PanelManager.h"
+#include "ui/PanelPopups.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ class RecordingPanels : public PanelManager {
   public:
     explicit RecordingPanels(std::vector<std::string>& log) : log_(log) {}
     void drawItemPopup(RenderContext*) override {
-        log_.push_back("item popup " + std::to_string(popup.itemPopupMode));
+        log_.push_back("item popup " + std::to_string(ItemPopupState::current().ownerPanelId));
     }
     void drawTooltip(RenderContext*) override {
-        log_.push_back("tooltip " + std::to_string(popup.tooltipMode));
+        log_.push_back("tooltip " + std::to_string(Tooltip::global().lineCount()));
     }
 
   private:
@@ -49,19 +50,25 @@ TEST(HudViewTest, PanelsAreDrawnInTheirOrderAndEmptyEntriesSkipped) {
     panels.openTownDialog(PanelManager::kFirstTownDialogSlot);
     log.clear();
     // The popup state of the previous frame.
-    panels.popup.itemPopupMode = 3;
-    panels.popup.tooltipMode = 7;
-    panels.popup.anchorX = 40;
-    panels.popup.flags = 1;
+    ItemPopupState& popup = ItemPopupState::current();
+    popup.ownerPanelId = 3;
+    popup.anchor = Rect{40, 50, 29, 29};
+    popup.explicitPrice = 100;
+    popup.inShopPage = true;
+    popup.shopOpen = true;
 
     HudView view(panels);
     view.draw(nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"effects", "target", "hud", "right", "left", "hud 2",
-                                             "dialog", "item popup 18", "centre", "tooltip -1",
+                                             "dialog", "item popup 18", "centre", "tooltip 0",
                                              "right alpha", "left alpha", "hud alpha"}));
-    EXPECT_EQ(panels.popup.anchorX, 0);
-    EXPECT_EQ(panels.popup.flags, 0);
-    EXPECT_EQ(panels.popup.hoveredItem, nullptr);
+    EXPECT_EQ(popup.anchor.x, 0);
+    EXPECT_EQ(popup.anchor.width, 0);
+    EXPECT_EQ(popup.explicitPrice, -1);
+    EXPECT_FALSE(popup.inShopPage);
+    EXPECT_EQ(popup.item, nullptr);
+    EXPECT_TRUE(popup.shopOpen) << "the shop's own flag outlives the frame";
+    popup.shopOpen = false;
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// The help popup's text.
+#include "ui/HelpText.h"
+
+namespace helptext {
+
+namespace {
+
+const char* const kLines[kLineCount] = {
+    "KEYBOARD SHORTCUTS",  // 0
+    "ESC:   DISPLAY MAIN MENU",
+    "TAB:   DISPLAY AUTO-MAP",
+    "SPACE:  HIDE ALL INFO SCREENS",
+    "ENTER:  WRITE TO CHAT",
+    "ALT:   HOLD ALT KEY TO SHOW DROPS, CTRL: LOCK ITEM TAGS",
+    "A:   OPEN PRIMARY SPEEDBOOK",
+    "S:   OPEN SECONDARY SPEEDBOOK",
+    "B:   OPEN SPELLBOOK",
+    "F:   OPEN SKILLBOOK",
+    "I:   OPEN INVENTORY SCREEN",  // 10
+    "C:   OPEN CHARACTER SCREEN",
+    "Q:   OPEN QUEST LOG",
+    "K:   OPEN CRAFTING PANEL",
+    "T:   OPEN TEAM INFORMATION",
+    "G:   OPEN GAME SETTINGS LOG",
+    "W:   SWAP WEAPON SET, ONLY WORKS OUT OF COMBAT",
+    "P:   GAME PAUSE",
+    "M:   MUSIC PAUSE/CONTINUE",
+    "~:   OPEN BELT",
+    "MOUSE WHEEL:  ZOOM GAME SCREEN",  // 20
+    "+ / -:   ZOOM AUTO-MAP",
+    "1-5:   USE BELT ITEM",
+    "F1-F8:   SET HOT KEY FOR SKILL OR SPELL",
+    "F9-F12:   QUICK CHAT MESSAGES",
+    "QUICK ITEM MOVEMENT THROUGH INVENTORIES:",  // 25
+    "HOLD CTRL AND CLICK AN ITEM IN YOUR BACKPACK",
+    "TO MOVE IT INTO THE OPEN STASH.",
+    "HOLD CTRL AND CLICK AN ITEM IN THE STASH",
+    "TO MOVE IT BACK INTO YOUR BACKPACK.",
+    " ",  // 30
+    "HOLD SHIFT AND CLICK A POTION OR A SCROLL",
+    "TO MOVE IT BETWEEN YOUR BACKPACK, THE OPEN",
+    "STASH AND YOUR BELT. IT JOINS A STACK OF",
+    "THE SAME KIND WHERE THERE IS ONE.",
+    " ",  // 35
+    "HOLD CTRL AND CLICK AN ITEM ON YOUR BELT",
+    "TO MOVE IT TO THE STASH PAGE NOW SHOWN.",
+    " ",
+    "RIGHT-CLICK A STACK OF TWO OR MORE TO TAKE",
+    "A NUMBER OF ITEMS OFF IT: TYPE THE NUMBER",  // 40
+    "AND PRESS ENTER, OR ESC TO LEAVE IT.",
+    " ",
+    "ITEMS THAT NEED NO ROOM STAY ON THE CURSOR",
+    "WHEN THE PLACE YOU CHOSE IS FULL.",
+    " ",  // 45
+    "MOVEMENT:",
+    "CLICK THE GROUND TO WALK THERE. HOLD THE",
+    "BUTTON DOWN AND YOUR HERO FOLLOWS THE POINTER.",
+    " ",
+    "COMBAT:",  // 50
+    "CLICK A MONSTER TO WALK UP TO IT AND ATTACK.",
+    "HOLD THE BUTTON TO KEEP ATTACKING IT.",
+    " ",
+    "AUTO-MAP",
+    "PRESS TAB TO SHOW THE MAP OF WHAT YOU HAVE",  // 55
+    "SEEN OF THIS LEVEL. THE ARROW KEYS MOVE IT,",
+    "+ AND - CHANGE ITS SCALE, SPACE OR TAB",
+    "HIDE IT AGAIN.",
+    " ",
+    "PICKING UP OBJECTS:",  // 60
+    "CLICK AN ITEM ON THE GROUND TO PICK IT UP.",
+    "HOLD ALT TO SEE THE NAMES OF ALL ITEMS",
+    "LYING AROUND, OR PRESS CTRL TO KEEP THEM",
+    "SHOWN. CLICK A NAME TO GO AND TAKE ITS ITEM.",
+    "POTIONS AND SCROLLS GO TO YOUR BELT FIRST.",
+    " ",
+    "GOLD:",
+    "GOLD YOU PICK UP JOINS THE GOLD IN YOUR",
+    "BACKPACK. SPEND IT AT THE MERCHANTS IN TOWN.",
+    " ",  // 70
+    "SPELLS:",
+    "YOUR HERO LEARNS SPELLS FROM BOOKS. A SPELL",
+    "COSTS MANA, AND MANY WAIT A WHILE BEFORE",
+    "THEY CAN BE CAST AGAIN. SCROLLS AND CHARGED",
+    "STAFFS CAST THEIR SPELL WITHOUT MANA.",
+    "SOME SPELLS DO NOT WORK IN TOWN.",
+    " ",
+    "USING THE SPEEDBOOK FOR SPELLS AND SKILLS:",
+    "PRESS A OR S, OR CLICK AN ACTION BUTTON, TO",
+    "OPEN THE SPEEDBOOK. THE SPELL OR SKILL YOU",  // 80
+    "PICK THERE GOES ON THAT BUTTON: THE LEFT ONE",
+    "ACTS ON A LEFT CLICK, THE RIGHT ONE ON A RIGHT.",
+    " ",
+    "SETTING SPELL HOTKEYS:",
+    "POINT AT A SPELL OR SKILL IN THE SPEEDBOOK",  // 85
+    "AND PRESS ONE OF THE KEYS F1 TO F8. THAT KEY",
+    "THEN PUTS IT ON THE ACTION BUTTON.",
+    " ",
+    "SPELL BOOKS:",
+    "READ A SPELL BOOK TO LEARN ITS SPELL OR TO",  // 90
+    "RAISE THE SPELL'S LEVEL.",
+};
+
+}  // namespace
+
+const char* line(std::int32_t n) {
+    return n >= 0 && n < kLineCount ? kLines[n] : nullptr;
+}
+
+bool isHeading(std::int32_t n) {
+    switch (n) {
+        case 0:
+        case 25:
+        case 46:
+        case 50:
+        case 54:
+        case 60:
+        case 67:
+        case 71:
+        case 78:
+        case 84:
+        case 89:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace helptext

@@ -1,0 +1,115 @@
+// The message popup's text, box, dragging, time and drawing.
+#include "ui/MessagePanel.h"
+
+#include <algorithm>
+
+#include "gfx/DrawPrimitives.h"
+#include "gfx/Font.h"
+#include "gfx/Image.h"
+#include "gfx/RenderContext.h"
+#include "render/base/ScreenOffsets.h"
+#include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
+#include "ui/PopupBox.h"
+
+namespace {
+
+constexpr std::int32_t kLineHeight = 24;
+
+bool onCanvas(std::int32_t x, std::int32_t y) {
+    return x >= 1 && x < ScreenOffsets::canvasWidth && y >= 1 && y < ScreenOffsets::canvasHeight;
+}
+
+}  // namespace
+
+MessageBoxGeometry& MessageBoxGeometry::shared() {
+    static MessageBoxGeometry geometry;
+    return geometry;
+}
+
+MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& text,
+                           std::int32_t durationMs, std::int32_t textColor)
+    : Panel(kNoPanel, x, y), textColor_(textColor), remainingMs_(durationMs) {
+    Font::wrapTextUpper(lines_, text, fonts::kSmall, kWrapWidth, ' ', false);
+    if (lines_.size() > std::size_t(kMaxLines)) lines_.resize(kMaxLines);
+    for (const std::string& line : lines_) {
+        widestLine_ = std::max(widestLine_, Font::textWidth(line, fonts::kSmall));
+    }
+    MessageBoxGeometry& place = MessageBoxGeometry::shared();
+    // A box the player dragged away stays there for the messages after it.
+    if (!onCanvas(place.centreX, place.centreY)) {
+        place.centreX = popupbox::startCentreX();
+        place.centreY = popupbox::startCentreY();
+    }
+    const std::int32_t width = widestLine_ + 64;
+    const std::int32_t height = kLineHeight * static_cast<std::int32_t>(lines_.size()) + 24;
+    place.box = Rect{place.centreX - width / 2, place.centreY - height / 2, width, height};
+    playInterfaceSound(66);
+}
+
+bool MessagePanel::onMouseDown(const MouseEvent& event) {
+    const Rect& box = MessageBoxGeometry::shared().box;
+    dragging_ = true;
+    dragFromX_ = -1;
+    dragFromY_ = -1;
+    if (popupbox::hits(popupbox::drawnCloseSquare(box), event, originX())) {
+        remainingMs_ = 0;
+        playInterfaceSound(65);
+        return true;
+    }
+    return popupbox::hits(popupbox::drawn(box), event, originX());
+}
+
+bool MessagePanel::onMouseMove(const MouseEvent& event) {
+    MessageBoxGeometry& place = MessageBoxGeometry::shared();
+    // A pointer that left the box in one step leaves the box behind.
+    if (!popupbox::hits(popupbox::drawn(place.box), event, originX())) return false;
+    if (dragging_ && dragFromX_ != -1) {
+        const std::int32_t dx = event.x - dragFromX_;
+        const std::int32_t dy = event.y - dragFromY_;
+        place.box.x += dx;
+        place.box.y += dy;
+        place.centreX += dx;
+        place.centreY += dy;
+    }
+    dragFromX_ = event.x;
+    dragFromY_ = event.y;
+    closeHovered_ =
+        popupbox::hits(popupbox::drawnCloseSquare(place.box), event, originX()) ? 0 : -1;
+    return true;
+}
+
+bool MessagePanel::onMouseUp() {
+    dragging_ = false;
+    return false;
+}
+
+void MessagePanel::update(std::int32_t elapsedMs) {
+    remainingMs_ -= elapsedMs;
+    if (remainingMs_ > 0) return;
+    if (PanelManager* panels = manager()) panels->closePopup(this);
+}
+
+void MessagePanel::render(RenderContext* context) {
+    const MessageBoxGeometry& place = MessageBoxGeometry::shared();
+    const Rect box = popupbox::drawn(place.box);
+    drawShade(box.x, box.y, box.width, box.height);
+    if (Image* picture = pictureOf(popupbox::kBoxPicture)) {
+        // The frame from the picture's four corners, a quarter of the box each.
+        const std::int32_t halfW = box.width / 2;
+        const std::int32_t halfH = box.height / 2;
+        const std::int32_t right = picture->width() - halfW;
+        const std::int32_t bottom = picture->height() - halfH;
+        picture->drawRegion(0, box.x, box.y, 0, 0, halfW, halfH, false);
+        picture->drawRegion(0, box.x + halfW, box.y, right, 0, halfW, halfH, false);
+        picture->drawRegion(0, box.x, box.y + halfH, 0, bottom, halfW, halfH, false);
+        picture->drawRegion(0, box.x + halfW, box.y + halfH, right, bottom, halfW, halfH, false);
+    }
+    if (!context) return;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        context->drawText(textColor_, place.centreX,
+                          box.y + 18 + kLineHeight * static_cast<std::int32_t>(i), lines_[i], true);
+    }
+    context->drawText(closeHovered_ == 0 ? 2 : 4, box.x + 2, box.y + 2, "X", false);
+    resetColor();
+}

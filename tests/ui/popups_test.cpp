@@ -1,0 +1,225 @@
+// The help and message popups: the help's text and scrolling, where both boxes stand and take
+// the pointer, the message's wrapping, its dragged place kept for the next message and its
+// time, and both as the panel manager's one popup.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/base/KeyCodes.h"
+#include "gfx/Font.h"
+#include "render/base/ScreenOffsets.h"
+#include "ui/HelpPanel.h"
+#include "ui/HelpText.h"
+#include "ui/MessagePanel.h"
+#include "ui/PanelManagerFixture.h"
+#include "ui/PopupBox.h"
+
+namespace {
+
+using paneltest::PanelManagerTest;
+
+MouseEvent pointer(std::int32_t x, std::int32_t y, std::int32_t button = 0) {
+    MouseEvent event;
+    event.x = x;
+    event.y = y;
+    event.button = button;
+    return event;
+}
+
+KeyEvent keyOf(std::int32_t code) {
+    KeyEvent event;
+    event.key = code;
+    return event;
+}
+
+TEST(HelpTextTest, TheKeyboardReferenceLeadsAndTheHeadingsStandWhereTheyShould) {
+    const char* const reference[][2] = {
+        {"0", "KEYBOARD SHORTCUTS"},
+        {"1", "ESC:   DISPLAY MAIN MENU"},
+        {"3", "SPACE:  HIDE ALL INFO SCREENS"},
+        {"5", "ALT:   HOLD ALT KEY TO SHOW DROPS, CTRL: LOCK ITEM TAGS"},
+        {"16", "W:   SWAP WEAPON SET, ONLY WORKS OUT OF COMBAT"},
+        {"19", "~:   OPEN BELT"},
+        {"20", "MOUSE WHEEL:  ZOOM GAME SCREEN"},
+        {"24", "F9-F12:   QUICK CHAT MESSAGES"},
+        {"25", "QUICK ITEM MOVEMENT THROUGH INVENTORIES:"},
+        {"46", "MOVEMENT:"},
+        {"54", "AUTO-MAP"},
+        {"78", "USING THE SPEEDBOOK FOR SPELLS AND SKILLS:"},
+        {"89", "SPELL BOOKS:"},
+    };
+    for (const auto& row : reference) {
+        EXPECT_STREQ(helptext::line(std::stoi(row[0])), row[1]);
+    }
+    std::vector<int> headings;
+    for (int n = 0; n < helptext::kLineCount; ++n) {
+        ASSERT_NE(helptext::line(n), nullptr);
+        EXPECT_NE(std::string(helptext::line(n)), "") << n << ": a blank line is one space";
+        if (helptext::isHeading(n)) headings.push_back(n);
+    }
+    EXPECT_EQ(headings, (std::vector<int>{0, 25, 46, 50, 54, 60, 67, 71, 78, 84, 89}));
+    // Every section after the first closes with a blank line.
+    for (int heading : {46, 50, 54, 60, 67, 71, 78, 84, 89}) {
+        EXPECT_STREQ(helptext::line(heading - 1), " ") << heading;
+    }
+    EXPECT_EQ(helptext::line(92), nullptr);
+    EXPECT_EQ(helptext::line(-1), nullptr);
+}
+
+class PopupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ScreenOffsets::setUp(800, 600, 800, 600);
+        MessageBoxGeometry::shared() = MessageBoxGeometry{};
+    }
+    void TearDown() override {
+        MessageBoxGeometry::shared() = MessageBoxGeometry{};
+        ScreenOffsets::release();
+    }
+};
+
+TEST_F(PopupTest, TheHelpScrollsWithinItsLinesByWheelAndArrows) {
+    HelpPanel help(80, 60);
+    EXPECT_EQ(help.firstLine(), 0);
+    EXPECT_TRUE(help.onMouseWheel(pointer(0, 0, 3)));
+    EXPECT_EQ(help.firstLine(), 0);
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(help.onMouseWheel(pointer(0, 0, 4)));
+    EXPECT_EQ(help.firstLine(), 77) << "the last page shows lines 77 to 91";
+    EXPECT_TRUE(help.onKeyDown(keyOf(keycode::Down)));
+    EXPECT_EQ(help.firstLine(), 77);
+    EXPECT_TRUE(help.onKeyDown(keyOf(keycode::Up)));
+    EXPECT_EQ(help.firstLine(), 76);
+    EXPECT_TRUE(help.onMouseWheel(pointer(0, 0, 3)));
+    EXPECT_EQ(help.firstLine(), 75);
+    EXPECT_FALSE(help.onMouseWheel(pointer(0, 0, 1)));
+    EXPECT_FALSE(help.onKeyDown(keyOf('a')));
+}
+
+TEST_F(PopupTest, TheHelpBoxStandsAboveTheMiddleAndTakesThePointerWhereItIsDrawn) {
+    // Without the box picture the help keeps a box of 460 x 300 around (400, 172), drawn 60
+    // rows lower; the pointer comes relative to (80, 0).
+    HelpPanel help(80, 60);
+    EXPECT_EQ(help.box().x, 170);
+    EXPECT_EQ(help.box().y, 22);
+    EXPECT_EQ(help.box().width, popupbox::kFallbackWidth);
+    EXPECT_EQ(help.box().height, popupbox::kFallbackHeight);
+    struct Case {
+        std::int32_t screenX, screenY;
+        bool taken, overClose;
+    } cases[] = {
+        {172, 84, true, true},     // the close square's corner as drawn
+        {183, 95, true, true},     // its last pixel
+        {184, 95, true, false},    // just past it, still in the box
+        {172, 24, false, false},   // where the box is stored, 60 rows above the drawing
+        {629, 381, true, false},   // the box's last pixel
+        {630, 381, false, false},  // past its right edge
+    };
+    for (const Case& c : cases) {
+        const MouseEvent at = pointer(c.screenX - 80, c.screenY);
+        EXPECT_EQ(help.onMouseMove(at), c.taken) << c.screenX << "," << c.screenY;
+        EXPECT_EQ(help.closeHovered(), c.overClose) << c.screenX << "," << c.screenY;
+    }
+}
+
+TEST_F(PopupTest, AMessageIsUpperCasedWrappedToTwelveLinesAndSizedByThem) {
+    MessagePanel gold(80, 60, "you do not have enough gold", 2500, 3);
+    ASSERT_EQ(gold.lines(), (std::vector<std::string>{"YOU DO NOT HAVE ENOUGH GOLD"}));
+    const Rect& box = MessageBoxGeometry::shared().box;
+    const std::int32_t width = Font::textWidth("YOU DO NOT HAVE ENOUGH GOLD", 0) + 64;
+    EXPECT_EQ(box.width, width);
+    EXPECT_EQ(box.height, 48);
+    EXPECT_EQ(box.x, 400 - width / 2);
+    EXPECT_EQ(box.y, 172 - 24);
+
+    std::string longText;
+    for (int i = 0; i < 400; ++i) longText += "stack ";
+    MessagePanel tall(80, 60, longText, 2500, 0);
+    EXPECT_EQ(tall.lines().size(), 12u);
+    EXPECT_EQ(MessageBoxGeometry::shared().box.height, 312);
+    for (const std::string& line : tall.lines()) {
+        EXPECT_LE(Font::textWidth(line, 0),
+                  MessagePanel::kWrapWidth + Font::textWidth("STACK ", 0));
+    }
+}
+
+TEST_F(PopupTest, ADraggedMessageBoxStaysWhereItWasLeftForTheNextMessage) {
+    MessagePanel first(80, 60, "crafting is not yet available", 3333, 0);
+    const Rect start = MessageBoxGeometry::shared().box;
+    const std::int32_t inX = start.x + 30 - 80, inY = start.y + 60 + 20;
+    EXPECT_TRUE(first.onMouseDown(pointer(inX, inY, 1)));
+    EXPECT_TRUE(first.onMouseMove(pointer(inX, inY, 1)));
+    EXPECT_TRUE(first.onMouseMove(pointer(inX + 10, inY + 5, 1)));
+    EXPECT_FALSE(first.onMouseUp());
+    EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
+    EXPECT_EQ(MessageBoxGeometry::shared().box.y, start.y + 5);
+    // Motion without the button held moves nothing.
+    EXPECT_TRUE(first.onMouseMove(pointer(inX + 20, inY + 10)));
+    EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
+
+    // A pointer that leaves the box in one step leaves the box behind.
+    EXPECT_TRUE(first.onMouseDown(pointer(inX + 20, inY + 10, 1)));
+    EXPECT_TRUE(first.onMouseMove(pointer(inX + 20, inY + 10, 1)));
+    EXPECT_FALSE(first.onMouseMove(pointer(inX + 20, inY + 200, 1)));
+    EXPECT_EQ(MessageBoxGeometry::shared().box.y, start.y + 5);
+
+    MessagePanel next(80, 60, "crafting is not yet available", 3333, 0);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400 + 10);
+    EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
+
+    // A centre dragged off the canvas is forgotten.
+    MessageBoxGeometry::shared().centreX = 800;
+    MessagePanel third(80, 60, "x", 10, 0);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
+}
+
+using PopupSlotTest = PanelManagerTest;
+
+TEST_F(PopupSlotTest, OnePopupAtATimeClosedByItsOwnInputOrItsTime) {
+    MessageBoxGeometry::shared() = MessageBoxGeometry{};
+    panels->showHelp();
+    auto* help = dynamic_cast<HelpPanel*>(panels->panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->originX(), 80);
+    EXPECT_EQ(help->originY(), 60);
+    EXPECT_TRUE(panels->helpShown);
+    // Scrolling keys are the help's; ESC closes it.
+    EXPECT_TRUE(panels->onKeyDown(key(keycode::Down)));
+    EXPECT_EQ(help->firstLine(), 1);
+    EXPECT_TRUE(panels->onKeyDown(key(27)));
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+    EXPECT_FALSE(panels->helpShown);
+
+    // A press on the drawn close square closes it; a press in the box is taken.
+    panels->showHelp();
+    EXPECT_TRUE(panels->onMouseDown(at(400, 200)));
+    EXPECT_NE(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+    EXPECT_TRUE(panels->onMouseDown(at(175, 88)));
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+
+    // A message replaces whatever popup is up.
+    panels->showHelp();
+    panels->showMessage("you do not have enough gold", 2500, 0);
+    auto* message = dynamic_cast<MessagePanel*>(panels->panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(panels->helpShown);
+    EXPECT_FALSE(panels->onKeyDown(key(27))) << "a message takes no keys";
+    panels->update(2499);
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), message);
+    panels->update(1);
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+
+    // A message of no time closes at the next frame; its close square at once.
+    panels->showMessage("gone", 0, 0);
+    panels->update(16);
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+    panels->showMessage("click me away", 60000, 0);
+    const Rect& box = MessageBoxGeometry::shared().box;
+    EXPECT_TRUE(panels->onMouseDown(at(box.x + 4, box.y + 60 + 4)));
+    EXPECT_FALSE(panels->onMouseUp(at(0, 0)));
+    panels->update(16);
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+}
+
+}  // namespace
