@@ -77,7 +77,9 @@ void Monster::loadGraphics() {
 void Monster::placeOnLevel(Level& level) {
     level_ = &level;
     grid_ = &level.grid();
-    world_ = level.world();
+    // A level built from its map owns its world; a world made beside a bare grid is the
+    // current one.
+    world_ = level.world() ? level.world() : CurrentWorld::instance().world;
     loadGraphics();
     if ((flags & (kDead | kPlaced)) || mode == kDeathMode) return;
     const bool wasActive = (flags & kActive) != 0;
