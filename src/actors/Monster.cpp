@@ -411,6 +411,15 @@ bool Monster::isAdjacentToTarget() const {
     return target && tileDistance(location, targetNearerCell()) == 1;
 }
 
+MapHero* Monster::hero() const {
+    if (level_ && level_->hero()) return level_->hero();
+    return world_ ? world_->hero() : nullptr;
+}
+
+std::int32_t Monster::roll(std::int32_t n) {
+    return crt::rand() % n;
+}
+
 std::int32_t Monster::goalDistance() const {
     return tileDistance(location, goalCell);
 }

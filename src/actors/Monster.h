@@ -158,6 +158,10 @@ class Monster : public MapMonster {
     std::int32_t lightAtCell() const;
     bool cellHasSight(std::uint8_t flag) const;
     bool inMode(std::int32_t m) const { return mode == m; }
+    // The hero of its level, whose quests its death may move on; null without one.
+    MapHero* hero() const;
+    // One draw of the game's generator below n.
+    static std::int32_t roll(std::int32_t n);
 
     // Its stats from the tables.
     actors::MonsterStatSource statSource() const;
