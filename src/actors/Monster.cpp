@@ -130,7 +130,9 @@ void Monster::placeOnLevel(Level& level) {
     maxLife = rollHitPoints();
     life = maxLife;
     const std::int32_t walkMs = std::max(1, durationOf(kWalkMode));
-    walkSpeed = (static_cast<float>(1000 / walkMs) * 64.0f) / 1100.0f;
+    // Steps per second in real division: whole steps would stop every monster whose walk takes
+    // longer than a second.
+    walkSpeed = (1000.0f / static_cast<float>(walkMs) * 64.0f) / 1100.0f;
     if (hasAbility(actors::ability::Haste)) {
         static const float kHaste[4] = {1.33f, 1.66f, 2.0f, 2.33f};
         walkSpeed *= kHaste[difficulty()];
