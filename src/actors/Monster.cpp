@@ -101,6 +101,8 @@ void Monster::placeOnLevel(Level& level) {
         }
     } else if (special >= 1 && special <= 128) {
         kindFlags |= actors::kindflag::Champion;
+    } else if (wasActive && special >= 129 && special <= 131) {
+        // Back on a level it was on before: its pack's abilities are already drawn.
     } else if (special == 129) {
         kindFlags |= actors::kindflag::EnchantedPack;
         static const std::uint32_t kElements[3] = {actors::ability::FireEnchanted,
@@ -288,7 +290,7 @@ void Monster::decide() {
     } else if ((flags & kAlerted) && tileDistance(goalCell, location) != 1) {
         if (searchLastSeen()) return;
     }
-    if (aggroTimer <= 0 && target) forgetTarget();
+    if (aggroTimer <= 0) forgetTarget();
     idleFor(standMs);
 }
 

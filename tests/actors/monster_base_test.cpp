@@ -280,6 +280,24 @@ TEST_F(MonsterLifeTest, AStepIntoATakenCellFailsAndTheMonsterStands) {
     EXPECT_EQ(m->cell(), (TilePoint{6, 6}));
 }
 
+TEST_F(MonsterLifeTest, APackMonsterPlacedAgainKeepsTheOneEnchantmentItDrew) {
+    const std::uint32_t elements = actors::ability::FireEnchanted |
+                                   actors::ability::LightningEnchanted |
+                                   actors::ability::ArcaneEnchanted;
+    auto* m = new Monster(0, {6, 6});
+    m->params[2] = 129;
+    world->add(World::kBind, m);
+    const std::uint32_t drawn = m->abilities & elements;
+    ASSERT_NE(drawn, 0u);
+    EXPECT_EQ(drawn & (drawn - 1), 0u);
+    EXPECT_EQ(m->kindFlags, actors::kindflag::EnchantedPack);
+    for (int visit = 0; visit < 4; ++visit) {
+        m->leaveLevel(level->lights());
+        m->placeOnLevel(*level);
+        EXPECT_EQ(m->abilities & elements, drawn);
+    }
+}
+
 TEST_F(MonsterLifeTest, MonsterPowerRerollsOnlyAnUnhurtMonsterWithoutATarget) {
     Monster* m = place(0, {6, 6});
     m->setPower(5);
