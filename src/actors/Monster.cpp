@@ -308,6 +308,16 @@ void Monster::forgetTarget() {
 void Monster::takeTarget(HitTarget* t) {
     target = t;
     targetRefValue = t ? t->targetRef() : EntityRef{0, -1, false};
+    // A target that does not name itself (the hero) is known by the key it is registered
+    // under, looked up once here rather than at every question about it.
+    if (t && targetRefValue.kind == 0 && world_) {
+        for (const auto& entry : world_->targets()) {
+            if (entry.second == t) {
+                targetRefValue = {entry.first.kind, entry.first.id, false};
+                break;
+            }
+        }
+    }
 }
 
 bool Monster::tryMelee(std::int32_t& standMs) {

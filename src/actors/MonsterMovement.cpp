@@ -109,8 +109,7 @@ bool Monster::startStep() {
 void Monster::onRushBlocked(TilePoint blocking) {
     state &= ~kRushing;
     HitTarget* there = world_ ? world_->targetAtCell(blocking) : nullptr;
-    if (there && target && there->targetRef().kind == targetRefValue.kind &&
-        there->targetRef().id == targetRefValue.id) {
+    if (there && there == target) {
         startMelee();
     } else if (!there) {
         reactToHit(location);

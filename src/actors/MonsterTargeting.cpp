@@ -14,14 +14,8 @@
 
 bool Monster::hasLiveTarget() const {
     if (!target || !world_) return false;
-    bool registered = false;
-    for (const auto& entry : world_->targets()) {
-        if (entry.second == target) {
-            registered = true;
-            break;
-        }
-    }
-    return registered && !target->hasEffect19();
+    const auto it = world_->targets().find(EntityKey(targetRefValue));
+    return it != world_->targets().end() && it->second == target && !target->hasEffect19();
 }
 
 bool Monster::senseTarget() {

@@ -56,10 +56,10 @@ bool ScavengerMonster::trackTarget() {
 
 bool ScavengerMonster::hasLiveTarget() const {
     if (!target || !world_) return false;
+    const EntityKey key(targetRefValue);
     for (const auto* map : {&world_->targets(), &world_->occupants()}) {
-        for (const auto& entry : *map) {
-            if (entry.second == target) return true;
-        }
+        const auto it = map->find(key);
+        if (it != map->end() && it->second == target) return true;
     }
     return false;
 }

@@ -298,6 +298,28 @@ TEST_F(MonsterLifeTest, APackMonsterPlacedAgainKeepsTheOneEnchantmentItDrew) {
     }
 }
 
+TEST_F(MonsterLifeTest, ARushRunsStraightAndEndsInABlowOnItsTargetOrAsIfHit) {
+    Monster* m = place(0, {10, 14});
+    m->takeTarget(world->hero());
+    ASSERT_TRUE(m->startRush({10, 10}));
+    EXPECT_NE(m->state & Monster::kRushing, 0u);
+    ASSERT_EQ(m->commands.size(), 1u);
+    m->runAiFrame();
+    EXPECT_EQ(m->location, (TilePoint{10, 13}));
+    ASSERT_EQ(m->commands.size(), 1u);  // the next straight step is queued at once
+    EXPECT_EQ(m->commands.front().cellY, 12);
+
+    world->refreshCellTargets(false);
+    m->flags &= ~Monster::kMoving;
+    m->onRushBlocked({10, 10});
+    EXPECT_EQ(m->state & Monster::kRushing, 0u);
+    EXPECT_EQ(m->mode, Monster::kAttackMode);
+
+    m->state = Monster::kRushing;
+    m->onRushBlocked({10, 12});
+    EXPECT_EQ(m->mode, Monster::kHitMode);
+}
+
 TEST_F(MonsterLifeTest, MonsterPowerRerollsOnlyAnUnhurtMonsterWithoutATarget) {
     Monster* m = place(0, {6, 6});
     m->setPower(5);
