@@ -214,7 +214,11 @@ class Monster : public MapMonster {
     // HitTarget
     bool takeHit(const HitRecord& hit) override;
     std::uint32_t targetCategory() const override;
-    TilePoint previousCell() const override { return nextCell; }
+    // The other of the two cells it touches while it steps, so that the world's target map
+    // holds both: the one it enters until half of the step, then the one it left.
+    TilePoint previousCell() const override {
+        return (flags & (kDead | kSettled)) ? nextCell : location;
+    }
     bool targetFlags() const override { return (flags & kMoving) != 0; }
     bool isDead() const override { return false; }
     void onAreaEvent(std::int32_t& kind, std::int32_t& eventFlags, std::int32_t& a,

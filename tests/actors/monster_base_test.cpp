@@ -254,6 +254,9 @@ TEST_F(MonsterLifeTest, EveryFacingsStepLandsOnTheNextCellsCentre) {
         ASSERT_TRUE(m->startStep());
         EXPECT_EQ(m->mode, Monster::kWalkMode);
         EXPECT_EQ(m->cell(), (TilePoint{6, 6}));  // sorted with the cell it leaves
+        world->refreshCellTargets(false);
+        EXPECT_EQ(world->targetAtCell(m->stepCell), m);  // and hit on both
+        EXPECT_EQ(world->targetAtCell({6, 6}), m);
         EXPECT_FALSE(level->grid().isCellFree(m->stepCell.x, m->stepCell.y, kCellSolid));
         EXPECT_TRUE(level->grid().isCellFree(6, 6, kCellSolid));
         for (int i = 0; i < 200 && (m->flags & Monster::kMoving); ++i) m->moveStep(10);
