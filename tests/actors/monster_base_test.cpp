@@ -197,6 +197,45 @@ TEST_F(MonsterLifeTest, TrackingAlertsOnceWakesNeighboursAndForgetsALostTarget) 
     EXPECT_EQ(m->actionTimer, 1000);
 }
 
+// A hero in hiding at a cell.
+class HidingTarget : public HitTarget {
+  public:
+    bool takeHit(const HitRecord&) override { return false; }
+    std::uint32_t targetCategory() const override { return 0x20; }
+    TilePoint cell() const override { return at; }
+    bool isDead() const override { return false; }
+    bool hasEffect19() const override { return hiding; }
+    void breakEffect19Quietly() override { hiding = false; }
+    TilePoint at;
+    bool hiding = true;
+};
+
+TEST_F(MonsterLifeTest, AHidingHeroIsNoticedOnlyCloseByInFrontAndThenStopsHiding) {
+    Monster* m = place(0, {10, 13});
+    HidingTarget hero;
+    hero.at = {10, 12};  // direction 3 from the monster
+    struct Case {
+        std::int32_t facing, roll;
+        bool notices;
+    };
+    // At one cell the chance is 1 percent: draws of 0 and 1 pass, 2 fails.
+    const Case cases[] = {{3, 0, true},  {2, 1, true},  {4, 0, true},
+                          {3, 2, false}, {7, 0, false}, {5, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.facing * 100 + c.roll);
+        hero.hiding = true;
+        m->facing = c.facing;
+        crt::ScriptedDraws draws({c.roll});
+        EXPECT_EQ(m->noticesTarget(hero), c.notices);
+        EXPECT_EQ(hero.hiding, !c.notices);
+    }
+    hero.at = {10, 4};  // too far to notice at all
+    m->facing = 3;
+    EXPECT_FALSE(m->noticesTarget(hero));
+    hero.hiding = false;
+    EXPECT_TRUE(m->noticesTarget(hero));
+}
+
 TEST_F(MonsterLifeTest, AWakeUpEventAlertsAMonsterNearTheGivenCell) {
     Monster* m = place(0, {10, 12});
     std::int32_t kind = 7, flags = 8, a = 10, b = 11;
