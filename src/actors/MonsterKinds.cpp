@@ -2,7 +2,17 @@
 // over its row; a kind without a row is made as the base monster.
 #include "actors/MonsterKinds.h"
 
+#include "actors/FallenMonster.h"
+#include "actors/FiendMonster.h"
+#include "actors/HiddenMonster.h"
 #include "actors/Monster.h"
+#include "actors/OverlordMonster.h"
+#include "actors/QuestMonsters.h"
+#include "actors/ScavengerMonster.h"
+#include "actors/SkeletonArcherMonster.h"
+#include "actors/SkeletonKingMonster.h"
+#include "actors/SkeletonMonster.h"
+#include "actors/ZombieMonster.h"
 #include "world/EntityFactory.h"
 
 namespace actors {
@@ -20,26 +30,26 @@ struct MonsterRow {
 };
 
 const MonsterRow kMonsterRows[] = {
-    {MonsterClass::Zombie, makeMonster<Monster>},
-    {MonsterClass::Fallen, makeMonster<Monster>},
-    {MonsterClass::Skeleton, makeMonster<Monster>},
-    {MonsterClass::SkeletonArcher, makeMonster<Monster>},
-    {MonsterClass::Scavenger, makeMonster<Monster>},
-    {MonsterClass::Fiend, makeMonster<Monster>},
-    {MonsterClass::Hidden, makeMonster<Monster>},
+    {MonsterClass::Zombie, makeMonster<ZombieMonster>},
+    {MonsterClass::Fallen, makeMonster<FallenMonster>},
+    {MonsterClass::Skeleton, makeMonster<SkeletonMonster>},
+    {MonsterClass::SkeletonArcher, makeMonster<SkeletonArcherMonster>},
+    {MonsterClass::Scavenger, makeMonster<ScavengerMonster>},
+    {MonsterClass::Fiend, makeMonster<FiendMonster>},
+    {MonsterClass::Hidden, makeMonster<HiddenMonster>},
     {MonsterClass::FleshClan, makeMonster<Monster>},
     {MonsterClass::FleshClanArcher, makeMonster<Monster>},
-    {MonsterClass::Overlord, makeMonster<Monster>},
+    {MonsterClass::Overlord, makeMonster<OverlordMonster>},
     {MonsterClass::Wyrm, makeMonster<Monster>},
     {MonsterClass::AiKind15, makeMonster<Monster>},
     // The summoner's golem; the base monster has no place for its owner yet.
     {MonsterClass::Golem, makeMonster<Monster>},
-    {MonsterClass::AiKind24, makeMonster<Monster>},
-    {MonsterClass::Butcher, makeMonster<Monster>},
+    {MonsterClass::AiKind24, makeMonster<AiKind24Monster>},
+    {MonsterClass::Butcher, makeMonster<ButcherMonster>},
     {MonsterClass::Snotspil, makeMonster<Monster>},
     {MonsterClass::Gharbad, makeMonster<Monster>},
     {MonsterClass::Warmaggot, makeMonster<Monster>},
-    {MonsterClass::SkeletonKing, makeMonster<Monster>},
+    {MonsterClass::SkeletonKing, makeMonster<SkeletonKingMonster>},
 };
 
 }  // namespace

@@ -56,6 +56,8 @@ class Level {
     World* world() { return world_.get(); }
 
     PathFinder* pathFinder() { return pathFinder_.get(); }
+    // A level made from a grid alone gets its path finder here (made once).
+    void createPathFinder();
     LevelEventManager* events() { return events_.get(); }
     LevelServices& services();
     MapHero* hero() const { return hero_; }

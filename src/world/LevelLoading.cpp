@@ -36,6 +36,10 @@ LevelServices& Level::services() {
     return services_ ? *services_ : LevelServices::defaults();
 }
 
+void Level::createPathFinder() {
+    if (!pathFinder_) pathFinder_ = {new PathFinder(*grid_), [](PathFinder* p) { delete p; }};
+}
+
 Level::Level(LevelMap& map, std::int32_t levelDifficulty, std::int32_t levelNumber,
              std::uint32_t value, LevelServices* levelServices)
     : number(levelNumber),

@@ -101,7 +101,7 @@ TEST_F(PlayLevelSceneTest, EntitiesComeFromTheVisibleListsWithTheirDrawState) {
     stone->slowTimer = 5;
     stone->lightSlot = 3;
     auto* dead = new RecordingMonster(1, {9, 9});
-    dead->life = 0;
+    dead->flags |= Monster::kDead;
     auto* chest = new RecordingObject({7, 7}, 41);
     auto* towner = new RecordingTowner({11, 11}, 1);
     auto* missile = new RecordingMissile({10, 9});

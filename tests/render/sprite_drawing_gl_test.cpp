@@ -106,11 +106,20 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
 
     const TilePoint monsterCell{10, 14}, effectCell{12, 12}, portalCell{14, 10};
     const int perDirection = monsterGfx->framesPerDirection(mg::StandCode);
-    Monster monster(0, monsterCell);
-    monster.sheet = stand;
-    monster.frame = perDirection * 2 + 3;
-    monster.pixelX = centre(10, 14).first - monsterGfx->anchorX(mg::StandCode);
-    monster.pixelY = centre(10, 14).second - monsterGfx->anchorY(mg::StandCode);
+    // The kit's graphics kind 0 in its plain colours, standing and facing direction 2.
+    struct PlainMonster : Monster {
+        using Monster::Monster;
+        ImageSheet* plain = nullptr;
+        ImageSheet* texture() const override { return plain; }
+    };
+    PlainMonster monster(0, monsterCell);
+    monster.plain = stand;
+    monster.setGraphics(monsterGfx);
+    monster.mode = Monster::kStandMode;
+    monster.facing = 2;
+    monster.frame = 3;
+    monster.pixelX = centre(10, 14).first;
+    monster.pixelY = centre(10, 14).second;
 
     MapEffect effect;
     effect.graphics = effectGfx;

@@ -67,12 +67,17 @@ class RecordingMonster : public Monster {
         ++hitsTaken;
         return acceptsHits;
     }
+    // The family bits a test gives it, 0 by default.
+    std::uint32_t targetCategory() const override { return familyBits; }
+    bool acceptsTarget(HitTarget&) const override { return accepts; }
 
     std::vector<std::int32_t> updates;
     std::vector<std::int32_t> areaEvents;
     int powerCalls = 0;
     int placements = 0;
     int hitsTaken = 0;
+    std::uint32_t familyBits = 0;
+    bool accepts = true;
     bool acceptsHits = true;
     bool hit = true;
     std::int32_t distance = 1024;

@@ -156,7 +156,7 @@ TEST_F(WorldContainerTest, TargetsAndOccupantsAreKeptOncePerKey) {
     world->refreshCellTargets(false);
     EXPECT_EQ(world->targetAtCell({4, 4}), monster);
     // While it moves it stands on two cells.
-    monster->moving = true;
+    monster->flags |= Monster::kMoving;
     monster->nextCell = {5, 4};
     world->refreshCellTargets(false);
     EXPECT_EQ(world->targetAtCell({5, 4}), monster);

@@ -27,7 +27,7 @@ TEST_F(WorldQueriesTest, TheHighestKindUnderThePointerWins) {
     EXPECT_EQ(result, monster->entityRef());
 
     // A dead monster is never picked; the item then beats the chest.
-    monster->life = 0;
+    monster->flags |= Monster::kDead;
     EXPECT_EQ(world->pickEntitiesAt(result, 0, 0), 2);
     EXPECT_EQ(result, item->entityRef());
     chest->hit = false;
@@ -75,7 +75,7 @@ TEST_F(WorldQueriesTest, ItemsArePickedByTheirLabelsWhileAllLabelsShow) {
 
 TEST_F(WorldQueriesTest, FindEntityCellByKind) {
     auto* monster = new RecordingMonster(1, {5, 5});
-    monster->moving = true;
+    monster->flags |= Monster::kMoving;
     monster->nextCell = {6, 5};
     world->add(0, monster);
     auto* portal = new RecordingPortal;
@@ -220,6 +220,7 @@ TEST_F(WorldQueriesTest, NearestPlayerAndTouches) {
     EXPECT_EQ(world->findNearestPlayer(nullptr, {10, 11}, 0), nullptr);
     EXPECT_EQ(world->findNearestPlayer(nullptr, {12, 11}, 2), &hero.presence);
     RecordingMonster picky(1, {1, 1});
+    picky.accepts = false;
     EXPECT_EQ(world->findNearestPlayer(&picky, {10, 10}, 3), nullptr);
     world->unregisterTarget(hero.presence.entityRef());
     EXPECT_EQ(world->findNearestPlayer(nullptr, {10, 10}, 3), nullptr);

@@ -135,7 +135,7 @@ TEST_F(WorldUpdateTest, MonstersAreVisibleDimOrDeadByTheirCellsSight) {
     auto* dead = new RecordingMonster(1, {6, 6});
     auto* hidden = new RecordingMonster(1, {7, 7});
     auto* outside = new RecordingMonster(1, {8, 8});
-    dead->life = 0;
+    dead->flags |= Monster::kDead;
     hidden->flags |= Monster::kHidden;
     for (Monster* m :
          {static_cast<Monster*>(seen), static_cast<Monster*>(dim), static_cast<Monster*>(dead),
@@ -247,7 +247,7 @@ TEST_F(WorldUpdateTest, AreaEventsReachCellsOrMonstersOnTheSquare) {
     EXPECT_EQ(near->areaEvents, (std::vector<std::int32_t>{7}));
     EXPECT_EQ(centre->areaEvents.size(), 1u);
     // Any other type reaches every monster standing on the square.
-    far->life = 0;
+    far->flags |= Monster::kDead;
     world->queueAreaEvent({7, 6}, 2, 3, 0, 0, 0);
     world->drainAreaEvents();
     EXPECT_EQ(centre->areaEvents.back(), 3);
