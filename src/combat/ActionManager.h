@@ -78,9 +78,9 @@ class ActionManager {
                        const HitRecord& magic, std::int32_t count, float speed,
                        std::int32_t pierce);
     bool shootGuidedArrow(TilePoint from, TilePoint target, const HitRecord& physical,
-                          const HitRecord& fire, const HitRecord& lightning,
-                          const HitRecord& cold, const HitRecord& magic, std::int32_t range,
-                          float speed, std::uint32_t excludeMask, std::int32_t pierce);
+                          const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
+                          const HitRecord& magic, std::int32_t range, float speed,
+                          std::uint32_t excludeMask, std::int32_t pierce);
     bool shootArrow(const HitRecord& hit, TilePoint from, TilePoint target, double directFactor,
                     double blastFactor, float speed);
     bool launchBolt(TilePoint target, const HitRecord& hit, TilePoint from, std::int32_t range,

@@ -29,21 +29,21 @@ struct KindLook {
 };
 
 constexpr KindLook kBoltLooks[] = {
-    {0, RowRule::By16, 0, 4, kGreen, false},        {6, RowRule::By8, 0, 6, kBlue, false},
-    {9, RowRule::By16, 0, 6, kWhite, false},        {12, RowRule::Fixed, 1, 6, kWhite, true},
-    {13, RowRule::Fixed, 0, 7, kRed, false},        {15, RowRule::By16, 0, 8, kBlue, false},
-    {19, RowRule::Fixed, 2, 5, kWhite, false},      {20, RowRule::By8, 0, 5, kOrange, false},
-    {23, RowRule::Fixed, 0, 7, kPurple, false},     {27, RowRule::Fixed, 0, 7, kBlue, false},
+    {0, RowRule::By16, 0, 4, kGreen, false},         {6, RowRule::By8, 0, 6, kBlue, false},
+    {9, RowRule::By16, 0, 6, kWhite, false},         {12, RowRule::Fixed, 1, 6, kWhite, true},
+    {13, RowRule::Fixed, 0, 7, kRed, false},         {15, RowRule::By16, 0, 8, kBlue, false},
+    {19, RowRule::Fixed, 2, 5, kWhite, false},       {20, RowRule::By8, 0, 5, kOrange, false},
+    {23, RowRule::Fixed, 0, 7, kPurple, false},      {27, RowRule::Fixed, 0, 7, kBlue, false},
     {28, RowRule::Fixed, 0, 7, kLightYellow, false}, {29, RowRule::Fixed, 0, 7, kRed, false},
-    {32, RowRule::By8, 0, 5, kWhite, false},        {38, RowRule::By16, 0, 8, kWhite, false},
-    {39, RowRule::By16, 0, 8, kOrange, false},      {40, RowRule::By16, 0, 8, kRed, false},
-    {41, RowRule::By16, 0, 8, kLightYellow, false}, {44, RowRule::By16, 0, 4, kLightCyan, false},
+    {32, RowRule::By8, 0, 5, kWhite, false},         {38, RowRule::By16, 0, 8, kWhite, false},
+    {39, RowRule::By16, 0, 8, kOrange, false},       {40, RowRule::By16, 0, 8, kRed, false},
+    {41, RowRule::By16, 0, 8, kLightYellow, false},  {44, RowRule::By16, 0, 4, kLightCyan, false},
     {48, RowRule::By16, 0, 8, kLightCyan, false},
 };
 
 constexpr KindLook kWaveLooks[] = {
-    {12, RowRule::Fixed, 1, 6, kRed, false},   {17, RowRule::Fixed, 0, 0, kWhite, false},
-    {19, RowRule::Fixed, 2, 6, kWhite, false}, {23, RowRule::Fixed, 0, 6, kWhite, false},
+    {12, RowRule::Fixed, 1, 6, kRed, false},       {17, RowRule::Fixed, 0, 0, kWhite, false},
+    {19, RowRule::Fixed, 2, 6, kWhite, false},     {23, RowRule::Fixed, 0, 6, kWhite, false},
     {47, RowRule::Fixed, 0, 6, kLightCyan, false},
 };
 
@@ -98,9 +98,9 @@ MapEffect* newAcidPool(Level& level, TilePoint cell, const HitRecord& record,
     return pool;
 }
 
-BoltMissile::BoltMissile(Level& lvl, std::int32_t missileKind, TilePoint c,
-                         const HitRecord& record, const HitRecord& blast, double flightAngle,
-                         double flightRange, double flightSpeed) {
+BoltMissile::BoltMissile(Level& lvl, std::int32_t missileKind, TilePoint c, const HitRecord& record,
+                         const HitRecord& blast, double flightAngle, double flightRange,
+                         double flightSpeed) {
     init(lvl, missileKind, c, record, flightAngle, flightRange, flightSpeed);
     directHit = record;
     blastHit = blast;
@@ -135,9 +135,9 @@ void BoltMissile::impact() {
     leaveEffect(new AnimatedEffect(effectKind, currentCell, *level, blastHit));
 }
 
-WaveMissile::WaveMissile(Level& lvl, std::int32_t missileKind, TilePoint c,
-                         const HitRecord& record, double flightAngle, double flightRange,
-                         double flightSpeed, std::int32_t interval)
+WaveMissile::WaveMissile(Level& lvl, std::int32_t missileKind, TilePoint c, const HitRecord& record,
+                         double flightAngle, double flightRange, double flightSpeed,
+                         std::int32_t interval)
     : strikeInterval(interval) {
     init(lvl, missileKind, c, record, flightAngle, flightRange, flightSpeed);
     hitCopy = record;
@@ -183,8 +183,8 @@ void WaveMissile::impact() {
 }
 
 FallingMissile::FallingMissile(Level& lvl, std::int32_t missileKind, TilePoint landing,
-                               const HitRecord& landHit, const HitRecord& blast,
-                               double fallHeight, double flightSpeed)
+                               const HitRecord& landHit, const HitRecord& blast, double fallHeight,
+                               double flightSpeed)
     : landingHit(landHit), blastHit(blast) {
     init(lvl, missileKind, landing, landHit, 0, fallHeight, flightSpeed);
     const std::int32_t lx = cellCentreX(landing);
@@ -192,8 +192,8 @@ FallingMissile::FallingMissile(Level& lvl, std::int32_t missileKind, TilePoint l
     startX = x = lx + fallHeight / 3;
     startY = y = ly - fallHeight;
     landingY = ly;
-    angle = angleBetween(static_cast<std::int32_t>(startY), ly, static_cast<std::int32_t>(startX),
-                         lx);
+    angle =
+        angleBetween(static_cast<std::int32_t>(startY), ly, static_cast<std::int32_t>(startX), lx);
     setRow(kind == 9 || kind == 44 || kind == 48 ? 1 : 0);
     if (kind == 9) {
         maxLightRadius = 6;
@@ -286,8 +286,8 @@ void RainMissile::fillBag() {
     for (std::int32_t cx = currentCell.x - c; cx <= currentCell.x + c; cx += dropSpacing) {
         for (std::int32_t cy = currentCell.y - c; cy <= currentCell.y + c; cy += dropSpacing) {
             if (!grid->contains(cx, cy) || !sight->has(cx, cy, kSightVisited)) continue;
-            dropCells.push(RandomBag::pack(static_cast<std::uint16_t>(cx),
-                                           static_cast<std::uint16_t>(cy)));
+            dropCells.push(
+                RandomBag::pack(static_cast<std::uint16_t>(cx), static_cast<std::uint16_t>(cy)));
         }
     }
 }

@@ -27,8 +27,8 @@ class BoltMissile : public Missile {
 // A front that strikes whatever stands on its cell every interval, without being stopped by it.
 class WaveMissile : public Missile {
   public:
-    WaveMissile(Level& level, std::int32_t kind, TilePoint cell, const HitRecord& hit,
-                double angle, double range, double speed, std::int32_t strikeInterval);
+    WaveMissile(Level& level, std::int32_t kind, TilePoint cell, const HitRecord& hit, double angle,
+                double range, double speed, std::int32_t strikeInterval);
 
     void tick(std::int32_t dt) override;
     void impact() override;

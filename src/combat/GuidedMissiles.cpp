@@ -167,16 +167,12 @@ void HomingMissile::moveWithinStep(std::int32_t dt) {
     if (stepProgress >= half) homingFlags |= kPastHalf;
     const std::int32_t dx = e - stepOffset;
     const std::int32_t dy = (e >> 1) - (stepOffset >> 1);
-    switch (moveDirection) {
-        case 0: y += dy; break;
-        case 1: x -= dx; y += dy; break;
-        case 2: x -= dx; break;
-        case 3: x -= dx; y -= dy; break;
-        case 4: y -= dy; break;
-        case 5: x += dx; y -= dy; break;
-        case 6: x += dx; break;
-        default: x += dx; y += dy; break;
-    }
+    // Screen signs of x and y per direction: 0 down, 1 left and down, ... 7 right and down.
+    static constexpr std::int32_t kSigns[8][2] = {{0, 1},  {-1, 1}, {-1, 0}, {-1, -1},
+                                                  {0, -1}, {1, -1}, {1, 0},  {1, 1}};
+    const std::int32_t* sign = kSigns[moveDirection & 7];
+    x += sign[0] * dx;
+    y += sign[1] * dy;
     stepOffset = e;
     if (stepProgress < length) return;
     x = cellCentreX(currentCell);

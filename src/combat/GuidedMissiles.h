@@ -52,8 +52,8 @@ class HomingMissile : public Missile {
     static constexpr std::int32_t kPastHalf = 2;
 
     HomingMissile(Level& level, std::int32_t kind, TilePoint startCell, TilePoint targetCell,
-                  const HitRecord& hit, const HitRecord& blastHit, std::int32_t steps,
-                  double speed, std::uint32_t excludeMask);
+                  const HitRecord& hit, const HitRecord& blastHit, std::int32_t steps, double speed,
+                  std::uint32_t excludeMask);
 
     // Counts as standing on its new cell from the half of each step on.
     TilePoint cell() const override {

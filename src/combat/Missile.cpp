@@ -97,7 +97,8 @@ void Missile::advanceAnimation(std::int32_t dt) {
     frameElapsed += dt;
     if (frameElapsed <= nextFrameTime) return;
     ++frame;
-    const std::int32_t frameTime = graphics ? graphics->frameTime(row) : MissileGraphics::kFrameTime;
+    const std::int32_t frameTime =
+        graphics ? graphics->frameTime(row) : MissileGraphics::kFrameTime;
     nextFrameTime = (frame + 1) * frameTime;
     if (frame >= frameCount) restartAnimation();
 }

@@ -118,8 +118,8 @@ class Missile : public MapMissile {
     bool impactAtRangeEnd = false;
 
   protected:
-    void init(Level& level, std::int32_t kind, TilePoint cell, const HitRecord& hit,
-              double angle, double range, double speed);
+    void init(Level& level, std::int32_t kind, TilePoint cell, const HitRecord& hit, double angle,
+              double range, double speed);
     // The row and the layer-0 texture that shows it.
     void setRow(std::int32_t newRow);
     // The row of the 16 or 8 screen directions of the current angle.

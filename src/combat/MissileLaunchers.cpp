@@ -51,14 +51,14 @@ HitRecord withoutAttacker(const HitRecord& hit) {
 
 bool ActionManager::shootArrowFan(TilePoint from, TilePoint target, const HitRecord& physical,
                                   const HitRecord& fire, const HitRecord& lightning,
-                                  const HitRecord& cold, const HitRecord& magic,
-                                  std::int32_t count, float speed, std::int32_t pierce) {
+                                  const HitRecord& cold, const HitRecord& magic, std::int32_t count,
+                                  float speed, std::int32_t pierce) {
     if (!isBound()) return false;
     const std::int32_t aim = angleBetweenCells(target, from);
     if (count < 2) {
-        world_->add(World::kPending, new ArrowMissile(*level_, from, physical, fire, lightning,
-                                                      cold, magic, aim, kArrowRange, speed,
-                                                      pierce));
+        world_->add(World::kPending,
+                    new ArrowMissile(*level_, from, physical, fire, lightning, cold, magic, aim,
+                                     kArrowRange, speed, pierce));
         return true;
     }
     const std::int32_t n = std::min(count, kMaxFanArrows);
@@ -71,8 +71,7 @@ bool ActionManager::shootArrowFan(TilePoint from, TilePoint target, const HitRec
         if (a < 0) a += 360;
         if (a > 359) a -= 360;
         world_->add(World::kPending, new ArrowMissile(*level_, from, physical, fire, lightning,
-                                                      cold, magic, a, kArrowRange, speed,
-                                                      pierce));
+                                                      cold, magic, a, kArrowRange, speed, pierce));
     }
     return true;
 }
@@ -83,10 +82,10 @@ bool ActionManager::shootGuidedArrow(TilePoint from, TilePoint target, const Hit
                                      std::int32_t range, float speed, std::uint32_t excludeMask,
                                      std::int32_t pierce) {
     if (!isBound()) return false;
-    world_->add(World::kPending,
-                new GuidedMissile(*level_, from, target, physical, fire, lightning, cold, magic,
-                                  excludeMask, angleBetweenCells(target, from), range, speed,
-                                  pierce));
+    world_->add(
+        World::kPending,
+        new GuidedMissile(*level_, from, target, physical, fire, lightning, cold, magic,
+                          excludeMask, angleBetweenCells(target, from), range, speed, pierce));
     return true;
 }
 
@@ -97,9 +96,9 @@ bool ActionManager::shootArrow(const HitRecord& hit, TilePoint from, TilePoint t
     direct.damageArg0 += static_cast<std::int32_t>(hit.damageArg0 * directFactor);
     HitRecord blast = hit;
     blast.damageArg0 += static_cast<std::int32_t>(hit.damageArg0 * blastFactor);
-    world_->add(World::kPending, new BoltMissile(*level_, 29, from, direct, blast,
-                                                 angleBetweenCells(target, from), kArrowRange,
-                                                 speed));
+    world_->add(World::kPending,
+                new BoltMissile(*level_, 29, from, direct, blast, angleBetweenCells(target, from),
+                                kArrowRange, speed));
     playAtCentre(from, 6, 1.1f);
     return true;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 struct TrailLook {
-    bool flicker;               // a flickering light, else a lit state effect
+    bool flicker;  // a flickering light, else a lit state effect
     std::int32_t graphicOrState;
     std::int32_t soundInterval;
     std::int32_t sound;
@@ -121,9 +121,9 @@ std::int32_t ArrowMissile::kindFor(const HitRecord& fire, const HitRecord& light
 }
 
 ArrowMissile::ArrowMissile(Level& lvl, TilePoint c, const HitRecord& physicalHit,
-                           const HitRecord& fire, const HitRecord& lightning,
-                           const HitRecord& cold, const HitRecord& magic, double flightAngle,
-                           double flightRange, double flightSpeed, std::int32_t pierceValue) {
+                           const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
+                           const HitRecord& magic, double flightAngle, double flightRange,
+                           double flightSpeed, std::int32_t pierceValue) {
     init(lvl, kindFor(fire, lightning, cold, magic), c, physicalHit, flightAngle, flightRange,
          flightSpeed);
     takeElementalParts(fire, lightning, cold, magic);
@@ -150,8 +150,8 @@ ArrowMissile::ArrowMissile(Level& lvl, TilePoint c, const HitRecord& record, dou
 ArrowMissile::ArrowMissile(Level& lvl, TilePoint c, const HitRecord& main, const HitRecord& fire,
                            const HitRecord& lightning, double flightAngle, double flightRange,
                            double flightSpeed)
-    : ArrowMissile(lvl, c, main, fire, lightning, main, main, flightAngle, flightRange,
-                   flightSpeed, 0) {}
+    : ArrowMissile(lvl, c, main, fire, lightning, main, main, flightAngle, flightRange, flightSpeed,
+                   0) {}
 
 void ArrowMissile::tick(std::int32_t dt) {
     if (animated && state == kFlying) advanceAnimation(dt);

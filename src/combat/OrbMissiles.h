@@ -13,8 +13,8 @@ class OrbMissile : public Missile {
     static constexpr std::int32_t kBoltRange = 350;
     static constexpr double kBoltSpeed = 0.32;
 
-    OrbMissile(Level& level, std::int32_t kind, TilePoint cell, const HitRecord& hit,
-               double angle, double range, double speed, std::int32_t interval);
+    OrbMissile(Level& level, std::int32_t kind, TilePoint cell, const HitRecord& hit, double angle,
+               double range, double speed, std::int32_t interval);
 
     void tick(std::int32_t dt) override;
     void impact() override;
@@ -34,10 +34,9 @@ class ArrowMissile : public ElementalMissile {
   public:
     static constexpr std::int32_t kPlainKind = 1;
 
-    ArrowMissile(Level& level, TilePoint cell, const HitRecord& physicalHit,
-                 const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
-                 const HitRecord& magic, double angle, double range, double speed,
-                 std::int32_t pierce);
+    ArrowMissile(Level& level, TilePoint cell, const HitRecord& physicalHit, const HitRecord& fire,
+                 const HitRecord& lightning, const HitRecord& cold, const HitRecord& magic,
+                 double angle, double range, double speed, std::int32_t pierce);
     // The traps' arrows: one record in all five places.
     ArrowMissile(Level& level, TilePoint cell, const HitRecord& hit, double angle, double range,
                  double speed);

@@ -120,8 +120,7 @@ TEST_F(BoltMissilesTest, AFlameWaveLeavesABurningPatchWithItsHitWhenItEndsAgains
     HitRecord hit;
     hit.damageArg0 = 9;
     world->add(0, new WaveMissile(*level, 12, kCell, hit,
-                                  ActionManager::angleBetweenCells({10, 14}, kCell), 500, 0.2,
-                                  50));
+                                  ActionManager::angleBetweenCells({10, 14}, kCell), 500, 0.2, 50));
     flyAll();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);

@@ -28,10 +28,9 @@ class GuidedMissilesTest : public MissileFixture {
   protected:
     GuidedMissile* arrow(TilePoint to, std::int32_t pierce, const HitRecord& fire = HitRecord{},
                          const HitRecord& cold = HitRecord{}, double range = 2000) {
-        auto* m = new GuidedMissile(*level, kFrom, to, HitRecord{}, fire, HitRecord{}, cold,
-                                    HitRecord{}, kHeroAndObjects,
-                                    ActionManager::angleBetweenCells(to, kFrom), range, 0.2,
-                                    pierce);
+        auto* m = new GuidedMissile(
+            *level, kFrom, to, HitRecord{}, fire, HitRecord{}, cold, HitRecord{}, kHeroAndObjects,
+            ActionManager::angleBetweenCells(to, kFrom), range, 0.2, pierce);
         world->add(0, m);
         return m;
     }
@@ -129,7 +128,7 @@ class HomingMissileTest : public MissileFixture {
 TEST_F(HomingMissileTest, StepsDiagonallyOnTheScreenBy32PixelsAndStandsOnTheNewCellFromTheHalf) {
     HomingMissile* m = spirit(11, {10, 14});
     EXPECT_EQ(m->moveDirection, 7);
-    EXPECT_EQ(m->speed, 0.1);  // no factor for a walker
+    EXPECT_EQ(m->speed, 0.1);   // no factor for a walker
     world->updateMissiles(10);  // takes the first step
     EXPECT_EQ(m->currentCell, (TilePoint{10, 11}));
     EXPECT_EQ(m->cell(), kFrom);

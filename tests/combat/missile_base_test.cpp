@@ -45,13 +45,13 @@ struct FlightCase {
 
 TEST_F(MissileBaseTest, FliesFromTheCellCentreByAngleWithTheEllipseOnlyAtScaleOne) {
     const FlightCase cases[] = {
-        {0, 1.0, 13.3, 0},       // sideways at full speed
-        {180, 1.0, -13.3, 0},    //
-        {90, 1.0, 0, -8.778},    // up the screen at 0.66 of it
-        {270, 1.0, 0, 8.778},    //
-        {90, 0.5, 0, -6.65},     // another scale: full speed, half the vertical part
-        {0, 0.5, 13.3, 0},       //
-        {-30, 1.0, 0, 0},        // filled in below from +30: the whole angle's absolute value
+        {0, 1.0, 13.3, 0},     // sideways at full speed
+        {180, 1.0, -13.3, 0},  //
+        {90, 1.0, 0, -8.778},  // up the screen at 0.66 of it
+        {270, 1.0, 0, 8.778},  //
+        {90, 0.5, 0, -6.65},   // another scale: full speed, half the vertical part
+        {0, 0.5, 13.3, 0},     //
+        {-30, 1.0, 0, 0},      // filled in below from +30: the whole angle's absolute value
     };
     auto reference = bolt(30);
     for (int i = 0; i < 10; ++i) reference->update(10);

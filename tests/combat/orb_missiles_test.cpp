@@ -59,8 +59,8 @@ TEST_F(OrbMissilesTest, AFrozenOrbSpraysBoltsInATurningDirectionOnlyAfterLeaving
         auto* bolt = static_cast<BoltMissile*>(bolts[i]);
         EXPECT_EQ(bolt->kind, 44);
         EXPECT_EQ(bolt->hit.damageArg0, 12);
-        EXPECT_EQ(bolt->angle, ActionManager::angleBetweenCells(
-                                   stepPointTowardAngle(kCell, angles[i]), kCell));
+        EXPECT_EQ(bolt->angle,
+                  ActionManager::angleBetweenCells(stepPointTowardAngle(kCell, angles[i]), kCell));
         EXPECT_EQ(bolt->range, 350);
     }
     // The first emission and then every sixth: flat, at pitch 1.1.
@@ -144,9 +144,9 @@ TEST_F(OrbMissilesTest, APiercingArrowLeavesItsPartsAtEveryTargetAndAPlainOneSou
     place({10, 12});
     place({10, 14});
     const double aim = ActionManager::angleBetweenCells({10, 17}, kCell);
-    world->add(0, new ArrowMissile(*level, kCell, HitRecord{}, HitRecord{},
-                                   part(hitflag::kLightning, 4), HitRecord{}, HitRecord{}, aim,
-                                   200, 0.5, 100));
+    world->add(
+        0, new ArrowMissile(*level, kCell, HitRecord{}, HitRecord{}, part(hitflag::kLightning, 4),
+                            HitRecord{}, HitRecord{}, aim, 200, 0.5, 100));
     flyAll();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 2u);
