@@ -9,6 +9,7 @@
 
 class AbilityHandlers;
 class Caster;
+struct HitRecord;
 class Level;
 class TileGrid;
 class World;
@@ -67,6 +68,36 @@ class ActionManager {
                    double cost);
     bool useSkill(Caster& caster, TilePoint casterCell, TilePoint target, std::int32_t skillId,
                   double cost);
+
+    // The launchers of the attacks, the monsters and the missiles themselves: each aims from
+    // cell centres, hands what it makes to the world's pending lists and answers true; while
+    // no level is attached each refuses and makes nothing. Speeds are before the missiles'
+    // factor of 1.33.
+    bool shootArrowFan(TilePoint from, TilePoint target, const HitRecord& physical,
+                       const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
+                       const HitRecord& magic, std::int32_t count, float speed,
+                       std::int32_t pierce);
+    bool shootGuidedArrow(TilePoint from, TilePoint target, const HitRecord& physical,
+                          const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
+                          const HitRecord& magic, std::int32_t range, float speed,
+                          std::uint32_t excludeMask, std::int32_t pierce);
+    bool shootArrow(const HitRecord& hit, TilePoint from, TilePoint target, double directFactor,
+                    double blastFactor, float speed);
+    bool launchBolt(TilePoint target, const HitRecord& hit, TilePoint from, std::int32_t range,
+                    float speed, std::int32_t missileKind);
+    bool launchBoltWithSound(TilePoint target, const HitRecord& hit, TilePoint from,
+                             std::int32_t range, float speed, bool withSound);
+    // A sound id below 0 plays nothing.
+    bool emitOrbBolt(TilePoint target, const HitRecord& hit, TilePoint from, std::int32_t range,
+                     float speed, std::int32_t soundId);
+    bool launchChargedBolts(TilePoint target, const HitRecord& hit, TilePoint from,
+                            std::int32_t range, std::int32_t count, float speed);
+    bool spawnEffectPair(const HitRecord& hit, TilePoint cell, std::int32_t lifetime,
+                         std::int32_t lightValue);
+    // The acid pool.
+    bool spawnEffect(TilePoint cell, const HitRecord& hit);
+    bool launchWaveRing(const HitRecord& hit, TilePoint cell, std::int32_t count);
+    bool emitBoltRing(const HitRecord& hit, TilePoint cell, std::int32_t range, float speed);
 
     // Which ids have a handler: every spell but the empty rows; only the skills used at once.
     static bool spellHasHandler(std::int32_t spellId);

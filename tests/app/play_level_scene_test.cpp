@@ -105,7 +105,7 @@ TEST_F(PlayLevelSceneTest, EntitiesComeFromTheVisibleListsWithTheirDrawState) {
     auto* chest = new RecordingObject({7, 7}, 41);
     auto* towner = new RecordingTowner({11, 11}, 1);
     auto* missile = new RecordingMissile({10, 9});
-    missile->originCell = {10, 8};  // on its way
+    missile->previousCell = {10, 8};  // on its way
     world->add(0, stone);
     world->add(0, dead);
     world->add(0, chest);

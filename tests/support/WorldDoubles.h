@@ -144,8 +144,7 @@ class RecordingTowner : public Towner {
 class RecordingMissile : public Missile {
   public:
     explicit RecordingMissile(TilePoint cell, std::int32_t id = 0) : id(id) {
-        location = cell;
-        originCell = cell;
+        currentCell = previousCell = struckCell = cell;
     }
     void update(std::int32_t ms) override { updates.push_back(ms); }
     void onHit() override { ++hits; }

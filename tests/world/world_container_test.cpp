@@ -133,10 +133,10 @@ TEST_F(WorldContainerTest, CollectedTypesListEachOnceWithTheTypesTheyCallUp) {
     effect->graphicKind = 9;
     world->add(0, effect);
     auto* missile = new RecordingMissile({1, 1});
-    missile->graphicKind = 9;
+    missile->kind = 9;
     world->add(0, missile);
     auto* other = new RecordingMissile({1, 1});
-    other->graphicKind = 4;
+    other->kind = 4;
     world->add(0, other);
     std::vector<std::int32_t> kinds;
     world->collectEffectAndMissileKinds(kinds);

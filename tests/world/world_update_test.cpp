@@ -206,11 +206,11 @@ TEST_F(WorldUpdateTest, MissilesHitTheTargetOfTheirCellAndShowOnceTheyLeftTheSta
     world->add(0, target);
     world->registerTarget(target->entityRef(), target);
     auto* start = new RecordingMissile({6, 6});
-    start->hitFlag = 1;
-    start->spareOrigin = 1;
+    start->hitsEnabled = 1;
+    start->pierce = 1;
     auto* flying = new RecordingMissile({6, 6});
-    flying->hitFlag = 1;
-    flying->originCell = {5, 6};
+    flying->hitsEnabled = 1;
+    flying->previousCell = {5, 6};
     auto* finished = new RecordingMissile({3, 3});
     finished->state = 0;
     bool finishedDeleted = false;

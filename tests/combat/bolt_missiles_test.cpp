@@ -1,0 +1,231 @@
+// Bolts leave the effect of their kind; waves strike on their interval once they left the start;
+// falling missiles drop through anything onto their cell; rain drops on visible cells only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "MissileFixture.h"
+#include "app/base/Random.h"
+#include "combat/BoltMissiles.h"
+#include "world/CellPosition.h"
+#include "world/Level.h"
+#include "world/MapEffects.h"
+#include "world/World.h"
+
+namespace {
+
+using testsupport::MissileFixture;
+
+constexpr TilePoint kCell{10, 10};
+
+class BoltMissilesTest : public MissileFixture {};
+
+struct BoltCase {
+    std::int32_t kind;
+    std::int32_t blastLastField;  // the field after the to-hit
+    std::int32_t effectKind;      // -1: none
+    std::int32_t blastDamage;     // the first callback argument the effect gets
+};
+
+TEST_F(BoltMissilesTest, TheImpactLeavesTheEffectOfTheKindWithTheBlastRecord) {
+    const BoltCase cases[] = {
+        {9, 1, 2, 7},   {9, 0, 35, 7},  {6, 0, 33, 0},  {13, 0, 13, 7}, {15, 0, 16, 0},
+        {20, 0, 35, 7}, {32, 0, 32, 0}, {38, 0, 35, 7}, {44, 0, 44, 7}, {48, 0, 49, 7},
+        {19, 0, -1, 0}, {23, 0, -1, 0}, {99, 0, -1, 0},
+    };
+    for (const BoltCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        HitRecord blast;
+        blast.damageArg0 = 7;
+        blast.attackerLevel = c.blastLastField;
+        const std::size_t before = leftEffects().size();
+        BoltMissile bolt(*level, c.kind, kCell, HitRecord{}, blast, 0, 500, 0.1);
+        bolt.impact();
+        bolt.impact();  // once only
+        EXPECT_EQ(bolt.state, Missile::kFinished);
+        const auto effects = leftEffects();
+        if (c.effectKind < 0) {
+            EXPECT_EQ(effects.size(), before);
+            continue;
+        }
+        ASSERT_EQ(effects.size(), before + 1);
+        const MapEffect* left = effects.back();
+        EXPECT_NE(dynamic_cast<const AnimatedEffect*>(left), nullptr);
+        EXPECT_EQ(left->graphicKind, c.effectKind);
+        EXPECT_EQ(left->location, kCell);
+        EXPECT_EQ(left->hit.damageArg0, c.blastDamage);
+    }
+}
+
+TEST_F(BoltMissilesTest, TheAcidBoltLeavesAPoolLastingByTheDrawAndTheHitsStrength) {
+    HitRecord hit;
+    hit.damageArg2 = 3;
+    BoltMissile bolt(*level, 0, kCell, hit, HitRecord{}, 0, 500, 0.1);
+    crt::ScriptedDraws draws({2010});
+    bolt.impact();
+    const auto effects = leftEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    auto* pool = dynamic_cast<SoundingEffect*>(effects[0]);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->graphicKind, 0);
+    EXPECT_EQ(pool->lifetime, 100 + 4 * 2000);  // 2010 / 20 = 100.5, the sum truncated
+    EXPECT_TRUE(pool->withSound);
+}
+
+TEST_F(BoltMissilesTest, AKind12BoltLeavesABurningPatch) {
+    BoltMissile bolt(*level, 12, kCell, HitRecord{}, HitRecord{}, 0, 500, 0.1);
+    bolt.impact();
+    const auto effects = leftEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    auto* patch = dynamic_cast<SoundingEffect*>(effects[0]);
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->graphicKind, 12);
+    EXPECT_EQ(patch->lifetime, 1);
+    EXPECT_EQ(patch->interval, 50);
+}
+
+TEST_F(BoltMissilesTest, AWaveStrikesOnlyOnceItLeftItsStartAndThenEveryInterval) {
+    auto& target = place({10, 11});
+    WaveMissile wave(*level, 17, kCell, HitRecord{}, 0, 500, 0.1, 50);
+    EXPECT_EQ(wave.hitsEnabled, Missile::kOwnHits);
+    wave.tick(200);  // still on the start cell
+    EXPECT_TRUE(target.hits.empty());
+    wave.previousCell = kCell;
+    wave.currentCell = {10, 11};
+    wave.tick(10);  // the time from the start cell counts
+    EXPECT_EQ(target.hits.size(), 1u);
+    EXPECT_EQ(wave.strikeElapsed, 160);
+    wave.strikeElapsed = 0;
+    for (int i = 0; i < 10; ++i) wave.tick(10);
+    EXPECT_EQ(target.hits.size(), 3u);
+    EXPECT_EQ(wave.state, Missile::kFlying);  // targets do not stop it
+}
+
+TEST_F(BoltMissilesTest, AMindWaveStrikesTheSquareAndItsOwnCellTwice) {
+    targetsAround({10, 11}, 2);
+    WaveMissile wave(*level, 23, kCell, HitRecord{}, 0, 500, 0.1, 50);
+    wave.previousCell = kCell;
+    wave.currentCell = {10, 11};
+    wave.tick(50);
+    EXPECT_EQ(targetAt({10, 11})->damage.size(), 2u);
+    EXPECT_EQ(targetAt({9, 10})->damage.size(), 1u);
+    EXPECT_EQ(targetAt({11, 12})->damage.size(), 1u);
+    EXPECT_TRUE(targetAt({12, 11})->damage.empty());
+    EXPECT_EQ(cellsHit(), 9u);
+}
+
+TEST_F(BoltMissilesTest, AFlameWaveLeavesABurningPatchWithItsHitWhenItEndsAgainstAWall) {
+    block({10, 12});
+    HitRecord hit;
+    hit.damageArg0 = 9;
+    world->add(0, new WaveMissile(*level, 12, kCell, hit,
+                                  ActionManager::angleBetweenCells({10, 14}, kCell), 500, 0.2, 50));
+    flyAll();
+    const auto effects = leftEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->graphicKind, 12);
+    EXPECT_EQ(effects[0]->location, (TilePoint{10, 11}));
+    EXPECT_EQ(effects[0]->hit.damageArg0, 9);
+}
+
+TEST_F(BoltMissilesTest, AFallingMissileStartsUpAndRightAndFallsAt251Degrees) {
+    for (const double height : {160.0, 256.0}) {
+        SCOPED_TRACE(height);
+        FallingMissile m(*level, 44, kCell, HitRecord{}, HitRecord{}, height, 0.2);
+        EXPECT_DOUBLE_EQ(m.startX, cellCentreX(kCell) + height / 3);
+        EXPECT_DOUBLE_EQ(m.startY, cellCentreY(kCell) - height);
+        EXPECT_EQ(m.angle, 251);
+        EXPECT_EQ(m.hitsEnabled, Missile::kOwnHits);
+        EXPECT_TRUE(m.isDrawable());
+    }
+}
+
+TEST_F(BoltMissilesTest, AMeteorFallsThroughWallsLandsOnItsCellAndGrowsItsLight) {
+    for (std::uint16_t x = 5; x < 12; ++x) block({x, 9});
+    auto& target = place(kCell);
+    HitRecord landing;
+    landing.damageArg0 = 30;
+    HitRecord blast;
+    blast.damageArg0 = 5;
+    auto* m = new FallingMissile(*level, 9, kCell, landing, blast, 160, 0.2);
+    ASSERT_GE(m->lightSlot, 0);
+    world->add(0, m);
+    world->updateMissiles(200);  // 53.2 of 160 pixels: a third of the way to radius 6
+    EXPECT_EQ(m->lightRadius, 1);
+    EXPECT_EQ(m->light->radius(), 1);
+    EXPECT_EQ(m->cell(), kCell);
+    flyAll();
+    ASSERT_EQ(target.hits.size(), 1u);
+    EXPECT_EQ(target.hits[0].damageArg0, 30);
+    const auto effects = leftEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->graphicKind, 2);
+    EXPECT_EQ(effects[0]->location, kCell);
+    EXPECT_EQ(effects[0]->hit.damageArg0, 5);
+}
+
+TEST_F(BoltMissilesTest, AShardLandsAsAFlickeringLightAtItsPoint) {
+    FallingMissile m(*level, 48, kCell, HitRecord{}, HitRecord{}, 160, 0.2);
+    EXPECT_EQ(m.lightSlot, -1);
+    while (m.isFlying()) m.update(10);
+    const auto effects = leftEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_NE(dynamic_cast<FlickerLightEffect*>(effects[0]), nullptr);
+    EXPECT_EQ(effects[0]->graphicKind, 47);
+    EXPECT_EQ(effects[0]->location, kCell);
+}
+
+TEST_F(BoltMissilesTest, RainDropsOnlyOnVisibleCellsOfItsSquareThenEnds) {
+    const std::set<std::pair<int, int>> visible{{11, 10}, {12, 12}, {30, 30}};
+    level->sight()->setFlagsAt(11, 10, kSightVisited);
+    level->sight()->setFlagsAt(12, 12, kSightVisited);
+    level->sight()->setFlagsAt(13, 10, kSightVisited);  // outside the square
+    RainMissile rain(*level, 9, kCell, HitRecord{}, HitRecord{}, 160, 0.2, 100, 2, 1, 3);
+    EXPECT_FALSE(rain.isDrawable());
+    rain.update(100);  // not past the interval yet
+    EXPECT_TRUE(pendingMissiles().empty());
+    for (int i = 0; i < 3; ++i) rain.update(101);
+    const auto drops = pendingMissiles();
+    ASSERT_EQ(drops.size(), 3u);
+    for (MapMissile* d : drops) {
+        const TilePoint c = d->cell();
+        EXPECT_TRUE(visible.count({c.x, c.y})) << c.x << "," << c.y;
+        EXPECT_EQ(d->graphicsKind(), 9);
+        EXPECT_DOUBLE_EQ(static_cast<FallingMissile*>(d)->speed, rain.speed * 1.33);
+    }
+    EXPECT_EQ(rain.state, Missile::kFinished);
+}
+
+TEST_F(BoltMissilesTest, RainWithNoVisibleCellEndsAtItsFirstDropTime) {
+    RainMissile rain(*level, 9, kCell, HitRecord{}, HitRecord{}, 160, 0.2, 100, 2, 1, 5);
+    rain.update(101);
+    EXPECT_EQ(rain.state, Missile::kFinished);
+    EXPECT_TRUE(pendingMissiles().empty());
+}
+
+TEST_F(BoltMissilesTest, VivavaduDropsShardsOfKind48OnADrawOf0AndSoundsWhileManyAreLeft) {
+    level->sight()->setFlagsAt(11, 10, kSightVisited);
+    RainMissile rain(*level, 44, kCell, HitRecord{}, HitRecord{}, 160, 0.2, 100000, 1, 1, 10);
+    rain.update(10);
+    rain.update(1740);
+    rain.update(10);
+    EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{98, 98}));
+    EXPECT_TRUE(sounds.played[0].keep);
+    rain.dropInterval = 100;
+    {
+        // Each fill pushes the one cell (one draw), each drop draws its kind.
+        crt::ScriptedDraws draws({0, 0, 0, 1});
+        rain.update(101);
+        rain.update(101);
+    }
+    const auto drops = pendingMissiles();
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_EQ(drops[0]->graphicsKind() + drops[1]->graphicsKind(), 48 + 44);
+    rain.dropsLeft = 8;
+    rain.soundCountdown = 0;
+    rain.update(10);
+    EXPECT_EQ(sounds.played.size(), 2u);
+}
+
+}  // namespace
