@@ -25,26 +25,27 @@ LevelRenderer* levelRenderer() {
 
 }  // namespace
 
-Level* ConsoleLiveGame::heroLevelInPlay() {
-    PlayLevel* level = Player::instance().level;
+ConsoleLiveGame::ConsoleLiveGame() : ConsoleLiveGame(Player::instance(), SaveManager::instance()) {}
+
+Level* ConsoleLiveGame::heroLevelInPlay() const {
+    PlayLevel* level = hero_.level;
     return level ? level->playedLevel() : nullptr;
 }
 
 std::string ConsoleLiveGame::heroName() const {
-    return Player::instance().name;
+    return hero_.name;
 }
 
 std::int32_t ConsoleLiveGame::heroLevel() const {
-    return Player::instance().stats.level();
+    return hero_.stats.level();
 }
 
 TilePoint ConsoleLiveGame::heroCell() const {
-    return Player::instance().cell;
+    return hero_.cell;
 }
 
 std::int32_t ConsoleLiveGame::heroTileId() const {
-    const Player& hero = Player::instance();
-    const TileCell* cell = hero.grid ? hero.grid->cellAt(hero.cell) : nullptr;
+    const TileCell* cell = hero_.grid ? hero_.grid->cellAt(hero_.cell) : nullptr;
     return cell ? cell->tile : 0;
 }
 
@@ -62,11 +63,11 @@ void ConsoleLiveGame::setDevView(bool on) {
 }
 
 std::int32_t ConsoleLiveGame::questState(std::int32_t id) const {
-    return Player::instance().quests.quest(id).state;
+    return hero_.quests.quest(id).state;
 }
 
 std::int32_t ConsoleLiveGame::questStage(std::int32_t id) const {
-    return Player::instance().quests.quest(id).values[0];
+    return hero_.quests.quest(id).values[0];
 }
 
 void ConsoleLiveGame::spawnEffect(std::int32_t kind, std::int32_t x, std::int32_t y) {
@@ -84,15 +85,15 @@ bool ConsoleLiveGame::effectKindKnown(std::int32_t kind) const {
 }
 
 bool ConsoleLiveGame::saveHero() {
-    return SaveManager::instance().saveCharacter(Player::instance(), false);
+    return saves_.saveCharacter(hero_, false);
 }
 
 bool ConsoleLiveGame::loadHero() {
     // The save manager checks both files whole before it writes a byte into the hero, so a
     // failed load leaves the hero as he was.
-    return SaveManager::instance().loadCharacter(Player::instance(), false);
+    return saves_.loadCharacter(hero_, false);
 }
 
 void ConsoleLiveGame::resetAttributePoints() {
-    Player::instance().stats.resetAttributes();
+    hero_.stats.resetAttributes();
 }

@@ -5,9 +5,15 @@
 #include "ui/ConsoleGame.h"
 
 class Level;
+class Player;
+class SaveManager;
 
 class ConsoleLiveGame : public ConsoleGame {
   public:
+    // The game's own hero and save files.
+    ConsoleLiveGame();
+    ConsoleLiveGame(Player& hero, SaveManager& saves) : hero_(hero), saves_(saves) {}
+
     std::string heroName() const override;
     std::int32_t heroLevel() const override;
     TilePoint heroCell() const override;
@@ -29,5 +35,8 @@ class ConsoleLiveGame : public ConsoleGame {
 
   private:
     // The level the hero is bound to; null out of play.
-    static Level* heroLevelInPlay();
+    Level* heroLevelInPlay() const;
+
+    Player& hero_;
+    SaveManager& saves_;
 };
