@@ -25,27 +25,34 @@ LevelRenderer* levelRenderer() {
 
 }  // namespace
 
-ConsoleLiveGame::ConsoleLiveGame() : ConsoleLiveGame(Player::instance(), SaveManager::instance()) {}
+Player& ConsoleLiveGame::hero() const {
+    return hero_ ? *hero_ : Player::instance();
+}
+
+SaveManager& ConsoleLiveGame::saves() const {
+    return saves_ ? *saves_ : SaveManager::instance();
+}
 
 Level* ConsoleLiveGame::heroLevelInPlay() const {
-    PlayLevel* level = hero_.level;
+    PlayLevel* level = hero().level;
     return level ? level->playedLevel() : nullptr;
 }
 
 std::string ConsoleLiveGame::heroName() const {
-    return hero_.name;
+    return hero().name;
 }
 
 std::int32_t ConsoleLiveGame::heroLevel() const {
-    return hero_.stats.level();
+    return hero().stats.level();
 }
 
 TilePoint ConsoleLiveGame::heroCell() const {
-    return hero_.cell;
+    return hero().cell;
 }
 
 std::int32_t ConsoleLiveGame::heroTileId() const {
-    const TileCell* cell = hero_.grid ? hero_.grid->cellAt(hero_.cell) : nullptr;
+    const Player& player = hero();
+    const TileCell* cell = player.grid ? player.grid->cellAt(player.cell) : nullptr;
     return cell ? cell->tile : 0;
 }
 
@@ -63,11 +70,11 @@ void ConsoleLiveGame::setDevView(bool on) {
 }
 
 std::int32_t ConsoleLiveGame::questState(std::int32_t id) const {
-    return hero_.quests.quest(id).state;
+    return hero().quests.quest(id).state;
 }
 
 std::int32_t ConsoleLiveGame::questStage(std::int32_t id) const {
-    return hero_.quests.quest(id).values[0];
+    return hero().quests.quest(id).values[0];
 }
 
 void ConsoleLiveGame::spawnEffect(std::int32_t kind, std::int32_t x, std::int32_t y) {
@@ -85,15 +92,15 @@ bool ConsoleLiveGame::effectKindKnown(std::int32_t kind) const {
 }
 
 bool ConsoleLiveGame::saveHero() {
-    return saves_.saveCharacter(hero_, false);
+    return saves().saveCharacter(hero(), false);
 }
 
 bool ConsoleLiveGame::loadHero() {
     // The save manager checks both files whole before it writes a byte into the hero, so a
     // failed load leaves the hero as he was.
-    return saves_.loadCharacter(hero_, false);
+    return saves().loadCharacter(hero(), false);
 }
 
 void ConsoleLiveGame::resetAttributePoints() {
-    hero_.stats.resetAttributes();
+    hero().stats.resetAttributes();
 }

@@ -10,9 +10,10 @@ class SaveManager;
 
 class ConsoleLiveGame : public ConsoleGame {
   public:
-    // The game's own hero and save files.
-    ConsoleLiveGame();
-    ConsoleLiveGame(Player& hero, SaveManager& saves) : hero_(hero), saves_(saves) {}
+    // The game's own hero and save files, looked up at each command so that making the
+    // console creates neither.
+    ConsoleLiveGame() = default;
+    ConsoleLiveGame(Player& hero, SaveManager& saves) : hero_(&hero), saves_(&saves) {}
 
     std::string heroName() const override;
     std::int32_t heroLevel() const override;
@@ -37,6 +38,9 @@ class ConsoleLiveGame : public ConsoleGame {
     // The level the hero is bound to; null out of play.
     Level* heroLevelInPlay() const;
 
-    Player& hero_;
-    SaveManager& saves_;
+    Player& hero() const;
+    SaveManager& saves() const;
+
+    Player* hero_ = nullptr;
+    SaveManager* saves_ = nullptr;
 };
