@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/ConsoleGameAdapter.h"
 #include "app/GameContainer.h"
 #include "app/base/Errors.h"
 #include "app/base/KeyCodes.h"
@@ -12,6 +13,7 @@
 #include "platform/HostPath.h"
 #include "platform/MessageBox.h"
 #include "platform/VideoSystem.h"
+#include "ui/Console.h"
 
 namespace {
 
@@ -110,6 +112,7 @@ bool Application::initialize() {
 
     Log::writeLine("APP: Creating Game Object.");
     container_ = std::make_unique<GameContainer>(*this, factory_);
+    Console::instance().setGame(std::make_unique<ConsoleGameAdapter>());
 
     video_.desktopSize(desktopWidth_, desktopHeight_);
 

@@ -7,6 +7,7 @@
 #include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
 #include "hero/PlayerController.h"
+#include "ui/Console.h"
 #include "ui/MenuScreen.h"
 #include "ui/PanelManager.h"
 
@@ -69,8 +70,12 @@ void GameContainer::onKeyDown(const KeyEvent& event) {
         return;
     }
     if (inGame()) {
+        // The open text entry takes every key, Enter included, before any panel sees it.
+        Console& console = Console::instance();
+        if (console.takeEntryKey(event)) return;
         PanelManager* panels = PanelManager::existing();
         bool taken = panels && panels->onKeyDown(event);
+        taken = taken || console.openOnEnter(event);
         PlayerController* controller = PlayerController::existing();
         if (!taken && controller) controller->onKeyDown(event);
         if (event.key == keycode::Print) screenshotRequested_ = true;

@@ -1,0 +1,66 @@
+// The HUD's six-row list of game messages: it follows the newest entries and lies under a dark
+// shade that clears while the pointer is over it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/Panel.h"
+#include "ui/Rect.h"
+
+class InfoTextPanel : public Panel {
+  public:
+    static constexpr std::int32_t kRowCount = 6;
+    static constexpr std::int32_t kRowPitch = 11;
+    static constexpr std::int32_t kFadeMs = 250;
+    static constexpr float kDarkAlpha = 0.75f;
+
+    enum Shade : std::int32_t { kClear = 0, kClearing = 1, kDarkening = 2, kDark = 3 };
+
+    // The entries it shows; the HUD hands it the game's message store.
+    explicit InfoTextPanel(const std::vector<std::string>& entries);
+
+    // Places the list (screen coordinates) and rebuilds its rows.
+    void setBox(const Rect& box, std::int32_t originX, std::int32_t originY);
+    // The pointer is over the list: the shade starts clearing.
+    void wake();
+    // The pointer left the list: the shade starts darkening.
+    void fadeOut();
+
+    // A press inside wakes the list and goes on; a motion inside wakes it and is taken.
+    bool onMouseDown(const MouseEvent& event) override;
+    bool onMouseMove(const MouseEvent& event) override;
+    bool onMouseWheel(const MouseEvent&) override { return false; }
+    bool onKeyDown(const KeyEvent&) override { return false; }
+
+    void update(std::int32_t elapsedMs) override;
+    void render(RenderContext* context) override;
+
+    const Rect& box() const { return box_; }
+    const std::array<Rect, kRowCount>& rows() const { return rows_; }
+    // The visible entries [first, end) of the list.
+    std::int32_t firstShown() const { return first_; }
+    std::int32_t endShown() const { return end_; }
+    bool showsScrollBar() const { return count_ > kRowCount; }
+    std::int32_t shadeState() const { return shadeState_; }
+    std::int32_t shadeTimerMs() const { return shadeTimerMs_; }
+    bool awake() const { return awake_; }
+    // The shade's alpha now, in whole 1/255 steps.
+    float shadeAlpha() const;
+
+  private:
+    // Shows the newest entries, as a list window reset to the last one does.
+    void followNewest(std::int32_t count);
+
+    const std::vector<std::string>& entries_;
+    std::array<Rect, kRowCount> rows_{};
+    Rect box_{0, 0, 0, 0};
+    std::int32_t lastCount_ = 0;
+    std::int32_t first_ = 0;
+    std::int32_t end_ = 0;
+    std::int32_t count_ = 0;
+    std::int32_t shadeState_ = kDark;
+    bool awake_ = false;
+    std::int32_t shadeTimerMs_ = 0;
+};

@@ -1,0 +1,82 @@
+// The real program on the data kit: a new hero in the town opens the console with Enter, types
+// "@atm" and "@att", and the replies name his cell and the map tile it lies in.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "MenuRun.h"
+
+namespace {
+
+using e2e::kMenuPoints;
+
+class ConsoleRunTest : public e2e::MenuRun {
+  protected:
+    // A new warrior "KAI" from the start into the town.
+    void newHeroInTown() {
+        start();
+        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
+        e2e::pause(400);
+        key("Return");
+        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+        e2e::pause(400);
+        key("Return");  // SINGLE PLAYER
+        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
+        e2e::pause(400);
+        key("Return");  // NEW HERO
+        e2e::pause(300);
+        key("Return");  // WARRIOR
+        e2e::pause(400);
+        run("xdotool type --delay 120 kai");
+        e2e::pause(300);
+        key("Return");
+        ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "LOADING COMPLETE", pid, 20000))
+            << "the town did not load\n"
+            << log() << errors();
+        e2e::pause(1000);
+    }
+
+    // Enter, the command typed in lower case, Enter; the line the log shows for it.
+    std::string command(const std::string& typed, const std::string& shown) {
+        key("Return");
+        e2e::pause(200);
+        run("xdotool type --delay 120 '" + typed + "'");
+        e2e::pause(200);
+        key("Return");
+        if (!e2e::waitForText(dir.file("log.txt"), shown, pid, 5000)) return "";
+        const std::string text = log();
+        const auto at = text.find(shown);
+        return text.substr(at, text.find('\n', at) - at);
+    }
+};
+
+TEST_F(ConsoleRunTest, EnterAndAtmShowTheHerosCellInTheTown) {
+    newHeroInTown();
+    const std::string atm = command("@atm", "CONSOLE: SYS: KAI AT MIN ");
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(atm.c_str(), "CONSOLE: SYS: KAI AT MIN %d,%d", &x, &y), 2)
+        << log() << errors();
+    // The town's map is 96 x 96 tiles, 192 x 192 cells; the hero stands inside it.
+    EXPECT_GT(x, 0);
+    EXPECT_GT(y, 0);
+    EXPECT_LT(x, 192);
+    EXPECT_LT(y, 192);
+
+    // Read back through the other command: the same cell, halved to its map tile.
+    const std::string att = command("@att", "CONSOLE: SYS: KAI AT TIL ");
+    int tileX = -1, tileY = -1, tileId = -1;
+    ASSERT_EQ(std::sscanf(att.c_str(), "CONSOLE: SYS: KAI AT TIL %d,%d, TILE_ID = %d", &tileX,
+                          &tileY, &tileId),
+              3)
+        << log();
+    EXPECT_EQ(tileX, x / 2);
+    EXPECT_EQ(tileY, y / 2);
+    EXPECT_GT(tileId, 0) << "the hero stands on a tile of the town's map";
+
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+}  // namespace
