@@ -111,4 +111,41 @@ std::int32_t reliefPart(int attribute, const AffixSlot& slot, int reliefAttribut
     return (attribute == itemstat::kAllAttributes || attribute == reliefAttribute) ? slot.value : 0;
 }
 
+namespace {
+
+bool chanceIn100(int chance) {
+    const int draw = crt::rand();
+    return draw % 100 < chance;
+}
+
+constexpr int kGemKinds = 6, kGradesPerKind = 4;
+constexpr int kArcaneToken = 28;
+
+}  // namespace
+
+void rollSalvage(MaterialList& out, int baseLevel, const std::vector<int>& affixLevels,
+                 const SalvageRule& rule) {
+    int b = baseLevel;
+    for (int level : affixLevels) b = std::max(b, level);
+    const int oils = crt::rand() % (b / rule.levelsPerOil + 1);
+    out.push_back({rule.oil, oils + 1});
+    for (std::size_t i = 0; i < affixLevels.size(); ++i) {
+        if (!chanceIn100(rule.gemChance)) continue;
+        // A flawed gem of a random kind, raised a grade by each step it passes.
+        int gem = crt::rand() % kGemKinds * kGradesPerKind;
+        if (b > 15 && chanceIn100(b + 60)) ++gem;
+        if (b > 30 && chanceIn100(b + 45)) ++gem;
+        if (b > 45 && chanceIn100(b + 30)) ++gem;
+        out.push_back({gem, 1});
+    }
+    if (chanceIn100(b / 2 + 10)) {
+        int token = kArcaneToken;
+        if (b > 25 && chanceIn100(b + 40)) {
+            ++token;
+            if (b > 50 && chanceIn100(b + 20)) ++token;
+        }
+        out.push_back({token, 1});
+    }
+}
+
 }  // namespace affix

@@ -3,6 +3,7 @@
 // and durability changes of identification and the requirement reliefs.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "itemdata/AffixTables.h"
 
@@ -51,5 +52,25 @@ void applyDurabilitySuffix(ITM_BASE& item, const AffixSlot& slot);
 
 // The sum of the values of the affix's attribute, or of all attributes, for a relief.
 std::int32_t reliefPart(int attribute, const AffixSlot& slot, int reliefAttribute);
+
+// What salvaging an item gives: gem table ids with their counts.
+struct MaterialCount {
+    int material;
+    int count;
+};
+using MaterialList = std::vector<MaterialCount>;
+
+// How an item class salvages: its oil, the base level per extra oil and the chance per affix in
+// 100 of a gem.
+struct SalvageRule {
+    int oil;
+    int levelsPerOil;
+    int gemChance;
+};
+
+// Appends the oil, a gem per lucky affix and perhaps a token; the item's level is the highest of
+// its base's and its affixes'.
+void rollSalvage(MaterialList& out, int baseLevel, const std::vector<int>& affixLevels,
+                 const SalvageRule& rule);
 
 }  // namespace affix

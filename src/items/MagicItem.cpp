@@ -19,6 +19,8 @@ constexpr int kChargelessReplacement[2] = {97, 98};
 constexpr int kNameBoth = 25, kNameSuffixOnly = 26, kNamePrefixOnly = 27, kCategory = 33,
               kNotIdentified = 38;
 constexpr int kDamageLinePrefix = 57, kToHitLinePrefix = 33;
+// Azure oil, one more per 15 levels, a gem for half the affixes.
+constexpr affix::SalvageRule kSalvage = {27, 15, 50};
 
 std::int32_t modeOf(std::int32_t value) {
     return value < 0 ? 0 : 2;
@@ -272,4 +274,11 @@ void MagicItem::maxDurabilityValue(StatQuery& query) const {
     if (identifiedNow() && suffix_.present() && affix::suffixAttribute(suffix_) == 23) {
         query.mode = modeOf(suffix_.value);
     }
+}
+
+void MagicItem::salvageMaterials(affix::MaterialList& out) const {
+    std::vector<int> levels;
+    if (prefix_.present()) levels.push_back(itemdata::prefixById(prefix_.id).level);
+    if (suffix_.present()) levels.push_back(itemdata::suffixById(suffix_.id).level);
+    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kSalvage);
 }

@@ -18,6 +18,9 @@ class MagicItem : public EquipmentItem {
     const AffixSlot& prefix() const { return prefix_; }
     const AffixSlot& suffix() const { return suffix_; }
 
+    // What salvaging the item gives, appended to the list.
+    void salvageMaterials(affix::MaterialList& out) const;
+
     std::uint8_t classCode() const override { return kClassCode; }
     void save(ByteBuffer& buffer) const override;
     std::int32_t labelKind() const override { return 1; }

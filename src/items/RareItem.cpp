@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kCategory = 34, kNotIdentified = 38;
 constexpr int kDamageLinePrefix = 57, kToHitLinePrefix = 33;
+// Crimson oil, one more per 10 levels, a gem for three affixes in five.
+constexpr affix::SalvageRule kSalvage = {26, 10, 60};
 // A suffix's line id follows every prefix id.
 constexpr int kSuffixLineBase = 138;
 constexpr int kFirstWords = 43;
@@ -304,4 +306,15 @@ void RareItem::maxDurabilityValue(StatQuery& query) const {
         if (slot.value > 0) query.mode = 2;
         if (slot.value < 0) query.mode = 0;
     }
+}
+
+void RareItem::salvageMaterials(affix::MaterialList& out) const {
+    std::vector<int> levels;
+    for (const AffixSlot& slot : prefixes_) {
+        if (slot.present()) levels.push_back(itemdata::prefixById(slot.id).level);
+    }
+    for (const AffixSlot& slot : suffixes_) {
+        if (slot.present()) levels.push_back(itemdata::suffixById(slot.id).level);
+    }
+    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kSalvage);
 }

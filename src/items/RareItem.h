@@ -24,6 +24,9 @@ class RareItem : public EquipmentItem {
     int firstNameWord() const { return nameWord1_; }
     int secondNameWord() const { return nameWord2_; }
 
+    // What salvaging the item gives, appended to the list.
+    void salvageMaterials(affix::MaterialList& out) const;
+
     std::uint8_t classCode() const override { return kClassCode; }
     void save(ByteBuffer& buffer) const override;
     std::int32_t labelKind() const override { return 2; }

@@ -87,8 +87,11 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         }
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
-        const bool built = code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10;
-        if (!built) EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
+        const bool built =
+            code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10;
+        if (!built) {
+            EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
+        }
     }
 }
 

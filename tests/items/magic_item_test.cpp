@@ -137,4 +137,18 @@ TEST(MagicItemTest, AnUnidentifiedItemShowsOnlyThatItIsNotIdentified) {
     EXPECT_EQ(lineWithId(lines, -21), nullptr);
 }
 
+TEST(MagicItemTest, SalvageGivesOilAGemPerLuckyAffixAndPerhapsAToken) {
+    MagicItem item(kRing, 1, true, -1, kSpiders, kStrength, false);
+    // One oil below level 15; the first affix gives an emerald, the second nothing; a token.
+    crt::ScriptedDraws draws({0, 10, 3, 50, 11});
+    affix::MaterialList materials;
+    item.salvageMaterials(materials);
+    EXPECT_EQ(draws.remaining(), 0u);
+    ASSERT_EQ(materials.size(), 3u);
+    EXPECT_EQ(materials[0].material, 27);
+    EXPECT_EQ(materials[0].count, 1);
+    EXPECT_EQ(materials[1].material, 12);
+    EXPECT_EQ(materials[2].material, 28);
+}
+
 }  // namespace

@@ -90,4 +90,17 @@ TEST(RareItemTest, ThePopupListsDamageToHitThenTheOtherAffixesByIdInColourThree)
     EXPECT_EQ(lineWithId(lines, -21)->colour, 6);
 }
 
+TEST(RareItemTest, AHighLevelItemSalvagesIntoMoreOilAndABetterToken) {
+    constexpr std::int32_t kLevelSixtyRing = 233;
+    RareItem item(kLevelSixtyRing, 1, true, -1, kNone, kNone, true);
+    crt::ScriptedDraws draws({6, 0, 0, 0});
+    affix::MaterialList materials;
+    item.salvageMaterials(materials);
+    EXPECT_EQ(draws.remaining(), 0u);
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0].material, 26);
+    EXPECT_EQ(materials[0].count, 7);
+    EXPECT_EQ(materials[1].material, 30);
+}
+
 }  // namespace
