@@ -167,6 +167,23 @@ TEST_F(LootCreationTest, RandomRecipesComeFromTheLevelWindowAndNeverAreRecipeZer
     }
 }
 
+TEST_F(LootCreationTest, TheGamblePageMakesThreeQualityDrawsAndNeverABasicItem) {
+    struct Case {
+        std::deque<int> draws;  // the base pick, then unique, set and rare
+        std::uint8_t classCode;
+    };
+    const Case cases[] = {{{0, 999, 999, 0}, RareItem::kClassCode},
+                          {{0, 999, 999, 999, 700}, MagicItem::kClassCode}};
+    for (const Case& c : cases) {
+        crt::ScriptedDraws draws(c.draws);
+        ItemPtr item = loot.randomOfferItem(10);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->classCode(), c.classCode);
+        EXPECT_EQ(item->durability, item->maxDurability);
+        EXPECT_FALSE(item->flags & ITM_BASE::kIdentified);
+    }
+}
+
 TEST_F(LootCreationTest, UnbuiltClassesMakeNothing) {
     EXPECT_EQ(loot.createUniqueItem(3, 0), nullptr);
     EXPECT_EQ(loot.createSetItem(3, 0), nullptr);
