@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/base/ByteBuffer.h"
 #include "app/base/Random.h"
 #include "items/ItemBase.h"
 #include "items/ItemServices.h"
@@ -25,11 +26,23 @@ bool rollFirst(AffixSlot& slot, const itemdata::AffixRecord& row) {
     return false;
 }
 
+}  // namespace
+
 std::int32_t percentOf(std::int32_t percent, std::int32_t amount) {
     return static_cast<std::int32_t>(percent / 100.0 * amount);
 }
 
-}  // namespace
+void readSlot(ByteBuffer& buffer, AffixSlot& slot) {
+    slot.id = buffer.readInt16();
+    slot.value = buffer.readInt16();
+    slot.value2 = buffer.readInt16();
+}
+
+void writeSlot(ByteBuffer& buffer, const AffixSlot& slot) {
+    buffer.writeInt16(static_cast<std::int16_t>(slot.id));
+    buffer.writeInt16(static_cast<std::int16_t>(slot.value));
+    buffer.writeInt16(static_cast<std::int16_t>(slot.value2));
+}
 
 void rollPrefix(AffixSlot& slot, int rowId, SecondRoll second) {
     const itemdata::AffixRecord& row = itemdata::prefixById(rowId);

@@ -7,6 +7,7 @@
 
 #include "itemdata/AffixTables.h"
 
+class ByteBuffer;
 class ITM_BASE;
 class ItemUser;
 
@@ -31,6 +32,13 @@ constexpr int kDurabilityPercentFirst = 98, kDurabilityPercentLast = 103;
 // How a rolled second value of the to-hit-and-damage prefixes is drawn: between the two bounds
 // whichever is lower (magic items) or from the first bound up by their distance (rare items).
 enum class SecondRoll { Between, FromFirst };
+
+// trunc(percent / 100 x amount), as every percent bonus of an affix counts.
+std::int32_t percentOf(std::int32_t percent, std::int32_t amount);
+
+// A slot of a record: id, value and second value as three 16-bit words.
+void readSlot(ByteBuffer& buffer, AffixSlot& slot);
+void writeSlot(ByteBuffer& buffer, const AffixSlot& slot);
 
 // Draws the values of the rows into the slot, keeping the slot's id.
 void rollPrefix(AffixSlot& slot, int rowId, SecondRoll second);

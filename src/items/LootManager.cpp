@@ -13,9 +13,9 @@
 
 namespace {
 
-// By DropQuality 0..9.
-constexpr std::array<std::int32_t, kDropQualityCount> kUniqueChance = {45, 15, 10, 5, 5,
-                                                                       2,  0,  0,  1, 1};
+// By DropQuality 0..9; the unique and set tables are the same.
+constexpr std::array<std::int32_t, kDropQualityCount> kUniqueAndSetChance = {45, 15, 10, 5, 5,
+                                                                             2,  0,  0,  1, 1};
 constexpr std::array<std::int32_t, kDropQualityCount> kRareChance = {200, 100, 50, 50, 50,
                                                                      30,  0,   0,  30, 100};
 constexpr std::array<std::int32_t, kDropQualityCount> kMagicChanceBase = {
@@ -45,8 +45,8 @@ LootManager* LootManager::existing() {
 LootManager::LootManager() {
     requirementsSuspended = false;
     itemDatabase();
-    uniqueChance = kUniqueChance;
-    setChance = kUniqueChance;
+    uniqueChance = kUniqueAndSetChance;
+    setChance = kUniqueAndSetChance;
     rareChance = kRareChance;
     magicChanceBase = kMagicChanceBase;
 }

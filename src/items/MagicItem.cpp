@@ -26,21 +26,7 @@ std::int32_t modeOf(std::int32_t value) {
     return value < 0 ? 0 : 2;
 }
 
-std::int32_t percentOf(std::int32_t percent, std::int32_t amount) {
-    return static_cast<std::int32_t>(percent / 100.0 * amount);
-}
-
-void readSlot(ByteBuffer& buffer, AffixSlot& slot) {
-    slot.id = buffer.readInt16();
-    slot.value = buffer.readInt16();
-    slot.value2 = buffer.readInt16();
-}
-
-void writeSlot(ByteBuffer& buffer, const AffixSlot& slot) {
-    buffer.writeInt16(static_cast<std::int16_t>(slot.id));
-    buffer.writeInt16(static_cast<std::int16_t>(slot.value));
-    buffer.writeInt16(static_cast<std::int16_t>(slot.value2));
-}
+using affix::percentOf;
 
 }  // namespace
 
@@ -61,15 +47,15 @@ MagicItem::MagicItem(std::int32_t baseId, std::int32_t placement, bool full, std
 }
 
 MagicItem::MagicItem(ByteBuffer& buffer) : EquipmentItem(buffer) {
-    readSlot(buffer, prefix_);
-    readSlot(buffer, suffix_);
+    affix::readSlot(buffer, prefix_);
+    affix::readSlot(buffer, suffix_);
 }
 
 void MagicItem::save(ByteBuffer& buffer) const {
     buffer.writeByte(kClassCode);
     saveBasePart(buffer);
-    writeSlot(buffer, prefix_);
-    writeSlot(buffer, suffix_);
+    affix::writeSlot(buffer, prefix_);
+    affix::writeSlot(buffer, suffix_);
 }
 
 bool MagicItem::identify() {

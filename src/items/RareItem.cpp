@@ -24,9 +24,7 @@ constexpr affix::SalvageRule kSalvage = {26, 10, 60};
 constexpr int kSuffixLineBase = 138;
 constexpr int kFirstWords = 43;
 
-std::int32_t percentOf(std::int32_t percent, std::int32_t amount) {
-    return static_cast<std::int32_t>(percent / 100.0 * amount);
-}
+using affix::percentOf;
 
 // Mode 2 when a part raises the value, 0 when one lowers it (a lowering part wins).
 std::int32_t modeOfParts(std::int32_t a, std::int32_t b) {
@@ -71,11 +69,8 @@ RareItem::RareItem(std::int32_t baseId, std::int32_t placement, bool full, std::
 
 RareItem::RareItem(ByteBuffer& buffer) : EquipmentItem(buffer) {
     for (int i = 0; i < kSlots; ++i) {
-        for (AffixSlot* slot : {&prefixes_[i], &suffixes_[i]}) {
-            slot->id = buffer.readInt16();
-            slot->value = buffer.readInt16();
-            slot->value2 = buffer.readInt16();
-        }
+        affix::readSlot(buffer, prefixes_[i]);
+        affix::readSlot(buffer, suffixes_[i]);
     }
     nameWord1_ = buffer.readByte();
     nameWord2_ = buffer.readByte();
@@ -85,11 +80,8 @@ void RareItem::save(ByteBuffer& buffer) const {
     buffer.writeByte(kClassCode);
     saveBasePart(buffer);
     for (int i = 0; i < kSlots; ++i) {
-        for (const AffixSlot* slot : {&prefixes_[i], &suffixes_[i]}) {
-            buffer.writeInt16(static_cast<std::int16_t>(slot->id));
-            buffer.writeInt16(static_cast<std::int16_t>(slot->value));
-            buffer.writeInt16(static_cast<std::int16_t>(slot->value2));
-        }
+        affix::writeSlot(buffer, prefixes_[i]);
+        affix::writeSlot(buffer, suffixes_[i]);
     }
     buffer.writeByte(nameWord1_);
     buffer.writeByte(nameWord2_);
