@@ -1,6 +1,9 @@
 // Item services over the resource manager, the interface sound set and the spell table.
 #include "app/GameItemServices.h"
 
+#include <vector>
+
+#include "app/base/Random.h"
 #include "audio/SoundSet.h"
 #include "combat/SpellTable.h"
 #include "world/assets/ResourceManager.h"
@@ -39,5 +42,21 @@ bool GameItemServices::spell(int spellId, ItemSpellFacts& out) const {
     out.chargesMin = info->chargesMin;
     out.chargesMax = info->chargesMax;
     out.magicRequirement = spellMagicRequirement(spellId, 0);
+    out.scrollLevel = info->scrollLevel;
+    out.scrollPrice = info->scrollPrice;
+    out.staffPrice = info->staffPrice;
+    out.bookPrice = info->bookPrice;
     return true;
+}
+
+int GameItemServices::spellOfGroup(int group) const {
+    // The seven spells of the group that ask for some magic.
+    std::vector<int> spells;
+    for (int id = 7 * group; id < 7 * group + 7; ++id) {
+        const std::int32_t m = spellInfo(id) ? spellMagicRequirement(id, 0) : 0;
+        if (m + static_cast<std::int32_t>(0.2 * m) > 0) spells.push_back(id);
+    }
+    if (spells.empty()) return 0;
+    const int draw = crt::rand();
+    return spells[static_cast<std::size_t>(draw) % spells.size()];
 }

@@ -13,4 +13,5 @@ class GameItemServices : public ItemServices {
     void playFlipSound(int itemKind) override;
     void playMiscSound(int id) override;
     bool spell(int spellId, ItemSpellFacts& out) const override;
+    int spellOfGroup(int group) const override;
 };

@@ -8,7 +8,9 @@
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
+#include "items/MagicItem.h"
 #include "items/PotionItem.h"
+#include "items/RareItem.h"
 #include "items/RecordItem.h"
 
 namespace {
@@ -26,6 +28,10 @@ std::unique_ptr<ITM_BASE> readClass(std::uint8_t code, ByteBuffer& buffer) {
             return std::make_unique<PotionItem>(buffer);
         case EquipmentItem::kClassCode:
             return std::make_unique<EquipmentItem>(buffer);
+        case MagicItem::kClassCode:
+            return std::make_unique<MagicItem>(buffer);
+        case RareItem::kClassCode:
+            return std::make_unique<RareItem>(buffer);
         default:
             return nullptr;
     }

@@ -16,7 +16,14 @@ struct ItemSpellFacts {
     std::int32_t chargesMin = 0;
     std::int32_t chargesMax = 0;
     std::int32_t magicRequirement = 0;  // at spell level 0
+    std::int32_t scrollLevel = 0;
+    std::int32_t scrollPrice = 0;
+    std::int32_t staffPrice = 0;
+    std::int32_t bookPrice = 0;
 };
+
+// Spell ids the item code asks about.
+constexpr int kItemSpellCount = 64;
 
 class ItemServices {
   public:
@@ -34,4 +41,6 @@ class ItemServices {
     virtual void playMiscSound(int id) {}
     // False, leaving out as it was, for an id the spell table does not have.
     virtual bool spell(int spellId, ItemSpellFacts& out) const { return false; }
+    // One random spell of group k (the spell prefixes raise one), 0 when the group has none.
+    virtual int spellOfGroup(int group) const { return 0; }
 };

@@ -9,7 +9,8 @@ class ITM_BASE;
 namespace itemstat {
 constexpr int kLevel = 0, kAllAttributes = 1, kStrength = 2, kMagic = 3, kDexterity = 4,
               kVitality = 5, kFreePoints = 6, kArmour = 16, kBlockChance = 20, kDamageVsUndead = 32,
-              kDamageVsThird = 33, kWeaponDamage = 34, kShieldDamage = 72, kWeaponSpeed = 76;
+              kDamageVsThird = 33, kWeaponDamage = 34, kLightRadius = 48, kMagicFind = 52,
+              kGoldFind = 64, kShieldDamage = 72, kWeaponSpeed = 76;
 }  // namespace itemstat
 
 // The hero's appearance as worn items change it, and the timing that follows from it.
@@ -95,6 +96,14 @@ class ItemUser {
     virtual void setChargedItem(ITM_BASE* item) = 0;
     virtual void bindChargedItem(ITM_BASE& item) = 0;
     virtual void releaseChargedItem(ITM_BASE& item) = 0;
+
+    // The spells a worn item raises: the hero's bonus levels of a spell and its own level of it;
+    // a spell the hero no longer has leaves the quick slots.
+    virtual void addSpellBonus(int spellId, std::int32_t levels) {}
+    virtual int spellLevel(int spellId) const { return 0; }
+    virtual void removeQuickSlotSpell(int spellId) {}
+    // The light follows the light radius entry.
+    virtual void updateLightRadius() {}
 
     virtual int questStage(int quest) const = 0;
     virtual void setQuestStage(int quest, int stage) = 0;

@@ -12,7 +12,9 @@
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
+#include "items/MagicItem.h"
 #include "items/PotionItem.h"
+#include "items/RareItem.h"
 #include "items/RecordItem.h"
 
 namespace {
@@ -54,6 +56,10 @@ TEST(ItemLoaderTest, EachBuiltClassComesBackAsItselfWithTheSameBytes) {
     cases.push_back({std::make_unique<PotionItem>(2, 1), 35});
     cases.push_back({std::make_unique<GoldItem>(1, 777), 39});
     cases.push_back({std::make_unique<EarItem>(1, 0, "ARKANOS [LEVEL: 9]"), 35 + 19});
+    cases.push_back({std::make_unique<MagicItem>(113, 1, false, -1, 36, 46, false), 47});
+    cases.push_back({std::make_unique<RareItem>(72, 2, false, -1, RareItem::AffixIds{12, 2, -1, 36},
+                                                RareItem::AffixIds{-1, 46, 2, -1}, true),
+                     85});
     ByteBuffer buffer(kItemSlotSize, false);
     for (Case& c : cases) {
         EXPECT_EQ(saveInto(buffer, *c.item), c.size) << int(c.item->classCode());
@@ -81,8 +87,11 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         }
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
-        const bool built = code == 3 || code == 4 || code == 5 || code == 8;
-        if (!built) EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
+        const bool built =
+            code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10;
+        if (!built) {
+            EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
+        }
     }
 }
 
@@ -106,6 +115,10 @@ TEST(ItemLoaderTest, RecordsTheirClassWouldNotWriteBackAreKeptByteForByte) {
     damaged(EarItem(1, 0, "A"), [](std::uint8_t* d) {
         for (std::uint32_t i = 35; i < kItemSlotSize; ++i) d[i] = 'Z';
     });
+    // A magic or rare record with bytes after its tail.
+    damaged(MagicItem(38, 1, true, -1, 2, 2, true), [](std::uint8_t* d) { d[47] = 1; });
+    damaged(RareItem(38, 1, true, -1, {2, -1, -1, -1}, {2, -1, -1, -1}, true),
+            [](std::uint8_t* d) { d[85] = 1; });
     // A spectral elixir writes nothing, so a record of one is not its own.
     damaged(PotionItem(2, 1), [](std::uint8_t* d) { d[20] = 14; });
 }

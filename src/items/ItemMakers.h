@@ -1,0 +1,35 @@
+// The item classes the loot code creates but that are built elsewhere (unique, set, scroll, spell
+// book, recipe and quest items). The game installs its makers; until then each answers no item,
+// and the loot falls through to the next kind it may make.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "items/ItemBase.h"
+
+class ItemMakers {
+  public:
+    virtual ~ItemMakers() = default;
+
+    static ItemMakers& installed();
+    // Null goes back to the makers that make nothing.
+    static void install(ItemMakers* makers);
+
+    // flags: the creation flags byte; placement: what the item constructor takes.
+    virtual std::unique_ptr<ITM_BASE> uniqueItem(int uniqueId, std::uint8_t flags) {
+        return nullptr;
+    }
+    virtual std::unique_ptr<ITM_BASE> setItem(int setItemId, std::uint8_t flags) { return nullptr; }
+    virtual std::unique_ptr<ITM_BASE> scroll(int spellId, std::int32_t placement) {
+        return nullptr;
+    }
+    virtual std::unique_ptr<ITM_BASE> spellBook(int spellId, std::int32_t placement) {
+        return nullptr;
+    }
+    virtual std::unique_ptr<ITM_BASE> recipe(int recipeId, std::int32_t placement) {
+        return nullptr;
+    }
+    virtual std::unique_ptr<ITM_BASE> questItem(int baseId, std::int32_t placement) {
+        return nullptr;
+    }
+};

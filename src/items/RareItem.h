@@ -1,0 +1,65 @@
+// An equipment item with up to four magic prefixes and four magic suffixes and a random two-word
+// name of its own.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "items/AffixSlot.h"
+#include "items/EquipmentItem.h"
+
+class RareItem : public EquipmentItem {
+  public:
+    static constexpr std::uint8_t kClassCode = 10;
+    static constexpr int kSlots = 4;
+    using AffixIds = std::array<std::int32_t, kSlots>;
+    using Slots = std::array<AffixSlot, kSlots>;
+
+    // The affix ids (-1 for an empty slot) are rolled and the name words drawn.
+    RareItem(std::int32_t baseId, std::int32_t placement, bool full, std::int32_t spellId,
+             const AffixIds& prefixIds, const AffixIds& suffixIds, bool identified);
+    explicit RareItem(ByteBuffer& buffer);
+
+    const Slots& prefixes() const { return prefixes_; }
+    const Slots& suffixes() const { return suffixes_; }
+    int firstNameWord() const { return nameWord1_; }
+    int secondNameWord() const { return nameWord2_; }
+
+    // What salvaging the item gives, appended to the list.
+    void salvageMaterials(affix::MaterialList& out) const;
+
+    std::uint8_t classCode() const override { return kClassCode; }
+    void save(ByteBuffer& buffer) const override;
+    std::int32_t labelKind() const override { return 2; }
+    bool identify() override;
+    bool upgrade(std::int32_t newBaseId) override;
+    std::int32_t value() const override;
+    std::int32_t levelRequirement() const override;
+    std::int32_t strengthRelief() const override;
+    std::int32_t dexterityRelief() const override;
+    std::int32_t magicRelief() const override;
+    bool name(std::string& out) const override;
+    bool categoryText(std::string& out) const override;
+    bool appendClassLines(ItemInfoLines& lines) const override;
+    std::int32_t tooltipNameColour() const override;
+    std::int32_t affixId(std::int32_t index) const override;
+    void applyBonuses(ItemUser& hero) override;
+    void removeBonuses(ItemUser& hero) override;
+    void damageMin(StatQuery& query) const override;
+    void damageMax(StatQuery& query) const override;
+    void armourValue(StatQuery& query) const override;
+    void attackSpeedBonus(StatQuery& query) const override;
+    bool hasSpecial() const override;
+    void maxDurabilityValue(StatQuery& query) const override;
+
+  private:
+    bool identifiedNow() const { return flags & kIdentified; }
+    std::int32_t relief(int attribute) const;
+    void damage(StatQuery& query, std::int32_t baseValue) const;
+    // The sum of the values (or second values) of the prefixes of an attribute.
+    std::int32_t prefixSum(int attribute, bool second) const;
+
+    Slots prefixes_;
+    Slots suffixes_;
+    std::uint8_t nameWord1_ = 0;
+    std::uint8_t nameWord2_ = 0;
+};

@@ -1,0 +1,4 @@
+// The panels' plain-colour switch of item names.
+#include "items/TooltipColours.h"
+
+bool plainTooltipColours = false;

@@ -1,0 +1,141 @@
+// The drop routines on a small floor level: what one roll drops by its draws, where items land,
+// items that find no cell, quest items and quest rewards.
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "ItemDoubles.h"
+#include "app/base/Random.h"
+#include "items/GoldItem.h"
+#include "items/ItemDatabase.h"
+#include "items/ItemMakers.h"
+#include "items/LootManager.h"
+#include "items/PotionItem.h"
+#include "items/RareItem.h"
+#include "world/TileGrid.h"
+#include "world/WorldFixture.h"
+
+namespace {
+
+using itemtest::FakeHero;
+
+// Makers whose quest items and uniques are plain potions of the base or id asked for.
+class PotionMakers : public ItemMakers {
+  public:
+    PotionMakers() { install(this); }
+    ~PotionMakers() override { install(nullptr); }
+
+    ItemPtr uniqueItem(int uniqueId, std::uint8_t flags) override {
+        uniques.push_back(uniqueId);
+        return std::make_unique<PotionItem>(0, 1);
+    }
+    ItemPtr questItem(int baseId, std::int32_t placement) override {
+        return std::make_unique<PotionItem>(baseId, placement);
+    }
+
+    std::vector<int> uniques;
+};
+
+class LootDropsTest : public testsupport::WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        loot.setDropWorld(world.get());
+        loot.difficulty = 0;
+    }
+    void TearDown() override {
+        loot.setDropWorld(nullptr);
+        loot.difficulty = 0;
+        WorldFixture::TearDown();
+    }
+
+    std::int32_t groundCount() const { return world->groundItems().count(); }
+    ITM_BASE& ground(int i) const { return static_cast<ITM_BASE&>(*world->groundItems()[i]); }
+
+    LootManager& loot = LootManager::instance();
+    const TilePoint cell{6, 6};
+};
+
+TEST_F(LootDropsTest, AMonsterRollDrawsEveryKindOnItsOwn) {
+    // No item, no recipe, a potion (r 50, healing), no scroll, no book, gold (a = 15 + 5).
+    crt::ScriptedDraws draws({999, 999, 0, 50, 0, 999, 999, 0, 5});
+    EXPECT_EQ(loot.dropMonsterLoot(cell, 5, 5, 1), 2);
+    EXPECT_EQ(draws.remaining(), 0u);
+    ASSERT_EQ(groundCount(), 2);
+    EXPECT_EQ(ground(0).baseId, PotionItem::kHealing);
+    ASSERT_EQ(typeid(ground(1)), typeid(GoldItem));
+    EXPECT_EQ(static_cast<GoldItem&>(ground(1)).amount(), 20);
+    EXPECT_TRUE(ground(0).flags & ITM_BASE::kFlying);
+    EXPECT_NE(ground(0).cell(), ground(1).cell());
+}
+
+TEST_F(LootDropsTest, AnObjectRollEndsAtItsFirstItem) {
+    // A chest: no item, no recipe, then a potion, and nothing more is drawn for that roll.
+    crt::ScriptedDraws draws({999, 999, 0, 50, 0, 999, 999, 999, 999, 999, 999});
+    EXPECT_EQ(loot.dropChestLoot(cell, 5, 2), 1);
+    EXPECT_EQ(draws.remaining(), 0u);
+    crt::srand(4);
+    const std::int32_t before = groundCount();
+    EXPECT_LE(loot.dropItemOrGold(cell, 5, 3), 3);
+    EXPECT_LE(groundCount() - before, 3);
+}
+
+TEST_F(LootDropsTest, TheLibraryDropsOnlyScrollsBooksAndHighRecipes) {
+    // Recipe drawn at level 10 but not made; the scroll and book have no spells to choose from.
+    crt::ScriptedDraws draws({0, 0, 0});
+    EXPECT_EQ(loot.dropLibraryLoot(cell, 10, 1), 0);
+    EXPECT_EQ(draws.remaining(), 0u);
+}
+
+TEST_F(LootDropsTest, AnItemWithNoFreeCellIsDeleted) {
+    TileGrid& grid = level->grid();
+    for (int x = 3; x <= 6; ++x) {
+        for (int y = 3; y <= 6; ++y) {
+            if (x == 3 || x == 6 || y == 3 || y == 6)
+                grid.setCell(x, y, testsupport::kWallTile, 5, 0, true);
+        }
+    }
+    for (int x = 4; x <= 5; ++x) {
+        for (int y = 4; y <= 5; ++y) grid.cellAt(x, y)->flags |= kCellOccupied;
+    }
+    EXPECT_FALSE(loot.dropItemNear({4, 4}, std::make_unique<PotionItem>(0, 1), false, false));
+    crt::ScriptedDraws draws({999, 999, 0, 50, 0, 999, 999, 0, 5});
+    EXPECT_EQ(loot.dropMonsterLoot({4, 4}, 5, 5, 1), 0);
+    EXPECT_EQ(groundCount(), 0);
+    EXPECT_FALSE(loot.dropItemNear(cell, nullptr, false, false));
+}
+
+TEST_F(LootDropsTest, ADemonDropsTheBrainOnlyWhileTheQuestWaitsForIt) {
+    FakeHero hero;
+    PotionMakers makers;
+    hero.stages[16] = 5;
+    EXPECT_TRUE(loot.dropQuestItemOnDeath(cell, 4));
+    EXPECT_EQ(groundCount(), 0);
+    EXPECT_TRUE(loot.dropQuestItemOnDeath(cell, 8));
+    ASSERT_EQ(groundCount(), 1);
+    EXPECT_EQ(ground(0).baseId, 23);
+    EXPECT_EQ(hero.stages[16], 6);
+    EXPECT_TRUE(loot.dropQuestItemOnDeath(cell, 8));
+    EXPECT_EQ(groundCount(), 1);
+}
+
+TEST_F(LootDropsTest, RewardsAreUniquesOnNormalAndRaresOfTheirKindLater) {
+    FakeHero hero;
+    PotionMakers makers;
+    EXPECT_TRUE(loot.dropRewardItem(0, cell, 1));
+    EXPECT_TRUE(loot.dropRewardItem(0, cell, 1));
+    EXPECT_EQ(makers.uniques, (std::vector<int>{3, 3}));
+    EXPECT_FALSE(loot.dropRewardItem(0, cell, 2));
+    EXPECT_FALSE(loot.dropRewardItem(0, cell, 27));
+    loot.difficulty = 2;
+    crt::srand(9);
+    ASSERT_TRUE(loot.dropRewardItem(0, cell, 1));
+    ITM_BASE& ring = ground(groundCount() - 1);
+    EXPECT_EQ(typeid(ring), typeid(RareItem));
+    EXPECT_EQ(itemdb::baseKindMask(ring.baseId), 0x40);
+    hero.classId = 9;
+    EXPECT_FALSE(loot.dropRewardItem(40, cell, 17));
+    EXPECT_FALSE(loot.dropRewardItem(6, cell, 22));
+}
+
+}  // namespace

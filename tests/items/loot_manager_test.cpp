@@ -1,0 +1,138 @@
+// The loot manager: the chance tables, magic and gold find, gold piles and the quality cascade for
+// one base, each decision checked against its draws.
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "ItemDoubles.h"
+#include "app/base/Random.h"
+#include "items/LootManager.h"
+#include "items/MagicItem.h"
+#include "items/RareItem.h"
+
+namespace {
+
+using itemtest::FakeHero;
+
+constexpr int kRing = 38, kDagger = 113;
+
+class LootManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        loot.droppedUniques.clear();
+        loot.droppedSetItems.clear();
+        loot.difficulty = 0;
+        loot.magicFindBonus = 0;
+    }
+    void TearDown() override { SetUp(); }
+
+    LootManager& loot = LootManager::instance();
+};
+
+TEST_F(LootManagerTest, MagicChanceAddsTheBaseLevelByQuality) {
+    EXPECT_EQ(loot.magicChance(2, 9), 239);
+    EXPECT_EQ(loot.magicChance(1, 9), 462);
+    EXPECT_EQ(loot.magicChance(3, 9), 333 + 169);
+    EXPECT_EQ(loot.magicChance(0, 40), 1000);
+    EXPECT_EQ(loot.magicChance(9, 40), 1000);
+    EXPECT_EQ(loot.magicChance(6, 40), 0);
+}
+
+TEST_F(LootManagerTest, MagicFindRaisesTheBetterQualitiesByAPowerOfItsLogarithm) {
+    FakeHero hero;
+    struct Case {
+        std::int32_t find, bonus, chance;
+        MagicFindMode mode;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {100, 0, 45, MagicFindMode::Unique, 77},  {1, 0, 45, MagicFindMode::Unique, 45},
+        {0, 0, 45, MagicFindMode::Unique, 45},    {100, 0, 150, MagicFindMode::Magic, 300},
+        {50, 50, 150, MagicFindMode::Magic, 300}, {100, 0, 100, MagicFindMode::Rare, 196},
+    };
+    for (const Case& c : cases) {
+        hero.base[itemstat::kMagicFind].value = c.find;
+        loot.magicFindBonus = c.bonus;
+        EXPECT_EQ(loot.magicFindChance(c.chance, c.mode), c.expected) << c.find;
+    }
+}
+
+TEST_F(LootManagerTest, GoldFindScalesByWholeHundreds) {
+    FakeHero hero;
+    hero.base[itemstat::kGoldFind].value = 200;
+    hero.bonus[itemstat::kGoldFind].value = 50;
+    EXPECT_EQ(loot.goldFindScaled(57), 171);
+    hero.bonus[itemstat::kGoldFind].value = -101;
+    EXPECT_EQ(loot.goldFindScaled(57), 57);
+}
+
+TEST_F(LootManagerTest, GoldPilesAreClampedAndPlacedByTheFlags) {
+    EXPECT_EQ(loot.createGoldPile(0, 0)->amount(), 1);
+    EXPECT_EQ(loot.createGoldPile(5000000, 0)->amount(), 1000000);
+    EXPECT_TRUE(loot.createGoldPile(10, creation::kOnGround)->flags & ITM_BASE::kOnGround);
+    EXPECT_TRUE(loot.createGoldPile(10, 0)->flags & ITM_BASE::kCarried);
+}
+
+TEST_F(LootManagerTest, ANegativeBaseMakesNothingWithoutADraw) {
+    crt::srand(5);
+    EXPECT_EQ(loot.createItemOfBase(-1, 10, 2, 0), nullptr);
+    EXPECT_EQ(crt::randState(), 5u);
+}
+
+TEST_F(LootManagerTest, TheCascadeTriesUniqueSetRareAndMagicInTurn) {
+    crt::srand(11);
+    {
+        // Four failed tries: a basic dagger, and nothing more drawn.
+        crt::ScriptedDraws draws({999, 999, 999, 999});
+        ItemPtr item = loot.createItemOfBase(kDagger, 10, 2, 0);
+        EXPECT_EQ(typeid(*item), typeid(EquipmentItem));
+        EXPECT_EQ(draws.remaining(), 0u);
+    }
+    {
+        // A ring always passes the magic try; draw 0 of the shape asks for a prefix only.
+        crt::ScriptedDraws draws({999, 999, 999, 999, 0});
+        ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
+        ASSERT_EQ(typeid(*item), typeid(MagicItem));
+        EXPECT_NE(static_cast<MagicItem&>(*item).prefix().id, -1);
+        EXPECT_EQ(static_cast<MagicItem&>(*item).suffix().id, -1);
+    }
+    {
+        crt::ScriptedDraws draws({999, 999, 0});
+        ItemPtr item = loot.createItemOfBase(kDagger, 10, 2, 0);
+        EXPECT_EQ(typeid(*item), typeid(RareItem));
+    }
+    {
+        // A unique picked but not built stays recorded and the cascade goes on.
+        crt::ScriptedDraws draws({0, 0, 999, 999, 999});
+        ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
+        EXPECT_EQ(loot.droppedUniques.size(), 1u);
+        EXPECT_EQ(typeid(*item), typeid(MagicItem));
+    }
+}
+
+// A change in the order or number of the draws changes what a seed makes.
+TEST_F(LootManagerTest, ASeedMakesTheSameLevelItemEveryTime) {
+    struct Case {
+        std::uint32_t seed;
+        DropQuality quality;
+        int baseId;
+        std::uint8_t classCode;
+        std::int32_t affix0, affix1;
+    };
+    const Case cases[] = {
+        {1, 0, 54, 9, 15, -1},  {2, 0, 56, 9, 18, -1}, {2, 2, 56, 8, -1, -1},
+        {3, 0, 58, 10, 18, 71}, {3, 2, 58, 9, 65, -1}, {4, 0, 59, 9, 73, -1},
+        {5, 0, 59, 9, -1, 23},  {5, 2, 59, 8, -1, -1}, {6, 2, 61, 9, 15, 54},
+    };
+    for (const Case& c : cases) {
+        crt::srand(c.seed);
+        ItemPtr item = loot.randomItemOfLevel(30, c.quality, creation::kCursedAffixesAllowed);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->baseId, c.baseId) << c.seed;
+        EXPECT_EQ(item->classCode(), c.classCode) << c.seed;
+        EXPECT_EQ(item->affixId(0), c.affix0) << c.seed;
+        EXPECT_EQ(item->affixId(1), c.affix1) << c.seed;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Rare items: the affix and name-word draws in their order, the dropped charge prefixes, value,
+// damage and the popup's order of lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/base/Random.h"
+#include "items/RareItem.h"
+
+namespace {
+
+constexpr std::int32_t kRing = 38, kSash = 46, kDagger = 113;
+constexpr int kSpiders = 2, kWeak = 47, kPlentiful = 89, kSharp = 36;
+constexpr int kStrength = 2, kMaiming = 46;
+const RareItem::AffixIds kNone = {-1, -1, -1, -1};
+
+const ItemInfoLine* lineWithId(const ItemInfoLines& lines, std::int32_t id) {
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [id](const ItemInfoLine& l) { return l.lineId == id; });
+    return it == lines.end() ? nullptr : &*it;
+}
+
+TEST(RareItemTest, DrawsTheAffixesThenBothNameWords) {
+    // SPIDER'S 10..15, STRENGTH 1..2, first word 1..43, ring words 70..85.
+    crt::ScriptedDraws draws({4, 1, 4, 3});
+    RareItem item(kRing, 1, true, -1, {kSpiders, -1, -1, -1}, {kStrength, -1, -1, -1}, true);
+    EXPECT_EQ(draws.remaining(), 0u);
+    EXPECT_EQ(item.prefixes()[0].value, 14);
+    EXPECT_EQ(item.suffixes()[0].value, 2);
+    std::string name;
+    item.name(name);
+    EXPECT_EQ(name, "BONE EYE");
+    EXPECT_EQ(item.flags & (ITM_BASE::kRare | ITM_BASE::kIdentified),
+              ITM_BASE::kRare | ITM_BASE::kIdentified);
+}
+
+TEST(RareItemTest, TheSecondWordFollowsTheBase) {
+    struct Case {
+        std::int32_t baseId;
+        std::deque<int> draws;  // a belt rolls its armour first
+        const char* second;
+    };
+    // A belt never reaches STRAP or WINDING.
+    const Case cases[] = {
+        {kRing, {0, 15}, "WHORL"}, {kSash, {0, 0, 7}, "LOCK"}, {kSash, {0, 0, 8}, "BUCKLE"}};
+    for (const Case& c : cases) {
+        crt::ScriptedDraws draws(c.draws);
+        RareItem item(c.baseId, 1, true, -1, kNone, kNone, true);
+        std::string name;
+        item.name(name);
+        EXPECT_EQ(name, std::string("ARMAGEDDON ") + c.second) << c.baseId;
+    }
+}
+
+TEST(RareItemTest, DropsTheChargePrefixesOfAnItemWithoutCharges) {
+    crt::ScriptedDraws draws({0, 0});
+    RareItem item(kRing, 1, true, -1, {kPlentiful, -1, -1, -1}, kNone, true);
+    EXPECT_EQ(item.prefixes()[0].id, -1);
+    EXPECT_EQ(draws.remaining(), 0u);
+}
+
+TEST(RareItemTest, WithoutAPositiveFactorTheBasePriceDropsOut) {
+    // WEAK (-45..-25, factor -2) alone: only its price columns count.
+    crt::ScriptedDraws draws({0, 0, 0});
+    RareItem item(kDagger, 1, true, -1, {kWeak, -1, -1, -1}, kNone, false);
+    EXPECT_EQ(item.value(), 60);
+    item.identify();
+    EXPECT_EQ(item.value(), 1);
+    StatQuery high;
+    item.damageMax(high);
+    EXPECT_EQ(high.mode, 0);
+    EXPECT_EQ(high.value, 4 + static_cast<int>(-45 / 100.0 * 4));
+    ItemInfoLines lines;
+    item.describe(lines);
+    ASSERT_NE(lineWithId(lines, 57), nullptr);
+    EXPECT_EQ(lineWithId(lines, 57)->text, "-45% ENHANCED DAMAGE");
+    EXPECT_EQ(lineWithId(lines, kWeak), nullptr);
+}
+
+TEST(RareItemTest, ThePopupListsDamageToHitThenTheOtherAffixesByIdInColourThree) {
+    crt::ScriptedDraws draws({0, 0, 0, 0, 0, 0});
+    RareItem item(kDagger, 1, true, -1, {kSharp, -1, -1, -1}, {kMaiming, -1, -1, -1}, true);
+    ItemInfoLines lines;
+    item.describe(lines);
+    ASSERT_NE(lineWithId(lines, 57), nullptr);
+    EXPECT_EQ(lineWithId(lines, 57)->text, "+20% ENHANCED DAMAGE");
+    EXPECT_EQ(lineWithId(lines, 33)->text, "CHANCE TO HIT : +1%");
+    ASSERT_NE(lineWithId(lines, kMaiming + 138), nullptr);
+    EXPECT_EQ(lineWithId(lines, kMaiming + 138)->colour, 3);
+    EXPECT_EQ(lineWithId(lines, -21)->colour, 6);
+}
+
+TEST(RareItemTest, AHighLevelItemSalvagesIntoMoreOilAndABetterToken) {
+    constexpr std::int32_t kLevelSixtyRing = 233;
+    RareItem item(kLevelSixtyRing, 1, true, -1, kNone, kNone, true);
+    crt::ScriptedDraws draws({6, 0, 0, 0});
+    affix::MaterialList materials;
+    item.salvageMaterials(materials);
+    EXPECT_EQ(draws.remaining(), 0u);
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0].material, 26);
+    EXPECT_EQ(materials[0].count, 7);
+    EXPECT_EQ(materials[1].material, 30);
+}
+
+}  // namespace
