@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "SDL.h"
-
 #include "platform/CdDrives.h"
 #include "support/TempDir.h"
 
