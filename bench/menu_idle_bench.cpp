@@ -1,5 +1,6 @@
 // The real program on the synthetic data kit, left at the main menu: the share of one core it
-// uses over 10 s, read from /proc. Run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1,
+// uses over 10 s, read from /proc, in each window mode (the default one and the fixed 800 x 600
+// window of the argument "window"). Run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1,
 // LP_NUM_THREADS=0 and ALSOFT_DRIVERS=null; xdotool brings it past the intro and the title.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -42,12 +43,17 @@ std::string makeKit() {
     return folder;
 }
 
-pid_t launch(const std::string& folder) {
+// argument: the program's one command-line argument, or none when empty.
+pid_t launch(const std::string& folder, const char* argument) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(folder.c_str()) != 0) _exit(120);
     std::freopen("/dev/null", "w", stderr);
-    execl(KORVANTH_BINARY, KORVANTH_BINARY, static_cast<char*>(nullptr));
+    if (*argument) {
+        execl(KORVANTH_BINARY, KORVANTH_BINARY, argument, static_cast<char*>(nullptr));
+    } else {
+        execl(KORVANTH_BINARY, KORVANTH_BINARY, static_cast<char*>(nullptr));
+    }
     _exit(121);
 }
 
@@ -130,7 +136,7 @@ void closeWindow(Display* display, Window window) {
     XFlush(display);
 }
 
-void BM_IdleAtMainMenu(benchmark::State& state) {
+void BM_IdleAtMainMenu(benchmark::State& state, const char* argument) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         state.SkipWithError("no X display (run under xvfb-run)");
@@ -143,7 +149,7 @@ void BM_IdleAtMainMenu(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const pid_t pid = launch(folder);
+        const pid_t pid = launch(folder, argument);
         Window window = 0;
         const Clock::time_point start = Clock::now();
         auto late = [&](int seconds) {
@@ -192,6 +198,13 @@ void BM_IdleAtMainMenu(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(BM_IdleAtMainMenu)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK_CAPTURE(BM_IdleAtMainMenu, DefaultWindow, "")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_IdleAtMainMenu, FixedWindow, "window")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace

@@ -7,10 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh"
 
+"$root/scripts/build-release.sh"
 build="$root/build/release"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTH_TESTS=OFF -DKORVANTH_BENCH=OFF
-cmake --build "$build" -j "${KORVANTH_JOBS:-$(nproc)}" --target korvanth \
-  $( [ -d tools/mkdata ] && echo mkdata )
 
 data="${KORVANTH_DATA:-}"
 if [ -z "$data" ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitized test build and the fuzz targets,
-# and runs every test (unit, end-to-end under Xvfb, fuzz) with ctest.
+# Installs what is missing, builds the sanitized test build, the fuzz targets and the
+# optimised build the play command makes, and runs every test (unit, end-to-end under Xvfb,
+# fuzz) with ctest, and the end-to-end tests once more against the optimised program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -16,6 +17,10 @@ cmake --build "$build" -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DKORVANTH_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$fuzz" -j "$jobs"
+
+# Players run the optimised program, which the compiler may treat otherwise than the
+# sanitized one: the end-to-end tests run against it too.
+KORVANTH_JOBS="$jobs" "$root/scripts/build-release.sh"
 
 export ALSOFT_DRIVERS=null MESA_SHADER_CACHE_DISABLE=true LIBGL_ALWAYS_SOFTWARE=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
@@ -34,4 +39,6 @@ status=0
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
 ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
+KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" "${xvfb[@]}" \
+  ctest --test-dir "$build" --output-on-failure -L e2e || status=$?
 exit $status

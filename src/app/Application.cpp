@@ -222,12 +222,8 @@ void Application::frame() {
     if (container_->quitRequested()) running_ = false;
     std::uint32_t now = video_.ticks();
     container_->update(static_cast<std::int32_t>(now - previousFrameStart_));
-    bool drawn = true;
-    if (fixedWindow()) {
-        container_->renderSinglePass(kShownFramesPerSecond);
-    } else {
-        drawn = container_->render(kShownFramesPerSecond);
-    }
+    const bool drawn = fixedWindow() ? container_->renderSinglePass(kShownFramesPerSecond)
+                                     : container_->render(kShownFramesPerSecond);
     // A frame that drew nothing leaves the window showing the last one: a swap would only
     // cost the presenting of it again, or, with a real back buffer, show undefined pixels.
     if (drawn) video_.swapBuffers();

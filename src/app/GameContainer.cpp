@@ -385,12 +385,14 @@ bool GameContainer::render(float fps) {
     return true;
 }
 
-void GameContainer::renderSinglePass(float fps) {
-    if (!screen_) return;
+bool GameContainer::renderSinglePass(float fps) {
+    if (!screen_) return true;
+    if (stillFrame()) return screen_->drawStillFrame([this] { drawInterfaceLayer(); });
     screen_->forgetStillFrame();
     screen_->beginWorld();
     drawWorldPass();
     if (interfacePass_) drawInterfaceLayer();
     screen_->endWorld();
     finishFrame(fps);
+    return true;
 }

@@ -54,7 +54,9 @@ class GameContainer : public GameHost,
     // False when the frame drew nothing because it would show what the window holds already
     // (a still menu): the window then needs no buffer swap.
     bool render(float fps);
-    void renderSinglePass(float fps);
+    // The same in one pass, for a screen without render targets; a still frame is drawn
+    // whole or, when nothing changed, not at all.
+    bool renderSinglePass(float fps);
 
     void onKeyDown(const KeyEvent& event) override;
     void onKeyUp(const KeyEvent& event) override;

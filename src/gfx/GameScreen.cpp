@@ -170,14 +170,18 @@ void GameScreen::windowView() const {
     boundtexture::setPixelExactPass(true);
 }
 
+void GameScreen::canvasInWindow() const {
+    // Straight into the window: the canvas is mapped onto it upright.
+    windowView();
+    project(0.0f, geometry_.canvasWidth, geometry_.canvasHeight, 0.0f);
+    boundtexture::setPixelExactPass(geometry_.canvasWidth == geometry_.windowWidth &&
+                                    geometry_.canvasHeight == geometry_.windowHeight);
+}
+
 void GameScreen::beginWorld() {
     drawnarea::record(nullptr);
     if (noFramebuffers_) {
-        // Straight into the window: the canvas is mapped onto it upright.
-        windowView();
-        project(0.0f, geometry_.canvasWidth, geometry_.canvasHeight, 0.0f);
-        boundtexture::setPixelExactPass(geometry_.canvasWidth == geometry_.windowWidth &&
-                                        geometry_.canvasHeight == geometry_.windowHeight);
+        canvasInWindow();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebufferA_);
         glViewport(0, 0, static_cast<GLsizei>(geometry_.targetWidthA),
@@ -491,11 +495,49 @@ void GameScreen::drawStillFrameWhole(const std::function<void()>& drawInterface)
     presentInterface();
 }
 
+bool GameScreen::drawStillFrameInWindow(const std::function<void()>& drawInterface) {
+    // The rehearsal in the state the pass starts in, through a scissor of no pixels. Nothing
+    // is bound: the window may be a framebuffer of the SDL layer's own.
+    canvasInWindow();
+    stopTexturing();
+    resetColor();
+    std::vector<DrawRecord> records;
+    records.reserve(stillRecords_.size());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    drawnarea::rehearseInto(&records);
+    drawInterface();
+    drawnarea::rehearseInto(nullptr);
+    glDisable(GL_SCISSOR_TEST);
+
+    const std::uint64_t look = stillLook();
+    if (stillKnown_ && look == stillLook_ && texturechanges::count() == stillTextures_) {
+        DrawnArea changed;
+        changed.reset(static_cast<int>(geometry_.windowWidth),
+                      static_cast<int>(geometry_.windowHeight));
+        addChangedArea(stillRecords_, records, changed);
+        if (changed.empty()) {
+            endWorld();
+            return false;
+        }
+    }
+    stillRecords_ = std::move(records);
+    stillLook_ = look;
+    stillKnown_ = true;
+    // The back buffer holds nothing to build on after a swap: the pass is drawn whole.
+    beginWorld();
+    drawInterface();
+    endWorld();
+    stillTextures_ = texturechanges::count();
+    return true;
+}
+
 bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
+    if (noFramebuffers_) return drawStillFrameInWindow(drawInterface);
     // Only an opaque present of the empty world covers the window with the same black each
     // frame; a translucent tint lets the window's older pixels through.
     const Color* tint = fade_.tint();
-    if (noFramebuffers_ || (tint && tint->alpha < 1.0f)) {
+    if (tint && tint->alpha < 1.0f) {
         stillKnown_ = false;
         drawStillFrameWhole(drawInterface);
         return true;

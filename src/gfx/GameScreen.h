@@ -54,8 +54,10 @@ class GameScreen {
     // drawInterface: a rehearsal of it, which draws nothing, finds what changed since the last
     // such frame, and only that is drawn again into target B and, where the window keeps its
     // pixels across a buffer swap, onto the window. The pixels are those of the full passes.
-    // False when nothing changed: nothing was drawn, and the window still holds the last frame
-    // and needs no swap. drawInterface may run more than once: it must change no state.
+    // Without targets a frame that changed is drawn whole in the single pass (beginWorld,
+    // drawInterface, endWorld). False when nothing changed: nothing was drawn, and the window
+    // still holds the last frame and needs no swap. drawInterface may run more than once: it
+    // must change no state.
     bool drawStillFrame(const std::function<void()>& drawInterface);
     // The next still frame is drawn whole: a frame in between drew the world or the window.
     void forgetStillFrame() { stillKnown_ = false; }
@@ -101,6 +103,10 @@ class GameScreen {
   private:
     void applyTint() const;
     void windowView() const;
+    // The window's viewport with the canvas projected onto it, for drawing without targets.
+    void canvasInWindow() const;
+    // A still frame without targets: drawn whole in one pass into the window, or not at all.
+    bool drawStillFrameInWindow(const std::function<void()>& drawInterface);
     void makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const;
     void bindWindow() const;
     // Target B's quad over the window, only where its drawn area can show.

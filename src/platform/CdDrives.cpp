@@ -45,6 +45,17 @@ bool isFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// sdl12-compat (SDL 1.2's interface over SDL 2, versions 1.2.50 and up) knows no real drive:
+// it reports one only for a folder named in its environment variable, and asked for drives
+// without one it answers none after a notice on standard error. Not asking gives the same
+// answer without the notice.
+bool sdlKnowsNoDrives() {
+    const SDL_version* linked = SDL_Linked_Version();
+    const bool compat = linked && linked->major == 1 && linked->minor == 2 && linked->patch >= 50;
+    const char* fake = std::getenv("SDL12COMPAT_FAKE_CDROM_PATH");
+    return compat && (!fake || !*fake);
+}
+
 std::string readMountTable() {
     std::ifstream in("/proc/mounts");
     std::ostringstream text;
@@ -70,6 +81,7 @@ std::string mountPointOf(const std::string& device, const std::string& mountTabl
 
 std::vector<std::string> discFolders() {
     std::vector<std::string> folders;
+    if (sdlKnowsNoDrives()) return folders;
     const int drives = SDL_CDNumDrives();
     std::string mountTable;
     for (int drive = 0; drive < drives; ++drive) {

@@ -150,9 +150,20 @@ TEST_F(GameContainerFrameTest, SinglePassDrawsEverythingBetweenBeginAndEndOfTheW
     window.fixed = true;
     startAtTitle();
     container->setCursorShown(false);
-    container->renderSinglePass(60.0f);
-    EXPECT_THAT(factory.journal,
-                ElementsAre("screen beginWorld", "view render", "screen endWorld"));
+    factory.viewDouble.game = true;
+    const int forgotten = factory.screen->stillForgotten;
+    EXPECT_TRUE(container->renderSinglePass(60.0f));
+    EXPECT_THAT(factory.journal, ElementsAre("screen beginWorld", "view drawWorld", "view render",
+                                             "screen endWorld"));
+    EXPECT_EQ(factory.screen->stillForgotten, forgotten + 1);
+
+    // A still menu in the fixed window is a still frame too: undrawn, and unswapped, when
+    // nothing changed.
+    factory.viewDouble.game = false;
+    factory.screen->stillDrawn = false;
+    factory.journal.clear();
+    EXPECT_FALSE(container->renderSinglePass(60.0f));
+    EXPECT_THAT(factory.journal, ElementsAre("screen stillFrame", "view render"));
 }
 
 TEST_F(GameContainerFrameTest, ScreenshotAndFpsOverlayKeysWorkInTheGame) {

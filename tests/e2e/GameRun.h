@@ -123,8 +123,17 @@ inline std::string copyKit(const std::string& dir, const std::vector<std::string
     return "";
 }
 
+// The program the runs start: the one built beside the tests, or the one named by
+// KORVANTH_E2E_PROGRAM (the test command names the optimised build players run).
+inline std::string programUnderTest() {
+    const char* chosen = std::getenv("KORVANTH_E2E_PROGRAM");
+    if (!chosen || !*chosen) return KORVANTH_BINARY;
+    return std::filesystem::absolute(chosen).string();
+}
+
 // Starts the program in dir; its standard error goes to dir/stderr.txt.
 inline pid_t launch(const std::string& dir, const std::vector<std::string>& args) {
+    std::string program = programUnderTest();
     pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(dir.c_str()) != 0) _exit(120);
@@ -134,7 +143,6 @@ inline pid_t launch(const std::string& dir, const std::vector<std::string>& args
     int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, 2);
     std::vector<char*> argv;
-    std::string program = KORVANTH_BINARY;
     argv.push_back(&program[0]);
     std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(&a[0]);

@@ -1,6 +1,7 @@
 // The real program under Xvfb: it starts on archives written through StormLib, logs the
 // container's steps in order, runs its loop until its window is closed, and reports a missing
-// archive; the argument "window" gives the fixed 800 x 600 window.
+// archive; the argument "window" gives the fixed 800 x 600 window. A normal start writes
+// nothing on standard error.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,9 @@ TEST_F(StartupTest, StartsLogsItsStepsRunsAndEndsWhenTheWindowIsClosed) {
         at = found;
     }
     EXPECT_EQ(text.find("Window icon not found"), std::string::npos);
+    // The start looks for the archives on CD drives too, with nothing to say about it.
+    EXPECT_EQ(testsupport::readFile(dir.file("stderr.txt")), "")
+        << "a normal start writes nothing on standard error";
     std::vector<std::string> all = lines(text);
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back().rfind("LOG END AT = ", 0), 0u) << all.back();
@@ -101,6 +105,7 @@ TEST_F(StartupTest, WindowArgumentSelectsTheFixed800x600Mode) {
     EXPECT_EQ(width, 800);
     EXPECT_EQ(height, 600);
     EXPECT_THAT(log(), HasSubstr("APP: 800x600 static resolution mode."));
+    EXPECT_EQ(testsupport::readFile(dir.file("stderr.txt")), "");
 }
 
 }  // namespace

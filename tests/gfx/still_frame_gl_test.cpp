@@ -139,25 +139,14 @@ std::string firstDifference(const std::vector<std::uint8_t>& a, const std::vecto
     return "";
 }
 
-class StillFrameGlTest : public ::testing::TestWithParam<WindowKind> {
-  protected:
-    void TearDown() override {
-        drawnarea::record(nullptr);
-        drawnarea::rehearseInto(nullptr);
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    }
+// A run of menu frames; drawn: whether the still frame must draw anything.
+struct Step {
+    MenuState state;
+    bool drawn;
 };
 
-TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
-    const WindowKind kind = GetParam();
-    const int w = kind.width, h = kind.height;
-    KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
-    // drawn: whether the still frame must draw anything.
-    struct Step {
-        MenuState state;
-        bool drawn;
-    };
-    const Step steps[] = {
+std::vector<Step> menuSteps() {
+    return {
         {{"first frame", 0, 0, 0, 400, 300}, true},
         {{"nothing moved", 0, 0, 0, 400, 300}, false},
         {{"the logo steps", 0, 1, 0, 400, 300}, true},
@@ -176,6 +165,22 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
         {{"back to the first screen", 0, 4, 0, 200, 100}, true},
         {{"still", 0, 4, 0, 200, 100}, false},
     };
+}
+
+class StillFrameGlTest : public ::testing::TestWithParam<WindowKind> {
+  protected:
+    void TearDown() override {
+        drawnarea::record(nullptr);
+        drawnarea::rehearseInto(nullptr);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+};
+
+TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
+    const WindowKind kind = GetParam();
+    const int w = kind.width, h = kind.height;
+    KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
+    const std::vector<Step> steps = menuSteps();
     std::vector<std::vector<std::uint8_t>> shown[2];
     for (int full = 0; full < 2; ++full) {
         Picture picture = makePicture(0);
@@ -245,6 +250,40 @@ TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
     for (std::size_t i = 0; i < shown[0].size(); ++i) {
         EXPECT_TRUE(shown[0][i] == shown[1][i])
             << "frame " << i << " at " << w << " x " << h
+            << (kind.multisampled ? " multisampled" : "") << ": "
+            << firstDifference(shown[0][i], shown[1][i], w, h);
+    }
+}
+
+// Without render targets (the fixed window) the menu is drawn straight into the window's back
+// buffer, which a swap leaves undefined: a frame that changed is drawn whole as the single
+// pass draws it, and one that did not is not drawn at all.
+TEST_P(StillFrameGlTest, WithoutTargetsAFrameIsTheSinglePassOrNothing) {
+    const WindowKind kind = GetParam();
+    const int w = kind.width, h = kind.height;
+    KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
+    const std::vector<Step> steps = menuSteps();
+    std::vector<std::vector<std::uint8_t>> shown[2];
+    for (int full = 0; full < 2; ++full) {
+        Picture picture = makePicture(0);
+        GameScreen screen(w, h, true, ScreenContext::None);
+        for (const Step& step : steps) {
+            if (step.state.reuploadShade >= 0) picture.upload(step.state.reuploadShade);
+            if (full == 1) {
+                screen.beginWorld();
+                drawMenu(step.state, *picture.image);
+                screen.endWorld();
+            } else {
+                const bool drawn =
+                    screen.drawStillFrame([&] { drawMenu(step.state, *picture.image); });
+                EXPECT_EQ(drawn, step.drawn) << step.state.what;
+            }
+            shown[full].push_back(testsupport::windowPixels(w, h));
+        }
+    }
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+        EXPECT_TRUE(shown[0][i] == shown[1][i])
+            << steps[i].state.what << " at " << w << " x " << h
             << (kind.multisampled ? " multisampled" : "") << ": "
             << firstDifference(shown[0][i], shown[1][i], w, h);
     }

@@ -1,8 +1,11 @@
-// A CD drive's device turned into the folder it is mounted on, from a /proc/mounts table.
+// A CD drive's device turned into the folder it is mounted on, from a /proc/mounts table; the
+// drive query of a start without drives.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "SDL.h"
 #include "platform/CdDrives.h"
 #include "support/TempDir.h"
 
@@ -28,6 +31,21 @@ TEST(MountPointTest, ADeviceNamedThroughALinkFindsItsTarget) {
     std::filesystem::create_symlink(dir.file("sr0"), dir.file("cdrom"));
     const std::string table = dir.file("sr0") + " /media/cdrom iso9660 ro 0 0\n";
     EXPECT_EQ(platform::mountPointOf(dir.file("cdrom"), table), "/media/cdrom");
+}
+
+// sdl12-compat answers no drives unless a fake one is named, and notes so on standard error
+// when asked: a normal start must say nothing there.
+TEST(DiscFoldersTest, WithoutDrivesAnswersNoneAndPrintsNothing) {
+    unsetenv("SDL12COMPAT_FAKE_CDROM_PATH");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_CDROM), 0) << SDL_GetError();
+    ::testing::internal::CaptureStderr();
+    const std::vector<std::string> folders = platform::discFolders();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    SDL_QuitSubSystem(SDL_INIT_CDROM);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(folders.empty());
+    EXPECT_EQ(printed, "");
 }
 
 }  // namespace

@@ -25,10 +25,14 @@ namespace {
 constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kExperienceBase = 1000;  // fillHero: experience = 1000 + seed
 // Every byte alike: no item of fillHero (whose bytes step by 7) can look like it.
-std::unique_ptr<ITM_BASE> makeTraveller() {
+RecordItem::Body travellerBody() {
     RecordItem::Body body{};
     body.fill(0xAB);
-    return std::make_unique<RecordItem>(15, body);
+    return body;
+}
+
+std::unique_ptr<ITM_BASE> makeTraveller() {
+    return std::make_unique<RecordItem>(15, travellerBody());
 }
 
 // The hero of a version: odd versions carry the traveller in the backpack, even ones have
@@ -43,7 +47,7 @@ void fillVersion(TestHero& hero, std::uint32_t version) {
 }
 
 int travellersIn(const ItemGrid& grid) {
-    const RecordItem::Body wanted = static_cast<const RecordItem&>(*makeTraveller()).body();
+    const RecordItem::Body wanted = travellerBody();
     int count = 0;
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.columns(); ++c) {
