@@ -47,8 +47,7 @@ class HudGameWorld : public HudWorld {
         look.icon = row->icon;
         look.iconColour = row->tint;
         const ActionManager& actions = ActionManager::instance();
-        look.cooldownMs =
-            skill ? actions.skillTimer(ability->id) : actions.spellTimer(ability->id);
+        look.cooldownMs = skill ? actions.skillTimer(ability->id) : actions.spellTimer(ability->id);
         const Level* level = actions.level();
         look.usableHere = !level || level->number != 0 || (row->flags & spellflag::kUsableInTown);
         // The hero is no caster of the cost formulas yet: every ability costs nothing.

@@ -61,7 +61,7 @@ enum class KeyAction {
     Automap,
     Console,
     Escape,
-    BeltPocket,  // pocket in KeyRule::value (0-4)
+    BeltPocket,   // pocket in KeyRule::value (0-4)
     ActionPopup,  // side in value (0 primary, 1 secondary)
     TogglePanel,  // panel id in value
     Pause,

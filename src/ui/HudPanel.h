@@ -18,8 +18,7 @@ class HudPanel : public HudPanelBase {
     static constexpr std::int32_t kSecondaryPressed = -3;
 
     // At (marginX, 120); the interface pictures are made here when no one made them yet.
-    HudPanel(std::unique_ptr<HudWorld> world, std::int32_t originX = 0,
-             std::int32_t originY = 120);
+    HudPanel(std::unique_ptr<HudWorld> world, std::int32_t originX = 0, std::int32_t originY = 120);
     ~HudPanel() override;
 
     bool onMouseDown(const MouseEvent& event) override;

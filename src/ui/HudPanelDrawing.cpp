@@ -59,8 +59,8 @@ void HudPanel::drawOrbs(bool lit) {
     for (const Orb& orb : orbs) {
         const std::int32_t fill = hud::orbFill(orb.value, orb.maximum);
         if (fill < 1) continue;
-        frameTexture_->drawRegion(0, orb.screenX, originY() + 451 - fill, orb.sourceX,
-                                  121 - fill, 160, fill, lit);
+        frameTexture_->drawRegion(0, orb.screenX, originY() + 451 - fill, orb.sourceX, 121 - fill,
+                                  160, fill, lit);
     }
 }
 
@@ -73,7 +73,8 @@ void HudPanel::drawActionButton(RenderContext* context, int side) {
     const std::int32_t y = originY() + rect.y;
     drawFramedIcon(context, unavailable ? 4 : look.type, true, look.icon, look.iconColour, x, y);
     std::int32_t hotkey = 0;
-    if (look.hotkey != 0) hotkey = look.hotkeyOnThisSide ? look.hotkey : look.hotkey + kOtherSideHotkey;
+    if (look.hotkey != 0)
+        hotkey = look.hotkeyOnThisSide ? look.hotkey : look.hotkey + kOtherSideHotkey;
     drawCooldown(context, hotkey, 47, look.cooldownMs > 0 ? look.cooldownMs : 0, x + 5, y + 4);
 }
 
@@ -184,8 +185,8 @@ void HudPanel::renderOverlay(RenderContext* context) {
             if (row == 0 && context) {
                 char number[12];
                 std::snprintf(number, sizeof number, "%i", pocket + 1);
-                context->drawText(static_cast<TextColor>(kPocketNumberColour), x + 1, y + 1,
-                                  number, false);
+                context->drawText(static_cast<TextColor>(kPocketNumberColour), x + 1, y + 1, number,
+                                  false);
             }
             if (index == hoveredElement) {
                 ItemPopupState& popup = ItemPopupState::current();

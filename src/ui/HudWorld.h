@@ -9,9 +9,9 @@ class RenderContext;
 
 // One action button's look.
 struct ActionButtonLook {
-    bool present = false;        // the quick slot holds an ability
-    std::int32_t type = 0;       // 0 skill, 1 spell, 2 scroll, 3 charged item
-    std::int32_t icon = 0;       // cell of the large ability icons
+    bool present = false;   // the quick slot holds an ability
+    std::int32_t type = 0;  // 0 skill, 1 spell, 2 scroll, 3 charged item
+    std::int32_t icon = 0;  // cell of the large ability icons
     std::int32_t iconColour = -1;
     std::int32_t cooldownMs = 0;  // remaining; 0 or below when ready
     bool affordable = true;       // the cost fits the hero's life or mana

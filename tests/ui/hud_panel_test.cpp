@@ -25,15 +25,24 @@ TEST(HudKeys, TableOfKeys) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {'1', KeyAction::BeltPocket, 0}, {'!', KeyAction::BeltPocket, 0},
-        {'2', KeyAction::BeltPocket, 1}, {'@', KeyAction::BeltPocket, 1},
-        {'3', KeyAction::BeltPocket, 2}, {'#', KeyAction::BeltPocket, 2},
-        {'4', KeyAction::BeltPocket, 3}, {'$', KeyAction::BeltPocket, 3},
-        {'5', KeyAction::BeltPocket, 4}, {'%', KeyAction::BeltPocket, 4},
-        {'6', KeyAction::None, 0},       {'0', KeyAction::None, 0},
-        {'\t', KeyAction::Automap, 0},   {'\r', KeyAction::Console, 0},
-        {27, KeyAction::Escape, 0},      {'a', KeyAction::ActionPopup, 0},
-        {'A', KeyAction::ActionPopup, 0}, {'s', KeyAction::ActionPopup, 1},
+        {'1', KeyAction::BeltPocket, 0},
+        {'!', KeyAction::BeltPocket, 0},
+        {'2', KeyAction::BeltPocket, 1},
+        {'@', KeyAction::BeltPocket, 1},
+        {'3', KeyAction::BeltPocket, 2},
+        {'#', KeyAction::BeltPocket, 2},
+        {'4', KeyAction::BeltPocket, 3},
+        {'$', KeyAction::BeltPocket, 3},
+        {'5', KeyAction::BeltPocket, 4},
+        {'%', KeyAction::BeltPocket, 4},
+        {'6', KeyAction::None, 0},
+        {'0', KeyAction::None, 0},
+        {'\t', KeyAction::Automap, 0},
+        {'\r', KeyAction::Console, 0},
+        {27, KeyAction::Escape, 0},
+        {'a', KeyAction::ActionPopup, 0},
+        {'A', KeyAction::ActionPopup, 0},
+        {'s', KeyAction::ActionPopup, 1},
         {'b', KeyAction::TogglePanel, kSpellBookPanel},
         {'C', KeyAction::TogglePanel, kCharacterPanel},
         {'f', KeyAction::TogglePanel, kSkillPanel},
@@ -42,11 +51,14 @@ TEST(HudKeys, TableOfKeys) {
         {'k', KeyAction::TogglePanel, kCraftingPanel},
         {'q', KeyAction::TogglePanel, kQuestLogPanel},
         {'T', KeyAction::TogglePanel, kTeamPanel},
-        {'p', KeyAction::Pause, kPausePanel},   {'h', KeyAction::Help, 0},
+        {'p', KeyAction::Pause, kPausePanel},
+        {'h', KeyAction::Help, 0},
         {'v', KeyAction::Welcome, 0},
         // 'w' and 'x' lie above the handled range of 9 to 118 ('v').
-        {'w', KeyAction::None, 0},       {'x', KeyAction::None, 0},
-        {8, KeyAction::None, 0},         {'z', KeyAction::None, 0},
+        {'w', KeyAction::None, 0},
+        {'x', KeyAction::None, 0},
+        {8, KeyAction::None, 0},
+        {'z', KeyAction::None, 0},
     };
     for (const Case& c : cases) {
         const hud::KeyRule rule = hud::keyRule(c.key);
@@ -65,7 +77,8 @@ TEST(HudGeometry, PressAndDrawingShareEachPocketsRectangle) {
             if (row == 0) {
                 EXPECT_EQ(r.x, hud::element(pocket).rect.x);
             }
-            // Inside its drawn square a pocket is hit; rows share one line of pixels with their neighbours.
+            // Inside its drawn square a pocket is hit; rows share one line of pixels with their
+            // neighbours.
             EXPECT_EQ(hud::pocketAt(r.x + 2, r.y + 2, 5), 5 * row + pocket);
             EXPECT_EQ(hud::pocketAt(r.x + r.width - 3, r.y + r.height - 2, 5), 5 * row + pocket);
         }
@@ -92,7 +105,7 @@ TEST(HudArithmetic, OrbFill) {
         std::int32_t fill;
     };
     const Case cases[] = {
-        {100, 100, 115}, {50, 100, 57}, {0.5, 100, 0}, {1, 100, 1},  {-5, 100, 0},
+        {100, 100, 115}, {50, 100, 57}, {0.5, 100, 0},    {1, 100, 1},  {-5, 100, 0},
         {150, 100, 115}, {10, 0, 0},    {99.9, 100, 113}, {33, 99, 37},
     };
     for (const Case& c : cases) {
@@ -252,8 +265,7 @@ TEST_F(HudPanelTest, Tooltips) {
         Tooltip::global().clear();
         EXPECT_TRUE(hud_->onMouseMove(at(c.x, c.y)));
         for (std::size_t i = 0; i <= c.lines.size(); ++i) {
-            EXPECT_EQ(Tooltip::global().line(i),
-                      i < c.lines.size() ? c.lines[i] : "")
+            EXPECT_EQ(Tooltip::global().line(i), i < c.lines.size() ? c.lines[i] : "")
                 << c.x << "," << c.y;
         }
     }

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "KitHudPicture.h"
 #include "KitPictures.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
 #include "encoders/PngEncoder.h"
+#include "ui/Panel.h"
 #include "world/assets/InterfacePictureTable.h"
 #include "world/assets/UiArtTable.h"
 
@@ -243,6 +245,10 @@ void addInterfaceCels(DataKit& kit) {
     for (int index = 0; index < ip::kPictureCount; ++index) {
         const std::string name = ip::pictureFile(index);
         if (name.empty() || name == "notused") continue;
+        if (index == Panel::kFramePicture) {
+            kit.add(KitArchive::Data, name, hudFramePicture());
+            continue;
+        }
         if (isPng(name)) {
             // Power-of-two sides, as the PNG builder needs.
             const int width = index == 45 ? 256 : 512;
