@@ -143,6 +143,18 @@ double experienceFraction(std::uint32_t experience, std::int32_t level) {
     return 1.0 - (static_cast<double>(next) - experience) / (static_cast<double>(next) - start);
 }
 
+std::int32_t actionFrameKind(const ActionButtonLook& look) {
+    constexpr std::int32_t kUnavailable = 4;
+    const bool unavailable = look.cooldownMs > 0 || !look.affordable || !look.usableHere;
+    return unavailable ? kUnavailable : look.type;
+}
+
+std::int32_t actionHotkey(const ActionButtonLook& look) {
+    constexpr std::int32_t kOtherSide = 1000;
+    if (look.hotkey == 0) return 0;
+    return look.hotkeyOnThisSide ? look.hotkey : look.hotkey + kOtherSide;
+}
+
 std::string experienceLine(std::uint32_t experience) {
     if (experience >= kMaxExperience) return "MAXIMUM EXPERIENCE";
     char text[48];

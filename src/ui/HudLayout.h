@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/HudWorld.h"
 #include "ui/Rect.h"
 
 namespace hud {
@@ -81,6 +82,13 @@ double experienceFraction(std::uint32_t experience, std::int32_t level);
 // The experience tooltip's two lines.
 std::string experienceLine(std::uint32_t experience);
 std::string nextLevelLine(std::int32_t level);
+
+// An action button's frame: the ability's type, or 4 (unavailable) while its cooldown runs,
+// its cost is beyond the hero or it does not work where the hero is.
+std::int32_t actionFrameKind(const ActionButtonLook& look);
+// The hotkey label of an action button: the key, 1000 above it (the other colour) when the
+// ability is bound to the other button's side, 0 without a key.
+std::int32_t actionHotkey(const ActionButtonLook& look);
 
 constexpr std::uint32_t kMaxExperience = 4293918720u;
 constexpr std::int32_t kExperienceBarWidth = 293;

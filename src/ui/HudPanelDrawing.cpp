@@ -23,11 +23,11 @@ constexpr Color kPressedGrey{0.75f, 0.75f, 0.75f, 1.0f};
 constexpr Color kUsableTint{0.075f, 0.075f, 0.682f, 0.118f};
 constexpr Color kUnusableTint{0.682f, 0.075f, 0.075f, 0.118f};
 constexpr std::int32_t kOrbHeight = 115;
-constexpr int kLevelUpPicture = 26;
-constexpr int kLevelUpHotPicture = 27;
+// Numbered button textures: frames 1 and 2 of the character panel's buttons, 41 x 22.
+constexpr int kLevelUpButton = 26;
+constexpr int kLevelUpHotButton = 27;
 constexpr int kPocketSquare = 29;
 constexpr int kPocketNumberColour = 4;
-constexpr std::int32_t kOtherSideHotkey = 1000;
 
 // The main hand's warning frame by the item kind of the weapon.
 int mainHandFrame(std::int32_t kind) {
@@ -67,15 +67,12 @@ void HudPanel::drawOrbs(bool lit) {
 void HudPanel::drawActionButton(RenderContext* context, int side) {
     const ActionButtonLook look = world_->actionButton(side);
     if (!look.present) return;
-    const bool unavailable = look.cooldownMs > 0 || !look.affordable || !look.usableHere;
     const Rect& rect = hud::element(side == 0 ? hud::kPrimaryButton : hud::kSecondaryButton).rect;
     const std::int32_t x = originX() + rect.x;
     const std::int32_t y = originY() + rect.y;
-    drawFramedIcon(context, unavailable ? 4 : look.type, true, look.icon, look.iconColour, x, y);
-    std::int32_t hotkey = 0;
-    if (look.hotkey != 0)
-        hotkey = look.hotkeyOnThisSide ? look.hotkey : look.hotkey + kOtherSideHotkey;
-    drawCooldown(context, hotkey, 47, look.cooldownMs > 0 ? look.cooldownMs : 0, x + 5, y + 4);
+    drawFramedIcon(context, hud::actionFrameKind(look), true, look.icon, look.iconColour, x, y);
+    drawCooldown(context, hud::actionHotkey(look), 47, look.cooldownMs > 0 ? look.cooldownMs : 0,
+                 x + 5, y + 4);
 }
 
 void HudPanel::drawDurabilityWarnings() {
@@ -125,8 +122,8 @@ void HudPanel::render(RenderContext* context) {
     if (!frameTexture_) {
         InterfaceGraphics& set = loadGraphics();
         frameTexture_ = set.textureForSlot(kFramePicture);
-        levelUpImage_ = set.textureForSlot(kLevelUpPicture);
-        levelUpHotImage_ = set.textureForSlot(kLevelUpHotPicture);
+        levelUpImage_ = set.button(kLevelUpButton);
+        levelUpHotImage_ = set.button(kLevelUpHotButton);
         durabilityIcons_ = set.sheet(interfacepictures::kDurabilityIcons);
         if (!frameTexture_) return;
     }

@@ -126,6 +126,37 @@ TEST(HudArithmetic, ExperienceBarAndLines) {
     EXPECT_EQ(hud::nextLevelLine(1), "NEXT LEVEL : " + std::to_string(experience::levelEnd(1)));
 }
 
+TEST(HudActionButtons, FrameKindAndHotkey) {
+    struct Case {
+        std::int32_t type, cooldownMs;
+        bool affordable, usableHere;
+        std::int32_t hotkey;
+        bool thisSide;
+        std::int32_t frame, label;
+    };
+    const Case cases[] = {
+        {0, 0, true, true, 0, true, 0, 0},      // a ready skill without a key
+        {1, 0, true, true, 3, true, 1, 3},      // a ready spell on F3
+        {2, 0, true, true, 3, false, 2, 1003},  // a scroll bound to the other side
+        {3, -20, true, true, 8, true, 3, 8},    // a timer run out counts as ready
+        {1, 1500, true, true, 0, true, 4, 0},   // cooling down
+        {1, 0, false, true, 0, true, 4, 0},     // too dear
+        {0, 0, true, false, 0, true, 4, 0},     // not in the town
+    };
+    for (const Case& c : cases) {
+        ActionButtonLook look;
+        look.present = true;
+        look.type = c.type;
+        look.cooldownMs = c.cooldownMs;
+        look.affordable = c.affordable;
+        look.usableHere = c.usableHere;
+        look.hotkey = c.hotkey;
+        look.hotkeyOnThisSide = c.thisSide;
+        EXPECT_EQ(hud::actionFrameKind(look), c.frame) << c.type << " " << c.cooldownMs;
+        EXPECT_EQ(hud::actionHotkey(look), c.label) << c.type << " " << c.hotkey;
+    }
+}
+
 class HudPanelTest : public paneltest::PanelManagerTest {
   protected:
     void SetUp() override {

@@ -198,6 +198,8 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
     const std::uint8_t grid = static_cast<std::uint8_t>(32 + (fill - 32 + 100) % 200);
     const std::uint8_t band = static_cast<std::uint8_t>(32 + (fill - 32 + 7 * (frame + 1)) % 200);
     IndexedImage image(width, height, fill);
+    constexpr int kRim = 3;
+    const bool rimmed = width >= 64 && height >= 64;
     if (sky) {
         for (int y = 0; y < height - 1; ++y) {
             for (int x = 0; x < width; ++x) image.set(x, y, encoders::kTransparentPixel);
@@ -207,6 +209,10 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
         for (int x = 0; x < width; ++x) {
             if (y < 3 && x < 3 && y < height - 1) {
                 image.set(x, y, encoders::kTransparentPixel);
+            } else if (!sky && rimmed &&
+                       (x < kRim || y < kRim || x >= width - kRim || y >= height - kRim)) {
+                // Panels and text boxes get a rim in their grid colour, so they read as frames.
+                image.set(x, y, grid);
             } else if (y % 16 == 8 && x >= width / 2) {
                 image.set(x, y, band);
             } else if (x % kGridStep == 0 || y % kGridStep == 0) {
