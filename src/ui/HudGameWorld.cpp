@@ -10,6 +10,7 @@
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "render/RenderManager.h"
+#include "ui/HudLayout.h"
 #include "world/Level.h"
 
 namespace {
@@ -57,8 +58,14 @@ class HudGameWorld : public HudWorld {
         return look;
     }
 
-    std::int32_t durabilityWarning(Piece) const override { return 0; }
-    std::int32_t mainHandKind() const override { return 0; }
+    std::int32_t durabilityWarning(Piece piece) const override {
+        const ITM_BASE* item = worn(piece);
+        return item && item->maxDurability > 0 ? hud::wearWarning(item->durability) : 0;
+    }
+    std::int32_t mainHandKind() const override {
+        const ITM_BASE* item = worn(kMainHand);
+        return item ? item->itemKind() : kNoKind;
+    }
 
     void toggleAutomap() override {
         RenderManager* screen = RenderManager::existing();
@@ -75,7 +82,14 @@ class HudGameWorld : public HudWorld {
     }
 
   private:
+    static constexpr std::int32_t kNoKind = 9;
+
     static CharacterStats& stats() { return Player::instance().stats; }
+    // The equipment slot of each piece the HUD warns of.
+    static const ITM_BASE* worn(Piece piece) {
+        static const int kSlots[kPieceCount] = {1, 0, 7, 6, 5};
+        return Player::instance().inventory.equipment[kSlots[piece]].get();
+    }
 };
 
 }  // namespace

@@ -155,6 +155,12 @@ std::int32_t actionHotkey(const ActionButtonLook& look) {
     return look.hotkeyOnThisSide ? look.hotkey : look.hotkey + kOtherSide;
 }
 
+std::int32_t wearWarning(std::int32_t durability) {
+    if (durability >= 1 && durability <= 2) return 2;
+    if (durability >= 3 && durability <= 7) return 1;
+    return 0;
+}
+
 std::string experienceLine(std::uint32_t experience) {
     if (experience >= kMaxExperience) return "MAXIMUM EXPERIENCE";
     char text[48];

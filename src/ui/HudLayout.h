@@ -90,6 +90,9 @@ std::int32_t actionFrameKind(const ActionButtonLook& look);
 // ability is bound to the other button's side, 0 without a key.
 std::int32_t actionHotkey(const ActionButtonLook& look);
 
+// The wear warning of a worn item's durability: 2 for 1 or 2, 1 for 3 to 7, else 0.
+std::int32_t wearWarning(std::int32_t durability);
+
 constexpr std::uint32_t kMaxExperience = 4293918720u;
 constexpr std::int32_t kExperienceBarWidth = 293;
 

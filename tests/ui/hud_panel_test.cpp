@@ -157,6 +157,14 @@ TEST(HudActionButtons, FrameKindAndHotkey) {
     }
 }
 
+TEST(HudArithmetic, WearWarnings) {
+    const std::int32_t levels[] = {0, 2, 2, 1, 1, 1, 1, 1, 0, 0};
+    for (std::int32_t durability = 0; durability < 10; ++durability) {
+        EXPECT_EQ(hud::wearWarning(durability), levels[durability]) << durability;
+    }
+    EXPECT_EQ(hud::wearWarning(-1), 0);
+}
+
 class HudPanelTest : public paneltest::PanelManagerTest {
   protected:
     void SetUp() override {
