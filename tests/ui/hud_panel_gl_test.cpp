@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/base/ArchiveSet.h"
+#include "app/base/Errors.h"
 #include "gfx/ImageLoader.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitHudPicture.h"
@@ -88,16 +90,33 @@ TEST_F(HudPanelGlTest, BeltPocketsShowTheirItemsIcons) {
     EXPECT_EQ(world_->log, (std::vector<std::string>{"icon 247,478", "icon 276,478"}));
 }
 
-TEST_F(HudPanelGlTest, AMissingFramePictureRaisesTheGraphicsError) {
-    ArchiveSet::instance().closeAll();
-    testsupport::TempDir empty;
-    datakit::DataKit kit;
-    datakit::addPalettes(kit);
-    ASSERT_TRUE(kit.write(empty.path()));
-    ASSERT_TRUE(ArchiveSet::instance().openAll(
-        {empty.file("Data/game_data/data.mpq"), empty.file("zarvdat.mpq")}));
-    EXPECT_ANY_THROW(hud_->render(nullptr));
-    EXPECT_EQ(ResourceManager::instance().interfaceGraphics(), nullptr);
+TEST_F(HudPanelGlTest, MissingOrDamagedInterfacePicturesRaiseTheirErrors) {
+    // A kit without the interface pictures, and one whose frame picture is cut short.
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        ArchiveSet::instance().closeAll();
+        testsupport::TempDir other;
+        datakit::DataKit kit;
+        datakit::addPalettes(kit);
+        if (damaged) {
+            datakit::addColourMixes(kit);
+            datakit::addInterfacePictures(kit);
+            std::vector<std::uint8_t> png = datakit::hudFramePicture();
+            png.resize(png.size() / 3);
+            kit.add(datakit::KitArchive::Data, "ctrlpan\\modernui.png", png);
+        }
+        ASSERT_TRUE(kit.write(other.path()));
+        ASSERT_TRUE(ArchiveSet::instance().openAll(
+            {other.file("Data/game_data/data.mpq"), other.file("zarvdat.mpq")}));
+        // A file not there is the file error; a file there that makes no picture the
+        // graphics error.
+        if (damaged) {
+            EXPECT_THROW(hud_->render(nullptr), gfxerror::gfxError);
+        } else {
+            EXPECT_THROW(hud_->render(nullptr), fileerror::fileError);
+        }
+        EXPECT_EQ(ResourceManager::instance().interfaceGraphics(), nullptr);
+    }
 }
 
 }  // namespace
