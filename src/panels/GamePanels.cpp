@@ -3,10 +3,14 @@
 
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GameMenuPanel.h"
+#include "ui/HudGameWorld.h"
+#include "ui/HudPanel.h"
 #include "ui/PanelIds.h"
 
 std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
     switch (slot) {
+        case kHudPanel:
+            return std::make_unique<HudPanel>(makeHudGameWorld());
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
         case kActiveEffectsPanel:

@@ -2,6 +2,8 @@
 // release.
 #include "ui/Panel.h"
 
+#include <memory>
+
 #include "audio/SoundSet.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
@@ -21,6 +23,14 @@ void Panel::playInterfaceSound(int itemSound) {
 InterfaceGraphics* Panel::graphics() {
     ResourceManager* resources = ResourceManager::existing();
     return resources ? resources->interfaceGraphics() : nullptr;
+}
+
+InterfaceGraphics& Panel::loadGraphics() {
+    ResourceManager& resources = ResourceManager::instance();
+    if (!resources.interfaceGraphics()) {
+        resources.setInterfaceGraphics(std::make_unique<InterfaceGraphics>());
+    }
+    return *resources.interfaceGraphics();
 }
 
 Image* Panel::pictureOf(int index) {

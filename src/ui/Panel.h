@@ -88,6 +88,9 @@ class Panel {
     // The interface pictures, or null while they are not loaded; a picture or sheet of an
     // index, null when there is none.
     static InterfaceGraphics* graphics();
+    // The interface pictures, made and handed to the resource manager by the first panel that
+    // needs them; a picture that cannot be loaded raises the graphics error.
+    static InterfaceGraphics& loadGraphics();
     static Image* pictureOf(int index);
     static ImageSheet* sheetOf(int index);
 

@@ -205,11 +205,13 @@ bool PanelManager::onKeyDown(const KeyEvent& event) {
     if (popupText && popupText->onKeyDown(event)) return true;
     // While the player types, the letters are the chat line's; Enter goes on to the HUD,
     // which sends the line.
-    if (chat_ && chat_->typing() && event.key != kEnterKey) {
+    const bool typing = chat_ && chat_->typing();
+    if (typing && event.key != kEnterKey) {
         chat_->type(event);
         return true;
     }
-    if (panelsEnabled) {
+    // The typed line's Enter is the HUD's: a docked panel must not take it first.
+    if (panelsEnabled && !typing) {
         for (int slot : {kLeftDockSlot, kRightDockSlot}) {
             Panel* docked = table_[std::size_t(slot)];
             if (docked && docked->onKeyDown(event)) return true;

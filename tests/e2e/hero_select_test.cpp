@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "MenuRun.h"
 #include "gfx/FontTables.h"
+#include "mkdata/KitHudPicture.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitLoading.h"
 
@@ -113,6 +115,15 @@ class HeroSelectRunTest : public e2e::MenuRun {
         }
         return seen;
     }
+    // Whether the HUD's backdrop shows at HUD point (60, 360): the interface margin of the
+    // 800-pixel window is 80 and the HUD's origin 120 down.
+    bool hudShown() const {
+        e2e::WindowCapture shot(display->get(), window);
+        const datakit::Rgb c = shot.at(80 + 60, 120 + 360);
+        int distance = 0;
+        for (int i = 0; i < 3; ++i) distance += std::abs(c[i] - datakit::kHudBackdropColour[i]);
+        return distance < 30;
+    }
     // Waits until the town's ground and houses show.
     TownSeen waitForTown(int timeoutMs) const {
         TownSeen seen;
@@ -171,6 +182,7 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     TownSeen town = waitForTown(5000);
     EXPECT_GT(town.grass, 500) << "the town's grass and streets";
     EXPECT_GT(town.walls, 50) << "its houses";
+    EXPECT_TRUE(hudShown()) << "the HUD under the town";
     closeAndExpectZero();
 
     // The second run lists the hero by its name: a short label centred on the rows, NEW HERO

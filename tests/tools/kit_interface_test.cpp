@@ -11,6 +11,7 @@
 #include "gfx/PcxImage.h"
 #include "gfx/PngPicture.h"
 #include "mkdata/DataKit.h"
+#include "mkdata/KitHudPicture.h"
 #include "mkdata/KitInterface.h"
 #include "support/TempDir.h"
 #include "world/assets/InterfacePictureTable.h"
@@ -160,6 +161,27 @@ TEST_F(KitInterfaceTest, InterfacePicturesHoldTheFramesAndSizesTheSetLoads) {
         EXPECT_GE(map.frameWidth(), 129 + 382);
         EXPECT_GE(map.frameHeight(), 29 + 289);
     }
+}
+
+TEST_F(KitInterfaceTest, FramePictureHoldsTheHudPiecesWhereTheHudCutsThem) {
+    FileData file = ArchiveSet::instance().readFile(ip::pictureFile(41));
+    PngPicture png;
+    ASSERT_TRUE(PngPicture::decode(file.data.get(), file.size, png));
+    // The backdrop is cut at (112, 364, 800, 148): the picture is that wide and tall.
+    EXPECT_EQ(png.width, datakit::kHudPictureWidth);
+    EXPECT_EQ(png.height, datakit::kHudPictureHeight);
+    auto texel = [&](int x, int y) {
+        const std::uint8_t* t = &png.page[(static_cast<std::size_t>(y) * png.pageWidth + x) * 4];
+        return datakit::Rgba{t[0], t[1], t[2], t[3]};
+    };
+    // The orb fills' centres, the backdrop beside the belt and the clear chat box.
+    EXPECT_EQ(texel(15 + 80, 6 + 57), datakit::kLifeOrbColour);
+    EXPECT_EQ(texel(195 + 80, 6 + 57), datakit::kManaOrbColour);
+    EXPECT_EQ(texel(252, 392), datakit::kHudBackdropColour);
+    EXPECT_EQ(texel(492, 452)[3], 0);
+    // The experience bar shows through its frame.
+    EXPECT_EQ(texel(19 + 100, 152 + 3)[3], 0);
+    EXPECT_EQ(texel(19, 152)[3], 255);
 }
 
 }  // namespace

@@ -207,9 +207,10 @@ TEST_F(PanelManagerKeysTest, WhileThePlayerTypesTheLettersAreTheChatLinesButEnte
     EXPECT_EQ(chat.typed, "c ");
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(panels->leftPanelId(), kCharacterPanel);
+    // The docked panel never sees the Enter that sends the typed line.
+    left.takes = true;
     EXPECT_FALSE(panels->onKeyDown(key(13)));
-    EXPECT_EQ(log, (Log{"left key 13", "hud key 13"}));
-    (void)left;
+    EXPECT_EQ(log, (Log{"hud key 13"}));
 }
 
 TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDocks) {

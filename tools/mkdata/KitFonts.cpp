@@ -1,14 +1,12 @@
 // The kit's three bitmap fonts with real letter shapes: DejaVu Sans Bold (Debian's
 // fonts-dejavu-core, a free licence) rasterised with FreeType without smoothing, one glyph per
 // cell, each letter squeezed into its advance, with a black shadow so text reads on any picture.
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "GlyphRasteriser.h"
 #include "KitPictures.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
@@ -20,7 +18,6 @@ namespace {
 using encoders::IndexedImage;
 using encoders::kTransparentPixel;
 
-const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr std::uint16_t kShadowIndex = 0;  // black in every kit palette, kept by every table
 
 // How tall a font's capitals are and the first cell row under them.
@@ -32,73 +29,6 @@ Shape shapeOf(int font) {
     static const Shape kShapes[fonts::kFontCount] = {{8, 9}, {15, 19}, {32, 40}};
     return kShapes[font];
 }
-
-// One glyph as FreeType draws it: its pixels and where they stand from the pen and baseline.
-struct Bitmap {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int rows = 0;
-    std::vector<bool> ink;
-    bool at(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
-};
-
-class Rasteriser {
-  public:
-    Rasteriser() {
-        if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("FreeType does not start");
-        if (FT_New_Face(library_, kFontFile, 0, &face_) != 0) {
-            FT_Done_FreeType(library_);
-            throw std::runtime_error(std::string("cannot read the font ") + kFontFile +
-                                     " (Debian package fonts-dejavu-core)");
-        }
-    }
-    ~Rasteriser() {
-        FT_Done_Face(face_);
-        FT_Done_FreeType(library_);
-    }
-    Rasteriser(const Rasteriser&) = delete;
-    Rasteriser& operator=(const Rasteriser&) = delete;
-
-    // The character at a pixel height, its width scaled by xScale, in two colours.
-    Bitmap render(char c, int pixels, double xScale) {
-        Bitmap b;
-        const auto height = static_cast<FT_F26Dot6>(pixels * 64);
-        const auto width = static_cast<FT_F26Dot6>(pixels * 64 * xScale + 0.5);
-        if (FT_Set_Char_Size(face_, width, height, 72, 72) != 0) return b;
-        if (FT_Load_Char(face_, static_cast<unsigned char>(c),
-                         FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
-            return b;
-        }
-        const FT_GlyphSlot slot = face_->glyph;
-        const FT_Bitmap& map = slot->bitmap;
-        b.left = slot->bitmap_left;
-        b.top = slot->bitmap_top;
-        b.width = static_cast<int>(map.width);
-        b.rows = static_cast<int>(map.rows);
-        b.ink.assign(static_cast<std::size_t>(b.width) * b.rows, false);
-        for (int y = 0; y < b.rows; ++y) {
-            const unsigned char* row = map.buffer + static_cast<std::ptrdiff_t>(y) * map.pitch;
-            for (int x = 0; x < b.width; ++x) {
-                b.ink[static_cast<std::size_t>(y) * b.width + x] = (row[x / 8] >> (7 - x % 8)) & 1;
-            }
-        }
-        return b;
-    }
-
-    // The largest pixel height whose capital H is no taller than capHeight.
-    int pixelsForCapitals(int capHeight) {
-        int best = capHeight;
-        for (int px = capHeight; px <= 3 * capHeight; ++px) {
-            if (render('H', px, 1.0).rows <= capHeight) best = px;
-        }
-        return best;
-    }
-
-  private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
 
 // The character glyph i draws (capitals before small letters), or 0 for a glyph no character
 // maps to.

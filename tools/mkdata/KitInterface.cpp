@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "KitHudPicture.h"
 #include "KitPictures.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
 #include "encoders/PngEncoder.h"
+#include "ui/Panel.h"
 #include "world/assets/InterfacePictureTable.h"
 #include "world/assets/UiArtTable.h"
 
@@ -196,6 +198,8 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
     const std::uint8_t grid = static_cast<std::uint8_t>(32 + (fill - 32 + 100) % 200);
     const std::uint8_t band = static_cast<std::uint8_t>(32 + (fill - 32 + 7 * (frame + 1)) % 200);
     IndexedImage image(width, height, fill);
+    constexpr int kRim = 3;
+    const bool rimmed = width >= 64 && height >= 64;
     if (sky) {
         for (int y = 0; y < height - 1; ++y) {
             for (int x = 0; x < width; ++x) image.set(x, y, encoders::kTransparentPixel);
@@ -205,6 +209,10 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
         for (int x = 0; x < width; ++x) {
             if (y < 3 && x < 3 && y < height - 1) {
                 image.set(x, y, encoders::kTransparentPixel);
+            } else if (!sky && rimmed &&
+                       (x < kRim || y < kRim || x >= width - kRim || y >= height - kRim)) {
+                // Panels and text boxes get a rim in their grid colour, so they read as frames.
+                image.set(x, y, grid);
             } else if (y % 16 == 8 && x >= width / 2) {
                 image.set(x, y, band);
             } else if (x % kGridStep == 0 || y % kGridStep == 0) {
@@ -243,6 +251,10 @@ void addInterfaceCels(DataKit& kit) {
     for (int index = 0; index < ip::kPictureCount; ++index) {
         const std::string name = ip::pictureFile(index);
         if (name.empty() || name == "notused") continue;
+        if (index == Panel::kFramePicture) {
+            kit.add(KitArchive::Data, name, hudFramePicture());
+            continue;
+        }
         if (isPng(name)) {
             // Power-of-two sides, as the PNG builder needs.
             const int width = index == 45 ? 256 : 512;

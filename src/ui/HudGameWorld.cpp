@@ -1,0 +1,99 @@
+// The HUD's game side over the hero of this run and the managers that serve it.
+#include "ui/HudGameWorld.h"
+
+#include "app/ports/GameHost.h"
+#include "app/ports/ManagerPorts.h"
+#include "combat/ActionManager.h"
+#include "combat/SkillTable.h"
+#include "combat/SpellInfo.h"
+#include "combat/SpellTable.h"
+#include "hero/Player.h"
+#include "hero/PlayerController.h"
+#include "render/RenderManager.h"
+#include "ui/HudLayout.h"
+#include "world/Level.h"
+
+namespace {
+
+class HudGameWorld : public HudWorld {
+  public:
+    double life() const override { return stats().currentLife(); }
+    double maxLife() const override { return stats().maxLife(); }
+    double mana() const override { return stats().currentMana(); }
+    double maxMana() const override { return stats().maxMana(); }
+    std::uint32_t experience() const override { return stats().experience; }
+    std::int32_t level() const override { return stats().level(); }
+    bool canSpendAttributePoints() const override { return stats().canSpendAttributePoints(); }
+
+    // The hero's inventory offers no larger belts yet: the bottom row only.
+    int extraBeltRows() const override { return 0; }
+    const ITM_BASE* beltItem(int index) const override {
+        if (index < 0 || index >= PlayerInventory::kBeltPocketCount) return nullptr;
+        return Player::instance().inventory.belt[index].get();
+    }
+    bool meetsRequirements(const ITM_BASE&) const override { return true; }
+    // Using and moving belt items waits for the inventory's belt operations.
+    void useBeltPocket(int) override {}
+    void pressBeltPocket(int, bool, bool, bool) override {}
+
+    ActionButtonLook actionButton(int side) const override {
+        ActionButtonLook look;
+        const HeroAbility* ability = PlayerController::instance().quickSlots.active[side];
+        if (!ability) return look;
+        const bool skill = ability->type == HeroAbility::kSkill;
+        const SpellInfo* row = skill ? skillInfo(ability->id) : spellInfo(ability->id);
+        if (!row) return look;
+        look.present = true;
+        look.type = ability->type;
+        look.icon = row->icon;
+        look.iconColour = row->tint;
+        const ActionManager& actions = ActionManager::instance();
+        look.cooldownMs = skill ? actions.skillTimer(ability->id) : actions.spellTimer(ability->id);
+        const Level* level = actions.level();
+        look.usableHere = !level || level->number != 0 || (row->flags & spellflag::kUsableInTown);
+        // The hero is no caster of the cost formulas yet: every ability costs nothing.
+        look.affordable = true;
+        look.hotkey = ability->hotkey;
+        look.hotkeyOnThisSide = ability->side == side;
+        return look;
+    }
+
+    std::int32_t durabilityWarning(Piece piece) const override {
+        const ITM_BASE* item = worn(piece);
+        return item && item->maxDurability > 0 ? hud::wearWarning(item->durability) : 0;
+    }
+    std::int32_t mainHandKind() const override {
+        const ITM_BASE* item = worn(kMainHand);
+        return item ? item->itemKind() : kNoKind;
+    }
+
+    void toggleAutomap() override {
+        RenderManager* screen = RenderManager::existing();
+        if (!screen) return;
+        screen->automapShown = !screen->automapShown;
+        if (screen->automapShown) screen->resetAutomap();
+    }
+
+    void drawItemIcon(RenderContext*, const ITM_BASE& item, int x, int y, bool) override {
+        GameHost* host = GameHost::current();
+        if (CursorPort* cursor = host ? host->cursor() : nullptr) {
+            cursor->drawIcon(item.iconId(), x, y);
+        }
+    }
+
+  private:
+    static constexpr std::int32_t kNoKind = 9;
+
+    static CharacterStats& stats() { return Player::instance().stats; }
+    // The equipment slot of each piece the HUD warns of.
+    static const ITM_BASE* worn(Piece piece) {
+        static const int kSlots[kPieceCount] = {1, 0, 7, 6, 5};
+        return Player::instance().inventory.equipment[kSlots[piece]].get();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<HudWorld> makeHudGameWorld() {
+    return std::make_unique<HudGameWorld>();
+}

@@ -1,0 +1,209 @@
+// The HUD's drawing: backdrop, orbs, action buttons, level-up button, durability warnings,
+// experience bar and pressed buttons; the belt over the docked panels; the alpha mask.
+#include <GL/glew.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "gfx/DrawPrimitives.h"
+#include "gfx/Image.h"
+#include "gfx/ImageSheet.h"
+#include "gfx/NamedColors.h"
+#include "gfx/RenderContext.h"
+#include "ui/HudLayout.h"
+#include "ui/HudPanel.h"
+#include "ui/PanelPopups.h"
+#include "world/assets/InterfaceGraphics.h"
+#include "world/assets/InterfacePictureTable.h"
+
+namespace {
+
+constexpr Color kBarGrey{0.612f, 0.612f, 0.612f, 1.0f};
+constexpr Color kPressedGrey{0.75f, 0.75f, 0.75f, 1.0f};
+constexpr Color kUsableTint{0.075f, 0.075f, 0.682f, 0.118f};
+constexpr Color kUnusableTint{0.682f, 0.075f, 0.075f, 0.118f};
+constexpr std::int32_t kOrbHeight = 115;
+// Numbered button textures: frames 1 and 2 of the character panel's buttons, 41 x 22.
+constexpr int kLevelUpButton = 26;
+constexpr int kLevelUpHotButton = 27;
+constexpr int kPocketSquare = 29;
+constexpr int kPocketNumberColour = 4;
+
+// The main hand's warning frame by the item kind of the weapon.
+int mainHandFrame(std::int32_t kind) {
+    switch (kind) {
+        case 4:
+            return 5;
+        case 16:
+            return 6;
+        case 27:
+            return 4;
+        case 35:
+            return 7;
+        case 36:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void HudPanel::drawOrbs(bool lit) {
+    struct Orb {
+        double value, maximum;
+        int sourceX, screenX;
+    };
+    const Orb orbs[] = {{world_->life(), world_->maxLife(), 15, originX() - 78},
+                        {world_->mana(), world_->maxMana(), 195, originX() + 573}};
+    for (const Orb& orb : orbs) {
+        const std::int32_t fill = hud::orbFill(orb.value, orb.maximum);
+        if (fill < 1) continue;
+        frameTexture_->drawRegion(0, orb.screenX, originY() + 451 - fill, orb.sourceX, 121 - fill,
+                                  160, fill, lit);
+    }
+}
+
+void HudPanel::drawActionButton(RenderContext* context, int side) {
+    const ActionButtonLook look = world_->actionButton(side);
+    if (!look.present) return;
+    const Rect& rect = hud::element(side == 0 ? hud::kPrimaryButton : hud::kSecondaryButton).rect;
+    const std::int32_t x = originX() + rect.x;
+    const std::int32_t y = originY() + rect.y;
+    drawFramedIcon(context, hud::actionFrameKind(look), true, look.icon, look.iconColour, x, y);
+    drawCooldown(context, hud::actionHotkey(look), 47, look.cooldownMs > 0 ? look.cooldownMs : 0,
+                 x + 5, y + 4);
+}
+
+void HudPanel::drawDurabilityWarnings() {
+    if (!durabilityIcons_) return;
+    const std::int32_t right = 2 * originX();
+    struct Warning {
+        HudWorld::Piece piece;
+        int frame;
+        std::int32_t x, y;
+    };
+    const Warning warnings[] = {
+        {HudWorld::kHelm, 3, right + 570, 394},
+        {HudWorld::kBodyArmour, 2, right + 570, 426},
+        {HudWorld::kOffHand, 0, right + 602, 426},
+        {HudWorld::kMainHand, mainHandFrame(world_->mainHandKind()), right + 538, 426},
+    };
+    for (const Warning& w : warnings) {
+        const std::int32_t level = world_->durabilityWarning(w.piece);
+        if (level == 0) continue;
+        // The helm's low warning has a frame of its own; the others are 8 frames on.
+        const int frame = level == 2 ? w.frame : (w.piece == HudWorld::kHelm ? 11 : w.frame + 8);
+        durabilityIcons_->drawFrame(frame, w.x, w.y, false);
+    }
+    const std::int32_t belt = world_->durabilityWarning(HudWorld::kBeltPiece);
+    if (belt != 0) {
+        durabilityIcons_->drawFramePart(belt == 2 ? 2 : 10, right + 570, 460, 0, 6, 32, 26, false);
+    }
+}
+
+void HudPanel::drawExperienceBar() {
+    const Rect& bar = hud::element(hud::kExperienceBar).rect;
+    const std::int32_t x = originX() + bar.x;
+    const std::int32_t y = originY() + bar.y;
+    const double fraction = hud::experienceFraction(world_->experience(), world_->level());
+    applyColor(colorBlack);
+    drawFilledRect(x + 10, y + 2, hud::kExperienceBarWidth, 4);
+    const auto filled = static_cast<std::int32_t>(std::trunc(fraction * hud::kExperienceBarWidth));
+    if (filled > 0) {
+        applyColor(kBarGrey);
+        drawFilledRect(x + 10, y + 2, filled, 4);
+    }
+    resetColor();
+    frameTexture_->drawRegion(0, x, y, 19, 152, bar.width, bar.height, false);
+}
+
+void HudPanel::render(RenderContext* context) {
+    if (!frameTexture_) {
+        InterfaceGraphics& set = loadGraphics();
+        frameTexture_ = set.textureForSlot(kFramePicture);
+        levelUpImage_ = set.button(kLevelUpButton);
+        levelUpHotImage_ = set.button(kLevelUpHotButton);
+        durabilityIcons_ = set.sheet(interfacepictures::kDurabilityIcons);
+        if (!frameTexture_) return;
+    }
+    const std::int32_t ox = originX();
+    const std::int32_t oy = originY();
+    // Behind the chat lines; the console draws its lines over it.
+    applyColor(colorBlack);
+    drawFilledRect(ox + 168, oy + 390, 310, 80);
+    resetColor();
+
+    frameTexture_->drawRegion(0, ox - 80, oy + 332, 112, 364, 800, 148, false);
+    drawOrbs(true);
+    drawActionButton(context, 0);
+    drawActionButton(context, 1);
+    if (levelUpShown()) {
+        Image* picture = hoveredElement == hud::kLevelUpButton ? levelUpHotImage_ : levelUpImage_;
+        const Rect& r = hud::element(hud::kLevelUpButton).rect;
+        if (picture) picture->draw(ox + r.x, oy + r.y, false);
+    }
+    drawDurabilityWarnings();
+    drawExperienceBar();
+    if (hoveredElement >= hud::kCharacterButton && hoveredElement <= hud::kOptionsButton) {
+        const Rect& r = hud::element(hoveredElement).rect;
+        const std::int32_t x = ox + r.x;
+        const std::int32_t y = oy + r.y;
+        applyColor(colorBlack);
+        drawFilledRect(x, y, r.width, 1);
+        resetColor();
+        frameTexture_->setTint(kPressedGrey);
+        frameTexture_->drawRegion(0, x, y + 1, r.x + 192, r.y + 32, r.width, r.height - 1, false);
+        frameTexture_->clearColours();
+        resetColor();
+    }
+}
+
+void HudPanel::renderOverlay(RenderContext* context) {
+    if (!frameTexture_) return;
+    const std::int32_t ox = originX();
+    const std::int32_t oy = originY();
+    const int rows = beltRows();
+    for (int row = 0; row < rows; ++row) {
+        // The strip lies under the row's pockets: their rectangle moved to the screen.
+        const Rect first = hud::pocketRect(row, 0);
+        frameTexture_->drawRegion(0, ox + first.x - 2, oy + first.y - 2, 357, 388, 148, 31, false);
+        for (int pocket = 0; pocket < hud::kPocketsPerRow; ++pocket) {
+            const int index = hud::kPocketsPerRow * row + pocket;
+            const ITM_BASE* item = world_->beltItem(index);
+            if (!item) continue;
+            const Rect r = hud::pocketRect(row, pocket);
+            const std::int32_t x = ox + r.x;
+            const std::int32_t y = oy + r.y;
+            applyColor(world_->meetsRequirements(*item) ? kUsableTint : kUnusableTint);
+            drawFilledRect(x, y, kPocketSquare, kPocketSquare);
+            resetColor();
+            world_->drawItemIcon(context, *item, x, y, index == hoveredElement);
+            if (row == 0 && context) {
+                char number[12];
+                std::snprintf(number, sizeof number, "%i", pocket + 1);
+                context->drawText(static_cast<TextColor>(kPocketNumberColour), x + 1, y + 1, number,
+                                  false);
+            }
+            if (index == hoveredElement) {
+                ItemPopupState& popup = ItemPopupState::current();
+                popup.item = item;
+                popup.anchor = Rect{x, y, kPocketSquare, kPocketSquare};
+                popup.ownerPanelId = kHudPanel;
+            }
+        }
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    const Rect top = hud::pocketRect(rows - 1, 0);
+    const Rect bottom = hud::pocketRect(0, 0);
+    drawAlphaRect(ox + top.x - 2, oy + top.y - 2, 148, bottom.y - top.y + 31);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void HudPanel::renderMask(RenderContext*) {
+    if (!frameTexture_) return;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    frameTexture_->drawRegion(0, originX() - 80, originY() + 332, 112, 364, 800, 148, false);
+    drawOrbs(false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
