@@ -1,18 +1,44 @@
-// The process-wide hero.
+// The process-wide hero: its lifecycle, the frame's update, level entry and exit, speech.
 #include "hero/Player.h"
 
 #include <algorithm>
 
 #include "app/base/EntityId.h"
-#include "app/ports/GameHost.h"
 #include "app/base/Geometry.h"
+#include "app/base/Log.h"
 #include "app/base/LogicTime.h"
+#include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
+#include "hero/ActionManagerPort.h"
 #include "hero/HeroClassTables.h"
 #include "hero/HeroSaver.h"
+#include "hero/LevelHeroMap.h"
 #include "hero/WalkStep.h"
+#include "render/FloatingTexts.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
+#include "world/Level.h"
+#include "world/assets/ResourceManager.h"
+
+namespace {
+
+// Regeneration gives a fifth of the entry's total each second.
+constexpr double kRegenerationShare = 5.0;
+// The floating text kind and colour that stay longest over the hero.
+constexpr std::int32_t kNoticeColour = 2;
+constexpr std::int32_t kNoticeKind = 2;
+
+// A save that went wrong is never silent: the log and the screen both say so.
+void reportUnsaved(const Player& hero, bool loading) {
+    Log::writeLine(loading ? "HERO: Player: the saved hero could not be loaded from slot " +
+                                 std::to_string(hero.slot) + "."
+                           : "HERO: Player: the hero could not be saved.");
+    FloatingTextList::instance().add(
+        loading ? "THE HERO COULD NOT BE LOADED" : "THE HERO COULD NOT BE SAVED", kNoticeColour,
+        kNoticeKind, hero.pixelX, hero.pixelY);
+}
+
+}  // namespace
 
 Player& Player::instance() {
     static Player* player = new Player();
@@ -20,6 +46,8 @@ Player& Player::instance() {
 }
 
 Player::Player() : entityId(EntityId::instance().takeId()) {}
+
+Player::~Player() = default;
 
 std::vector<ItemGrid> Player::stashPages(int count) {
     std::vector<ItemGrid> pages;
@@ -29,9 +57,13 @@ std::vector<ItemGrid> Player::stashPages(int count) {
 }
 
 bool Player::save() {
+    const bool loading = heroCode >= 7 && heroCode <= 12;
     if (heroCode >= 1 && heroCode <= 6) giveStartingItems();
     HeroSaver* saver = HeroSaver::installed();
-    return saver && saver->saveHero(*this);
+    if (!saver) return false;
+    const bool saved = saver->saveHero(*this);
+    if (!saved) reportUnsaved(*this, loading);
+    return saved;
 }
 
 void Player::setUp(const std::string& heroName, Code code) {
@@ -41,13 +73,23 @@ void Player::setUp(const std::string& heroName, Code code) {
     if (heroCode >= 1 && heroCode <= 6) heroClass = heroCode - 1;
     if (heroCode >= 7 && heroCode <= 12) heroClass = heroCode - 7;
     level = nullptr;
-    cell = previousCell = TilePoint{};
+    cell = previousCell = stepTarget = TilePoint{};
     pixelX = pixelY = 0;
-    direction = 0;
-    actionState = 0;
+    direction = facing = 0;
+    animationMode = heroanim::kStand;
     dead = revived = false;
     deathTimer = chillTimer = movementMode = movementStep = saveTimer = 0;
+    regenTimer = commandBlockTime = 0;
+    slowFactor = 1.0;
+    stateFlags = 0;
+    actionKind = kIdle;
+    specialAction = kNoSpecial;
+    busy = inSpecialAction = false;
+    pendingAbility = 0;
+    walk.finish();
     commands.clear();
+    currentCommand = PlayerCommand{};
+    clearPlayedSpeech();
     // Nothing of the hero set up before may pass to this one: a saved hero's data comes
     // from its file, a new hero starts empty.
     stats = CharacterStats{};
@@ -77,28 +119,129 @@ void Player::setUp(const std::string& heroName, Code code) {
     sharedStash = stashPages(kSharedStashPageCount);
     privateStash = stashPages(kPrivateStashPageCount);
     townWalkIncrease = 0;
+    if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->clearCooldowns();
 }
 
 void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
+    if (level) leaveLevel();
     level = newLevel;
-    placeAt(arrival);
+    Level* played = newLevel ? newLevel->playedLevel() : nullptr;
+    levelMap_.reset(played ? new LevelHeroMap(*played) : nullptr);
+    map_ = levelMap_.get();
+    // The cell of the level left stays the previous cell until the first step.
+    previousCell = cell;
+    cell = arrival;
+    stepTarget = arrival;
+    if (played) {
+        takeGraphics(played->number != 0);
+        stateFlags = played->number == 0 ? kInTown : kInDungeon;
+    }
+    resetActionState();
+    if (map_) {
+        if (map_->isCellFree(cell, kStandFlag)) map_->setCellFlags(cell, kStandFlag);
+        if (map_->isCellFree(cell, kStandCompanionFlag)) {
+            map_->setCellFlags(cell, kStandCompanionFlag);
+        }
+        map_->updateSight(cell);
+    }
     saveTimer = 0;
+    commandBlockTime = 0;
+    stateFlags &= ~kCommandsBlocked;
     save();
 }
 
 void Player::leaveLevel() {
-    level = nullptr;
+    previousCell = cell;
+    stepTarget = cell;
     commands.clear();
+    if (stateFlags & kWalking) finishStep();
+    stateFlags = 0;
+    if (map_) map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
+    level = nullptr;
+    map_ = nullptr;
+    levelMap_.reset();
+    releaseGraphics();
+}
+
+void Player::takeGraphics(bool dungeon) {
+    releaseGraphics();
+    ResourceManager& resources = ResourceManager::instance();
+    const playergfx::AppearanceKey key{heroClass, stats.armourLook, stats.weaponLook};
+    graphicsSlot = resources.loadPlayerGraphics(key, dungeon);
+    // With every slot taken the hero has no pictures of its own and is not drawn.
+    graphics = resources.playerGraphics(graphicsSlot);
+}
+
+void Player::releaseGraphics() {
+    if (graphicsSlot >= 0) {
+        if (ResourceManager* resources = ResourceManager::existing()) {
+            resources->freePlayerGraphics(graphicsSlot);
+        }
+    }
+    graphicsSlot = -1;
+    graphics = nullptr;
 }
 
 void Player::update() {
-    std::int32_t delta = logictime::delta();
-    if (chillTimer > 0) chillTimer = std::max(0, chillTimer - delta);
+    const std::int32_t delta = logictime::delta();
     saveTimer += delta;
+    regenTimer += delta;
     if (saveTimer >= kAutoSaveMs) {
         saveTimer = 0;
         save();
     }
+    if (chillTimer > 0) {
+        chillTimer -= delta;
+        if (chillTimer <= 0) {
+            chillTimer = 0;
+            slowFactor = 1.0;
+        }
+    }
+    // One regeneration per frame: a long frame leaves the rest of its time for the next ones.
+    if (regenTimer >= kRegenerationMs) {
+        regenTimer -= kRegenerationMs;
+        regenerate();
+    }
+    if (commandBlockTime > 0) {
+        commandBlockTime -= delta;
+        if (commandBlockTime <= 0) {
+            commandBlockTime = 0;
+            stateFlags &= ~kCommandsBlocked;
+        }
+    }
+    stepCommands(delta);
+    advanceAnimation(delta);
+    if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->tickCooldowns(delta);
+    if (stats.life <= 0 && animationMode != heroanim::kDeath) {
+        specialAction = kDeathSpecial;
+        inSpecialAction = true;
+        commands.clear();
+        setAnimationMode(heroanim::kDeath);
+    }
+}
+
+void Player::regenerate() {
+    if (stats.life <= 0) return;
+    stats.addLife(stats.total(CharacterStats::LifeRegeneration) / kRegenerationShare);
+    stats.addMana(stats.total(CharacterStats::ManaRegeneration) / kRegenerationShare);
+}
+
+void Player::gainLifeFromHit(double amount, bool full) {
+    if (animationMode == heroanim::kDeath) return;
+    const double factor = full ? 1.0 : stats.total(CharacterStats::LifeSteal) / 100.0;
+    stats.addLife(factor * amount);
+}
+
+void Player::gainManaFromHit(double amount, bool full) {
+    if (animationMode == heroanim::kDeath) return;
+    const double factor = full ? 1.0 : stats.total(CharacterStats::ManaSteal) / 100.0;
+    stats.addMana(factor * amount);
+}
+
+void Player::playSpeechOnce(std::int32_t speechId, bool once) {
+    if (once && playedSpeech_.count(speechId) != 0) return;
+    if (map_) map_->playHeroSpeech(speechId);
+    playedSpeech_.insert(speechId);
 }
 
 void Player::addObserver(PlayerObserver* observer) {
@@ -119,15 +262,15 @@ void Player::notifyObservers(std::int32_t kind, std::int32_t value) {
 
 void Player::queueWalkAndSpeak(std::int32_t walkDirection, std::int32_t speechId) {
     TilePoint target = stepPoint(cell, walkDirection);
-    PlayerCommand walk;
-    walk.kind = PlayerCommand::kWalk;
-    walk.cellX = static_cast<std::int16_t>(target.x);
-    walk.cellY = static_cast<std::int16_t>(target.y);
-    commands.push_back(walk);
+    PlayerCommand walkCommand;
+    walkCommand.kind = PlayerCommand::kWalk;
+    walkCommand.cellX = static_cast<std::int16_t>(target.x);
+    walkCommand.cellY = static_cast<std::int16_t>(target.y);
+    commands.push_back(walkCommand);
     if (speechId != -1) {
-        PlayerCommand speak;
-        speak.kind = PlayerCommand::kSpeak;
-        speak.value = speechId;
+        PlayerCommand speak = walkCommand;
+        speak.kind = PlayerCommand::kSay;
+        speak.speechId = speechId;
         commands.push_back(speak);
     }
 }
@@ -139,7 +282,11 @@ void Player::revive() {
     restoreLife();
     dead = false;
     deathTimer = 0;
-    actionState = 0;
+    animationMode = heroanim::kStand;
+    specialAction = kNoSpecial;
+    inSpecialAction = false;
+    busy = false;
+    stateFlags &= ~kLyingDead;
     movementMode = 0;
     movementStep = 0;
     commands.clear();
