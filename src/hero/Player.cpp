@@ -28,16 +28,6 @@ constexpr double kRegenerationShare = 5.0;
 constexpr std::int32_t kNoticeColour = 2;
 constexpr std::int32_t kNoticeKind = 2;
 
-// A save that went wrong is never silent: the log and the screen both say so.
-void reportUnsaved(const Player& hero, bool loading) {
-    Log::writeLine(loading ? "HERO: Player: the saved hero could not be loaded from slot " +
-                                 std::to_string(hero.slot) + "."
-                           : "HERO: Player: the hero could not be saved.");
-    FloatingTextList::instance().add(
-        loading ? "THE HERO COULD NOT BE LOADED" : "THE HERO COULD NOT BE SAVED", kNoticeColour,
-        kNoticeKind, hero.pixelX, hero.pixelY);
-}
-
 }  // namespace
 
 Player& Player::instance() {
@@ -62,8 +52,20 @@ bool Player::save() {
     HeroSaver* saver = HeroSaver::installed();
     if (!saver) return false;
     const bool saved = saver->saveHero(*this);
-    if (!saved) reportUnsaved(*this, loading);
+    if (!saved) {
+        // Never silent: the log says so now, the screen over the hero once it is in play.
+        Log::writeLine(loading ? "HERO: Player: the saved hero could not be loaded from slot " +
+                                     std::to_string(slot) + "."
+                               : "HERO: Player: the hero could not be saved.");
+        unsavedNotice_ = loading ? "THE HERO COULD NOT BE LOADED" : "THE HERO COULD NOT BE SAVED";
+    }
     return saved;
+}
+
+void Player::showUnsavedNotice() {
+    if (unsavedNotice_.empty() || !map_) return;
+    FloatingTextList::instance().add(unsavedNotice_, kNoticeColour, kNoticeKind, pixelX, pixelY);
+    unsavedNotice_.clear();
 }
 
 void Player::setUp(const std::string& heroName, Code code) {
@@ -90,6 +92,7 @@ void Player::setUp(const std::string& heroName, Code code) {
     commands.clear();
     currentCommand = PlayerCommand{};
     clearPlayedSpeech();
+    unsavedNotice_.clear();
     // Nothing of the hero set up before may pass to this one: a saved hero's data comes
     // from its file, a new hero starts empty.
     stats = CharacterStats{};
@@ -184,6 +187,7 @@ void Player::releaseGraphics() {
 
 void Player::update() {
     const std::int32_t delta = logictime::delta();
+    showUnsavedNotice();
     saveTimer += delta;
     regenTimer += delta;
     if (saveTimer >= kAutoSaveMs) {

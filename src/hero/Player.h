@@ -129,6 +129,8 @@ public:
     // Plays the hero's speech line; with once set, a line played before stays silent.
     void playSpeechOnce(std::int32_t speechId, bool once);
     void clearPlayedSpeech() { playedSpeech_.clear(); }
+    // The notice of a failed save or load the screen has not shown yet; empty when none.
+    const std::string& unsavedNotice() const { return unsavedNotice_; }
     // Life or mana drawn from a hit the hero dealt: all of it when full, else the steal
     // percent of it; nothing once dead.
     void gainLifeFromHit(double amount, bool full);
@@ -248,9 +250,12 @@ private:
     void onAnimationEnd() override;
     void restartAnimation(bool continuing);
     void playFootstep();
+    void showUnsavedNotice();
 
     std::vector<PlayerObserver*> observers_;
     std::set<std::int32_t> playedSpeech_;
+    // What the screen still has to say of a save or load that failed.
+    std::string unsavedNotice_;
     HeroMap* map_ = nullptr;
     // The map of the level in play, made at its entry.
     std::unique_ptr<HeroMap> levelMap_;
