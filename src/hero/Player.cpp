@@ -150,10 +150,16 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     saveTimer = 0;
     commandBlockTime = 0;
     stateFlags &= ~kCommandsBlocked;
+    if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
     save();
 }
 
+void Player::logCell(const std::string& what) const {
+    Log::writeLine(what + " at " + std::to_string(cell.x) + "," + std::to_string(cell.y) + ".");
+}
+
 void Player::leaveLevel() {
+    if (map_) logCell("HERO: Player: leaves level " + std::to_string(map_->levelNumber()));
     previousCell = cell;
     stepTarget = cell;
     commands.clear();

@@ -251,6 +251,8 @@ private:
     void restartAnimation(bool continuing);
     void playFootstep();
     void showUnsavedNotice();
+    // The run log follows the hero from cell to cell: "<what> at x,y."
+    void logCell(const std::string& what) const;
 
     std::vector<PlayerObserver*> observers_;
     std::set<std::int32_t> playedSpeech_;

@@ -57,7 +57,10 @@ void Player::stepCommands(std::int32_t frameMs) {
         return;
     }
     if (commands.empty()) {
-        if (actionKind == kWalkAction) setAction(kIdle);
+        if (actionKind == kWalkAction) {
+            setAction(kIdle);
+            logCell("HERO: Player: stands");
+        }
     } else {
         const PlayerCommand command = herocommands::pop(commands);
         if (command.kind == 0) return;

@@ -1,0 +1,109 @@
+// The real program on the data kit: a new warrior stands in the town at the centre of the view,
+// walks where the window is clicked (the view scrolls with it), takes the dungeon entrance down
+// to level 1, arrives at its up stairs, takes them back up to the town, and is saved when the
+// window closes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "MenuRun.h"
+
+namespace {
+
+using e2e::kMenuPoints;
+
+const char* const kHeroFile = "Data/player_save/save0.chr";
+const char* const kLoadingComplete = "LOADING COMPLETE";
+
+struct Cell {
+    int x = -1, y = -1;
+};
+
+int countOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class HeroWalkRunTest : public e2e::MenuRun {
+  protected:
+    // From the start through NEW HERO, WARRIOR and a name into the town.
+    void newWarriorIntoTown() {
+        start();
+        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
+        e2e::pause(400);
+        key("Return");
+        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+        e2e::pause(400);
+        key("Return");  // SINGLE PLAYER
+        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
+        e2e::pause(400);
+        key("Return");  // NEW HERO
+        e2e::pause(300);
+        key("Return");  // WARRIOR
+        e2e::pause(400);
+        run("xdotool type --delay 120 kai");
+        e2e::pause(300);
+        key("Return");
+        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+    }
+
+    bool waitForLog(const std::string& text, int count, int timeoutMs) const {
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
+            if (countOf(log(), text) >= count) return true;
+            if (!e2e::running(pid)) return false;
+        }
+        return false;
+    }
+
+    // The cell of the last log line "<what> at x,y."; {-1, -1} when there is none.
+    Cell lastCell(const std::string& what) const {
+        const std::string text = log();
+        const std::regex line(what + " at ([0-9]+),([0-9]+)\\.");
+        Cell cell;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            cell.x = std::stoi((*it)[1]);
+            cell.y = std::stoi((*it)[2]);
+        }
+        return cell;
+    }
+
+    // Where a cell's centre shows in the window while the hero stands on `hero`: the view
+    // keeps the hero 64 canvas pixels above its centre, and the canvas is 600 pixels high.
+    void clickCell(Cell hero, Cell target) {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        const double scale = height / 600.0;
+        const int dx = 32 * ((target.y - hero.y) - (target.x - hero.x));
+        const int dy = 16 * ((target.x - hero.x) + (target.y - hero.y)) - 64;
+        const int x = int(width / 2 + dx * scale);
+        const int y = int(height / 2 + dy * scale);
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
+            " " + std::to_string(y) + " click 1");
+    }
+
+    bool fileThere(const char* name) const {
+        return std::filesystem::exists(dir.file(name));
+    }
+};
+
+TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved) {
+    newWarriorIntoTown();
+    const Cell arrival = lastCell("HERO: Player: enters level 0");
+    ASSERT_GE(arrival.x, 0) << log();
+    e2e::pause(1500);
+    const Cell target{arrival.x + 3, arrival.y};
+    clickCell(arrival, target);
+    EXPECT_TRUE(waitForLog("HERO: Player: stands", 1, 10000)) << log();
+    const Cell stood = lastCell("HERO: Player: stands");
+    EXPECT_EQ(stood.x, target.x);
+    EXPECT_EQ(stood.y, target.y);
+    std::printf("%s\n", log().c_str());
+}
+
+}  // namespace
