@@ -8,6 +8,7 @@
 #include "world/PathFinder.h"
 
 class GroundItem;
+class LightSource;
 
 class HeroMap {
   public:
@@ -47,6 +48,10 @@ class HeroMap {
     // The sight map and the automap around the hero's new cell.
     virtual void updateSight(TilePoint cell) = 0;
     virtual void playHeroSpeech(std::int32_t speech) = 0;
+    // The hero's light joins the level's moving lights: its slot, or -1 when the level has no
+    // lights yet or no free slot.
+    virtual std::int32_t attachLight(LightSource& light) { return -1; }
+    virtual void detachLight(std::int32_t slot, LightSource& light) {}
     // A footstep at a map pixel position, sounding of the level's ground.
     virtual void playFootstep(std::int32_t x, std::int32_t y) {}
 };

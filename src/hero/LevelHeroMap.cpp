@@ -3,6 +3,7 @@
 
 #include "world/HitTarget.h"
 #include "world/Level.h"
+#include "world/LightMap.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
 #include "world/World.h"
@@ -121,4 +122,18 @@ void LevelHeroMap::playFootstep(std::int32_t x, std::int32_t y) {
     if (World* world = level_.world()) {
         world->services().playMiscSound(footstepSound(level_.dungeonType), x, y, false);
     }
+}
+
+std::int32_t LevelHeroMap::attachLight(LightSource& light) {
+    LightManager* lights = level_.lights();
+    std::int32_t slot = -1;
+    if (!lights || !lights->findFreeMovingSlot(slot)) return -1;
+    light.grid = &level_.grid();
+    lights->setMovingLight(slot, &light);
+    return slot;
+}
+
+void LevelHeroMap::detachLight(std::int32_t slot, LightSource& light) {
+    LightManager* lights = level_.lights();
+    if (lights && lights->movingLight(slot) == &light) lights->setMovingLight(slot, nullptr);
 }

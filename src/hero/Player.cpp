@@ -27,6 +27,8 @@ constexpr double kRegenerationShare = 5.0;
 // The floating text kind and colour that stay longest over the hero.
 constexpr std::int32_t kNoticeColour = 2;
 constexpr std::int32_t kNoticeKind = 2;
+// A warm torchlight around the hero.
+constexpr LightColour kHeroLightColour{1.0f, 0.9f, 0.7f};
 
 }  // namespace
 
@@ -95,17 +97,10 @@ void Player::setUp(const std::string& heroName, Code code) {
     unsavedNotice_.clear();
     // Nothing of the hero set up before may pass to this one: a saved hero's data comes
     // from its file, a new hero starts empty.
+    // A new hero's file shows its class's attributes, regeneration and light from its first
+    // save on; a saved hero's come from its file over these.
     stats = CharacterStats{};
-    stats.name = heroName;
-    stats.heroClass = heroClass;
-    // A new hero's file shows the class's attributes from its first save on.
-    if (heroCode >= 1 && heroCode <= 6) {
-        const std::array<std::int32_t, 4> start = heroclass::startingAttributes(heroClass);
-        for (auto id : {CharacterStats::Strength, CharacterStats::Magic,
-                        CharacterStats::Dexterity, CharacterStats::Vitality}) {
-            stats.base[id].value = start[CharacterStats::attributeSlot(id)];
-        }
-    }
+    stats.initForClass(heroClass, heroName);
     quests = QuestLog{};
     waypoints = WaypointList{};
     inventory.cursorItem.reset();
@@ -122,6 +117,9 @@ void Player::setUp(const std::string& heroName, Code code) {
     sharedStash = stashPages(kSharedStashPageCount);
     privateStash = stashPages(kPrivateStashPageCount);
     townWalkIncrease = 0;
+    light = LightSource{};
+    light.init(kHeroLightColour, stats.total(CharacterStats::LightRadius), LightSource::kMoving);
+    lightSlot = -1;
     if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->clearCooldowns();
 }
 
@@ -165,7 +163,11 @@ void Player::leaveLevel() {
     commands.clear();
     if (stateFlags & kWalking) finishStep();
     stateFlags = 0;
-    if (map_) map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
+    if (map_) {
+        map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
+        if (lightSlot >= 0) map_->detachLight(lightSlot, light);
+    }
+    lightSlot = -1;
     level = nullptr;
     map_ = nullptr;
     levelMap_.reset();
@@ -194,6 +196,11 @@ void Player::releaseGraphics() {
 void Player::update() {
     const std::int32_t delta = logictime::delta();
     showUnsavedNotice();
+    // The level's lights are made while it loads, after the hero entered it.
+    if (map_ && lightSlot < 0) {
+        moveLight();
+        lightSlot = map_->attachLight(light);
+    }
     saveTimer += delta;
     regenTimer += delta;
     if (saveTimer >= kAutoSaveMs) {
@@ -312,7 +319,15 @@ void Player::placeAt(TilePoint newCell) {
     record.heroY = pixelY;
     GameHost* host = GameHost::current();
     if (host && host->mixer()) host->mixer()->setListenerPosition(float(pixelX), float(pixelY));
+    moveLight();
     centreCamera();
+}
+
+void Player::moveLight() {
+    light.pixelX = pixelX;
+    light.pixelY = pixelY;
+    light.cellX = cell.x;
+    light.cellY = cell.y;
 }
 
 void Player::centreCamera() {

@@ -18,6 +18,7 @@
 #include "hero/QuestLog.h"
 #include "hero/WalkStep.h"
 #include "hero/WaypointList.h"
+#include "world/LightMap.h"
 #include "world/PlayerCommand.h"
 
 class HeroMap;
@@ -221,6 +222,10 @@ public:
     std::int32_t graphicsSlot = -1;
     PlayerGraphics* graphics = nullptr;
 
+    // The hero's own light, in a moving-light slot of the level while it stands on one.
+    LightSource light;
+    std::int32_t lightSlot = -1;
+
     // The grid of the level the hero stands on, while bound to one.
     TileGrid* grid = nullptr;
     // The hero on the map: drawn, picked and hit through these.
@@ -251,6 +256,8 @@ private:
     void restartAnimation(bool continuing);
     void playFootstep();
     void showUnsavedNotice();
+    // The light stands where the hero's picture stands.
+    void moveLight();
     // The run log follows the hero from cell to cell: "<what> at x,y."
     void logCell(const std::string& what) const;
 

@@ -49,6 +49,9 @@ TilePoint PlayerPresence::previousCell() const {
 void PlayerPresence::displayName(std::string& out) const {
     out = hero_.name;
 }
+bool PlayerPresence::targetFlags() const {
+    return (hero_.stateFlags & Player::kWalking) != 0;
+}
 bool PlayerPresence::isDead() const {
     return !hero_.isAlive();
 }

@@ -37,7 +37,8 @@ class PlayerPresence : public MapHero {
     bool takeHit(const HitRecord& hit) override { return false; }
     std::uint32_t targetCategory() const override { return kHeroCategory; }
     TilePoint previousCell() const override;
-    bool targetFlags() const override { return moving; }
+    // True while a step is under way: the hero takes up its old and its new cell.
+    bool targetFlags() const override;
     bool isDead() const override;
 
     // MapHero: the hero's grid and its quest log.
@@ -52,7 +53,6 @@ class PlayerPresence : public MapHero {
 
     // A sheet drawn in place of the hero's own pictures.
     ImageSheet* sheet = nullptr;
-    bool moving = false;
 
   private:
     Player& hero_;

@@ -150,6 +150,7 @@ void Player::walkStep(std::int32_t frameMs) {
         walk.advance(direction, walkstep::increment(walkSpeed, frameMs, conditions));
     pixelX += moved.x;
     pixelY += moved.y;
+    moveLight();
     // The view follows the hero by the same amounts.
     Camera& camera = Camera::instance();
     camera.x += moved.x;

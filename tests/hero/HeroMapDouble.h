@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hero/HeroMap.h"
+#include "world/LightMap.h"
 
 namespace testsupport {
 
@@ -126,6 +127,13 @@ class HeroMapDouble : public HeroMap {
     }
     void updateSight(TilePoint c) override { ++sightUpdates; }
     void playHeroSpeech(std::int32_t speech) override { speeches.push_back(speech); }
+    std::int32_t attachLight(LightSource& l) override {
+        attached = &l;
+        return 5;
+    }
+    void detachLight(std::int32_t slot, LightSource& l) override {
+        if (slot == 5 && attached == &l) attached = nullptr;
+    }
 
     std::uint32_t flagsAt(TilePoint c) const {
         auto it = flags.find(key(c));
@@ -143,6 +151,7 @@ class HeroMapDouble : public HeroMap {
     std::vector<Placed> placed;
     std::vector<std::int32_t> speeches;
     std::vector<std::string> journal;
+    LightSource* attached = nullptr;
     int sightUpdates = 0;
     int pathSearches = 0;
 };

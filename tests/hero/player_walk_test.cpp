@@ -177,6 +177,22 @@ TEST_F(PlayerWalkTest, APathEndsWithTheInteractionAndAWalkWithItsSpeechOnlyOnce)
     EXPECT_EQ(hero.cell, portal);
 }
 
+TEST_F(PlayerWalkTest, TheHerosLightJoinsTheLevelAndWalksWithItsPicture) {
+    frame(16);
+    ASSERT_EQ(map.attached, &hero.light);
+    EXPECT_EQ(hero.lightSlot, 5);
+    EXPECT_EQ(hero.light.radius(), 16) << "the light radius entry of a new hero";
+    hero.queueCommand(walkTo(stepPoint(start, 6)));
+    frame(16);
+    frame(16);
+    EXPECT_EQ(hero.light.pixelX, hero.pixelX);
+    EXPECT_EQ(hero.light.cellX, stepPoint(start, 6).x);
+    hero.level = nullptr;
+    hero.leaveLevel();
+    EXPECT_EQ(map.attached, nullptr);
+    EXPECT_EQ(hero.lightSlot, -1);
+}
+
 TEST_F(PlayerWalkTest, InTheTownAMeleeCommandDoesNothingElsewhereItSwingsUntilItsAnimationEnds) {
     PlayerCommand attack = PathFinder::walkCommand(stepPoint(start, 1));
     attack.kind = PlayerCommand::kMelee;
