@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "MenuRun.h"
 
@@ -87,6 +87,21 @@ class HeroWalkRunTest : public e2e::MenuRun {
             " " + std::to_string(y) + " click 1");
     }
 
+    // The window's colours on a grid of points over the view above the panels.
+    std::vector<datakit::Rgb> samples() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> colours;
+        for (int y = 8; y < 440; y += 12)
+            for (int x = 8; x < 800; x += 12) colours.push_back(shot.at(x, y));
+        return colours;
+    }
+
+    void closeAndExpectZero() {
+        display->close(window);
+        EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+    }
+
     bool fileThere(const char* name) const {
         return std::filesystem::exists(dir.file(name));
     }
@@ -96,14 +111,30 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     newWarriorIntoTown();
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
-    e2e::pause(1500);
+    e2e::pause(1000);
+
+    // A click three cells away: the hero walks there and the view scrolls with it.
+    const std::vector<datakit::Rgb> before = samples();
     const Cell target{arrival.x + 3, arrival.y};
     clickCell(arrival, target);
-    EXPECT_TRUE(waitForLog("HERO: Player: stands", 1, 10000)) << log();
+    ASSERT_TRUE(waitForLog("HERO: Player: stands", 1, 10000)) << log();
     const Cell stood = lastCell("HERO: Player: stands");
     EXPECT_EQ(stood.x, target.x);
     EXPECT_EQ(stood.y, target.y);
-    std::printf("%s\n", log().c_str());
+    e2e::pause(300);
+    const std::vector<datakit::Rgb> after = samples();
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
+    EXPECT_GT(moved, int(before.size()) / 10) << "the view follows the hero";
+
+    // Closing the window leaves the game: the hero is saved where it stands.
+    closeAndExpectZero();
+    const std::string text = log();
+    EXPECT_THAT(text, ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
+                                           std::to_string(target.x) + "," +
+                                           std::to_string(target.y) + "."));
+    EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("could not be saved")));
+    EXPECT_TRUE(fileThere(kHeroFile));
 }
 
 }  // namespace
