@@ -2,6 +2,7 @@
 // entities it acts on and its voice. The level's own world answers in play; tests give doubles.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/base/EntityRef.h"
 #include "app/base/TilePoint.h"
@@ -52,6 +53,8 @@ class HeroMap {
     // lights yet or no free slot.
     virtual std::int32_t attachLight(LightSource& light) { return -1; }
     virtual void detachLight(std::int32_t slot, LightSource& light) {}
+    // A short text rising over a map pixel position.
+    virtual void showNotice(const std::string& text, std::int32_t x, std::int32_t y) {}
     // A footstep at a map pixel position, sounding of the level's ground.
     virtual void playFootstep(std::int32_t x, std::int32_t y) {}
 };

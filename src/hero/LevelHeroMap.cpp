@@ -1,6 +1,7 @@
 // The hero's map over the level in play: its grid, path finder, sight map and world.
 #include "hero/LevelHeroMap.h"
 
+#include "render/FloatingTexts.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"
 #include "world/LightMap.h"
@@ -10,6 +11,10 @@
 #include "world/WorldServices.h"
 
 namespace {
+
+// The floating text colour and flight that stay longest over the hero.
+constexpr std::int32_t kNoticeColour = 2;
+constexpr std::int32_t kNoticeKind = 2;
 
 // The footstep of each ground: the dungeon types 2, 3 and 4 have their own, the rest share one.
 std::int32_t footstepSound(std::uint32_t dungeonType) {
@@ -136,4 +141,8 @@ std::int32_t LevelHeroMap::attachLight(LightSource& light) {
 void LevelHeroMap::detachLight(std::int32_t slot, LightSource& light) {
     LightManager* lights = level_.lights();
     if (lights && lights->movingLight(slot) == &light) lights->setMovingLight(slot, nullptr);
+}
+
+void LevelHeroMap::showNotice(const std::string& text, std::int32_t x, std::int32_t y) {
+    FloatingTextList::instance().add(text, kNoticeColour, kNoticeKind, x, y);
 }

@@ -29,6 +29,7 @@ class LevelHeroMap : public HeroMap {
     void updateSight(TilePoint cell) override;
     void playHeroSpeech(std::int32_t speech) override;
     void playFootstep(std::int32_t x, std::int32_t y) override;
+    void showNotice(const std::string& text, std::int32_t x, std::int32_t y) override;
     std::int32_t attachLight(LightSource& light) override;
     void detachLight(std::int32_t slot, LightSource& light) override;
 

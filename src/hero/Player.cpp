@@ -10,23 +10,16 @@
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
 #include "hero/ActionManagerPort.h"
-#include "hero/HeroClassTables.h"
+#include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
-#include "hero/LevelHeroMap.h"
 #include "hero/WalkStep.h"
-#include "render/FloatingTexts.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
-#include "world/Level.h"
-#include "world/assets/ResourceManager.h"
 
 namespace {
 
 // Regeneration gives a fifth of the entry's total each second.
 constexpr double kRegenerationShare = 5.0;
-// The floating text kind and colour that stay longest over the hero.
-constexpr std::int32_t kNoticeColour = 2;
-constexpr std::int32_t kNoticeKind = 2;
 // A warm torchlight around the hero.
 constexpr LightColour kHeroLightColour{1.0f, 0.9f, 0.7f};
 
@@ -66,7 +59,7 @@ bool Player::save() {
 
 void Player::showUnsavedNotice() {
     if (unsavedNotice_.empty() || !map_) return;
-    FloatingTextList::instance().add(unsavedNotice_, kNoticeColour, kNoticeKind, pixelX, pixelY);
+    map_->showNotice(unsavedNotice_, pixelX, pixelY);
     unsavedNotice_.clear();
 }
 
@@ -123,74 +116,8 @@ void Player::setUp(const std::string& heroName, Code code) {
     if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->clearCooldowns();
 }
 
-void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
-    if (level) leaveLevel();
-    level = newLevel;
-    Level* played = newLevel ? newLevel->playedLevel() : nullptr;
-    levelMap_.reset(played ? new LevelHeroMap(*played) : nullptr);
-    map_ = levelMap_.get();
-    // The cell of the level left stays the previous cell until the first step.
-    previousCell = cell;
-    cell = arrival;
-    stepTarget = arrival;
-    if (played) {
-        takeGraphics(played->number != 0);
-        stateFlags = played->number == 0 ? kInTown : kInDungeon;
-    }
-    resetActionState();
-    if (map_) {
-        if (map_->isCellFree(cell, kStandFlag)) map_->setCellFlags(cell, kStandFlag);
-        if (map_->isCellFree(cell, kStandCompanionFlag)) {
-            map_->setCellFlags(cell, kStandCompanionFlag);
-        }
-        map_->updateSight(cell);
-    }
-    saveTimer = 0;
-    commandBlockTime = 0;
-    stateFlags &= ~kCommandsBlocked;
-    if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
-    save();
-}
-
 void Player::logCell(const std::string& what) const {
     Log::writeLine(what + " at " + std::to_string(cell.x) + "," + std::to_string(cell.y) + ".");
-}
-
-void Player::leaveLevel() {
-    if (map_) logCell("HERO: Player: leaves level " + std::to_string(map_->levelNumber()));
-    previousCell = cell;
-    stepTarget = cell;
-    commands.clear();
-    if (stateFlags & kWalking) finishStep();
-    stateFlags = 0;
-    if (map_) {
-        map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
-        if (lightSlot >= 0) map_->detachLight(lightSlot, light);
-    }
-    lightSlot = -1;
-    level = nullptr;
-    map_ = nullptr;
-    levelMap_.reset();
-    releaseGraphics();
-}
-
-void Player::takeGraphics(bool dungeon) {
-    releaseGraphics();
-    ResourceManager& resources = ResourceManager::instance();
-    const playergfx::AppearanceKey key{heroClass, stats.armourLook, stats.weaponLook};
-    graphicsSlot = resources.loadPlayerGraphics(key, dungeon);
-    // With every slot taken the hero has no pictures of its own and is not drawn.
-    graphics = resources.playerGraphics(graphicsSlot);
-}
-
-void Player::releaseGraphics() {
-    if (graphicsSlot >= 0) {
-        if (ResourceManager* resources = ResourceManager::existing()) {
-            resources->freePlayerGraphics(graphicsSlot);
-        }
-    }
-    graphicsSlot = -1;
-    graphics = nullptr;
 }
 
 void Player::update() {

@@ -163,7 +163,7 @@ public:
     void advanceAnimation(std::int32_t frameMs);
     // Recomputes the current mode's timing from its first frame.
     void updateAnimationLength();
-    // The frame count and per-frame time of a mode from the hero's graphics (0 without).
+    // The frame count of a mode in the hero's pictures (0 without).
     std::int32_t modeFrameCount(std::int32_t mode) const;
 
     // What the character file and the shared stash file hold of the hero.
@@ -265,6 +265,10 @@ private:
     std::set<std::int32_t> playedSpeech_;
     // What the screen still has to say of a save or load that failed.
     std::string unsavedNotice_;
+    // Per animation mode: frames per direction and the pictures' own frame time (0 without).
+    static constexpr int kAnimationModes = heroanim::kDeath + 1;
+    std::array<std::int32_t, kAnimationModes> modeFrames_{};
+    std::array<std::int32_t, kAnimationModes> modeFrameMs_{};
     HeroMap* map_ = nullptr;
     // The map of the level in play, made at its entry.
     std::unique_ptr<HeroMap> levelMap_;

@@ -2,11 +2,10 @@
 // the footsteps at the walk's action points and what the end of an animation starts.
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
-#include "world/assets/PlayerGraphics.h"
 
 std::int32_t Player::modeFrameCount(std::int32_t mode) const {
-    if (!graphics || mode < 0 || mode >= playergfx::kModeCount) return 0;
-    return graphics->framesPerDirection(mode);
+    if (mode < 0 || mode >= kAnimationModes) return 0;
+    return modeFrames_[mode];
 }
 
 void Player::updateAnimationLength() {
@@ -32,8 +31,7 @@ void Player::restartAnimation(bool continuing) {
     heroanim::TimingInputs inputs;
     inputs.mode = animationMode;
     inputs.frameCount = modeFrameCount(animationMode);
-    inputs.baseFrameMs = graphics && inputs.frameCount > 0 ? graphics->animationLength(animationMode)
-                                                           : 0;
+    inputs.baseFrameMs = inputs.frameCount > 0 ? modeFrameMs_[animationMode] : 0;
     inputs.attackSpeed = attackSpeed;
     inputs.hitSpeed = hitSpeed;
     inputs.castSpeed = castSpeed;
