@@ -29,6 +29,7 @@ class HeroMap {
 
     // The entity under a pointer at canvas coordinates; kind 0 when none.
     virtual EntityRef pickAt(std::int32_t x, std::int32_t y) = 0;
+    // The entity's cell; a monster on two cells answers the one nearer the cell given.
     virtual bool findEntityCell(const EntityRef& ref, TilePoint& cell) = 0;
     // The pick under the pointer, for the labels and the target bar.
     virtual void hover(const EntityRef& picked) {}

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The world's cell search writes the cell it found only when asked to.
+constexpr std::uint32_t kWriteFoundCell = 0x02;
+
 // The floating text colour and flight that stay longest over the hero.
 constexpr std::int32_t kNoticeColour = 2;
 constexpr std::int32_t kNoticeKind = 2;
@@ -71,7 +74,7 @@ EntityRef LevelHeroMap::pickAt(std::int32_t x, std::int32_t y) {
 
 bool LevelHeroMap::findEntityCell(const EntityRef& ref, TilePoint& cell) {
     World* world = level_.world();
-    return world && world->findEntityCell(ref, cell, 0);
+    return world && world->findEntityCell(ref, cell, kWriteFoundCell);
 }
 
 void LevelHeroMap::hover(const EntityRef& picked) {

@@ -76,7 +76,7 @@ void PlayerController::onMouseDown(const MouseEvent& event) {
         return;
     }
     const EntityRef target = m->pickAt(event.x, event.y);
-    TilePoint cell;
+    TilePoint cell = hero.cell;
     if (target.kind == 0 || !m->findEntityCell(target, cell)) {
         cell = m->cellUnderPointer(event.x, event.y);
     }

@@ -29,7 +29,7 @@ std::int32_t PlayerPresence::screenY() const {
     return hero_.pixelY - hero_.graphics->anchorY(hero_.animationMode);
 }
 std::int32_t PlayerPresence::currentFrame() const {
-    if (!modeFile(hero_)) return 0;
+    if (!modeFile(hero_)) return frame;
     return hero_.graphics->framesPerDirection(hero_.animationMode) * hero_.direction +
            hero_.clock.frame;
 }
@@ -48,9 +48,6 @@ TilePoint PlayerPresence::previousCell() const {
 }
 void PlayerPresence::displayName(std::string& out) const {
     out = hero_.name;
-}
-bool PlayerPresence::targetFlags() const {
-    return (hero_.stateFlags & Player::kWalking) != 0;
 }
 bool PlayerPresence::isDead() const {
     return !hero_.isAlive();

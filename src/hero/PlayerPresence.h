@@ -38,7 +38,7 @@ class PlayerPresence : public MapHero {
     std::uint32_t targetCategory() const override { return kHeroCategory; }
     TilePoint previousCell() const override;
     // True while a step is under way: the hero takes up its old and its new cell.
-    bool targetFlags() const override;
+    bool targetFlags() const override { return moving; }
     bool isDead() const override;
 
     // MapHero: the hero's grid and its quest log.
@@ -51,8 +51,11 @@ class PlayerPresence : public MapHero {
     // Written only in a difficulty of the log.
     void setQuestReport(std::int32_t quest, std::int32_t level, std::int32_t place) override;
 
-    // A sheet drawn in place of the hero's own pictures.
+    // A sheet drawn in place of the hero's own pictures, and its frame.
     ImageSheet* sheet = nullptr;
+    std::int32_t frame = 0;
+    // Kept by the hero's step: set while it walks from one cell into the next.
+    bool moving = false;
 
   private:
     Player& hero_;

@@ -125,6 +125,7 @@ void Player::startWalk() {
     map_->updateSight(cell);
     setAction(kWalkAction);
     stateFlags |= kWalking;
+    presence.moving = true;
     busy = true;
 }
 
@@ -170,6 +171,7 @@ void Player::walkStep(std::int32_t frameMs) {
 void Player::finishStep() {
     snapToCell();
     stateFlags &= ~(kWalking | kDoubleSpeedStep);
+    presence.moving = false;
     walk.finish();
     busy = false;
     direction = facing;
@@ -187,6 +189,7 @@ void Player::resetActionState() {
         direction = facing = 2;
     }
     walk.finish();
+    presence.moving = false;
     actionKind = kIdle;
     specialAction = kNoSpecial;
     busy = false;

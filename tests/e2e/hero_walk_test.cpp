@@ -10,13 +10,22 @@
 #include <vector>
 
 #include "MenuRun.h"
+#include "app/GameManager.h"
+#include "app/base/ArchiveSet.h"
+#include "mkdata/KitLevels.h"
+#include "render/KitLevelPlay.h"
+#include "world/LevelTransitionTable.h"
+#include "world/PathFinder.h"
 
 namespace {
 
 using e2e::kMenuPoints;
 
 const char* const kHeroFile = "Data/player_save/save0.chr";
-const char* const kLoadingComplete = "LOADING COMPLETE";
+// A line of its own (an unloading ends with "UNLOADING COMPLETE").
+const char* const kLoadingComplete = "\nLOADING COMPLETE";
+// Cells between two clicks along a way: the next stays in view.
+constexpr std::size_t kClickSteps = 6;
 
 struct Cell {
     int x = -1, y = -1;
@@ -102,6 +111,48 @@ class HeroWalkRunTest : public e2e::MenuRun {
         pid = -1;
     }
 
+    // How many points of the hero's frame at the view's centre (its feet 64 pixels above the
+    // middle) show something else than the town's ground.
+    int heroPointsAtCentre() const {
+        const datakit::TownTileColours ground = datakit::townTileColours();
+        e2e::WindowCapture shot(display->get(), window);
+        int seen = 0;
+        for (int y = 300 - 64 - 80; y < 300 - 64 + 16; y += 2) {
+            for (int x = 400 - 48; x < 400 + 48; x += 2) {
+                const datakit::Rgb c = shot.at(x, y);
+                seen += !e2e::nearFaded(c, ground.grass) && !e2e::nearFaded(c, ground.street);
+            }
+        }
+        return seen;
+    }
+
+    // The cells a hero clicks along the kit town's streets from a cell to the dungeon entrance,
+    // each in view of the one before, the entrance last; empty when the way is not found.
+    std::vector<Cell> wayToTheEntrance(Cell from) const {
+        ArchiveSet::instance().closeAll();
+        if (!ArchiveSet::instance().openAll({dir.path() + "/Data/game_data/data.mpq",
+                                             dir.path() + "/zarvdat.mpq"}))
+            return {};
+        std::unique_ptr<LevelMap> map = rendertest::kitTownMap();
+        std::unique_ptr<Level> town = map ? rendertest::levelFromMap(*map, 0) : nullptr;
+        ArchiveSet::instance().closeAll();
+        if (!town) return {};
+        TilePoint entrance;
+        for (const LevelTransition& t : map->transitions()) {
+            if (t.record->targetLevel == 1 && t.enabled) entrance = {t.x, t.y};
+        }
+        PathFinder finder(town->grid());
+        WalkPath way;
+        const TilePoint start{std::uint16_t(from.x), std::uint16_t(from.y)};
+        if (!finder.findPath(start, entrance, way, 80, 1)) return {};
+        std::vector<Cell> clicks;
+        for (std::size_t i = kClickSteps; i < way.size(); i += kClickSteps) {
+            clicks.push_back({way[i - 1].cellX, way[i - 1].cellY});
+        }
+        clicks.push_back({entrance.x, entrance.y});
+        return clicks;
+    }
+
     bool fileThere(const char* name) const {
         return std::filesystem::exists(dir.file(name));
     }
@@ -111,7 +162,10 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     newWarriorIntoTown();
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
-    e2e::pause(1000);
+    e2e::pause(500);
+    key("Escape");  // a new hero's help ends
+    e2e::pause(500);
+    EXPECT_GT(heroPointsAtCentre(), 50) << "the hero stands drawn at the centre of the view";
 
     // A click three cells away: the hero walks there and the view scrolls with it.
     const std::vector<datakit::Rgb> before = samples();
@@ -127,12 +181,47 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     for (std::size_t i = 0; i < before.size(); ++i) moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
     EXPECT_GT(moved, int(before.size()) / 10) << "the view follows the hero";
 
+    // Along the street to the dungeon entrance, a click at a time; the last one on the
+    // entrance itself takes the hero down to level 1, onto its up stairs.
+    const std::vector<Cell> way = wayToTheEntrance(stood);
+    ASSERT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
+    Cell at = stood;
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        const int stands = countOf(log(), "HERO: Player: stands");
+        clickCell(at, way[i]);
+        ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
+            << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
+        at = lastCell("HERO: Player: stands");
+        e2e::pause(200);
+    }
+    clickCell(at, way.back());
+    ASSERT_TRUE(waitForLog("HERO: Player: enters level 1", 1, 20000)) << log();
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 2, 20000)) << log();
+    EXPECT_THAT(log(), ::testing::HasSubstr("LOADING OF 1 LEVEL STARTED"));
+    EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
+                                            std::to_string(way.back().x) + "," +
+                                            std::to_string(way.back().y) + "."));
+    const Cell upStairs = lastCell("HERO: Player: enters level 1");
+    // It may step off the stairs as it arrives; then it takes them back up to the town.
+    const int stands = countOf(log(), "HERO: Player: stands");
+    e2e::pause(1500);
+    const Cell here =
+        countOf(log(), "HERO: Player: stands") > stands ? lastCell("HERO: Player: stands") : upStairs;
+    clickCell(here, upStairs);
+    ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 20000)) << log();
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 3, 20000)) << log();
+    const Cell backInTown = lastCell("HERO: Player: enters level 0");
+    EXPECT_EQ(backInTown.x, way.back().x) << "back at the dungeon entrance";
+    EXPECT_EQ(backInTown.y, way.back().y);
+    e2e::pause(1000);
+
     // Closing the window leaves the game: the hero is saved where it stands.
+    const Cell last = lastCell("HERO: Player: stands");
     closeAndExpectZero();
     const std::string text = log();
     EXPECT_THAT(text, ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
-                                           std::to_string(target.x) + "," +
-                                           std::to_string(target.y) + "."));
+                                           std::to_string(last.x) + "," + std::to_string(last.y) +
+                                           "."));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("could not be saved")));
     EXPECT_TRUE(fileThere(kHeroFile));
 }
