@@ -13,14 +13,20 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/HeroAnimation.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/HeroCommands.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerAnimation.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerSteps.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerController.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/WalkStep.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
+    ${PROJECT_SOURCE_DIR}/src/world/LightMap.cpp
     ${PROJECT_SOURCE_DIR}/src/world/TileGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/render/base/Camera.cpp
     ${PROJECT_SOURCE_DIR}/src/render/base/ScreenOffsets.cpp

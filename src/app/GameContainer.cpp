@@ -316,7 +316,7 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
     switch (gameState()) {
         case GameManager::Playing: {
             PlayerController* controller = PlayerController::existing();
-            if (controller && controller->clickAndHold) controller->trackTarget();
+            if (controller && controller->following) controller->trackTarget();
             if (PanelManager* panels = PanelManager::existing()) {
                 panels->altHeld = alt;
                 panels->update(logicDeltaMs);

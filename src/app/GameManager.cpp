@@ -68,7 +68,10 @@ GameManager::GameManager() : hero_(Player::instance()) {
     reset();
 }
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    // The hero must not keep pointing into a level that goes with this game.
+    if (hero_.level) hero_.leaveLevel();
+}
 
 PlayLevel* GameManager::builtLevel(std::int32_t level) const {
     auto it = levels_.find(level);

@@ -1,18 +1,29 @@
-// The process-wide hero.
+// The process-wide hero: its lifecycle, the frame's update, level entry and exit, speech.
 #include "hero/Player.h"
 
 #include <algorithm>
 
 #include "app/base/EntityId.h"
-#include "app/ports/GameHost.h"
 #include "app/base/Geometry.h"
+#include "app/base/Log.h"
 #include "app/base/LogicTime.h"
+#include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
-#include "hero/HeroClassTables.h"
+#include "hero/ActionManagerPort.h"
+#include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
 #include "hero/WalkStep.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
+
+namespace {
+
+// Regeneration gives a fifth of the entry's total each second.
+constexpr double kRegenerationShare = 5.0;
+// A warm torchlight around the hero.
+constexpr LightColour kHeroLightColour{1.0f, 0.9f, 0.7f};
+
+}  // namespace
 
 Player& Player::instance() {
     static Player* player = new Player();
@@ -20,6 +31,8 @@ Player& Player::instance() {
 }
 
 Player::Player() : entityId(EntityId::instance().takeId()) {}
+
+Player::~Player() = default;
 
 std::vector<ItemGrid> Player::stashPages(int count) {
     std::vector<ItemGrid> pages;
@@ -29,9 +42,25 @@ std::vector<ItemGrid> Player::stashPages(int count) {
 }
 
 bool Player::save() {
+    const bool loading = heroCode >= 7 && heroCode <= 12;
     if (heroCode >= 1 && heroCode <= 6) giveStartingItems();
     HeroSaver* saver = HeroSaver::installed();
-    return saver && saver->saveHero(*this);
+    if (!saver) return false;
+    const bool saved = saver->saveHero(*this);
+    if (!saved) {
+        // Never silent: the log says so now, the screen over the hero once it is in play.
+        Log::writeLine(loading ? "HERO: Player: the saved hero could not be loaded from slot " +
+                                     std::to_string(slot) + "."
+                               : "HERO: Player: the hero could not be saved.");
+        unsavedNotice_ = loading ? "THE HERO COULD NOT BE LOADED" : "THE HERO COULD NOT BE SAVED";
+    }
+    return saved;
+}
+
+void Player::showUnsavedNotice() {
+    if (unsavedNotice_.empty() || !map_) return;
+    map_->showNotice(unsavedNotice_, pixelX, pixelY);
+    unsavedNotice_.clear();
 }
 
 void Player::setUp(const std::string& heroName, Code code) {
@@ -41,26 +70,30 @@ void Player::setUp(const std::string& heroName, Code code) {
     if (heroCode >= 1 && heroCode <= 6) heroClass = heroCode - 1;
     if (heroCode >= 7 && heroCode <= 12) heroClass = heroCode - 7;
     level = nullptr;
-    cell = previousCell = TilePoint{};
+    cell = previousCell = stepTarget = TilePoint{};
     pixelX = pixelY = 0;
-    direction = 0;
-    actionState = 0;
+    direction = facing = 0;
+    animationMode = heroanim::kStand;
     dead = revived = false;
     deathTimer = chillTimer = movementMode = movementStep = saveTimer = 0;
+    regenTimer = commandBlockTime = 0;
+    slowFactor = 1.0;
+    stateFlags = 0;
+    actionKind = kIdle;
+    specialAction = kNoSpecial;
+    busy = inSpecialAction = false;
+    pendingAbility = 0;
+    walk.finish();
     commands.clear();
+    currentCommand = PlayerCommand{};
+    clearPlayedSpeech();
+    unsavedNotice_.clear();
     // Nothing of the hero set up before may pass to this one: a saved hero's data comes
     // from its file, a new hero starts empty.
+    // A new hero's file shows its class's attributes, regeneration and light from its first
+    // save on; a saved hero's come from its file over these.
     stats = CharacterStats{};
-    stats.name = heroName;
-    stats.heroClass = heroClass;
-    // A new hero's file shows the class's attributes from its first save on.
-    if (heroCode >= 1 && heroCode <= 6) {
-        const std::array<std::int32_t, 4> start = heroclass::startingAttributes(heroClass);
-        for (auto id : {CharacterStats::Strength, CharacterStats::Magic,
-                        CharacterStats::Dexterity, CharacterStats::Vitality}) {
-            stats.base[id].value = start[CharacterStats::attributeSlot(id)];
-        }
-    }
+    stats.initForClass(heroClass, heroName);
     quests = QuestLog{};
     waypoints = WaypointList{};
     inventory.cursorItem.reset();
@@ -77,28 +110,82 @@ void Player::setUp(const std::string& heroName, Code code) {
     sharedStash = stashPages(kSharedStashPageCount);
     privateStash = stashPages(kPrivateStashPageCount);
     townWalkIncrease = 0;
+    light = LightSource{};
+    light.init(kHeroLightColour, stats.total(CharacterStats::LightRadius), LightSource::kMoving);
+    lightSlot = -1;
+    if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->clearCooldowns();
 }
 
-void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
-    level = newLevel;
-    placeAt(arrival);
-    saveTimer = 0;
-    save();
-}
-
-void Player::leaveLevel() {
-    level = nullptr;
-    commands.clear();
+void Player::logCell(const std::string& what) const {
+    Log::writeLine(what + " at " + std::to_string(cell.x) + "," + std::to_string(cell.y) + ".");
 }
 
 void Player::update() {
-    std::int32_t delta = logictime::delta();
-    if (chillTimer > 0) chillTimer = std::max(0, chillTimer - delta);
+    const std::int32_t delta = logictime::delta();
+    showUnsavedNotice();
+    // The level's lights are made while it loads, after the hero entered it.
+    if (map_ && lightSlot < 0) {
+        moveLight();
+        lightSlot = map_->attachLight(light);
+    }
     saveTimer += delta;
+    regenTimer += delta;
     if (saveTimer >= kAutoSaveMs) {
         saveTimer = 0;
         save();
     }
+    if (chillTimer > 0) {
+        chillTimer -= delta;
+        if (chillTimer <= 0) {
+            chillTimer = 0;
+            slowFactor = 1.0;
+        }
+    }
+    // One regeneration per frame: a long frame leaves the rest of its time for the next ones.
+    if (regenTimer >= kRegenerationMs) {
+        regenTimer -= kRegenerationMs;
+        regenerate();
+    }
+    if (commandBlockTime > 0) {
+        commandBlockTime -= delta;
+        if (commandBlockTime <= 0) {
+            commandBlockTime = 0;
+            stateFlags &= ~kCommandsBlocked;
+        }
+    }
+    stepCommands(delta);
+    advanceAnimation(delta);
+    if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->tickCooldowns(delta);
+    if (stats.life <= 0 && animationMode != heroanim::kDeath) {
+        specialAction = kDeathSpecial;
+        inSpecialAction = true;
+        commands.clear();
+        setAnimationMode(heroanim::kDeath);
+    }
+}
+
+void Player::regenerate() {
+    if (stats.life <= 0) return;
+    stats.addLife(stats.total(CharacterStats::LifeRegeneration) / kRegenerationShare);
+    stats.addMana(stats.total(CharacterStats::ManaRegeneration) / kRegenerationShare);
+}
+
+void Player::gainLifeFromHit(double amount, bool full) {
+    if (animationMode == heroanim::kDeath) return;
+    const double factor = full ? 1.0 : stats.total(CharacterStats::LifeSteal) / 100.0;
+    stats.addLife(factor * amount);
+}
+
+void Player::gainManaFromHit(double amount, bool full) {
+    if (animationMode == heroanim::kDeath) return;
+    const double factor = full ? 1.0 : stats.total(CharacterStats::ManaSteal) / 100.0;
+    stats.addMana(factor * amount);
+}
+
+void Player::playSpeechOnce(std::int32_t speechId, bool once) {
+    if (once && playedSpeech_.count(speechId) != 0) return;
+    if (map_) map_->playHeroSpeech(speechId);
+    playedSpeech_.insert(speechId);
 }
 
 void Player::addObserver(PlayerObserver* observer) {
@@ -119,15 +206,15 @@ void Player::notifyObservers(std::int32_t kind, std::int32_t value) {
 
 void Player::queueWalkAndSpeak(std::int32_t walkDirection, std::int32_t speechId) {
     TilePoint target = stepPoint(cell, walkDirection);
-    PlayerCommand walk;
-    walk.kind = PlayerCommand::kWalk;
-    walk.cellX = static_cast<std::int16_t>(target.x);
-    walk.cellY = static_cast<std::int16_t>(target.y);
-    commands.push_back(walk);
+    PlayerCommand walkCommand;
+    walkCommand.kind = PlayerCommand::kWalk;
+    walkCommand.cellX = static_cast<std::int16_t>(target.x);
+    walkCommand.cellY = static_cast<std::int16_t>(target.y);
+    commands.push_back(walkCommand);
     if (speechId != -1) {
-        PlayerCommand speak;
-        speak.kind = PlayerCommand::kSpeak;
-        speak.value = speechId;
+        PlayerCommand speak = walkCommand;
+        speak.kind = PlayerCommand::kSay;
+        speak.speechId = speechId;
         commands.push_back(speak);
     }
 }
@@ -139,7 +226,11 @@ void Player::revive() {
     restoreLife();
     dead = false;
     deathTimer = 0;
-    actionState = 0;
+    animationMode = heroanim::kStand;
+    specialAction = kNoSpecial;
+    inSpecialAction = false;
+    busy = false;
+    stateFlags &= ~kLyingDead;
     movementMode = 0;
     movementStep = 0;
     commands.clear();
@@ -155,7 +246,15 @@ void Player::placeAt(TilePoint newCell) {
     record.heroY = pixelY;
     GameHost* host = GameHost::current();
     if (host && host->mixer()) host->mixer()->setListenerPosition(float(pixelX), float(pixelY));
+    moveLight();
     centreCamera();
+}
+
+void Player::moveLight() {
+    light.pixelX = pixelX;
+    light.pixelY = pixelY;
+    light.cellX = cell.x;
+    light.cellY = cell.y;
 }
 
 void Player::centreCamera() {

@@ -3,20 +3,27 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/base/TilePoint.h"
 #include "hero/CharacterStats.h"
 #include "hero/CraftingStorage.h"
+#include "hero/HeroAnimation.h"
 #include "hero/ItemGrid.h"
 #include "hero/PlayerInventory.h"
 #include "hero/PlayerPresence.h"
 #include "hero/QuestLog.h"
+#include "hero/WalkStep.h"
 #include "hero/WaypointList.h"
+#include "world/LightMap.h"
 #include "world/PlayerCommand.h"
 
+class HeroMap;
 class PlayLevel;
+class PlayerGraphics;
 class TileGrid;
 
 // Told of the hero's events (kind, value).
@@ -26,19 +33,55 @@ public:
     virtual void onPlayerEvent(std::int32_t kind, std::int32_t value) = 0;
 };
 
-class Player {
+class Player : private heroanim::AnimationListener {
 public:
     static constexpr int kSharedStashPageCount = 10;
     static constexpr int kPrivateStashPageCount = 50;
     static constexpr int kStashPageRows = 10;
     static constexpr int kStashPageColumns = 10;
 
-    static constexpr std::int32_t kDeadState = 10;
+    static constexpr std::int32_t kDeadState = heroanim::kDeath;
     static constexpr std::int32_t kAutoSaveMs = 30000;
+    static constexpr std::int32_t kRegenerationMs = 1000;
+    // The frame time the next command starts with when a step ends within a frame.
+    static constexpr std::int32_t kStepEndMs = 17;
+
+    // Bits of stateFlags.
+    enum StateBit : std::int32_t {
+        kInTown = 0x1,
+        kInDungeon = 0x2,
+        kWalking = 0x4,
+        kRecovering = 0x8,
+        kLyingDead = 0x40,
+        kDoubleSpeedStep = 0x80,
+        kCommandsBlocked = 0x100,
+    };
+    // What the hero is doing (actionKind).
+    enum Action : std::int32_t {
+        kIdle = 0,
+        kWalkAction = 1,
+        kMeleeAction = 4,
+        kRangedAction = 8,
+        kCastAction = 16,
+    };
+    // The special action under way (specialAction).
+    enum Special : std::int32_t {
+        kNoSpecial = 0,
+        kHitRecoverySpecial = 1,
+        kBlockSpecial = 2,
+        kDeathSpecial = 4,
+        kChargeSpecial = 8,
+    };
+    // Cell flags the hero sets on the cell it stands on, and the ones that block its path.
+    static constexpr std::uint32_t kStandFlag = 0x1;
+    static constexpr std::uint32_t kStandCompanionFlag = 0x20;
+    static constexpr std::uint32_t kDoorFlag = 0x80;
+    // Speech lines of the hero's refusals.
+    static constexpr std::int32_t kCannotGetThereSpeech = 43;
 
     // Created on first use; every hero takes its entity id from the entity counter.
     static Player& instance();
-    virtual ~Player() = default;
+    ~Player() override;
 
     // 0 loaded, 1..6 a new hero of class code - 1, 7..12 a saved hero of class code - 7.
     std::int32_t heroCode = 0;
@@ -48,7 +91,8 @@ public:
 
     // Saves by the hero code: 0 a full save; 1..6 (a new hero) the starting items, its
     // own slot claimed and a character-only save; 7..12 its slot selected and loaded.
-    // The hero code is 0 afterwards. False when nothing could be saved or loaded.
+    // The hero code is 0 afterwards. False when nothing could be saved or loaded, which the
+    // log and the screen are told.
     bool save();
 
     struct Code {
@@ -58,11 +102,13 @@ public:
     // A fresh hero: codes 1..6 a new hero of class code - 1, 7..12 a saved hero of class
     // code - 7 whose data comes from its slot at the first save.
     void setUp(const std::string& heroName, Code code);
-    // Binds the hero to the level, puts it on the arrival cell and saves it.
+    // Binds the hero to the level on the arrival cell: its map, its graphics, its standing
+    // state; then saves it.
     void enterLevel(PlayLevel* level, TilePoint arrival);
-    // Forgets the level.
+    // Lets go of the level, its cell flags and its graphics; the queue is emptied.
     void leaveLevel();
-    // Once per playing tick: counts down the timers and saves every 30 s.
+    // Once per playing tick with the frame's logic time: autosave, chill, regeneration,
+    // command block, the command step, the animation, cooldowns and the death check.
     void update();
 
     void addObserver(PlayerObserver* observer);
@@ -74,12 +120,51 @@ public:
     void restoreLife();
     // The revival in town: life restored, death state and command queue cleared.
     void revive();
-    bool isAlive() const { return actionState != kDeadState; }
+    bool isAlive() const { return animationMode != kDeadState; }
     // Puts the hero on a cell, its pixel position on the cell, the listener and the camera
     // there.
     void placeAt(TilePoint cell);
     // The camera on the hero: the hero stands 64 pixels above the canvas centre.
     void centreCamera();
+
+    // Plays the hero's speech line; with once set, a line played before stays silent.
+    void playSpeechOnce(std::int32_t speechId, bool once);
+    void clearPlayedSpeech() { playedSpeech_.clear(); }
+    // The notice of a failed save or load the screen has not shown yet; empty when none.
+    const std::string& unsavedNotice() const { return unsavedNotice_; }
+    // Life or mana drawn from a hit the hero dealt: all of it when full, else the steal
+    // percent of it; nothing once dead.
+    void gainLifeFromHit(double amount, bool full);
+    void gainManaFromHit(double amount, bool full);
+
+    // ---- commands and movement ----
+    // Appends a command by the queue's rules; dropped while commands are blocked.
+    void queueCommand(const PlayerCommand& command);
+    // Replaces the queue with a path (unless commands are blocked or a charge runs).
+    void replaceCommands(const std::deque<PlayerCommand>& path);
+    // Continues the step or action under way or takes the next command.
+    void stepCommands(std::int32_t frameMs);
+    // The standing state of a level entry: town or dungeon stand, snapped to the cell.
+    void resetActionState();
+    void finishStep();
+    void snapToCell();
+    void setAction(std::int32_t kind);
+    void setAnimationMode(std::int32_t mode);
+    // Turns while neither busy nor in a special action; false otherwise.
+    bool setDirection(std::int32_t newDirection);
+    // The map the hero acts on; a level entry binds the level's own.
+    void bindMap(HeroMap* map) { map_ = map; }
+    HeroMap* map() const { return map_; }
+    bool inTown() const { return (stateFlags & kInTown) != 0; }
+    bool commandsBlocked() const { return (stateFlags & kCommandsBlocked) != 0; }
+    bool charging() const { return specialAction == kChargeSpecial; }
+
+    // ---- animation ----
+    void advanceAnimation(std::int32_t frameMs);
+    // Recomputes the current mode's timing from its first frame.
+    void updateAnimationLength();
+    // The frame count of a mode in the hero's pictures (0 without).
+    std::int32_t modeFrameCount(std::int32_t mode) const;
 
     // What the character file and the shared stash file hold of the hero.
     CharacterStats stats;
@@ -95,19 +180,52 @@ public:
     PlayLevel* level = nullptr;
     TilePoint cell;
     TilePoint previousCell;
+    TilePoint stepTarget;  // the cell of the step or charge under way
     std::int32_t pixelX = 0;  // its cell's screen position + (32, 16)
     std::int32_t pixelY = 0;
     std::int32_t direction = 0;
+    std::int32_t facing = 0;
     double maxLife = 1;
-    std::int32_t actionState = 0;  // 10: dead
+    std::int32_t animationMode = heroanim::kStand;  // 10: dead
     bool dead = false;
     bool revived = false;
     std::int32_t deathTimer = 0;
-    std::int32_t chillTimer = 0;
+    std::int32_t chillTimer = 0;  // a chill slows the hero by slowFactor while it runs
+    double slowFactor = 1.0;
     std::int32_t movementMode = 0;
     std::int32_t movementStep = 0;
     std::int32_t saveTimer = 0;
+    std::int32_t regenTimer = 0;
+    std::int32_t commandBlockTime = 0;
     std::deque<PlayerCommand> commands;
+    PlayerCommand currentCommand;
+
+    // The step machine's state.
+    std::int32_t stateFlags = 0;
+    std::int32_t actionKind = kIdle;
+    std::int32_t specialAction = kNoSpecial;
+    bool busy = false;
+    bool inSpecialAction = false;
+    std::int32_t pendingAbility = 0;  // the attack or cast under way
+    float walkSpeed = 0.14f;
+    double attackSpeed = 0;
+    double castSpeed = 0;
+    double hitSpeed = 0;
+    double blockSpeed = 0;
+    walkstep::WalkStep walk;
+
+    // The animation under way.
+    heroanim::AnimationClock clock;
+    std::int32_t frameTime = heroanim::kMinimumFrameMs;
+    std::int32_t animationLength = 0;
+    // The hero's animation set in the resource manager's slot; -1 and null when it has none.
+    std::int32_t graphicsSlot = -1;
+    PlayerGraphics* graphics = nullptr;
+
+    // The hero's own light, in a moving-light slot of the level while it stands on one.
+    LightSource light;
+    std::int32_t lightSlot = -1;
+
     // The grid of the level the hero stands on, while bound to one.
     TileGrid* grid = nullptr;
     // The hero on the map: drawn, picked and hit through these.
@@ -121,5 +239,37 @@ protected:
 
 private:
     static std::vector<ItemGrid> stashPages(int count);
+    void regenerate();
+    void takeGraphics(bool dungeon);
+    void releaseGraphics();
+    void runCommand(const PlayerCommand& command);
+    void startWalk();
+    void walkStep(std::int32_t frameMs);
+    void startAttack(std::int32_t action);
+    // The controller repeats a held click whenever the hero comes to rest.
+    void repeatHeldClick();
+
+    // heroanim::AnimationListener
+    void onQuarterFrame() override;
+    void onThreeQuarterFrame() override;
+    void onAnimationEnd() override;
+    void restartAnimation(bool continuing);
+    void playFootstep();
+    void showUnsavedNotice();
+    // The light stands where the hero's picture stands.
+    void moveLight();
+    // The run log follows the hero from cell to cell: "<what> at x,y."
+    void logCell(const std::string& what) const;
+
     std::vector<PlayerObserver*> observers_;
+    std::set<std::int32_t> playedSpeech_;
+    // What the screen still has to say of a save or load that failed.
+    std::string unsavedNotice_;
+    // Per animation mode: frames per direction and the pictures' own frame time (0 without).
+    static constexpr int kAnimationModes = heroanim::kDeath + 1;
+    std::array<std::int32_t, kAnimationModes> modeFrames_{};
+    std::array<std::int32_t, kAnimationModes> modeFrameMs_{};
+    HeroMap* map_ = nullptr;
+    // The map of the level in play, made at its entry.
+    std::unique_ptr<HeroMap> levelMap_;
 };

@@ -2,22 +2,31 @@
 #pragma once
 #include <cstdint>
 
+#include "app/base/EntityRef.h"
 #include "app/base/InputEvents.h"
 #include "app/base/Singletons.h"
+#include "app/base/TilePoint.h"
 #include "hero/QuickSlots.h"
 
 class ByteBuffer;
+class HeroMap;
 class PlayLevel;
+class Player;
 
 class PlayerController {
 public:
+    // Paths the controller asks for reach this far (cells, Chebyshev) and are blocked by this.
+    static constexpr std::int32_t kPathRange = 20;
+    static constexpr std::uint32_t kPathMask = 1;
+    static constexpr std::int32_t kAttackSkill = 30;
+
     // Created on first use, deleted at exit.
     static PlayerController& instance();
     // Null until the first game made it.
     static PlayerController* existing();
     virtual ~PlayerController() = default;
 
-    // A new game: no target, no repeat, no cursor state, empty quick slots.
+    // A new game: no target, no repeat, no following, empty quick slots.
     virtual void reset();
 
     void saveQuickSlots(ByteBuffer& buffer) const { quickSlots.save(buffer); }
@@ -34,19 +43,35 @@ public:
     virtual void onMouseMove(const MouseEvent& event);
     // True when the wheel was taken (the container zooms otherwise).
     virtual bool onMouseWheel(const MouseEvent& event);
+    // F1..F8 make their hotkey's entry the active one of its side.
     virtual void onKeyDown(const KeyEvent& event);
-    // Paths again toward a held target that moved.
+    // Paths again toward a followed target that moved.
     virtual void trackTarget();
+    // The held button acts again where the pointer is now; while an attack has not reached
+    // its last action point nothing happens.
+    void repeatAtCursor();
     // A button release ends click-and-hold.
     void clearHold();
+    // The end of an interaction lets the held click go, unless the game is paused.
+    void releaseHeldClick() {
+        if (!inputLocked) clearHold();
+    }
+
+    // The default action of a click at the cell on the target (kind 0: none): a path and,
+    // for a target, the command that acts on it.
+    bool moveOrInteract(TilePoint cell, const EntityRef& target, bool primary);
 
     QuickSlots quickSlots;
     bool inputLocked = false;  // set while paused: no world clicks
-    bool clickAndHold = false;
-    std::int32_t heldKind = 0;
-    std::int32_t heldId = -1;
-    std::int32_t heldValue = 0;
-    bool repeat = false;
+    bool held = false;         // a button is held down on the map
+    EntityRef heldTarget;      // kind 0: none
+    std::int32_t button = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool following = false;
+    EntityRef followTarget;
+    TilePoint followCell;
+    std::int32_t followType = 0;
     std::uint16_t previewTile = 0;
 
 protected:
@@ -54,5 +79,10 @@ protected:
     PlayerController() = default;
 
 private:
+    HeroMap* map() const;
+    // A click on another target than the held one is ignored while the button is held.
+    bool holdOn(const EntityRef& target);
+    void repathToTarget(HeroMap& map, Player& hero);
+
     PlayLevel* level_ = nullptr;
 };

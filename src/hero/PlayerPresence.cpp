@@ -3,12 +3,42 @@
 
 #include "hero/Player.h"
 #include "world/TileGrid.h"
+#include "world/assets/PlayerGraphics.h"
+
+namespace {
+
+// Where a frame's top-left corner lies from the feet when the mode has no pictures.
+constexpr std::int32_t kPlainAnchorX = 64;
+constexpr std::int32_t kPlainAnchorY = 96;
+
+// The hero's pictures of its current mode; null when it has none.
+const Cl2Data* modeFile(const Player& hero) {
+    const std::int32_t mode = hero.animationMode;
+    if (!hero.graphics || mode < 0 || mode >= playergfx::kModeCount) return nullptr;
+    return hero.graphics->file(mode);
+}
+
+}  // namespace
 
 std::int32_t PlayerPresence::screenX() const {
-    return hero_.pixelX - 64;
+    if (!modeFile(hero_)) return hero_.pixelX - kPlainAnchorX;
+    return hero_.pixelX - hero_.graphics->anchorX(hero_.animationMode);
 }
 std::int32_t PlayerPresence::screenY() const {
-    return hero_.pixelY - 96;
+    if (!modeFile(hero_)) return hero_.pixelY - kPlainAnchorY;
+    return hero_.pixelY - hero_.graphics->anchorY(hero_.animationMode);
+}
+std::int32_t PlayerPresence::currentFrame() const {
+    if (!modeFile(hero_)) return frame;
+    return hero_.graphics->framesPerDirection(hero_.animationMode) * hero_.direction +
+           hero_.clock.frame;
+}
+ImageData* PlayerPresence::frameImage() const {
+    // The drawing only reads the frame; the resource manager keeps the file.
+    return const_cast<Cl2Data*>(modeFile(hero_));
+}
+std::int32_t PlayerPresence::textureKind() const {
+    return modeFile(hero_) ? kCl2Points : kSheetFrame;
 }
 TilePoint PlayerPresence::cell() const {
     return hero_.cell;

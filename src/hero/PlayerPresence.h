@@ -14,13 +14,17 @@ class PlayerPresence : public MapHero {
     explicit PlayerPresence(Player& hero) : hero_(hero) {}
 
     // Entity
+    // The frame's top-left corner: the hero's feet stand on the frame's anchor.
     std::int32_t screenX() const override;
     std::int32_t screenY() const override;
-    std::int32_t currentFrame() const override { return frame; }
+    // The frame of the animation under way in the direction the hero faces.
+    std::int32_t currentFrame() const override;
     std::int32_t drawLayer() const override { return 3; }
     TilePoint cell() const override;
     ImageSheet* texture() const override { return sheet; }
-    std::int32_t textureKind() const override { return kSheetFrame; }
+    // The hero's own CL2 pictures while it has them for its mode.
+    ImageData* frameImage() const override;
+    std::int32_t textureKind() const override;
     void displayName(std::string& out) const override;
 
     // HoverTarget
@@ -33,6 +37,7 @@ class PlayerPresence : public MapHero {
     bool takeHit(const HitRecord& hit) override { return false; }
     std::uint32_t targetCategory() const override { return kHeroCategory; }
     TilePoint previousCell() const override;
+    // True while a step is under way: the hero takes up its old and its new cell.
     bool targetFlags() const override { return moving; }
     bool isDead() const override;
 
@@ -46,9 +51,10 @@ class PlayerPresence : public MapHero {
     // Written only in a difficulty of the log.
     void setQuestReport(std::int32_t quest, std::int32_t level, std::int32_t place) override;
 
-    // Drawing state the hero's animation keeps current.
-    std::int32_t frame = 0;
+    // A sheet drawn in place of the hero's own pictures, and its frame.
     ImageSheet* sheet = nullptr;
+    std::int32_t frame = 0;
+    // Kept by the hero's step: set while it walks from one cell into the next.
     bool moving = false;
 
   private:

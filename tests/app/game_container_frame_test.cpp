@@ -81,7 +81,7 @@ TEST_F(GameContainerFrameTest, TickWorkFollowsTheGameState) {
         {GameManager::Paused, {"panels update 16"}},
         {GameManager::Loading, {}},
     };
-    controller->clickAndHold = true;
+    controller->following = true;
     for (const Case& c : cases) {
         setState(c.state);
         calls.clear();

@@ -60,14 +60,14 @@ TEST_F(GameContainerInputTest, LockedControllerGetsNoClicksAndKeepsItsHold) {
     startAtTitle();
     setState(GameManager::Playing);
     controller->inputLocked = true;
-    controller->clickAndHold = true;
+    controller->held = true;
     container->onMouseDown({1, false, false, false, 10, 20});
     container->onMouseUp({1, false, false, false, 10, 20});
     EXPECT_THAT(calls, ElementsAre("panels down 1 7,15", "panels up 1 7,15"));
-    EXPECT_TRUE(controller->clickAndHold);
+    EXPECT_TRUE(controller->held);
     controller->inputLocked = false;
     container->onMouseUp({1, false, false, false, 10, 20});
-    EXPECT_FALSE(controller->clickAndHold);
+    EXPECT_FALSE(controller->held);
 }
 
 TEST_F(GameContainerInputTest, WhileAMoviePlaysPressesOnlySkipIt) {

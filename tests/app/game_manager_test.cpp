@@ -256,7 +256,7 @@ TEST_F(GameManagerTest, QuitAndReviveInTown) {
     Player& hero = Player::instance();
     hero.maxLife = 120;
     hero.stats.life = 0;
-    hero.actionState = Player::kDeadState;
+    hero.animationMode = Player::kDeadState;
     hero.dead = true;
     game->requestExit(GameManager::ReviveInTown, 100);
     runExit();
@@ -308,7 +308,7 @@ TEST_F(GameManagerTest, FirstStepAfterArrival) {
             EXPECT_EQ(hero.commands.size(), 1u) << what;
         } else {
             ASSERT_EQ(hero.commands.size(), 2u) << what;
-            EXPECT_EQ(hero.commands[1].value, c.speech) << what;
+            EXPECT_EQ(hero.commands[1].speechId, c.speech) << what;
         }
     }
 }

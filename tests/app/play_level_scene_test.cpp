@@ -22,14 +22,14 @@ class PlayLevelSceneTest : public WorldFixture {
         WorldFixture::SetUp();
         Player& hero = Player::instance();
         hero.cell = {10, 10};
-        hero.actionState = 0;
+        hero.animationMode = 0;
         bindHero();
         scene = std::make_unique<PlayLevelScene>(*level, Camera::instance(), nullptr, world.get());
     }
     void TearDown() override {
         scene.reset();
         world->unbindHero();
-        Player::instance().actionState = 0;
+        Player::instance().animationMode = 0;
         WorldFixture::TearDown();
     }
     const SceneEntity* find(SceneList list, const Entity* e) {
@@ -88,7 +88,7 @@ TEST_F(PlayLevelSceneTest, CellsTablesLightSightCameraAndHeroComeFromTheLevel) {
     EXPECT_EQ(scene->heroCellX(), 10);
     EXPECT_EQ(scene->heroCellY(), 10);
     EXPECT_FALSE(scene->heroDead());
-    Player::instance().actionState = Player::kDeadState;
+    Player::instance().animationMode = Player::kDeadState;
     EXPECT_TRUE(scene->heroDead());
     EXPECT_FALSE(scene->worldSlowed());
     world->slowDownMs = 300;

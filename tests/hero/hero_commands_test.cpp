@@ -12,7 +12,7 @@ using herocommands::kChargeSkill;
 using herocommands::QueueConditions;
 
 constexpr std::int32_t kWalk = PlayerCommand::kWalk;
-constexpr std::int32_t kSpeak = PlayerCommand::kSpeak;
+constexpr std::int32_t kSay = PlayerCommand::kSay;
 constexpr std::int32_t kMelee = PlayerCommand::kMelee;
 constexpr std::int32_t kRanged = PlayerCommand::kRanged;
 constexpr std::int32_t kCast = PlayerCommand::kCast;
@@ -67,10 +67,10 @@ const QueueCase kQueueCases[] = {
      {{kCast, 3}, {kMelee, 30}}},
     {"walks never replace each other", {{kWalk, 0}}, {kWalk, 0}, {}, {{kWalk, 0}, {kWalk, 0}}},
     {"speeches never replace each other",
-     {{kSpeak, 0}},
-     {kSpeak, 0},
+     {{kSay, 0}},
+     {kSay, 0},
      {},
-     {{kSpeak, 0}, {kSpeak, 0}}},
+     {{kSay, 0}, {kSay, 0}}},
     {"a charge the hero can pay for drops the queue",
      {{kWalk, 0}, {kCast, 3}},
      {kMelee, kChargeSkill},

@@ -117,7 +117,7 @@ TEST_F(PlayerTest, RevivalRestoresLifeAndClearsDeath) {
     TestPlayer hero;
     hero.maxLife = 80;
     hero.stats.life = 0;
-    hero.actionState = Player::kDeadState;
+    hero.animationMode = Player::kDeadState;
     hero.dead = true;
     hero.deathTimer = 900;
     hero.queueWalkAndSpeak(1, 5);

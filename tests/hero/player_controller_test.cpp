@@ -1,0 +1,220 @@
+// Clicks on a map double become the hero's commands: paths to the clicked cell, the command that
+// acts on the clicked entity, refusals, the held click, following a monster and the F-keys.
+#include "hero/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "HeroMapDouble.h"
+#include "app/base/EntityId.h"
+#include "app/base/KeyCodes.h"
+#include "app/base/LogicTime.h"
+#include "app/base/Singletons.h"
+#include "hero/Player.h"
+#include "render/base/ScreenOffsets.h"
+#include "world/Entity.h"
+
+namespace {
+
+using testsupport::HeroMapDouble;
+// A queued command as (kind, x, y).
+using Step = std::tuple<std::int32_t, int, int>;
+constexpr std::int32_t W = PlayerCommand::kWalk;
+constexpr std::int32_t I = PlayerCommand::kInteract;
+constexpr std::int32_t M = PlayerCommand::kMelee;
+
+class PlayerControllerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        singletons::destroyAll();
+        ScreenOffsets::setUp(800, 600, 800, 600);
+        hero.setUp("CLICKER", {1, 0});
+        hero.bindMap(&map);
+        hero.cell = {10, 10};
+        hero.resetActionState();
+        controller = &PlayerController::instance();
+        controller->reset();
+    }
+    void TearDown() override {
+        hero.bindMap(nullptr);
+        hero.commands.clear();
+        ScreenOffsets::release();
+        singletons::destroyAll();
+    }
+
+    void place(std::int32_t kind, std::int32_t id, TilePoint cell, bool target = false) {
+        map.placed.push_back({EntityRef{kind, id, false}, cell, target});
+    }
+    void click(TilePoint cell, std::int32_t button = 1, bool shift = false) {
+        const auto [x, y] = HeroMapDouble::pointerOf(cell);
+        EntityId::instance().pointerX = x;
+        EntityId::instance().pointerY = y;
+        controller->onMouseDown({button, shift, false, false, x, y});
+    }
+    std::vector<Step> queue() const {
+        std::vector<Step> steps;
+        for (const PlayerCommand& c : hero.commands) steps.emplace_back(c.kind, c.cellX, c.cellY);
+        return steps;
+    }
+    void wallAround(TilePoint cell) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) map.wall({std::uint16_t(cell.x + dx), std::uint16_t(cell.y + dy)});
+    }
+
+    Player& hero = Player::instance();
+    HeroMapDouble map;
+    PlayerController* controller = nullptr;
+};
+
+TEST_F(PlayerControllerTest, AClickPathsToTheCellAndActsOnWhatStandsThere) {
+    struct Case {
+        const char* what;
+        std::int32_t kind;  // 0: bare ground
+        bool target;
+        std::vector<Step> expected;
+        bool follows;
+    } cases[] = {
+        {"ground", 0, false, {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}}, false},
+        {"monster", kMonsterKind, true, {{W, 11, 10}, {W, 12, 10}, {M, 13, 10}}, true},
+        {"portal", kPortalKind, false, {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}, {I, 13, 10}}, false},
+        {"stairs", kTransitionAreaKind, false,
+         {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}, {I, 13, 10}}, false},
+        {"town person", kTownerKind, false, {{W, 11, 10}, {W, 12, 10}, {I, 13, 10}}, false},
+        {"item", kItemKind, false, {{W, 11, 10}, {W, 12, 10}, {I, 13, 10}}, false},
+        {"object", kObjectKind, false, {{W, 11, 10}, {W, 12, 10}, {I, 13, 10}}, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        map.placed.clear();
+        if (c.kind != 0) place(c.kind, 77, {13, 10}, c.target);
+        click({13, 10});
+        EXPECT_EQ(queue(), c.expected) << c.what;
+        EXPECT_EQ(controller->following, c.follows) << c.what;
+        EXPECT_TRUE(controller->held) << c.what;
+        EXPECT_TRUE(map.speeches.empty()) << c.what;
+        if (c.kind == kMonsterKind) {
+            EXPECT_EQ(hero.commands.back().abilityId, PlayerController::kAttackSkill);
+            EXPECT_EQ(hero.commands.back().targetId, 77);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(PlayerControllerTest, AnUnreachableCellIsRefusedAloudOnlyWhereTheHeroCouldStand) {
+    struct Case {
+        const char* what;
+        TilePoint cell;
+        bool walled;  // the cell itself is a wall
+        std::vector<std::int32_t> speeches;
+    } cases[] = {
+        {"walled-in floor", {20, 20}, false, {Player::kCannotGetThereSpeech}},
+        {"a wall", {20, 20}, true, {}},
+        {"too far", {35, 10}, false, {Player::kCannotGetThereSpeech}},
+        {"outside the grid", {60, 10}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        map.walls.clear();
+        map.speeches.clear();
+        wallAround({20, 20});
+        if (c.walled) map.wall(c.cell);
+        click(c.cell);
+        EXPECT_TRUE(hero.commands.empty()) << c.what;
+        EXPECT_EQ(map.speeches, c.speeches) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(PlayerControllerTest, ShiftClickAttacksInPlaceAndNothingHappensInTheTown) {
+    place(kMonsterKind, 5, {14, 14}, true);
+    click({14, 14}, 1, true);
+    EXPECT_EQ(queue(), (std::vector<Step>{{M, 14, 14}}));
+    EXPECT_EQ(map.pathSearches, 0);
+    EXPECT_TRUE(controller->held);
+
+    // The town refuses the attack without a trace: the hero stays as it was.
+    controller->clearHold();
+    map.number = 0;
+    hero.resetActionState();
+    logictime::TickScope tick(20);
+    hero.update();
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_FALSE(hero.busy);
+    EXPECT_EQ(hero.animationMode, heroanim::kTownStand);
+}
+
+TEST_F(PlayerControllerTest, AHeldClickKeepsItsTargetAndRepeatsWhenTheHeroComesToRest) {
+    place(kMonsterKind, 5, {13, 10}, true);
+    place(kMonsterKind, 6, {10, 13}, true);
+    click({13, 10});
+    const std::vector<Step> first = queue();
+    click({10, 13});
+    EXPECT_EQ(queue(), first) << "another target while held is ignored";
+    controller->clearHold();
+    click({10, 13});
+    EXPECT_EQ(std::get<2>(queue().back()), 13) << "after the release it is taken";
+
+    // Held on the ground: each rest of the hero paths again to the pointer.
+    controller->clearHold();
+    map.placed.clear();
+    click({10, 12});
+    hero.commands.clear();
+    const int searches = map.pathSearches;
+    logictime::TickScope tick(20);
+    hero.update();
+    EXPECT_EQ(map.pathSearches, searches + 1);
+    EXPECT_EQ(queue(), (std::vector<Step>{{W, 10, 11}, {W, 10, 12}}));
+}
+
+TEST_F(PlayerControllerTest, AFollowedMonsterThatMovesIsChasedWithAPlainAttack) {
+    place(kMonsterKind, 5, {13, 10}, true);
+    click({13, 10});
+    ASSERT_TRUE(controller->following);
+    hero.commands.clear();
+    controller->trackTarget();
+    EXPECT_TRUE(hero.commands.empty()) << "it has not moved";
+
+    map.placed[0].cell = {15, 12};
+    controller->trackTarget();
+    EXPECT_EQ(controller->followCell, (TilePoint{15, 12}));
+    ASSERT_FALSE(hero.commands.empty());
+    EXPECT_EQ(queue().back(), (Step{M, 15, 12}));
+    EXPECT_EQ(std::get<1>(queue()[queue().size() - 2]), 14) << "the path stops next to it";
+    EXPECT_EQ(hero.commands.back().abilityId, PlayerController::kAttackSkill);
+
+    map.wall({15, 12});
+    wallAround({15, 12});
+    map.placed[0].cell = {15, 12};
+    controller->followCell = {1, 1};
+    controller->trackTarget();
+    EXPECT_FALSE(controller->following) << "no path ends the chase";
+}
+
+TEST_F(PlayerControllerTest, FunctionKeysMakeAKnownHotkeyEntryActiveOnItsSide) {
+    HeroAbility spell{HeroAbility::kSpell, 3, 1, 0, 0, 0, 3, QuickSlots::kSecondary};
+    HeroAbility unknown{HeroAbility::kSpell, 4, 0, 0, 0, 0, 4, QuickSlots::kPrimary};
+    HeroAbility empty{HeroAbility::kChargedItem, 5, 1, 0, 10, 0, 5, QuickSlots::kPrimary};
+    controller->quickSlots.hotkeys[2] = &spell;
+    controller->quickSlots.hotkeys[3] = &unknown;
+    controller->quickSlots.hotkeys[4] = &empty;
+    HeroAbility* primary = controller->quickSlots.active[QuickSlots::kPrimary];
+
+    controller->onKeyDown({keycode::F1 + 3});
+    controller->onKeyDown({keycode::F1 + 4});
+    controller->onKeyDown({keycode::F1 + 7});  // nothing bound
+    EXPECT_EQ(controller->quickSlots.active[QuickSlots::kPrimary], primary);
+    controller->inputLocked = true;
+    controller->onKeyDown({keycode::F1 + 2});
+    EXPECT_NE(controller->quickSlots.active[QuickSlots::kSecondary], &spell) << "paused";
+    controller->inputLocked = false;
+    controller->onKeyDown({keycode::F1 + 2});
+    EXPECT_EQ(controller->quickSlots.active[QuickSlots::kSecondary], &spell);
+    controller->quickSlots.hotkeys.fill(nullptr);
+    controller->quickSlots.clear();
+}
+
+}  // namespace
