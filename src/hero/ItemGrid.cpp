@@ -369,6 +369,40 @@ std::int32_t ItemGrid::takeGold(std::int32_t amount) {
     return takeStackable(kGoldLocation, 0, amount, kGoldStackLimit);
 }
 
+std::int32_t ItemGrid::repairCost() const {
+    std::int32_t cost = 0;
+    for (const auto& entry : itemMap_) {
+        const ITM_BASE& item = *entry.second;
+        if ((item.flags & ITM_BASE::kHasDurability) && item.durability < item.maxDurability) {
+            cost += item.repairCost();
+        }
+    }
+    return cost;
+}
+
+std::int32_t ItemGrid::rechargeCost() const {
+    std::int32_t cost = 0;
+    for (const auto& entry : itemMap_) {
+        const ITM_BASE& item = *entry.second;
+        if ((item.flags & ITM_BASE::kHasCharges) && item.charges < item.maxCharges) {
+            cost += item.rechargeCost();
+        }
+    }
+    return cost;
+}
+
+void ItemGrid::repairAll() {
+    for (auto& entry : itemMap_) {
+        if (entry.second->flags & ITM_BASE::kHasDurability) entry.second->repairFully();
+    }
+}
+
+void ItemGrid::rechargeAll() {
+    for (auto& entry : itemMap_) {
+        if (entry.second->flags & ITM_BASE::kHasCharges) entry.second->rechargeFully();
+    }
+}
+
 void ItemGrid::saveToBuffer(const ItemGrid& grid, ByteBuffer& buffer, std::uint32_t offset) {
     std::set<std::int32_t> written;
     for (int slot = 0; slot < grid.rows_ * grid.columns_; ++slot) {

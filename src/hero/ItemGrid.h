@@ -114,6 +114,13 @@ class ItemGrid {
     // The most a stack of the item's kind holds.
     static std::int32_t stackLimitOf(const ITM_BASE& item);
 
+    // ---- repair and recharge, over every registered item (for the hero: worn, spare and belt
+    // items too) ----
+    std::int32_t repairCost() const;
+    std::int32_t rechargeCost() const;
+    void repairAll();
+    void rechargeAll();
+
     // rows x columns slots of 96 bytes from offset, row by row; each item once, at its top-left
     // cell; the other slots start with a 0 byte.
     static void saveToBuffer(const ItemGrid& grid, ByteBuffer& buffer, std::uint32_t offset);

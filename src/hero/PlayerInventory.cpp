@@ -49,12 +49,13 @@ std::int32_t PlayerInventory::equippedId(EquipSlot slot) const {
     return equipment[slot] ? equipment[slot]->entityId : -1;
 }
 
-void PlayerInventory::equip(EquipSlot slot, std::unique_ptr<ITM_BASE> item) {
-    if (!item) return;
+std::unique_ptr<ITM_BASE> PlayerInventory::equip(EquipSlot slot, std::unique_ptr<ITM_BASE> item) {
+    if (!item || equipment[slot]) return item;
     backpack.registerItem(item.get());
     equipment[slot] = std::move(item);
     if (ItemUser* user = hero()) equipment[slot]->equip(*user);
     recheckEquipment();
+    return nullptr;
 }
 
 std::unique_ptr<ITM_BASE> PlayerInventory::unequip(EquipSlot slot) {
@@ -68,7 +69,7 @@ std::unique_ptr<ITM_BASE> PlayerInventory::unequip(EquipSlot slot) {
 
 bool PlayerInventory::equipOneHanded(std::unique_ptr<ITM_BASE>& item) {
     if (equipment[kMainHand]) return false;
-    equip(kMainHand, std::move(item));
+    item = equip(kMainHand, std::move(item));
     return true;
 }
 
@@ -76,7 +77,7 @@ bool PlayerInventory::equipOffHand(std::unique_ptr<ITM_BASE>& item) {
     if (equipment[kOffHand]) return false;
     const ITM_BASE* main = equipment[kMainHand].get();
     if (main && main->equipLocation() != eq::kOneHanded) return false;
-    equip(kOffHand, std::move(item));
+    item = equip(kOffHand, std::move(item));
     return true;
 }
 
@@ -87,7 +88,7 @@ bool PlayerInventory::autoEquip(std::unique_ptr<ITM_BASE>& item) {
     int location = item->equipLocation();
     auto into = [&](EquipSlot slot) {
         if (equipment[slot]) return false;
-        equip(slot, std::move(item));
+        item = equip(slot, std::move(item));
         return true;
     };
     if (width == 1 && height == 1) {

@@ -59,8 +59,9 @@ class PlayerInventory {
     ITM_BASE* equipped(EquipSlot slot) const { return equipment[slot].get(); }
     std::int32_t equippedId(EquipSlot slot) const;
     // Registers the item, puts it in the slot, equips it on the hero and re-checks everything.
-    // Neither requirements nor occupancy are tested: callers do.
-    void equip(EquipSlot slot, std::unique_ptr<ITM_BASE> item);
+    // Requirements are the caller's to test. An occupied slot refuses: the item comes back
+    // (null when it was equipped), so a worn item is never overwritten with its bonuses on.
+    std::unique_ptr<ITM_BASE> equip(EquipSlot slot, std::unique_ptr<ITM_BASE> item);
     // Null for an empty slot; else takes the item off the hero and out of the slot.
     std::unique_ptr<ITM_BASE> unequip(EquipSlot slot);
     // The guarded forms; on true the item has moved into the slot.

@@ -22,6 +22,8 @@ constexpr std::int32_t kNone = -1;
 constexpr std::int32_t kBuckler = 58;
 constexpr std::int32_t kClub = 97;
 constexpr std::int32_t kStartingGold = 100;
+constexpr std::int32_t kWarrior = 0;
+constexpr std::int32_t kSorceror = 2;
 // The sorceror's staff casts this spell and the sorceror knows this one a level better.
 constexpr std::int32_t kStaffSpell = 2;
 constexpr std::int32_t kKnownSpell = 1;
@@ -50,12 +52,12 @@ void giveStartingKit(PlayerInventory& inventory, CharacterStats& stats, std::int
     }
     inventory.equip(PlayerInventory::kMainHand, basic(kit.mainHand, kit.staffSpell));
     if (kit.offHand != kNone) inventory.equip(PlayerInventory::kOffHand, basic(kit.offHand));
-    if (heroClass == 0) {
+    if (heroClass == kWarrior) {
         std::unique_ptr<ITM_BASE> club = basic(kClub);
         inventory.backpack.placeItem(club, {0, 0});
     }
     std::unique_ptr<ITM_BASE> gold =
         std::make_unique<GoldItem>(ITM_BASE::kPlacedCarried, kStartingGold);
     inventory.backpack.placeItem(gold, {3, 0});
-    if (kit.staffSpell != kNone) stats.spells[kKnownSpell].level += 1;
+    if (heroClass == kSorceror) stats.spells[kKnownSpell].level += 1;
 }

@@ -57,6 +57,38 @@ TEST_F(InventoryTest, AutoEquipPutsEachKindIntoItsFreeSlotOnly) {
     EXPECT_FALSE(inv.autoEquip(potion));
 }
 
+TEST_F(InventoryTest, AnOccupiedSlotRefusesAndTheWornItemKeepsItsBonuses) {
+    inv.equip(Inv::kArmour, gear(kQuilted));
+    ITM_BASE* worn = inv.equipped(Inv::kArmour);
+    std::int32_t armour = host.stats().bonus[itemstat::kArmour].value;
+    ASSERT_GT(armour, 0);
+    std::unique_ptr<ITM_BASE> back = inv.equip(Inv::kArmour, gear(kQuilted));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(inv.equipped(Inv::kArmour), worn);
+    EXPECT_EQ(host.stats().bonus[itemstat::kArmour].value, armour);
+    std::unique_ptr<ITM_BASE> off = inv.unequip(Inv::kArmour);
+    EXPECT_EQ(host.stats().bonus[itemstat::kArmour].value, 0);
+    EXPECT_FALSE(active(off.get()));
+}
+
+TEST_F(InventoryTest, RepairAndRechargeReachWornAndBeltItemsThroughTheItemMap) {
+    inv.equip(Inv::kHelm, gear(kCap));
+    ASSERT_TRUE(inv.backpack.place(gear(kQuilted), 0, 0));
+    ITM_BASE* helm = inv.equipped(Inv::kHelm);
+    ITM_BASE* armour = inv.backpack.itemAt(0, 0);
+    EXPECT_EQ(inv.backpack.repairCost(), 0);
+    helm->durability = 1;
+    armour->durability = 2;
+    EXPECT_EQ(inv.backpack.repairCost(), helm->repairCost() + armour->repairCost());
+    EXPECT_GT(inv.backpack.repairCost(), 0);
+    std::vector<ITM_BASE*> damaged;
+    inv.collectDamaged(damaged);
+    EXPECT_EQ(damaged, (std::vector<ITM_BASE*>{armour, helm}));  // backpack first
+    inv.backpack.repairAll();
+    EXPECT_EQ(helm->durability, helm->maxDurability);
+    EXPECT_EQ(armour->durability, armour->maxDurability);
+}
+
 TEST_F(InventoryTest, TwoHandedWeaponsAndShieldsNeverShareTheHands) {
     std::unique_ptr<ITM_BASE> shield = gear(kBuckler);
     ASSERT_TRUE(inv.autoEquip(shield));
