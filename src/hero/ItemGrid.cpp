@@ -201,6 +201,19 @@ bool ItemGrid::useItemAt(GridCell cell, ItemUser& hero) {
     return true;
 }
 
+void ItemGrid::salvageItems(CraftingStorage& storage) {
+    constexpr std::uint32_t kSalvageable = ITM_BASE::kUnique | ITM_BASE::kRare | ITM_BASE::kMagic |
+                                           ITM_BASE::kSet | ITM_BASE::kCrafted;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            ITM_BASE* item = cells_[cellIndex(row, column)];
+            if (!item || !(item->flags & kSalvageable)) continue;
+            std::unique_ptr<ITM_BASE> taken = removeItem(item);
+            taken->salvage(storage);
+        }
+    }
+}
+
 void ItemGrid::clear() {
     for (const auto& item : owned_) unregisterItem(item.get());
     owned_.clear();

@@ -9,6 +9,7 @@
 #include "items/ItemBase.h"
 
 class ByteBuffer;
+class CraftingStorage;
 class ItemGridOwner;
 class ItemUser;
 
@@ -79,6 +80,9 @@ class ItemGrid {
     bool countUnderFootprint(const ITM_BASE& item, GridCell cell, GridCell& out) const;
     // Uses the item in the cell; a used-up item is removed and deleted (true).
     bool useItemAt(GridCell cell, ItemUser& hero);
+    // Takes out every unique, rare, magic, set or crafted item, row by row; each gives its
+    // materials to the storage and is deleted.
+    void salvageItems(CraftingStorage& storage);
     // Deletes every item.
     void clear();
 

@@ -5,6 +5,7 @@
 #include "CarriedItems.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
+#include "hero/CraftingStorage.h"
 #include "hero/ItemGrid.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
@@ -253,6 +254,30 @@ TEST(ItemGridScrollTest, ScrollsCountOnlyInAGridThatKeepsTheOwnersCounts) {
     EXPECT_EQ(owner.counts[5], 1);
     grid.removeItem(grid.itemAt(0, 1));
     EXPECT_EQ(owner.counts[5], 0);
+}
+
+// A magic item that counts its salvaging.
+class Salvaged : public Block {
+  public:
+    Salvaged(std::uint32_t kind, int& count) : Block(2, 2), count_(count) { flags |= kind; }
+    void salvage(CraftingStorage&) override { ++count_; }
+
+  private:
+    int& count_;
+};
+
+TEST(ItemGridSearchTest, SalvagingTakesOnlyMagicalItemsAndDeletesThem) {
+    int salvaged = 0;
+    ItemGrid grid(4, 10);
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kMagic, salvaged), 0, 0));
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kSet, salvaged), 2, 4));
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(0, salvaged), 0, 6));  // plain
+    CraftingStorage storage;
+    grid.salvageItems(storage);
+    EXPECT_EQ(salvaged, 2);
+    EXPECT_EQ(grid.itemAt(0, 0), nullptr);
+    EXPECT_EQ(grid.itemAt(2, 4), nullptr);
+    EXPECT_NE(grid.itemAt(0, 6), nullptr);
 }
 
 TEST(ItemGridTest, ATallWideItemSavesInItsFirstSlotAndEveryOtherSlotStartsWithZero) {
