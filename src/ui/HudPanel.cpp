@@ -79,7 +79,7 @@ bool HudPanel::onMouseDown(const MouseEvent& event) {
             world_->toggleAutomap();
             break;
         case hud::kMessageButton:
-            consoleEntryOpen = !consoleEntryOpen;
+            openConsoleEntry();
             break;
         case hud::kLevelUpButton:
             if (!levelUpShown()) return false;
@@ -171,6 +171,13 @@ bool HudPanel::onMouseMove(const MouseEvent& event) {
     return hud::kArea.contains(event.x, event.y);
 }
 
+// The console's entry takes every key while open, its closing Enter included, so the HUD only
+// ever opens it.
+void HudPanel::openConsoleEntry() {
+    console_->openEntry();
+    consoleEntryOpen = true;
+}
+
 bool HudPanel::onKeyDown(const KeyEvent& event) {
     const hud::KeyRule rule = hud::keyRule(event.key);
     switch (rule.action) {
@@ -181,7 +188,7 @@ bool HudPanel::onKeyDown(const KeyEvent& event) {
             world_->toggleAutomap();
             return true;
         case hud::KeyAction::Console:
-            consoleEntryOpen = !consoleEntryOpen;
+            openConsoleEntry();
             return true;
         case hud::KeyAction::Escape:
             if (anyDockOccupied()) {

@@ -44,6 +44,7 @@ class HudPanel : public HudPanelBase {
     std::int32_t pendingPanel = 18;
 
   private:
+    void openConsoleEntry();
     void toggle(std::int32_t id, const std::int32_t* args = nullptr, std::int32_t count = 0);
     void showTooltip(int element);
     bool anyDockOccupied() const;

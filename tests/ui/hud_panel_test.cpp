@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hero/ExperienceTable.h"
+#include "ui/Console.h"
 #include "ui/HudLayout.h"
 #include "ui/HudPanel.h"
 #include "ui/HudWorldDouble.h"
@@ -311,3 +312,14 @@ TEST_F(HudPanelTest, Tooltips) {
 }
 
 }  // namespace
+
+TEST_F(HudPanelTest, EnterOpensTheConsolesEntryWhichThenTakesTheTypedLine) {
+    Console& console = Console::instance();
+    ASSERT_FALSE(console.entryActive());
+    EXPECT_TRUE(key('\r'));
+    EXPECT_TRUE(console.entryActive());
+    KeyEvent enter;
+    enter.key = '\r';
+    EXPECT_TRUE(console.takeEntryKey(enter));  // the closing Enter sends the line
+    EXPECT_FALSE(console.entryActive());
+}
