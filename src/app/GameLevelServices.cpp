@@ -12,6 +12,7 @@
 #include "app/ports/GameOptions.h"
 #include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
+#include "combat/ActionManager.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
 #include "items/ItemKinds.h"
@@ -25,6 +26,8 @@ GameLevelServices::GameLevelServices() {
     actors::registerKinds(factory_);
     items::registerKinds(factory_);
     ItemServices::install(&GameItemServices::instance());
+    // The hero clears and counts down the cooldowns of the one action manager of the run.
+    ActionManagerPort::install(&ActionManager::instance());
 }
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {
@@ -59,6 +62,12 @@ void takeLevelPalette(int dungeonType) {
 void GameLevelServices::onLevelLoad(Level& level) {
     // Entering the town gives the town people something new to talk about.
     PanelManager::instance().onLevelLoad(level.number);
+}
+
+void GameLevelServices::attachActions(Level& level) { ActionManager::instance().attachLevel(level); }
+
+void GameLevelServices::detachActions() {
+    if (ActionManager* actions = singletons::Holder<ActionManager>::existing()) actions->detachLevel();
 }
 
 void GameLevelServices::stopInterfaceSounds() {

@@ -15,6 +15,8 @@ class GameLevelServices : public LevelServices {
     std::unique_ptr<WorldServices> makeWorldServices(Level& level) override;
     EntityFactory* entityFactory() override { return &factory_; }
     void onLevelLoad(Level& level) override;
+    void attachActions(Level& level) override;
+    void detachActions() override;
     void stopInterfaceSounds() override;
     void enableInterfaceActions() override;
     void playMovieSequence(std::int32_t sequence) override;

@@ -31,6 +31,7 @@ ActionManager::ActionManager() {
 }
 
 ActionManager::~ActionManager() {
+    if (ActionManagerPort::installed() == this) ActionManagerPort::install(nullptr);
     detachLevel();
 }
 

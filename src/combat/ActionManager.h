@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/base/TilePoint.h"
+#include "hero/ActionManagerPort.h"
 
 class AbilityHandlers;
 class Caster;
@@ -14,7 +15,7 @@ class Level;
 class TileGrid;
 class World;
 
-class ActionManager {
+class ActionManager : public ActionManagerPort {
   public:
     static constexpr std::int32_t kSpellTimerCount = 64;
     static constexpr std::int32_t kSkillTimerCount = 34;
@@ -27,7 +28,7 @@ class ActionManager {
 
     // Unbound and with every timer at 0.
     ActionManager();
-    virtual ~ActionManager();
+    ~ActionManager() override;
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
@@ -44,9 +45,9 @@ class ActionManager {
     void setHandlers(AbilityHandlers* handlers) { handlers_ = handlers; }
 
     // Once a frame: every running timer loses the frame's ms. Timers may end below 0.
-    void tickCooldowns(std::int32_t elapsedMs);
+    void tickCooldowns(std::int32_t elapsedMs) override;
     // A hero is set up: every timer stops.
-    void clearCooldowns();
+    void clearCooldowns() override;
     // Remaining ms, 0 or below when ready (and for an id without a timer).
     std::int32_t spellTimer(std::int32_t spellId) const;
     std::int32_t skillTimer(std::int32_t skillId) const;

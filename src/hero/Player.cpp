@@ -12,6 +12,8 @@
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
+#include "hero/StartingKit.h"
+#include "items/LootManager.h"
 #include "hero/WalkStep.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -57,6 +59,8 @@ bool Player::save() {
     return saved;
 }
 
+void Player::giveStartingItems() { giveStartingKit(inventory, stats, heroClass); }
+
 void Player::showUnsavedNotice() {
     if (unsavedNotice_.empty() || !map_) return;
     map_->showNotice(unsavedNotice_, pixelX, pixelY);
@@ -96,12 +100,7 @@ void Player::setUp(const std::string& heroName, Code code) {
     stats.initForClass(heroClass, heroName);
     quests = QuestLog{};
     waypoints = WaypointList{};
-    inventory.cursorItem.reset();
-    for (auto& item : inventory.equipment) item.reset();
-    for (auto& item : inventory.spareWeapons) item.reset();
-    for (auto& item : inventory.belt) item.reset();
-    inventory.weaponSetSwapped = false;
-    inventory.backpack.clear();
+    inventory.discardAll();
     for (ItemGrid* grid : {&crafting.workGrid, &crafting.materialsGrid, &crafting.salvageGrid,
                            &crafting.storeGrid}) {
         grid->clear();
@@ -114,6 +113,11 @@ void Player::setUp(const std::string& heroName, Code code) {
     light.init(kHeroLightColour, stats.total(CharacterStats::LightRadius), LightSource::kMoving);
     lightSlot = -1;
     if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->clearCooldowns();
+    // The uniques and set pieces dropped belong to the game that starts here, before a saved
+    // hero's own are loaded at its first save.
+    LootManager& loot = LootManager::instance();
+    loot.droppedUniques.clear();
+    loot.droppedSetItems.clear();
 }
 
 void Player::logCell(const std::string& what) const {

@@ -235,7 +235,7 @@ protected:
     Player();
 
     // A new hero's first save starts with its class's starting items.
-    virtual void giveStartingItems() {}
+    virtual void giveStartingItems();
 
 private:
     static std::vector<ItemGrid> stashPages(int count);

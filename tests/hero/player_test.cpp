@@ -11,6 +11,7 @@
 #include "app/base/Singletons.h"
 #include "app/services/SaveManager.h"
 #include "hero/HeroSaver.h"
+#include "items/LootManager.h"
 #include "items/RecordItem.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -22,6 +23,9 @@ struct TestPlayer : Player {
     void giveStartingItems() override { ++startingItemsGiven; }
     int startingItemsGiven = 0;
 };
+
+// The hero as the game has it, with its class's starting kit.
+struct KitHero : Player {};
 
 // Takes the saves in place of the save files.
 struct SaverDouble : HeroSaver {
@@ -66,6 +70,28 @@ TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
     EXPECT_EQ(hero.sharedStash[2].itemAt(0, 0), nullptr);
     hero.setUp("LOAD", {12, 0});
     EXPECT_EQ(hero.heroClass, 5);
+}
+
+TEST_F(PlayerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {
+    LootManager& loot = LootManager::instance();
+    loot.droppedUniques.insert(75);
+    loot.droppedSetItems.insert(3);
+    TestPlayer hero;
+    hero.setUp("A", {7, 0});
+    EXPECT_TRUE(loot.droppedUniques.empty());
+    EXPECT_TRUE(loot.droppedSetItems.empty());
+}
+
+TEST_F(PlayerTest, ANewHerosFirstSaveWritesItsClassesStartingKit) {
+    KitHero hero;
+    hero.setUp("KIT", {1, 4});  // a new warrior
+    ASSERT_TRUE(hero.save());
+    EXPECT_EQ(hero.heroCode, 0);
+    ASSERT_NE(hero.inventory.belt[0], nullptr);
+    ASSERT_NE(hero.inventory.belt[1], nullptr);
+    ASSERT_NE(hero.inventory.equipment[PlayerInventory::kMainHand], nullptr);
+    EXPECT_EQ(hero.inventory.equipment[PlayerInventory::kMainHand]->baseId, 114);
+    EXPECT_TRUE(testsupport::fileExists("Data/player_save/save4.chr"));
 }
 
 TEST_F(PlayerTest, SavesEveryThirtySecondsOfPlay) {
