@@ -35,6 +35,15 @@ inline void pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// How many times a line of text stands in a log.
+inline int countOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 // A 32 x 32 BMP of one colour: the window icon.
 inline std::string iconBmp() {
     const std::uint32_t side = 32, pixels = side * side * 3, size = 54 + pixels;

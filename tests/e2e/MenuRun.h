@@ -158,6 +158,30 @@ class MenuRun : public ::testing::Test {
         return false;
     }
 
+    // From the start through the title and SINGLE PLAYER to the hero list.
+    void toHeroList() {
+        start();
+        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
+        pause(400);
+        key("Return");
+        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+        pause(400);
+        key("Return");  // SINGLE PLAYER
+        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
+        pause(400);
+    }
+
+    // On the hero list with NEW HERO selected: a new warrior of that name sets out.
+    void newWarrior(const std::string& name) {
+        key("Return");  // NEW HERO
+        pause(300);
+        key("Return");  // WARRIOR
+        pause(400);
+        run("xdotool type --delay 120 " + name);
+        pause(300);
+        key("Return");
+    }
+
     testsupport::TempDir dir{false};
     std::unique_ptr<XDisplay> display;
     pid_t pid = -1;

@@ -15,22 +15,9 @@ class ConsoleRunTest : public e2e::MenuRun {
   protected:
     // A new warrior "KAI" from the start into the town.
     void newHeroInTown() {
-        start();
-        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
-        e2e::pause(400);
-        key("Return");
-        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
-        e2e::pause(400);
-        key("Return");  // SINGLE PLAYER
-        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
-        e2e::pause(400);
-        key("Return");  // NEW HERO
-        e2e::pause(300);
-        key("Return");  // WARRIOR
-        e2e::pause(400);
-        run("xdotool type --delay 120 kai");
-        e2e::pause(300);
-        key("Return");
+        toHeroList();
+        if (HasFatalFailure()) return;
+        newWarrior("kai");
         ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "LOADING COMPLETE", pid, 20000))
             << "the town did not load\n"
             << log() << errors();

@@ -29,28 +29,8 @@ const char* const kLoadingComplete = "LOADING COMPLETE";
 // The picture of an entry into the town from the menus.
 constexpr int kTownEntryPicture = 0;
 
-int countOf(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 class HeroSelectRunTest : public e2e::MenuRun {
   protected:
-    // From the start to the hero selection's list.
-    void toHeroList() {
-        start();
-        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
-        e2e::pause(400);
-        key("Return");
-        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
-        e2e::pause(400);
-        key("Return");  // SINGLE PLAYER
-        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
-        e2e::pause(400);
-    }
 
     // Watches the window from a game's start until the town has loaded: whether the town
     // entry's loading picture showed on the way, and whether the loading completed in time.
@@ -82,11 +62,11 @@ class HeroSelectRunTest : public e2e::MenuRun {
     // The log holds one load of the town, its lines in order.
     void expectOneTownLoadLogged() const {
         const std::string text = log();
-        EXPECT_EQ(countOf(text, kLoadingStarted), 1) << text;
-        EXPECT_EQ(countOf(text, kLoadingComplete), 1);
+        EXPECT_EQ(e2e::countOf(text, kLoadingStarted), 1) << text;
+        EXPECT_EQ(e2e::countOf(text, kLoadingComplete), 1);
         EXPECT_LT(text.find(kLoadingStarted), text.find("Binding objects to level"));
         EXPECT_LT(text.find("Binding npcs to level"), text.find(kLoadingComplete));
-        EXPECT_EQ(countOf(text, "the town cannot be built"), 0);
+        EXPECT_EQ(e2e::countOf(text, "the town cannot be built"), 0);
     }
 
     // How many sample points of the canvas show the town's grass, and how many a house wall,
@@ -166,13 +146,7 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     // A new warrior, "KAI": saved, and in the town through its loading screen.
     toHeroList();
     ASSERT_FALSE(fileThere(kHeroFile));
-    key("Return");  // NEW HERO, the only entry
-    e2e::pause(300);
-    key("Return");  // WARRIOR
-    e2e::pause(400);
-    run("xdotool type --delay 120 kai");
-    e2e::pause(300);
-    key("Return");
+    newWarrior("kai");  // NEW HERO is the only entry
     Entry entry = enterTown(20000);
     ASSERT_TRUE(entry.complete) << "the town did not load\n" << log() << errors();
     EXPECT_TRUE(entry.loadingShown) << "no loading picture of the town entry";

@@ -31,40 +31,19 @@ struct Cell {
     int x = -1, y = -1;
 };
 
-int countOf(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 class HeroWalkRunTest : public e2e::MenuRun {
   protected:
     // From the start through NEW HERO, WARRIOR and a name into the town.
     void newWarriorIntoTown() {
-        start();
-        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
-        e2e::pause(400);
-        key("Return");
-        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
-        e2e::pause(400);
-        key("Return");  // SINGLE PLAYER
-        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
-        e2e::pause(400);
-        key("Return");  // NEW HERO
-        e2e::pause(300);
-        key("Return");  // WARRIOR
-        e2e::pause(400);
-        run("xdotool type --delay 120 kai");
-        e2e::pause(300);
-        key("Return");
+        toHeroList();
+        if (HasFatalFailure()) return;
+        newWarrior("kai");
         ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
     }
 
     bool waitForLog(const std::string& text, int count, int timeoutMs) const {
         for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            if (countOf(log(), text) >= count) return true;
+            if (e2e::countOf(log(), text) >= count) return true;
             if (!e2e::running(pid)) return false;
         }
         return false;
@@ -187,7 +166,7 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     ASSERT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
     Cell at = stood;
     for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-        const int stands = countOf(log(), "HERO: Player: stands");
+        const int stands = e2e::countOf(log(), "HERO: Player: stands");
         clickCell(at, way[i]);
         ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
             << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
@@ -203,10 +182,10 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
                                             std::to_string(way.back().y) + "."));
     const Cell upStairs = lastCell("HERO: Player: enters level 1");
     // It may step off the stairs as it arrives; then it takes them back up to the town.
-    const int stands = countOf(log(), "HERO: Player: stands");
+    const int stands = e2e::countOf(log(), "HERO: Player: stands");
     e2e::pause(1500);
     const Cell here =
-        countOf(log(), "HERO: Player: stands") > stands ? lastCell("HERO: Player: stands") : upStairs;
+        e2e::countOf(log(), "HERO: Player: stands") > stands ? lastCell("HERO: Player: stands") : upStairs;
     clickCell(here, upStairs);
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 20000)) << log();
     ASSERT_TRUE(waitForLog(kLoadingComplete, 3, 20000)) << log();
