@@ -23,6 +23,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/StartingKit.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/WalkStep.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp

@@ -108,11 +108,24 @@ void GameManager::reset() {
     progress_.clear();
 }
 
+namespace {
+
+// The uniques and set pieces dropped belong to the game that starts with a hero's set-up, before
+// a saved hero's own are loaded at its first save.
+void setUpHero(Player& hero, const std::string& name, Player::Code code) {
+    hero.setUp(name, code);
+    LootManager& loot = LootManager::instance();
+    loot.droppedUniques.clear();
+    loot.droppedSetItems.clear();
+}
+
+}  // namespace
+
 bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
                                const std::string& name) {
     bool known = classIndex >= 0 && classIndex <= 5;
     std::int32_t code = known ? classIndex + 1 : 3;
-    hero_.setUp(name, {code, slot});
+    setUpHero(hero_, name, {code, slot});
     if (GameHost* host = GameHost::current()) host->onNewGame();
     // The new hero is on disk from its first moment, with its starting items, whether or not
     // its town can be entered; after the container's reset, so that the fresh quick slots go
@@ -125,7 +138,7 @@ bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
 bool GameManager::startSavedHero(std::int32_t slot, std::int32_t classIndex) {
     bool known = classIndex >= 0 && classIndex <= 5;
     std::int32_t code = known ? classIndex + 7 : 9;
-    hero_.setUp("LOAD", {code, slot});
+    setUpHero(hero_, "LOAD", {code, slot});
     if (GameHost* host = GameHost::current()) host->onNewGame();
     return true;
 }

@@ -13,7 +13,6 @@
 #include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
 #include "hero/StartingKit.h"
-#include "items/LootManager.h"
 #include "hero/WalkStep.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -113,11 +112,6 @@ void Player::setUp(const std::string& heroName, Code code) {
     light.init(kHeroLightColour, stats.total(CharacterStats::LightRadius), LightSource::kMoving);
     lightSlot = -1;
     if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->clearCooldowns();
-    // The uniques and set pieces dropped belong to the game that starts here, before a saved
-    // hero's own are loaded at its first save.
-    LootManager& loot = LootManager::instance();
-    loot.droppedUniques.clear();
-    loot.droppedSetItems.clear();
 }
 
 void Player::logCell(const std::string& what) const {

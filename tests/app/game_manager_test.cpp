@@ -8,6 +8,7 @@
 #include "app/services/SaveManager.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
+#include "items/LootManager.h"
 #include "items/RecordItem.h"
 #include "items/ShopManager.h"
 #include "support/GridTables.h"
@@ -352,6 +353,15 @@ TEST_F(GameManagerTest, NewHeroIsSavedWhenItStartsAndASavedHeroIsNotWritten) {
     game->startSavedHero(3, 1);
     EXPECT_EQ(Player::instance().heroCode, 8) << "loaded at its first level entry";
     EXPECT_EQ(testsupport::readFile("Data/player_save/save3.chr"), image);
+}
+
+TEST_F(GameManagerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {
+    LootManager& loot = LootManager::instance();
+    loot.droppedUniques.insert(75);
+    loot.droppedSetItems.insert(3);
+    game->startSavedHero(2, 0);
+    EXPECT_TRUE(loot.droppedUniques.empty());
+    EXPECT_TRUE(loot.droppedSetItems.empty());
 }
 
 TEST_F(GameManagerTest, MonsterPowerReachesTheLevelInPlay) {

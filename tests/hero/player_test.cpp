@@ -11,7 +11,6 @@
 #include "app/base/Singletons.h"
 #include "app/services/SaveManager.h"
 #include "hero/HeroSaver.h"
-#include "items/LootManager.h"
 #include "items/RecordItem.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -70,16 +69,6 @@ TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
     EXPECT_EQ(hero.sharedStash[2].itemAt(0, 0), nullptr);
     hero.setUp("LOAD", {12, 0});
     EXPECT_EQ(hero.heroClass, 5);
-}
-
-TEST_F(PlayerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {
-    LootManager& loot = LootManager::instance();
-    loot.droppedUniques.insert(75);
-    loot.droppedSetItems.insert(3);
-    TestPlayer hero;
-    hero.setUp("A", {7, 0});
-    EXPECT_TRUE(loot.droppedUniques.empty());
-    EXPECT_TRUE(loot.droppedSetItems.empty());
 }
 
 TEST_F(PlayerTest, ANewHerosFirstSaveWritesItsClassesStartingKit) {
