@@ -54,7 +54,8 @@ void HudPanel::clearHover() {
     if (popupMode != kPopupByKey) popupMode = kPopupClosed;
 }
 
-void HudPanel::update(std::int32_t) {}
+// The chat lines age with the HUD, which owns their place on the screen.
+void HudPanel::update(std::int32_t elapsedMs) { console_->update(elapsedMs); }
 
 bool HudPanel::onMouseWheel(const MouseEvent&) {
     return false;

@@ -10,6 +10,7 @@
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 #include "gfx/RenderContext.h"
+#include "ui/Console.h"
 #include "ui/HudLayout.h"
 #include "ui/HudPanel.h"
 #include "ui/PanelPopups.h"
@@ -133,6 +134,11 @@ void HudPanel::render(RenderContext* context) {
     applyColor(colorBlack);
     drawFilledRect(ox + 168, oy + 390, 310, 80);
     resetColor();
+    if (context) {
+        console_->setEntryOrigin(ox, oy);
+        if (console_->entryActive()) console_->drawEntry(*context);
+        console_->drawLines(*context);
+    }
 
     frameTexture_->drawRegion(0, ox - 80, oy + 332, 112, 364, 800, 148, false);
     drawOrbs(true);

@@ -323,3 +323,13 @@ TEST_F(HudPanelTest, EnterOpensTheConsolesEntryWhichThenTakesTheTypedLine) {
     EXPECT_TRUE(console.takeEntryKey(enter));  // the closing Enter sends the line
     EXPECT_FALSE(console.entryActive());
 }
+
+TEST_F(HudPanelTest, TheChatLinesAgeWithTheHud) {
+    Console& console = Console::instance();
+    console.say("HELLO");
+    ASSERT_FALSE(console.lines().empty());
+    hud_->update(9999);
+    EXPECT_FALSE(console.lines().empty()) << "a line stays ten seconds";
+    hud_->update(1);
+    EXPECT_TRUE(console.lines().empty());
+}
