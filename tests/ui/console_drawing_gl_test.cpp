@@ -15,36 +15,20 @@
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
 #include "ui/Console.h"
+#include "ui/RecordingFont.h"
 
 namespace {
 
-// The lines asked of the fonts, in order.
-class TextLog : public TextPainter {
-  public:
-    struct Call {
-        std::string text;
-        int x, y, variant;
-    };
-    void drawText(const std::string& text, int x, int y, int variant, int, bool) override {
-        calls.push_back({text, x, y, variant});
-    }
-    std::vector<Call> calls;
-};
+using testsupport::RecordingFont;
 
 class ConsoleDrawingGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(800, 600);
         archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
-        FileData townFile;
-        std::vector<std::uint8_t> bytes =
-            encoders::encodePal(testsupport::GfxArchive::townPaletteBytes());
-        townFile.size = static_cast<std::int32_t>(bytes.size());
-        townFile.data.reset(new std::uint8_t[bytes.size()]);
-        std::copy(bytes.begin(), bytes.end(), townFile.data.get());
-        town_ = paletteFromFile(townFile);
+        town_ = testsupport::GfxArchive::townPalette();
         context_ = std::make_unique<RenderContext>(town_.get());
-        auto font = std::make_unique<TextLog>();
+        auto font = std::make_unique<RecordingFont>();
         log_ = font.get();
         context_->setFont(std::move(font));
     }
@@ -52,7 +36,7 @@ class ConsoleDrawingGlTest : public ::testing::Test {
     std::unique_ptr<testsupport::GfxArchive> archive_;
     std::unique_ptr<Palette> town_;
     std::unique_ptr<RenderContext> context_;
-    TextLog* log_ = nullptr;
+    RecordingFont* log_ = nullptr;
     Console console_{std::make_unique<ConsoleGame>()};
 };
 
@@ -71,8 +55,8 @@ TEST_F(ConsoleDrawingGlTest, LinesStandInSlotsOverTheirShadows) {
 
     console_.drawLines(*context_);
     // The rows of the wrap keep its trailing blanks; only rows with ink are looked at here.
-    std::vector<TextLog::Call> shadows, rows;
-    for (const TextLog::Call& call : log_->calls) {
+    std::vector<RecordingFont::Call> shadows, rows;
+    for (const RecordingFont::Call& call : log_->calls) {
         if (call.text.find_first_not_of(' ') == std::string::npos) continue;
         (call.x == 14 ? shadows : rows).push_back(call);
         EXPECT_LE(Font::textWidth(call.text, fonts::kSmall), 640) << call.text;

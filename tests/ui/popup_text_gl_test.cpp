@@ -32,13 +32,7 @@ class PopupTextGlTest : public ::testing::Test {
         ScreenOffsets::setUp(800, 600, 800, 600);
         MessageBoxGeometry::shared() = MessageBoxGeometry{};
         archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
-        FileData townFile;
-        std::vector<std::uint8_t> bytes =
-            encoders::encodePal(testsupport::GfxArchive::townPaletteBytes());
-        townFile.size = static_cast<std::int32_t>(bytes.size());
-        townFile.data.reset(new std::uint8_t[bytes.size()]);
-        std::copy(bytes.begin(), bytes.end(), townFile.data.get());
-        town_ = paletteFromFile(townFile);
+        town_ = testsupport::GfxArchive::townPalette();
         context_ = std::make_unique<RenderContext>(town_.get());
         auto font = std::make_unique<RecordingFont>();
         font_ = font.get();
