@@ -66,7 +66,10 @@ std::int32_t ITM_BASE::repairCost() const {
     // An item whose maximum is 0 has nothing to repair and costs the least.
     const double share = max != 0.0 ? 1.0 - cur / max : 0.0;
     const double cost = value() * 0.15 * share;
-    return cost < 1.0 ? 1 : static_cast<std::int32_t>(cost);
+    if (cost < 1.0) return 1;
+    // A damaged record can carry a value no real item has: the cost stops at the largest price.
+    constexpr double kLargest = 2147483647.0;
+    return cost >= kLargest ? static_cast<std::int32_t>(kLargest) : static_cast<std::int32_t>(cost);
 }
 
 bool ITM_BASE::equip(ItemUser& hero) {
