@@ -4,6 +4,8 @@
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/PotionItem.h"
+#include "items/ScrollItem.h"
+#include "items/SpellBookItem.h"
 #include "world/EntityFactory.h"
 
 namespace items {
@@ -14,6 +16,12 @@ void registerKinds(EntityFactory& factory) {
     });
     factory.addItemClass(ItemClass::Gold, [](const ItemSpec& spec) -> GroundItem* {
         return new GoldItem(ITM_BASE::kPlacedOnGround, spec.amount);
+    });
+    factory.addItemClass(ItemClass::SpellBook, [](const ItemSpec& spec) -> GroundItem* {
+        return new SpellBookItem(ITM_BASE::kPlacedOnGround, spec.spell);
+    });
+    factory.addItemClass(ItemClass::Scroll, [](const ItemSpec& spec) -> GroundItem* {
+        return new ScrollItem(ITM_BASE::kPlacedOnGround, spec.spell);
     });
     factory.addItemClass(ItemClass::Equipment, [](const ItemSpec& spec) -> GroundItem* {
         // Creation flag 0x1: made at full durability and charges.

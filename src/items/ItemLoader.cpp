@@ -12,6 +12,8 @@
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
 #include "items/RecordItem.h"
+#include "items/ScrollItem.h"
+#include "items/SpellBookItem.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ std::unique_ptr<ITM_BASE> readClass(std::uint8_t code, ByteBuffer& buffer) {
             return std::make_unique<MagicItem>(buffer);
         case RareItem::kClassCode:
             return std::make_unique<RareItem>(buffer);
+        case SpellBookItem::kClassCode:
+            return std::make_unique<SpellBookItem>(buffer);
+        case ScrollItem::kClassCode:
+            return std::make_unique<ScrollItem>(buffer);
         default:
             return nullptr;
     }

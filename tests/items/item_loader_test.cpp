@@ -16,6 +16,8 @@
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
 #include "items/RecordItem.h"
+#include "items/ScrollItem.h"
+#include "items/SpellBookItem.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ TEST(ItemLoaderTest, EachBuiltClassComesBackAsItselfWithTheSameBytes) {
     cases.push_back({std::make_unique<RareItem>(72, 2, false, -1, RareItem::AffixIds{12, 2, -1, 36},
                                                 RareItem::AffixIds{-1, 46, 2, -1}, true),
                      85});
+    cases.push_back({std::make_unique<SpellBookItem>(1, 17), 35});
+    cases.push_back({std::make_unique<ScrollItem>(2, 63), 35});
     ByteBuffer buffer(kItemSlotSize, false);
     for (Case& c : cases) {
         EXPECT_EQ(saveInto(buffer, *c.item), c.size) << int(c.item->classCode());
@@ -87,8 +91,8 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         }
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
-        const bool built =
-            code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10;
+        const bool built = code == 2 || code == 3 || code == 4 || code == 5 || code == 6 ||
+                           code == 8 || code == 9 || code == 10;
         if (!built) {
             EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
         }
