@@ -93,6 +93,12 @@ std::int32_t Towner::placeOnLevel(Level& lvl) {
     frameMs = frameTimeOf(kStanding);
     frameTime = frame * frameMs;
     afterPlacement();
+    std::string name;
+    displayName(name);
+    if (!name.empty() && Log::isOpen()) {
+        Log::writeLine("TOWNER: " + name + " stands at " + std::to_string(location.x) + "," +
+                       std::to_string(location.y) + ".");
+    }
     return 1;
 }
 

@@ -1,6 +1,9 @@
 // Opening a town person's dialog through the panel manager.
 #include "app/GameTownerServices.h"
 
+#include <string>
+
+#include "app/base/Log.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 
@@ -16,6 +19,7 @@ bool GameTownerServices::openDialog(std::int32_t kind, Towner& towner) {
     if (!dialog) return false;
     panels.closeAll();
     panels.openTownDialog(slot);
+    Log::writeLine("DIALOG: town person " + std::to_string(kind) + " talks.");
     dialog->talkTo(&towner);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/base/KeyCodes.h"
+#include "app/base/Log.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
@@ -165,6 +166,7 @@ void TownerDialog::setPosition(std::int32_t x, std::int32_t y) {
 }
 
 void TownerDialog::closeDialog() {
+    if (Log::isOpen()) Log::writeLine("DIALOG: town person " + std::to_string(kind_) + " closes.");
     if (PanelManager* panels = manager()) {
         panels->closeAll();
     } else {
@@ -256,6 +258,10 @@ void TownerDialog::speakTopic(std::int32_t gossip, bool rememberTopic) {
     }
     box().start(text, kTownPersonSpeech, kind_);
     box().playVoice(kTownPersonSpeech);
+    if (Log::isOpen()) {
+        Log::writeLine("DIALOG: town person " + std::to_string(kind_) + " speaks line " +
+                       std::to_string(text) + ".");
+    }
 }
 
 void TownerDialog::openShop() {
