@@ -235,7 +235,8 @@ void Towner::stepTo(TilePoint cell) {
         return;
     }
     grid->tryOccupyCell(cell.x, cell.y, kCreatureFlag);
-    if (grid->isCellFree(cell.x, cell.y, kStandFlag)) grid->tryOccupyCell(cell.x, cell.y, kStandFlag);
+    if (grid->isCellFree(cell.x, cell.y, kStandFlag))
+        grid->tryOccupyCell(cell.x, cell.y, kStandFlag);
     grid->clearCellFlags(location.x, location.y, kCreatureFlag | kStandFlag);
     location = cell;
     flags |= kSliding;
@@ -252,14 +253,34 @@ void Towner::updateAnimation(std::int32_t ms) {
     const std::int32_t dx = p - slideOffset;
     const std::int32_t dy = p / 2 - slideOffset / 2;
     switch (direction) {
-        case 0: pixelY += dy; break;
-        case 1: pixelX -= dx; pixelY += dy; break;
-        case 2: pixelX -= dx; break;
-        case 3: pixelX -= dx; pixelY -= dy; break;
-        case 4: pixelY -= dy; break;
-        case 5: pixelX += dx; pixelY -= dy; break;
-        case 6: pixelX += dx; break;
-        default: pixelX += dx; pixelY += dy; break;
+        case 0:
+            pixelY += dy;
+            break;
+        case 1:
+            pixelX -= dx;
+            pixelY += dy;
+            break;
+        case 2:
+            pixelX -= dx;
+            break;
+        case 3:
+            pixelX -= dx;
+            pixelY -= dy;
+            break;
+        case 4:
+            pixelY -= dy;
+            break;
+        case 5:
+            pixelX += dx;
+            pixelY -= dy;
+            break;
+        case 6:
+            pixelX += dx;
+            break;
+        default:
+            pixelX += dx;
+            pixelY += dy;
+            break;
     }
     slideOffset = p;
     if (slideProgress >= static_cast<float>(distance)) {

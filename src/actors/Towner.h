@@ -16,8 +16,8 @@ class World;
 class Towner : public MapTowner {
   public:
     // Flag bits.
-    static constexpr std::int32_t kPlaced = 0x01;         // clear: the world drops it, not deleting it
-    static constexpr std::int32_t kPlacedOnce = 0x02;     // a later placement only runs afterPlacement
+    static constexpr std::int32_t kPlaced = 0x01;      // clear: the world drops it, not deleting it
+    static constexpr std::int32_t kPlacedOnce = 0x02;  // a later placement only runs afterPlacement
     static constexpr std::int32_t kIdleVariation = 0x04;  // the type has an idle variation
     static constexpr std::int32_t kIdleBackwards = 0x08;  // the variation runs back to its start
     static constexpr std::int32_t kSliding = 0x10;        // between two cells

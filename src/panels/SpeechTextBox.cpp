@@ -40,7 +40,8 @@ std::string SpeechTextBox::textOf(std::int32_t n, std::int32_t category, std::in
                                   std::int32_t& voiceNumber) const {
     switch (category) {
         case kTownPersonSpeech:
-            voiceNumber = speaker <= kTownPersonsWithVoices ? texts().speechSoundId(n, speaker) : -1;
+            voiceNumber =
+                speaker <= kTownPersonsWithVoices ? texts().speechSoundId(n, speaker) : -1;
             return texts().npcText(n, speaker);
         case kUniqueMonsterSpeech:
             voiceNumber = n >= 0 && n < kMonsterVoices ? n : -1;
@@ -116,8 +117,8 @@ void SpeechTextBox::render(TextPainter& painter) const {
     const std::int32_t bottom = layout_.y + layout_.height;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         font->setVerticalClip(kFont, 0, 0);
-        const std::int32_t y = static_cast<std::int32_t>(scrollY_) +
-                               kLineHeight * static_cast<std::int32_t>(i);
+        const std::int32_t y =
+            static_cast<std::int32_t>(scrollY_) + kLineHeight * static_cast<std::int32_t>(i);
         if (top + 27 < y && y < bottom - 49) {
             // whole
         } else if (top - 4 < y && y < top + 28) {

@@ -18,46 +18,112 @@ constexpr std::int32_t kTrader = 11;
 constexpr std::int32_t kStarted = 0x04;
 
 const Kind* const* kindTable() {
-    static const Kind barmaid{"DAZIRA", "", kWouldYou, {{"TALK TO DAZIRA", Action::Talk, true}},
-                              kGoodbye, "TALK TO DAZIRA", 31, 15, 9, true};
-    static const Kind smith{"WELCOME TO THE", "BLACKSMITH'S SHOP", kWouldYou,
-                            {{"TALK TO VADUDIRE", Action::Talk, true},
-                             {"TRADE/REPAIR ITEMS", Action::Shop, true}},
-                            "LEAVE THE SHOP", "TALK TO VADUDIRE", 44, 19, 13, true};
-    static const Kind drunk{"ZAZADIR THE DRUNK", "", kWouldYou,
+    static const Kind barmaid{"DAZIRA",  "",
+                              kWouldYou, {{"TALK TO DAZIRA", Action::Talk, true}},
+                              kGoodbye,  "TALK TO DAZIRA",
+                              31,        15,
+                              9,         true};
+    static const Kind smith{
+        "WELCOME TO THE",
+        "BLACKSMITH'S SHOP",
+        kWouldYou,
+        {{"TALK TO VADUDIRE", Action::Talk, true}, {"TRADE/REPAIR ITEMS", Action::Shop, true}},
+        "LEAVE THE SHOP",
+        "TALK TO VADUDIRE",
+        44,
+        19,
+        13,
+        true};
+    static const Kind drunk{"ZAZADIR THE DRUNK",
+                            "",
+                            kWouldYou,
                             {{"TALK TO DRUNK", Action::Talk, true}},
-                            kGoodbye, "TALK TO DRUNK", 27, 15, 9, true};
-    static const Kind healer{"WELCOME TO THE", "HEALER'S HOUSE", kWouldYou,
+                            kGoodbye,
+                            "TALK TO DRUNK",
+                            27,
+                            15,
+                            9,
+                            true};
+    static const Kind healer{"WELCOME TO THE",
+                             "HEALER'S HOUSE",
+                             kWouldYou,
                              {{"TALK TO DAZIZ", Action::Talk, true},
                               {"RECEIVE HEALING", Action::Heal, true},
                               {"TRADE ITEMS", Action::Shop, true}},
-                             "LEAVE HEALER'S HOUSE", "TALK TO DAZIZ", 37, 17, 10, true};
-    static const Kind boy{"VEZA THE PEG-LEGGED BOY", "", "",
+                             "LEAVE HEALER'S HOUSE",
+                             "TALK TO DAZIZ",
+                             37,
+                             17,
+                             10,
+                             true};
+    static const Kind boy{"VEZA THE PEG-LEGGED BOY",
+                          "",
+                          "",
                           {{"TALK TO VEZA", Action::Talk, true},
                            {"I HAVE SOMETHING FOR SALE", Action::None, false},
                            {"BUT IT WILL COST %i GOLD", Action::None, false},
                            {"JUST TO HAVE A LOOK", Action::None, false},
                            {"WHAT HAVE YOU GOT?", Action::Look, true}},
-                          kGoodbye, "TALK TO VEZA", 32, 15, 10, true};
-    static const Kind priest{"DORAZOZ THE PRIEST", "", kWouldYou,
+                          kGoodbye,
+                          "TALK TO VEZA",
+                          32,
+                          15,
+                          10,
+                          true};
+    static const Kind priest{"DORAZOZ THE PRIEST",
+                             "",
+                             kWouldYou,
                              {{"TALK TO PRIEST", Action::Talk, true}},
-                             kGoodbye, "TALK TO PRIEST", 0, 7, 0, false};
-    static const Kind elder{"THE TOWN ELDER", "", kWouldYou,
-                            {{"TALK TO VIDU", Action::Talk, true},
-                             {"IDENTIFY ITEMS", Action::Identify, true}},
-                            kGoodbye, "TALK TO VIDU", 25, 16, 10, true};
-    static const Kind tavern{"WELCOME TO THE", "RISING SUN", kWouldYou,
+                             kGoodbye,
+                             "TALK TO PRIEST",
+                             0,
+                             7,
+                             0,
+                             false};
+    static const Kind elder{
+        "THE TOWN ELDER",
+        "",
+        kWouldYou,
+        {{"TALK TO VIDU", Action::Talk, true}, {"IDENTIFY ITEMS", Action::Identify, true}},
+        kGoodbye,
+        "TALK TO VIDU",
+        25,
+        16,
+        10,
+        true};
+    static const Kind tavern{"WELCOME TO THE",
+                             "RISING SUN",
+                             kWouldYou,
                              {{"TALK TO VUZEV", Action::Talk, true}},
-                             "LEAVE THE TAVERN", "TALK TO VUZEV", 36, 19, 9, true};
-    static const Kind witch{"WITCH'S SHACK", "", kWouldYou,
+                             "LEAVE THE TAVERN",
+                             "TALK TO VUZEV",
+                             36,
+                             19,
+                             9,
+                             true};
+    static const Kind witch{"WITCH'S SHACK",
+                            "",
+                            kWouldYou,
                             {{"TALK TO ZODOZ", Action::Talk, true},
                              {"REFRESHMENT", Action::Refresh, true},
                              {"TRADE/RECHARGE ITEMS", Action::Shop, true}},
-                            "LEAVE THE SHACK", "TALK TO ZODOZ", 38, 20, 12, true};
-    static const Kind trader{"RIZEV THE TRADER", "", kWouldYou,
-                             {{"TRADE ITEMS", Action::Shop, true},
-                              {"GAMBLE ITEMS", Action::Gamble, true}},
-                             kGoodbye, "", 1, 0, 0, true};
+                            "LEAVE THE SHACK",
+                            "TALK TO ZODOZ",
+                            38,
+                            20,
+                            12,
+                            true};
+    static const Kind trader{
+        "RIZEV THE TRADER",
+        "",
+        kWouldYou,
+        {{"TRADE ITEMS", Action::Shop, true}, {"GAMBLE ITEMS", Action::Gamble, true}},
+        kGoodbye,
+        "",
+        1,
+        0,
+        0,
+        true};
     static const Kind* const kTable[] = {&barmaid, &smith,  nullptr, nullptr, &drunk, &healer,
                                          &boy,     &priest, &elder,  &tavern, &witch, &trader};
     return kTable;

@@ -27,9 +27,9 @@ constexpr int kKnob = 12;
 constexpr int kTrack = 13;
 constexpr std::int32_t kOptionRowsShown = 6;
 
-DialogLayout builtLayout = DialogLayout::compute(
-    TownerDialog::kOptionFrameWidth, TownerDialog::kOptionFrameHeight,
-    TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
+DialogLayout builtLayout =
+    DialogLayout::compute(TownerDialog::kOptionFrameWidth, TownerDialog::kOptionFrameHeight,
+                          TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
 SpeechTextBox* testBox = nullptr;
 DialogQuestTopics* installedTopics = nullptr;
 
@@ -152,7 +152,8 @@ void TownerDialog::clearPage() {
 TownerDialog::TownerDialog(std::int32_t kind)
     : Panel(kNoPanel),
       kind_(kind),
-      cursor_(std::make_unique<OptionCursor>(DialogPageBlock::kOptionCount, page().enabled.data())) {
+      cursor_(
+          std::make_unique<OptionCursor>(DialogPageBlock::kOptionCount, page().enabled.data())) {
     clearPage();
     page().listKind = 0;
     page().firstTopic = 1;
@@ -225,7 +226,8 @@ void TownerDialog::buildTalkPage(const std::string& prompt) {
 void TownerDialog::addQuestTopics() {
     DialogPageBlock& p = page();
     p.topicTexts.clear();
-    for (std::int32_t k = p.firstTopic; k < DialogPageBlock::kLeaveOption; ++k) setOption(k, "", false);
+    for (std::int32_t k = p.firstTopic; k < DialogPageBlock::kLeaveOption; ++k)
+        setOption(k, "", false);
     static const std::int32_t kColumns[] = {0, 1, 8, 8, 2, 3, 4, 5, 6, 7};
     const std::int32_t column = kind_ >= 0 && kind_ < 10 ? kColumns[kind_] : 8;
     const std::vector<DialogQuestTopics::Topic> topics =
@@ -518,8 +520,8 @@ void TownerDialog::drawMarkers(std::int32_t x, std::int32_t y, std::int32_t text
     const std::int32_t mw = marker->width();
     const std::int32_t mh = marker->height();
     const std::int32_t frame = UiBlinkTimer::instance().step();
-    marker->drawFrame(frame, originX() + x - mw / 2 - textWidth / 2 - mw, originY() + y - mh / 2 - 1,
-                      false);
+    marker->drawFrame(frame, originX() + x - mw / 2 - textWidth / 2 - mw,
+                      originY() + y - mh / 2 - 1, false);
     marker->drawFrame(frame, originX() + x + textWidth / 2 + mw - mw / 2 - 2,
                       originY() + y - mh / 2 - 1, false);
 }
@@ -540,7 +542,8 @@ void TownerDialog::drawOptionPage(RenderContext* context) const {
                        oy + l.optionUp.y, false);
         bar->drawFrame((p.hoverFlags & 2) ? kDownArrowLit : kDownArrow, ox + l.optionDown.x,
                        oy + l.optionDown.y, false);
-        for (std::int32_t k = 0; k <= 16; ++k) bar->drawFrame(kTrack, ox + l.optionUp.x, oy + 106 + 12 * k, false);
+        for (std::int32_t k = 0; k <= 16; ++k)
+            bar->drawFrame(kTrack, ox + l.optionUp.x, oy + 106 + 12 * k, false);
         const std::int32_t enabled = countEnabledOptions();
         std::int32_t before = 0;
         for (std::int32_t k = 0; k < cursor_->index() && k < DialogPageBlock::kOptionCount; ++k)

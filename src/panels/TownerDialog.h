@@ -160,8 +160,8 @@ class TownerDialog : public Panel {
     void speakTopic(std::int32_t gossip, bool rememberTopic);
     void addQuestTopics();
     // The main page's start: the page cleared, the cursor reset and the common fields.
-    void beginMainPage(const std::string& line1, const std::string& line2,
-                       const std::string& title, bool resetTopic = true);
+    void beginMainPage(const std::string& line1, const std::string& line2, const std::string& title,
+                       bool resetTopic = true);
     void setOption(std::int32_t option, const std::string& label, bool enabled = true);
     // Closes every panel (this dialog among them).
     void closeDialog();

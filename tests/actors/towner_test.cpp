@@ -74,7 +74,7 @@ TEST_F(TownerTest, ASlideTakesItsTimeAndEndsOnTheNewCellsCentre) {
         std::int32_t dx, dy;
     };
     const Case cases[] = {
-        {0, 800, 0, 32}, {2, 800, -64, 0}, {4, 800, 0, -32}, {6, 800, 64, 0},
+        {0, 800, 0, 32},   {2, 800, -64, 0},   {4, 800, 0, -32},  {6, 800, 64, 0},
         {1, 561, -32, 16}, {3, 561, -32, -16}, {5, 561, 32, -16}, {7, 561, 32, 16},
     };
     for (const Case& c : cases) {
@@ -126,8 +126,8 @@ TEST_F(TownerTest, TheIdleVariationPlaysWhenTheRollIsAtMostTheChance) {
         bool plays;
     };
     const Case cases[] = {
-        {5, 0, true}, {5, 69, true}, {5, 70, true}, {5, 71, false}, {5, 99, false},
-        {9, 90, true}, {9, 91, false}, {7, 90, true},
+        {5, 0, true},   {5, 69, true}, {5, 70, true},  {5, 71, false},
+        {5, 99, false}, {9, 90, true}, {9, 91, false}, {7, 90, true},
     };
     for (const Case& c : cases) {
         auto* t = placeTowner(c.type, {3, 3});
@@ -176,8 +176,9 @@ TEST_F(TownerTest, AFaceStepOnlyTurnsAndItsWaitHoldsThePerson) {
     world->update(20);
     world->update(20);
     EXPECT_EQ(t->destination, (TilePoint{3, 6}));
-    EXPECT_TRUE(runUntil(
-        [&] { return t->cell() == TilePoint{3, 6} && !(t->flags & Towner::kSliding); }));
+    EXPECT_TRUE(runUntil([&] {
+        return t->cell() == TilePoint{3, 6} && !(t->flags & Towner::kSliding);
+    }));
     world->update(20);
     EXPECT_EQ(t->mode, Towner::kStanding) << "it stops at the end of its walk";
 }
@@ -264,8 +265,8 @@ TEST_F(TownerTest, ACowLowsOnceWithinItsCooldownAndIsNamedByItsFacing) {
     cow->talk(*world->hero());
     EXPECT_EQ(cow->clicks, 2);
 
-    const char* const names[] = {"GENOWEFA", "DAISY",   "BUTTERCUP", "ERIKA", "BESSIE",
-                                 "KLAZINA",  "BERTA",   "BETSY",     "COW"};
+    const char* const names[] = {"GENOWEFA", "DAISY", "BUTTERCUP", "ERIKA", "BESSIE",
+                                 "KLAZINA",  "BERTA", "BETSY",     "COW"};
     for (std::int32_t d = 0; d <= 8; ++d) {
         cow->direction = d;
         std::string name;

@@ -68,15 +68,15 @@ class TownRun : public MenuRun {
     void clickCell(Cell hero, Cell target, int lift = 0) {
         int x = 0, y = 0;
         windowPoint(hero, target, lift, x, y);
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
-            " " + std::to_string(y) + " click 1");
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click 1");
     }
 
     // The kit's town level, read from the run's archives; null when it cannot be built.
     std::unique_ptr<Level> kitTown(std::unique_ptr<LevelMap>& map) const {
         ArchiveSet::instance().closeAll();
-        if (!ArchiveSet::instance().openAll({dir.path() + "/Data/game_data/data.mpq",
-                                             dir.path() + "/zarvdat.mpq"}))
+        if (!ArchiveSet::instance().openAll(
+                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
             return nullptr;
         map = rendertest::kitTownMap();
         std::unique_ptr<Level> town = map ? rendertest::levelFromMap(*map, 0) : nullptr;

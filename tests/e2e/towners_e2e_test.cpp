@@ -48,7 +48,8 @@ class TownersRunTest : public e2e::TownRun {
     }
     static int differences(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         int n = 0;
-        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += e2e::nearColour(a[i], b[i]) ? 0 : 1;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += e2e::nearColour(a[i], b[i]) ? 0 : 1;
         return n;
     }
 };
@@ -74,7 +75,8 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
         const int stands = e2e::countOf(log(), "HERO: Player: stands");
         clickCell(at, way[i]);
         ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
-            << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
+            << "no walk to " << way[i].x << "," << way[i].y << "\n"
+            << log();
         at = lastCell("HERO: Player: stands");
         e2e::pause(200);
     }
@@ -119,9 +121,9 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
     e2e::pause(3000);
     key("Escape");
     e2e::pause(300);
-    const DialogLayout l = DialogLayout::compute(
-        TownerDialog::kOptionFrameWidth, TownerDialog::kOptionFrameHeight,
-        TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
+    const DialogLayout l =
+        DialogLayout::compute(TownerDialog::kOptionFrameWidth, TownerDialog::kOptionFrameHeight,
+                              TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
     click(l.optionRows[7].x + l.optionRows[7].width / 2, l.optionRows[7].y + 9);
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 closes.", 1, 5000)) << log();
     display->close(window);

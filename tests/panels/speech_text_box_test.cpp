@@ -109,10 +109,14 @@ TEST_F(SpeechTextBoxTest, VoicesByCategory) {
     struct Case {
         std::int32_t category, text, voice;
     };
-    const Case cases[] = {{kUniqueMonsterSpeech, 19, 19}, {kUniqueMonsterSpeech, 20, -1},
-                          {kNarratorSpeech, 9, 9},        {kNarratorSpeech, 10, -1},
-                          {kHeroSpeech, 0, 1},            {kHeroSpeech, 13, 5},
-                          {kHeroSpeech, 14, -1},          {7, 9, 54}};
+    const Case cases[] = {{kUniqueMonsterSpeech, 19, 19},
+                          {kUniqueMonsterSpeech, 20, -1},
+                          {kNarratorSpeech, 9, 9},
+                          {kNarratorSpeech, 10, -1},
+                          {kHeroSpeech, 0, 1},
+                          {kHeroSpeech, 13, 5},
+                          {kHeroSpeech, 14, -1},
+                          {7, 9, 54}};
     SpeechTextBox box = boxWith("A LINE");
     for (const Case& c : cases) {
         std::int32_t v = 0;

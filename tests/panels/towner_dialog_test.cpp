@@ -46,7 +46,8 @@ class TownerDialogTest : public ::testing::Test {
         for (std::int32_t kind : {0, 1, 4, 5, 6, 7, 8, 9, 10, 11})
             panels->setPanel(PanelManager::kFirstTownDialogSlot + kind,
                              std::make_unique<TownPersonDialog>(kind));
-        panels->setPanel(PanelManager::kFirstTownDialogSlot + 3, std::make_unique<TownsmanDialog>());
+        panels->setPanel(PanelManager::kFirstTownDialogSlot + 3,
+                         std::make_unique<TownsmanDialog>());
         TownerDialog::initLayout();
         panels->layout();
         Player::instance().quests = QuestLog{};
@@ -103,29 +104,41 @@ TEST_F(TownerDialogTest, TheHealersPagesFollowEachOther) {
         {"Enter on TALK", [&] { key(TownerDialog::kEnterKey); }, kTalkPage, true},
         {"Enter on GOSSIP", [&] { key(TownerDialog::kEnterKey); }, kSpeechPage, true},
         {"the voice plays", [&] { panels->update(100); }, kSpeechPage, true},
-        {"the voice ends", [&] { voice.playing = false; panels->update(16); }, kTalkPage, true},
+        {"the voice ends",
+         [&] {
+             voice.playing = false;
+             panels->update(16);
+         },
+         kTalkPage, true},
         {"Escape on the talk page", [&] { key(TownerDialog::kEscapeKey); }, kMainPage, true},
         {"a press on TALK", [&] { pressRect(l.optionRows[0]); }, kTalkPage, true},
         {"a press on GOSSIP", [&] { pressRect(l.optionRows[0]); }, kSpeechPage, true},
         {"a press anywhere", [&] { press(5, 5); }, kTalkPage, true},
         {"a press on BACK", [&] { pressRect(l.optionRows[7]); }, kMainPage, true},
-        {"Down, Down, Up", [&] {
+        {"Down, Down, Up",
+         [&] {
              key(keycode::Down);
              key(keycode::Down);
              key(keycode::Up);
-         }, kMainPage, true},
-        {"a press on a row without an option", [&] { pressRect(l.optionRows[4]); }, kMainPage, true},
+         },
+         kMainPage, true},
+        {"a press on a row without an option", [&] { pressRect(l.optionRows[4]); }, kMainPage,
+         true},
         {"a press outside the frames", [&] { press(5, 5); }, kMainPage, true},
-        {"Enter on TALK", [&] {
+        {"Enter on TALK",
+         [&] {
              key(keycode::Up);
              key(TownerDialog::kEnterKey);
-         }, kTalkPage, true},
+         },
+         kTalkPage, true},
         {"Enter on GOSSIP", [&] { key(TownerDialog::kEnterKey); }, kSpeechPage, true},
         {"Escape on the speech", [&] { key(TownerDialog::kEscapeKey); }, kTalkPage, true},
-        {"Escape, Escape", [&] {
+        {"Escape, Escape",
+         [&] {
              key(TownerDialog::kEscapeKey);
              key(TownerDialog::kEscapeKey);
-         }, kMainPage, false},
+         },
+         kMainPage, false},
         {"talk again", [&] { talkTo(kHealer); }, kMainPage, true},
         {"a press on LEAVE", [&] { pressRect(l.optionRows[7]); }, kMainPage, false},
         {"talk again", [&] { talkTo(kHealer); }, kMainPage, true},
@@ -211,12 +224,10 @@ TEST_F(TownerDialogTest, TheOptionListScrollsWithTheCursorAndItsWraps) {
         std::int32_t scroll;
     };
     const Case cases[] = {
-        {keycode::Down, 1, 0}, {keycode::Down, 2, 0},  {keycode::Down, 3, 0},
-        {keycode::Down, 4, 0}, {keycode::Down, 5, 0},  {keycode::Down, 6, 1},
-        {keycode::Down, 7, 2}, {keycode::Up, 6, 2},    {keycode::Up, 5, 2},
-        {keycode::Up, 4, 2},   {keycode::Up, 3, 2},    {keycode::Up, 2, 2},
-        {keycode::Up, 1, 1},   {keycode::Up, 0, 0},    {keycode::Up, 31, 5},
-        {keycode::Down, 0, 0},
+        {keycode::Down, 1, 0}, {keycode::Down, 2, 0}, {keycode::Down, 3, 0}, {keycode::Down, 4, 0},
+        {keycode::Down, 5, 0}, {keycode::Down, 6, 1}, {keycode::Down, 7, 2}, {keycode::Up, 6, 2},
+        {keycode::Up, 5, 2},   {keycode::Up, 4, 2},   {keycode::Up, 3, 2},   {keycode::Up, 2, 2},
+        {keycode::Up, 1, 1},   {keycode::Up, 0, 0},   {keycode::Up, 31, 5},  {keycode::Down, 0, 0},
     };
     TownerDialog& dialog = static_cast<TownerDialog&>(*panels->panel(kHealerSlot));
     for (const Case& c : cases) {
@@ -237,8 +248,8 @@ TEST_F(TownerDialogTest, TheOptionListScrollsWithTheCursorAndItsWraps) {
 TEST_F(TownerDialogTest, UpAndDownNeedTwoOptions) {
     talkTo(0);
     key(TownerDialog::kEnterKey);
-    TownerDialog& dialog = static_cast<TownerDialog&>(
-        *panels->panel(PanelManager::kFirstTownDialogSlot));
+    TownerDialog& dialog =
+        static_cast<TownerDialog&>(*panels->panel(PanelManager::kFirstTownDialogSlot));
     EXPECT_EQ(TownerDialog::countEnabledOptions(), 2) << "GOSSIP and BACK still move";
     key(keycode::Down);
     EXPECT_EQ(dialog.cursor().index(), 31);
@@ -268,11 +279,11 @@ TEST_F(TownerDialogTest, TheWoundedTownsmanWarnsOnceAndTheQuestStarts) {
 }
 
 TEST_F(TownerDialogTest, GossipIsRolledAgainWhenTheTownLoads) {
-    auto& priest = static_cast<TownPersonDialog&>(
-        *panels->panel(PanelManager::kFirstTownDialogSlot + 7));
+    auto& priest =
+        static_cast<TownPersonDialog&>(*panels->panel(PanelManager::kFirstTownDialogSlot + 7));
     EXPECT_EQ(priest.gossip(), 7);
-    auto& witch = static_cast<TownPersonDialog&>(
-        *panels->panel(PanelManager::kFirstTownDialogSlot + 10));
+    auto& witch =
+        static_cast<TownPersonDialog&>(*panels->panel(PanelManager::kFirstTownDialogSlot + 10));
     // One draw a dialog in entry order: the barmaid, smith, drunk, healer, boy, elder and
     // tavern keeper before the witch.
     crt::ScriptedDraws draws({0, 0, 0, 0, 0, 0, 0, 11});

@@ -29,7 +29,8 @@ std::vector<std::vector<encoders::IndexedImage>> figures(int type, int perDirect
     std::vector<std::vector<encoders::IndexedImage>> all(8);
     for (int d = 0; d < 8; ++d)
         for (int f = 0; f < perDirection; ++f)
-            all[d].push_back(sprite(kTownerFrameWidth, kTownerFrameHeight, townerColour(type), d, f));
+            all[d].push_back(
+                sprite(kTownerFrameWidth, kTownerFrameHeight, townerColour(type), d, f));
     return all;
 }
 
