@@ -182,10 +182,10 @@ void Towner::stop() {
 
 bool Towner::facesHeroBeside() {
     if (!world) return false;
-    std::vector<TilePoint> found;
-    world->collectEntitiesAround(location, found, kHeroSearchRings, 1, 0);
-    if (found.empty() || tileDistance(found.front(), location) >= 2) return false;
-    nextCell = found.front();
+    nearby_.clear();
+    world->collectEntitiesAround(location, nearby_, kHeroSearchRings, 1, 0);
+    if (nearby_.empty() || tileDistance(nearby_.front(), location) >= 2) return false;
+    nextCell = nearby_.front();
     path.clear();
     face(nextCell);
     stop();

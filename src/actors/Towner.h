@@ -122,4 +122,8 @@ class Towner : public MapTowner {
     void snapToCell();
     // The hero within one cell: the person turns to it and stops.
     bool facesHeroBeside();
+
+  private:
+    // The search around the person, kept between frames so that the walk allocates nothing.
+    std::vector<TilePoint> nearby_;
 };
