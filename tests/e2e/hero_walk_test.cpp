@@ -9,72 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "MenuRun.h"
+#include "TownRun.h"
 #include "app/GameManager.h"
-#include "app/base/ArchiveSet.h"
 #include "mkdata/KitLevels.h"
-#include "render/KitLevelPlay.h"
-#include "world/LevelTransitionTable.h"
-#include "world/PathFinder.h"
 
 namespace {
 
 using e2e::kMenuPoints;
 
 const char* const kHeroFile = "Data/player_save/save0.chr";
-// A line of its own (an unloading ends with "UNLOADING COMPLETE").
-const char* const kLoadingComplete = "\nLOADING COMPLETE";
-// Cells between two clicks along a way: the next stays in view.
-constexpr std::size_t kClickSteps = 6;
 
-struct Cell {
-    int x = -1, y = -1;
-};
+using e2e::Cell;
+using e2e::kLoadingComplete;
 
-class HeroWalkRunTest : public e2e::MenuRun {
+class HeroWalkRunTest : public e2e::TownRun {
   protected:
-    // From the start through NEW HERO, WARRIOR and a name into the town.
-    void newWarriorIntoTown() {
-        toHeroList();
-        if (HasFatalFailure()) return;
-        newWarrior("kai");
-        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
-    }
-
-    bool waitForLog(const std::string& text, int count, int timeoutMs) const {
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            if (e2e::countOf(log(), text) >= count) return true;
-            if (!e2e::running(pid)) return false;
-        }
-        return false;
-    }
-
-    // The cell of the last log line "<what> at x,y."; {-1, -1} when there is none.
-    Cell lastCell(const std::string& what) const {
-        const std::string text = log();
-        const std::regex line(what + " at ([0-9]+),([0-9]+)\\.");
-        Cell cell;
-        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-            cell.x = std::stoi((*it)[1]);
-            cell.y = std::stoi((*it)[2]);
-        }
-        return cell;
-    }
-
-    // Where a cell's centre shows in the window while the hero stands on `hero`: the view
-    // keeps the hero 64 canvas pixels above its centre, and the canvas is 600 pixels high.
-    void clickCell(Cell hero, Cell target) {
-        int width = 0, height = 0;
-        display->size(window, width, height);
-        const double scale = height / 600.0;
-        const int dx = 32 * ((target.y - hero.y) - (target.x - hero.x));
-        const int dy = 16 * ((target.x - hero.x) + (target.y - hero.y)) - 64;
-        const int x = int(width / 2 + dx * scale);
-        const int y = int(height / 2 + dy * scale);
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
-            " " + std::to_string(y) + " click 1");
-    }
-
     // The window's colours on a grid of points over the view above the panels.
     std::vector<datakit::Rgb> samples() const {
         e2e::WindowCapture shot(display->get(), window);
@@ -105,31 +54,15 @@ class HeroWalkRunTest : public e2e::MenuRun {
         return seen;
     }
 
-    // The cells a hero clicks along the kit town's streets from a cell to the dungeon entrance,
-    // each in view of the one before, the entrance last; empty when the way is not found.
+    // The cells a hero clicks from a cell to the dungeon entrance, the entrance last.
     std::vector<Cell> wayToTheEntrance(Cell from) const {
-        ArchiveSet::instance().closeAll();
-        if (!ArchiveSet::instance().openAll({dir.path() + "/Data/game_data/data.mpq",
-                                             dir.path() + "/zarvdat.mpq"}))
-            return {};
-        std::unique_ptr<LevelMap> map = rendertest::kitTownMap();
-        std::unique_ptr<Level> town = map ? rendertest::levelFromMap(*map, 0) : nullptr;
-        ArchiveSet::instance().closeAll();
-        if (!town) return {};
+        std::unique_ptr<LevelMap> map;
+        if (!kitTown(map) || !map) return {};
         TilePoint entrance;
         for (const LevelTransition& t : map->transitions()) {
             if (t.record->targetLevel == 1 && t.enabled) entrance = {t.x, t.y};
         }
-        PathFinder finder(town->grid());
-        WalkPath way;
-        const TilePoint start{std::uint16_t(from.x), std::uint16_t(from.y)};
-        if (!finder.findPath(start, entrance, way, 80, 1)) return {};
-        std::vector<Cell> clicks;
-        for (std::size_t i = kClickSteps; i < way.size(); i += kClickSteps) {
-            clicks.push_back({way[i - 1].cellX, way[i - 1].cellY});
-        }
-        clicks.push_back({entrance.x, entrance.y});
-        return clicks;
+        return wayTo(from, entrance);
     }
 
     bool fileThere(const char* name) const {

@@ -1,4 +1,5 @@
-// Every graphics and sound file the entity graphics tables name, as placeholder figures and tones.
+// Every graphics and sound file the entity graphics tables name, as placeholder figures and tones;
+// the town people have a file of their own.
 #include "KitEntities.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "world/assets/MonsterGraphicsTable.h"
 #include "world/assets/ObjectGraphicsTable.h"
 #include "world/assets/PlayerGraphicsTable.h"
-#include "world/assets/TownerGraphicsTable.h"
 
 namespace datakit {
 namespace {
@@ -85,18 +85,6 @@ void addHeroGraphics(DataKit& kit) {
         }
     }
     addHeroFigures(kit);
-}
-
-void addTownerGraphics(DataKit& kit) {
-    for (int type = 0; type < townergfx::kTypeCount; ++type) {
-        const townergfx::TownerRow& row = townergfx::townerRow(type);
-        for (int n = 0; n < (row.walks ? 2 : 1); ++n) {
-            const std::string path = townergfx::filePath(type, n);
-            kit.add(KitArchive::Base, path,
-                    directionalCel(path, row.framesPerDirection[n], kTownerFrameWidth,
-                                   kTownerFrameHeight));
-        }
-    }
 }
 
 void addMissileGraphics(DataKit& kit) {

@@ -1,5 +1,5 @@
 // Placeholder graphics and sounds of every kind of map entity, made from the game's own tables:
-// monsters, the hero, town people, dungeon objects, ground items and missiles.
+// monsters, the hero, dungeon objects, ground items and missiles (the town people in KitTowners).
 #pragma once
 #include "DataKit.h"
 
@@ -22,7 +22,6 @@ constexpr int kMissileFrames = 8;
 void addMonsterGraphics(DataKit& kit);
 void addMonsterSounds(DataKit& kit);
 void addHeroGraphics(DataKit& kit);
-void addTownerGraphics(DataKit& kit);
 void addMissileGraphics(DataKit& kit);
 void addObjectGraphics(DataKit& kit);
 void addItemGraphics(DataKit& kit);
