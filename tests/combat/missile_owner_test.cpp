@@ -77,10 +77,10 @@ TEST_F(MissileOwnerTest, TheWorldDeletesItsFlyingAndPendingMissilesBeforeItsMons
     RecordingMonster& m = shooter();
     bool flyingSaw = false;
     bool pendingSaw = false;
-    world->add(0, new AttackerReadingBolt(*level, kShooter, hitFrom(m), &monsterDeleted,
-                                          &flyingSaw));
-    world->add(World::kPending, new AttackerReadingBolt(*level, kShooter, hitFrom(m),
-                                                        &monsterDeleted, &pendingSaw));
+    world->add(0,
+               new AttackerReadingBolt(*level, kShooter, hitFrom(m), &monsterDeleted, &flyingSaw));
+    world->add(World::kPending,
+               new AttackerReadingBolt(*level, kShooter, hitFrom(m), &monsterDeleted, &pendingSaw));
     m.flags |= RecordingMonster::kDead;
 
     level.reset();

@@ -83,8 +83,8 @@ class MissileSoakTest : public ::testing::Test {
             const bool accepts = draw(2) == 0;
             const std::uint32_t category = 1u << draw(11);
             targets.push_back(std::make_unique<StubTarget>(
-                TilePoint{static_cast<std::uint16_t>(tx), static_cast<std::uint16_t>(ty)},
-                accepts, category));
+                TilePoint{static_cast<std::uint16_t>(tx), static_cast<std::uint16_t>(ty)}, accepts,
+                category));
             world->registerTarget(EntityRef{3, i, false}, targets.back().get());
         }
     }
@@ -157,8 +157,9 @@ class MissileSoakTest : public ::testing::Test {
         for (std::int32_t i = 0; i < world->missiles().count(); ++i) {
             alive += std::to_string(world->missiles()[i]->graphicsKind()) + " ";
         }
-        ADD_FAILURE() << "still alive after " << kFrameLimit << " frames, by kind (e: effects): "
-                      << alive << "and " << world->effects().count() << " effects";
+        ADD_FAILURE() << "still alive after " << kFrameLimit
+                      << " frames, by kind (e: effects): " << alive << "and "
+                      << world->effects().count() << " effects";
     }
 
     RecordingServices services;
