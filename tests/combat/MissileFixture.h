@@ -13,6 +13,7 @@
 #include "world/MapEffect.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
+#include "world/assets/ResourceManager.h"
 
 namespace testsupport {
 
@@ -67,6 +68,9 @@ class MissileFixture : public EffectFixture {
         MissileSounds::install(nullptr);
         stubs.clear();
         EffectFixture::TearDown();
+        // A monster bound to the level makes the resource manager, whose loads would fail in
+        // the next test without archives.
+        if (ResourceManager::existing()) ResourceManager::destroyInstance();
     }
 
     StubTarget& place(TilePoint c, bool accepts = true, std::uint32_t category = 0) {

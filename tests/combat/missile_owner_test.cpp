@@ -39,7 +39,7 @@ class MissileOwnerTest : public MissileFixture {
         auto* m = new RecordingMonster(1, kShooter);
         m->familyBits = 8;
         m->watch.deleted = &monsterDeleted;
-        world->add(World::kBind, m);
+        world->add(0, m);
         world->registerTarget(m->entityRef(), m);
         return *m;
     }
