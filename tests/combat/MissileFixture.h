@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "combat/ActionManager.h"
@@ -48,12 +49,14 @@ class SoundRecorder : public MissileSounds {
     void playMisc(std::int32_t id, float pitch, bool keep, float x, float y) override {
         played.push_back({id, pitch, keep, x, y});
     }
+    void playItemFlat(std::int32_t id, float pitch) override { items.push_back({id, pitch}); }
     std::vector<std::int32_t> ids() const {
         std::vector<std::int32_t> out;
         for (const PlayedSound& s : played) out.push_back(s.id);
         return out;
     }
     std::vector<PlayedSound> played;
+    std::vector<std::pair<std::int32_t, float>> items;
 };
 
 class MissileFixture : public EffectFixture {

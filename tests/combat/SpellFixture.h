@@ -10,6 +10,7 @@
 #include "MissileFixture.h"
 #include "combat/CastingHero.h"
 #include "combat/HeroAbilities.h"
+#include "hero/Player.h"
 #include "world/VisionMap.h"
 
 namespace testsupport {
@@ -43,8 +44,11 @@ class SpellFixture : public MissileFixture {
         MissileFixture::SetUp();
         ActionManager::instance().setHandlers(&abilities);
         seeCells(kSightInLine | kSightVisited);
+        // The world's searches read the sight map of a bound hero.
+        world->bindHero(Player::instance().presence);
     }
     void TearDown() override {
+        world->unbindHero();
         ActionManager::instance().setHandlers(nullptr);
         MissileFixture::TearDown();
     }
