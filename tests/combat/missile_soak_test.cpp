@@ -97,7 +97,7 @@ class MissileSoakTest : public ::testing::Test {
 
     MissileOrder randomOrder() {
         MissileOrder o;
-        o.family = static_cast<MissileFamily>(draw(10));
+        o.family = static_cast<MissileFamily>(draw(11));
         o.kind = draw(52);
         if (o.family == MissileFamily::Trail) o.kind = draw(7);
         const std::int32_t span = level->grid().widthCells() + 4;
@@ -127,6 +127,8 @@ class MissileSoakTest : public ::testing::Test {
         o.effectB = draw(100);
         o.maxCells = draw(70);
         o.withSound = draw(2) == 0;
+        o.owner = EntityRef{3, draw(800), false};
+        o.lifetime = draw(8000);
         return o;
     }
 

@@ -150,11 +150,15 @@ TEST_F(SentryMissileTest, AnOwnerWhoLeftTheWorldCountsAsDead) {
 
 TEST_F(SentryMissileTest, ItSinksAwayWhenItsLifetimeIsSpent) {
     SentryMissile& s = raise(SentryMissile::kGuardian, 100);
-    frames(3);
-    EXPECT_LT(s.lifetime, 0);
-    frames(1);
-    EXPECT_EQ(s.sentryState, SentryMissile::kSinking);
     frames(2);
+    EXPECT_EQ(s.lifetime, 40);
+    EXPECT_EQ(s.sentryState, SentryMissile::kIdle);
+    // Without graphics the sinking takes one step: the world deletes it at its next pass.
+    frames(1);
+    EXPECT_LT(s.lifetime, 0);
+    EXPECT_EQ(s.sentryState, SentryMissile::kSinking);
+    EXPECT_EQ(s.state, Missile::kFinished);
+    frames(1);
     EXPECT_EQ(world->missiles().count(), 0);
 }
 
@@ -169,11 +173,10 @@ TEST_F(SentryMissileTest, ItLeavesAMarkItDidNotMakeInPlace) {
 TEST_F(SentryMissileTest, ASentinelFollowsAnOwnerSevenCellsAwayUnlessATargetWasHidden) {
     owner.at = TilePoint{11, 4};
     SentryMissile& s = raise(SentryMissile::kSentinel);
+    // Without graphics it sinks and rises again at its destination in the frame it leaves.
     frames(2);
-    EXPECT_EQ(s.sentryState, SentryMissile::kSinking);
-    EXPECT_LE(tileDistance(s.destinationCell, owner.at), 1);
-    frames(1);
     EXPECT_EQ(s.sentryState, SentryMissile::kRising);
+    EXPECT_LE(tileDistance(s.destinationCell, owner.at), 1);
     EXPECT_EQ(s.cell(), s.destinationCell);
     EXPECT_TRUE(level->grid().cellAt(s.cell())->flags & SentryMissile::kStandFlag);
     EXPECT_FALSE(level->grid().cellAt(kPost)->flags & SentryMissile::kStandFlag);
