@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "KitItems.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
@@ -83,6 +84,10 @@ void addCursorSheets(DataKit& kit) {
         std::vector<IndexedImage> frames;
         for (int n = 0; n < icons::kIconCount; ++n) {
             if (icons::iconSheet(n) != sheet) continue;
+            if (iconShowsAnItem(n)) {
+                frames.push_back(itemIconPicture(n));
+                continue;
+            }
             icons::IconSize size = icons::iconSize(n);
             if (size.width == 0) size = icons::classSize(3);
             frames.push_back(icon(n, size.width, size.height));
