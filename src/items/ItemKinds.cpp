@@ -3,6 +3,7 @@
 
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
+#include "items/LootManager.h"
 #include "items/PotionItem.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
@@ -27,6 +28,25 @@ void registerKinds(EntityFactory& factory) {
         // Creation flag 0x1: made at full durability and charges.
         return new EquipmentItem(spec.base, ITM_BASE::kPlacedOnGround, spec.flags & 0x1,
                                  spec.spell);
+    });
+    // The loot manager's piles and random items, made with the flags the record gave; a pile's
+    // size grows by the hero's gold find.
+    factory.setGoldFind(
+        [](std::int32_t amount) { return LootManager::instance().goldFindScaled(amount); });
+    factory.addItemClass(ItemClass::GoldPile, [](const ItemSpec& spec) -> GroundItem* {
+        return LootManager::instance().createGoldPile(spec.amount, spec.flags).release();
+    });
+    factory.addItemClass(ItemClass::RandomPotion, [](const ItemSpec& spec) -> GroundItem* {
+        return LootManager::instance().randomPotion(spec.levelValue, spec.flags).release();
+    });
+    factory.addItemClass(ItemClass::RandomEquipment, [](const ItemSpec& spec) -> GroundItem* {
+        return LootManager::instance().randomEquipment(spec.levelValue, spec.flags).release();
+    });
+    factory.addItemClass(ItemClass::RandomMagic, [](const ItemSpec& spec) -> GroundItem* {
+        return LootManager::instance().randomMagicItem(spec.levelValue, spec.flags).release();
+    });
+    factory.addItemClass(ItemClass::RandomRare, [](const ItemSpec& spec) -> GroundItem* {
+        return LootManager::instance().createRareItemByLevel(spec.levelValue, spec.flags).release();
     });
 }
 

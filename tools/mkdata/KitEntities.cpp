@@ -6,7 +6,6 @@
 
 #include "KitHeroes.h"
 #include "KitSprites.h"
-#include "world/assets/ItemGraphicsTable.h"
 #include "world/assets/MissileGraphicsTable.h"
 #include "world/assets/MonsterGraphicsTable.h"
 #include "world/assets/ObjectGraphicsTable.h"
@@ -106,14 +105,6 @@ void addObjectGraphics(DataKit& kit) {
         // The trap hole is read 144 rows high: its file holds the 160 rows around them.
         const int h = id == objectgfx::kForcedSizeId ? 160 : kObjectFrameSide;
         kit.add(KitArchive::Base, path, plainCel(path, kObjectFrames, kObjectFrameSide, h));
-    }
-}
-
-void addItemGraphics(DataKit& kit) {
-    for (int id = 0; id < itemgfx::kIdCount; ++id) {
-        const std::string path = std::string("items\\") + itemgfx::itemRow(id).name;
-        kit.add(KitArchive::Base, path,
-                plainCel(path, kItemFrames, kItemFrameSide, kItemFrameSide));
     }
 }
 
