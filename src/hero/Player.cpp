@@ -143,6 +143,7 @@ void Player::update() {
     if (regenTimer >= kRegenerationMs) {
         regenTimer -= kRegenerationMs;
         regenerate();
+        inventory.settleBeltOverflow();
     }
     if (commandBlockTime > 0) {
         commandBlockTime -= delta;
