@@ -5,9 +5,11 @@
 #include <ctime>
 #include <vector>
 
+#include "app/HeroInventoryHost.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/GameOptions.h"
 #include "app/services/ItemRegistry.h"
+#include "panels/HeroItemStacks.h"
 #include "app/LevelRules.h"
 #include "app/base/Log.h"
 #include "app/base/LogicTime.h"
@@ -65,6 +67,9 @@ GameManager* GameManager::existing() {
 GameManager::GameManager() : hero_(Player::instance()) {
     // The hero's saves go to the save files.
     HeroSaver::install(&SaveManager::instance());
+    // What the hero carries reaches the hero, the cursor, the docks and the ground.
+    HeroInventoryHost::installForTheHero();
+    HeroItemStacks::installForThePanels();
     reset();
 }
 
