@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr std::int32_t kLeftButton = 1;
 constexpr std::int32_t kRightButton = 3;
 constexpr std::int32_t kEscapeKey = 27;
 constexpr std::int32_t kLastIcon = 272;
@@ -110,7 +111,7 @@ bool InventoryPanel::onMouseDown(const MouseEvent& event) {
     std::int32_t x = event.x;
     std::int32_t y = event.y;
     if (held()) hotPoint(held()->iconId(), x, y);
-    if (event.button != kRightButton && placeAt(x, y) >= 0) {
+    if (event.button == kLeftButton && placeAt(x, y) >= 0) {
         pressEquipmentPlace(event);
         return true;
     }

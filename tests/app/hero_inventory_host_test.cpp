@@ -12,7 +12,10 @@
 #include "items/ItemDatabase.h"
 #include "items/ItemUser.h"
 #include "items/PotionItem.h"
+#include "panels/InventoryPanel.h"
 #include "support/GridTables.h"
+#include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
 #include "world/Level.h"
 
 namespace {
@@ -105,6 +108,26 @@ TEST_F(HeroInventoryHostTest, TheWorldsPickUpPutsTheClickedItemIntoTheInventory)
         std::make_unique<EquipmentItem>(kRing, ITM_BASE::kPlacedOnGround, true);
     EXPECT_EQ(services.autoPlaceItem(*third), Inv::kNoRoom);
     EXPECT_FALSE(third->flags & ITM_BASE::kCarried);
+}
+
+TEST_F(HeroInventoryHostTest, WithTheInventoryOpenAPickedUpItemComesOntoTheCursorButGoldDoesNot) {
+    Level level(testsupport::makeGrid(testsupport::floorMap(10, 10)));
+    GameWorldServices services(level);
+    PanelManager& panels = PanelManager::instance();
+    panels.setPanel(kInventoryPanel, std::make_unique<InventoryPanel>(hero));
+    panels.togglePanel(kInventoryPanel);
+    ASSERT_EQ(panels.rightPanelId(), kInventoryPanel);
+
+    auto* ring = new EquipmentItem(kRing, ITM_BASE::kPlacedOnGround, true);
+    EXPECT_EQ(services.autoPlaceItem(*ring), Inv::kPickedUp);
+    EXPECT_EQ(hero.inventory.cursorItem.get(), ring);
+    EXPECT_EQ(hero.inventory.equipped(Inv::kRing1), nullptr);
+
+    auto* gold = new GoldItem(ITM_BASE::kPlacedOnGround, 30);
+    EXPECT_EQ(services.autoPlaceItem(*gold), Inv::kPickedUp);
+    EXPECT_EQ(hero.inventory.cursorItem.get(), ring) << "gold goes to the backpack";
+    EXPECT_EQ(hero.inventory.backpack.goldTotal(), 30);
+    panels.closeAll();
 }
 
 }  // namespace
