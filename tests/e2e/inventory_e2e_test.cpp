@@ -1,12 +1,17 @@
 // The real program on the data kit: a new warrior opens the inventory with I, takes the sword
 // from the main hand onto the cursor, drops it on the ground, picks it up again and wears it
-// again; the sword's icon shows in the main hand before and after, and not while it is away.
+// again; the sword's icon shows in the main hand before and after, and not while it is away, and
+// the save made at the end holds it there.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "MenuRun.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
+#include "hero/PlayerInventory.h"
+#include "items/ItemLoader.h"
 
 namespace {
 
@@ -18,6 +23,8 @@ constexpr int kDockX = kMargin + kMargin / 2;
 constexpr int kDockY = 60;
 // The main-hand place {337, 75, 57, 86}: a one-cell-wide sword is drawn 14 pixels in.
 constexpr int kMainHandX = 337, kMainHandY = 75;
+// The warrior's starting sword.
+constexpr std::int32_t kShortSword = 114;
 
 class InventoryRunTest : public e2e::MenuRun {
   protected:
@@ -108,6 +115,17 @@ TEST_F(InventoryRunTest, ANewWarriorTakesItsSwordDropsItPicksItUpAndWearsItAgain
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
     pid = -1;
     EXPECT_EQ(log().find("could not be saved"), std::string::npos) << log();
+
+    // The save made as the window closed holds the sword in the main hand and nothing held.
+    ByteBuffer file(savelayout::kCharacterFileSize, true);
+    ASSERT_TRUE(file.loadFile(dir.file("Data/player_save/save0.chr")));
+    const std::uint32_t mainHand = savelayout::sectionOffset(savelayout::kEquipmentSection) +
+                                   kItemSlotSize * PlayerInventory::kMainHand;
+    std::unique_ptr<ITM_BASE> worn = loadItemSlot(file, mainHand);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->baseId, kShortSword);
+    EXPECT_EQ(loadItemSlot(file, savelayout::sectionOffset(savelayout::kCursorItemSection)),
+              nullptr);
 }
 
 }  // namespace
