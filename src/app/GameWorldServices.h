@@ -23,6 +23,7 @@ class GameWorldServices : public WorldServices {
     bool showAllItemLabels() const override;
     bool monsterOnHitEffects() const override;
 
+    std::int32_t autoPlaceItem(GroundItem& item) override;
     void playHeroSpeech(std::int32_t speech) override;
     void playMiscSound(std::int32_t id, std::int32_t x, std::int32_t y, bool keep) override;
     bool isMiscSoundPlaying(std::int32_t id) const override;

@@ -5,6 +5,7 @@
 #include "hero/PlayerController.h"
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GameMenuPanel.h"
+#include "panels/InventoryPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "ui/HudGameWorld.h"
@@ -42,6 +43,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
                                                     PlayerController::instance().quickSlots);
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kInventoryPanel:
+            return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
             return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects());
         default:
