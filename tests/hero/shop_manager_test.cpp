@@ -4,44 +4,17 @@
 
 #include <memory>
 
+#include "ShopDoubles.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
 #include "hero/ShopManager.h"
-#include "itemdata/ItemBaseTable.h"
-#include "items/EquipmentItem.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
 #include "items/RecordItem.h"
 
 namespace {
 
-// The first base id of an item kind in the table.
-int baseOfKind(int kind) {
-    for (int id = 0; id < 242; ++id) {
-        if (itemdata::hasItemBase(id) && itemdata::itemBase(id).itemKind == kind) return id;
-    }
-    ADD_FAILURE() << "no base of kind " << kind;
-    return 0;
-}
-
-// An item of a kind whose value the test chooses.
-class PricedItem : public EquipmentItem {
-  public:
-    PricedItem(int baseId, std::int32_t price)
-        : EquipmentItem(baseId, kPlacedCarried, true), price_(price) {}
-    std::int32_t value() const override { return price_; }
-
-  private:
-    std::int32_t price_;
-};
-
-std::unique_ptr<ITM_BASE> itemOfKind(int kind, std::int32_t price = 100) {
-    return std::make_unique<PricedItem>(baseOfKind(kind), price);
-}
-
-constexpr int kArmourKind = 1;
-constexpr int kSwordKind = 27;
-constexpr int kStaffKind = 35;
+using namespace shoptest;
 
 class ShopManagerTest : public ::testing::Test {
   protected:
