@@ -273,6 +273,24 @@ TEST_F(ShopPanelTest, RightPressInBuyModeTriesTwiceWhenTooPoorAndBuysOnceOtherwi
     EXPECT_EQ(ShopCursor::installed().mode(), ShopCursor::kBuy) << "the mode stays";
 }
 
+TEST_F(ShopPanelTest, APotionBoughtWithAFreeBeltPocketGoesIntoTheBelt) {
+    resetHero(1000);
+    PlayerInventory& carried = Player::instance().inventory;
+    carried.beltRows = 1;
+    ShopManager& shops = ShopManager::instance();
+    shops.refillHealerStandard();
+    panel.setUp(kHealerStore, 0);
+    ASSERT_EQ(panel.tabKind(3), ShopPanel::kOtherPage);
+    ITM_BASE* potion = shops.healerPage(0)->itemAt(0, 9);
+    ASSERT_NE(potion, nullptr);
+    const std::int32_t price = shops.healerPrice(potion);
+    ASSERT_TRUE(panel.buy(potion));
+    EXPECT_EQ(carried.belt[0].get(), potion);
+    EXPECT_EQ(gold(), 1000 - price);
+    EXPECT_NE(shops.healerPage(0)->itemAt(0, 9), nullptr) << "the standard potion is put back";
+    carried.beltRows = 0;
+}
+
 TEST_F(ShopPanelTest, RepairAllNeedsMoreGoldThanTheCost) {
     std::unique_ptr<ITM_BASE> sword = itemOfKind(kSwordKind);
     ASSERT_GT(sword->maxDurability, 1);
