@@ -4,13 +4,16 @@
 
 #include <memory>
 
+#include "../items/ItemDoubles.h"
 #include "ShopDoubles.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
 #include "hero/ShopManager.h"
+#include "items/ItemMakers.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
 #include "items/RecordItem.h"
+#include "items/ScrollItem.h"
 
 namespace {
 
@@ -295,6 +298,44 @@ TEST_F(ShopManagerTest, TheHealerStocksHealingScrollsFromRowThreeOfColumnNine) {
         EXPECT_EQ(page.itemAt(row, 0), nullptr);
         EXPECT_EQ(page.itemAt(row, 1), nullptr);
     }
+}
+
+// Scrolls of the spells the test's services know.
+class ScrollMaker : public ItemMakers {
+  public:
+    ScrollMaker() { install(this); }
+    ~ScrollMaker() override { install(nullptr); }
+    std::unique_ptr<ITM_BASE> scroll(int spellId, std::int32_t placement) override {
+        return std::make_unique<ScrollItem>(placement, spellId);
+    }
+};
+
+TEST_F(ShopManagerTest, TheWitchsScrollsStartInRowThreeAndNeverRepeatHerFixedScrolls) {
+    itemtest::RecordingServices services;
+    for (int spell : {3, 11, 44}) {
+        ItemSpellFacts facts;
+        facts.scrollLevel = 1;
+        facts.scrollPrice = 50;
+        services.spells[spell] = facts;
+    }
+    ScrollMaker maker;
+    setHero(4, 0);
+    crt::srand(3);
+    shops.restockWitch();
+    ItemGrid& page = *shops.witchPage(1);
+    ASSERT_NE(page.itemAt(3, 9), nullptr);
+    EXPECT_EQ(page.itemAt(3, 9)->spellOrAmount, 3) << "the first scroll";
+    EXPECT_EQ(page.itemAt(2, 9)->spellOrAmount, 11) << "the fixed town portal scroll";
+    int scrolls = 0;
+    for (int c = 2; c < ShopManager::kPageColumns; ++c) {
+        for (int r = c == 9 ? 3 : 0; r < ShopManager::kPageRows; ++r) {
+            const ITM_BASE* item = page.itemAt(r, c);
+            if (!item || item->equipLocation() != 2) continue;
+            ++scrolls;
+            EXPECT_EQ(item->spellOrAmount, 3) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_GE(scrolls, 6) << "at least six scrolls are drawn";
 }
 
 TEST_F(ShopManagerTest, TheBoyOffersOneItemOnNormalAndTwoOnHellAtTwoAndAHalfTimesValue) {
