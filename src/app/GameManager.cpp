@@ -20,8 +20,8 @@
 #include "app/services/SaveManager.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
+#include "hero/ShopManager.h"
 #include "items/LootManager.h"
-#include "items/ShopManager.h"
 #include "panels/HeroItemStacks.h"
 #include "ui/Console.h"
 #include "ui/PanelManager.h"
@@ -270,13 +270,11 @@ void GameManager::leaveGame() {
     hero_.notifyObservers(kObserverLeaveKind, 4);
     hero_.save();
 
-    ShopManager& shops = ShopManager::instance();
-    shops.clearBoyStock();
-    shops.clearBlacksmithStock();
-    shops.clearWitchStock();
-    shops.clearHealerStock();
-    shops.clearTraderStock();
-    shops.clearTraderOffer();
+    // The merchants keep their stock between town visits of one game (a restock only fills
+    // free cells); it goes only when the game itself is left.
+    const bool gameGoesOn =
+        exitAction != Quit && (pendingLevel != kNoLevel || exitAction == ReviveInTown);
+    if (!gameGoesOn) ShopManager::instance().clearAllStock();
 
     if (state == OutOfGame) return;
     if (ViewPort* v = view()) v->clearLevel();

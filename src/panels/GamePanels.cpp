@@ -6,6 +6,7 @@
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
+#include "panels/ShopPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "ui/HudGameWorld.h"
@@ -41,6 +42,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
         case kSpellBookPanel:
             return std::make_unique<SpellBookPanel>(Player::instance().stats,
                                                     PlayerController::instance().quickSlots);
+        case kShopPanel:
+            return std::make_unique<ShopPanel>(0, 0);  // the manager places it
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
         case kInventoryPanel:

@@ -10,7 +10,7 @@
 #include "hero/Player.h"
 #include "items/LootManager.h"
 #include "items/RecordItem.h"
-#include "items/ShopManager.h"
+#include "hero/ShopManager.h"
 #include "support/GridTables.h"
 #include "ui/Console.h"
 #include "world/Level.h"
@@ -94,7 +94,7 @@ TEST_F(GameManagerTest, RequestShowsTheTransitionThenBuildsLoadsAndPlays) {
     EXPECT_THAT(factory.journal, Contains("mixer playMusic 1"));
     EXPECT_EQ(game->state, GameManager::Loading);
     EXPECT_EQ(game->pendingLevel, GameManager::kNoLevel);
-    EXPECT_EQ(ShopManager::instance().witch.restocks, 1);
+    EXPECT_NE(ShopManager::instance().witchPage(1)->itemAt(0, 9), nullptr) << "the town restocks";
     EXPECT_EQ(Player::instance().cell, (TilePoint{20, 30}));
 
     doubles::Level& town = *factory.buildersDouble.built[0];
@@ -213,8 +213,8 @@ TEST_F(GameManagerTest, ExitToHeroSelectionSavesAndLeavesTheGame) {
     Watcher watcher;
     Player& hero = Player::instance();
     hero.addObserver(&watcher);
-    ShopManager::instance().boy.items.push_back(
-        std::make_unique<RecordItem>(2, RecordItem::Body{}));
+    ShopManager::instance().boyPage(0)->place(std::make_unique<RecordItem>(2, RecordItem::Body{}),
+                                              0, 0);
     Console::instance().levelNumber = 3;
     TilePoint cell = hero.cell;
     factory.journal.clear();
@@ -224,7 +224,7 @@ TEST_F(GameManagerTest, ExitToHeroSelectionSavesAndLeavesTheGame) {
     hero.removeObserver(&watcher);
 
     EXPECT_THAT(watcher.events, ElementsAre(std::make_pair(5, 2), std::make_pair(5, 4)));
-    EXPECT_TRUE(ShopManager::instance().boy.items.empty());
+    EXPECT_TRUE(ShopManager::instance().boyPage(0)->empty());
     EXPECT_EQ(Console::instance().levelNumber, 0);
     EXPECT_EQ(game->state, GameManager::OutOfGame);
     EXPECT_EQ(game->currentLevel(), nullptr);
@@ -236,6 +236,31 @@ TEST_F(GameManagerTest, ExitToHeroSelectionSavesAndLeavesTheGame) {
         EXPECT_THAT(factory.journal, Contains(step));
     }
     EXPECT_NE(game->builtLevel(0), nullptr) << "built levels stay until the next reset";
+}
+
+// The merchants keep their stock between town visits of one game; leaving the game empties it.
+TEST_F(GameManagerTest, MerchantsKeepTheirStockUntilTheGameIsLeft) {
+    startNewGameInTown();
+    ShopManager& shops = ShopManager::instance();
+    ItemGrid& page = *shops.boyPage(2);
+    page.clear();
+    page.place(std::make_unique<RecordItem>(2, RecordItem::Body{}), 8, 0);
+    const ITM_BASE* kept = page.itemAt(8, 0);
+
+    travel(1, 0);
+    EXPECT_EQ(page.itemAt(8, 0), kept) << "a level change keeps the stock";
+    frames(3);
+    travel(0, 0);
+    frames(3);
+    EXPECT_EQ(page.itemAt(8, 0), kept) << "back in town the restock only adds";
+
+    game->requestExit(GameManager::ReviveInTown, 100);
+    runExit();
+    EXPECT_EQ(page.itemAt(8, 0), kept) << "a revived hero plays the same game on";
+
+    game->requestExit(GameManager::ToHeroSelection, 100);
+    runExit();
+    EXPECT_EQ(page.itemAt(8, 0), nullptr) << "leaving the game empties the stores";
 }
 
 TEST_F(GameManagerTest, EndingMoviesFollowTheHeroClass) {
