@@ -3,9 +3,12 @@
 
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GameMenuPanel.h"
+#include "render/base/ScreenOffsets.h"
 #include "ui/HudGameWorld.h"
 #include "ui/HudPanel.h"
 #include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
+#include "ui/TargetNameBar.h"
 
 std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
     switch (slot) {
@@ -15,6 +18,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<GameMenuPanel>();
         case kActiveEffectsPanel:
             return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects());
+        case PanelManager::kTargetNameSlot:
+            return std::make_unique<TargetNamePanel>(ScreenOffsets::panelLeft);
         default:
             return nullptr;
     }

@@ -3,8 +3,10 @@
 
 #include "panels/GameMenuPanel.h"
 #include "panels/GamePanels.h"
+#include "render/base/ScreenOffsets.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
+#include "ui/TargetNameBar.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ TEST(GamePanelsTest, TheGameMenuIsTheCentreDockedPanelEleven) {
     ASSERT_TRUE(panels.centrePanelId(centre));
     EXPECT_EQ(centre, kGameMenuPanel);
     EXPECT_EQ(makeGamePanel(kCharacterPanel), nullptr) << "a panel still to come";
+}
+
+TEST(GamePanelsTest, TheTargetNameBarIsEntryThirtyEightAndNeverDocked) {
+    ScreenOffsets::canvasWidth = 1024;
+    GamePanels panels;
+    panels.setPanelMaker(makeGamePanel);
+    Panel* bar = panels.panel(PanelManager::kTargetNameSlot);
+    ASSERT_NE(dynamic_cast<TargetNamePanel*>(bar), nullptr);
+    EXPECT_EQ(bar->id(), kNoPanel);
+    EXPECT_EQ(static_cast<TargetNamePanel*>(bar)->canvasWidth(), 1024);
+    ScreenOffsets::canvasWidth = 800;
 }
 
 }  // namespace
