@@ -1,13 +1,9 @@
-// The hit record's rolls as the monsters read them.
+// The attacker's level as the monsters read it.
 #include "actors/HitRolls.h"
 
 #include "world/HitTarget.h"
 
 namespace actors {
-
-double rollHitDamage(const HitRecord& hit, std::uint32_t targetCategory) {
-    return static_cast<double>(hit.damageArg0);
-}
 
 std::int32_t attackerLevel(const HitRecord& hit, std::int32_t fallback) {
     if (!hit.attacker) return fallback;

@@ -2,9 +2,9 @@
 // blow struck at the attack's action frame.
 #include <algorithm>
 
-#include "actors/HitRolls.h"
 #include "actors/Monster.h"
 #include "app/base/Random.h"
+#include "combat/DamageRolls.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/assets/MonsterGraphics.h"
@@ -111,7 +111,9 @@ HitRecord Monster::meleeRecord(HitTarget& victim, std::int32_t damage) const {
     hit.damageKind = actors::monsterType(type).meleeDamageKinds;
     hit.effectFlags = 0x80 | (hitFlags & 0x700);
     hit.damageArg0 = damage;
+    hit.callback = damage::fixedDamage;
     hit.toHit = toHit();
+    hit.attackerLevel = monsterLevel();
     return hit;
 }
 

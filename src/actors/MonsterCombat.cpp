@@ -69,8 +69,8 @@ std::int32_t Monster::elementResistance(std::uint32_t kind) const {
 
 bool Monster::takeHit(const HitRecord& hit) {
     FloatingTextList::instance();
-    const std::uint32_t f = actors::hitFlags(hit);
-    double damage = actors::rollHitDamage(hit, targetCategory());
+    const std::uint32_t f = hit.flags();
+    double damage = hit.rollDamage(targetCategory());
     if (life <= 0 || hit.attackType == 2 || (hit.attackType == 8 && !(f & kSilent)) ||
         ((f & kUndeadOnly) && family().category != 4) || (f & kHealing)) {
         return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actors/HitRolls.h"
 #include "actors/Monster.h"
 #include "actors/MonsterFamilies.h"
 #include "actors/MonsterServices.h"
@@ -11,6 +10,7 @@
 #include "app/base/EntityId.h"
 #include "app/base/Geometry.h"
 #include "app/base/Random.h"
+#include "combat/DamageRolls.h"
 #include "render/FloatingTexts.h"
 #include "world/EntityFactory.h"
 #include "world/Level.h"
@@ -109,9 +109,11 @@ void Monster::spawnDeathEffect(std::int32_t kind) {
     const std::int32_t level = monsterLevel();
     const std::int32_t d = difficulty();
     MonsterServices& services = MonsterServices::current();
+    hit.attackerLevel = level;
     if (kind == kPoisonCloud) {
         hit.damageKind = 0x08;
         hit.effectFlags = 0x2000;
+        hit.callback = damage::rollDamageRange48;
         hit.toHit = 5 * toHit();
         hit.damageArg0 = level;
         hit.damageArg1 = level;
@@ -127,6 +129,7 @@ void Monster::spawnDeathEffect(std::int32_t kind) {
         }
     } else if (kind == kFireBurst) {
         hit.damageKind = 0x01;
+        hit.callback = damage::fixedDamage;
         hit.toHit = 5 * toHit();
         hit.damageArg0 = static_cast<std::int32_t>(
             actors::typeMaxLife(actors::monsterType(type), 0, d) * (0.75 - d * 0.18));
@@ -140,6 +143,7 @@ void Monster::spawnDeathEffect(std::int32_t kind) {
     } else if (kind == kFrostNova) {
         hit.damageKind = 0x10;
         hit.effectFlags = 0x2000;
+        hit.callback = damage::rollDamageRange48;
         hit.toHit = 5 * toHit();
         hit.damageArg0 = level + d;
         hit.damageArg1 = level + d;
@@ -208,7 +212,9 @@ void Monster::counterAttack(TilePoint attackerCell) {
     hit.attackType = 2;
     hit.toHit = toHit();
     hit.damageArg0 = 1;
+    hit.callback = damage::fixedDamage;
     const std::int32_t level = monsterLevel();
+    hit.attackerLevel = level;
     MonsterServices& services = MonsterServices::current();
     if (hasAbility(actors::ability::LightningEnchanted)) {
         HitRecord bolt = hit;
@@ -223,6 +229,7 @@ void Monster::counterAttack(TilePoint attackerCell) {
         HitRecord pair = hit;
         pair.damageKind = 0x08;
         pair.effectFlags = 0x2000;
+        pair.callback = damage::eighthDamage;
         pair.damageArg0 = level;
         services.spawnEffectPair(pair, location, 600, 100);
     }

@@ -6,6 +6,7 @@
 #include "actors/MonsterServices.h"
 #include "actors/MonsterTables.h"
 #include "app/base/Geometry.h"
+#include "combat/DamageRolls.h"
 #include "world/World.h"
 
 namespace {
@@ -70,6 +71,8 @@ void SkeletonArcherMonster::strikeMelee() {
     element.attacker = this;
     element.attackType = 2;
     element.toHit = main.toHit;
+    element.callback = damage::fixedDamage;
+    element.attackerLevel = main.attackerLevel;
     HitRecord fire, lightning, cold;
     const bool fireEnchanted = hasAbility(actors::ability::FireEnchanted);
     if (type == kBurningArcherType || fireEnchanted) {

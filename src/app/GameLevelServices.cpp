@@ -8,6 +8,7 @@
 #include "app/ports/GameHost.h"
 #include "app/GameItemServices.h"
 #include "app/GameManager.h"
+#include "app/GameMonsterServices.h"
 #include "app/GameTownerServices.h"
 #include "app/GameWorldServices.h"
 #include "app/ports/GameOptions.h"
@@ -30,6 +31,8 @@ GameLevelServices::GameLevelServices() {
     // The hero clears and counts down the cooldowns of the one action manager of the run.
     ActionManagerPort::install(&ActionManager::instance());
     TownerServices::install(&GameTownerServices::instance());
+    // Monsters drop their loot, speak and launch their enchantments' missiles in the level.
+    MonsterServices::install(&GameMonsterServices::instance());
 }
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {

@@ -1,6 +1,8 @@
 // Filling the item database from the compiled-in tables, and the lookups by id.
 #include "items/ItemDatabase.h"
 
+#include <vector>
+
 #include "itemdata/ItemTexts.h"
 
 void loadItemDatabase(ItemDatabase& db) {
@@ -54,10 +56,21 @@ const char* textAt(const RecordArray<std::string>& texts, int index) {
 
 const itemdata::ItemBaseRecord& baseRecord(int baseId) {
     const RecordArray<itemdata::ItemBaseRecord>& bases = itemDatabase().itemBases;
-    for (int row = 0; row < bases.count(); ++row) {
-        if (bases[row].baseId == baseId) return bases[row];
-    }
-    return bases[0];
+    // The database never changes once loaded: the first row of each id, found once. Every
+    // item asks for its base many times while it is made and dropped.
+    static const std::vector<int> rowOfId = [&bases] {
+        std::vector<int> rows;
+        for (int row = 0; row < bases.count(); ++row) {
+            const int id = bases[row].baseId;
+            if (id < 0) continue;
+            if (static_cast<std::size_t>(id) >= rows.size()) rows.resize(id + 1, -1);
+            if (rows[id] < 0) rows[id] = row;
+        }
+        return rows;
+    }();
+    if (baseId < 0 || static_cast<std::size_t>(baseId) >= rowOfId.size()) return bases[0];
+    const int row = rowOfId[static_cast<std::size_t>(baseId)];
+    return bases[row < 0 ? 0 : row];
 }
 
 const char* baseName(int baseId) {

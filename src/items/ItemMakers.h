@@ -1,7 +1,8 @@
-// The item classes the loot code creates but that are built elsewhere (unique, set, scroll, spell
-// book, recipe and quest items). The game installs its makers; until then each answers no item,
-// and the loot falls through to the next kind it may make.
+// The item classes the loot code creates but that are built elsewhere (unique, set, crafted,
+// scroll, spell book, recipe and quest items). The game installs its makers; until then each
+// answers no item, and the loot falls through to the next kind it may make.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,12 @@ class ItemMakers {
         return nullptr;
     }
     virtual std::unique_ptr<ITM_BASE> setItem(int setItemId, std::uint8_t flags) { return nullptr; }
+    // The recipe's item made of the ingredient, with the random affix ids drawn for it (-1: none).
+    virtual std::unique_ptr<ITM_BASE> craftedItem(int recipeId, const ITM_BASE& ingredient,
+                                                  const std::array<std::int32_t, 4>& prefixIds,
+                                                  const std::array<std::int32_t, 4>& suffixIds) {
+        return nullptr;
+    }
     virtual std::unique_ptr<ITM_BASE> scroll(int spellId, std::int32_t placement) {
         return nullptr;
     }

@@ -7,15 +7,51 @@
 namespace itemdb {
 namespace {
 
-int drawFrom(const std::vector<int>& entries) {
-    if (entries.empty()) return -1;
-    const int draw = crt::rand();
-    return entries[static_cast<std::size_t>(draw) % entries.size()];
-}
+// A weighted list: each value stands for as many entries as its weight, in the order added.
+class WeightedEntries {
+  public:
+    explicit WeightedEntries(int capacity) { ends_.reserve(static_cast<std::size_t>(capacity)); }
+    void add(int value, int weight) {
+        if (weight <= 0) return;
+        total_ += static_cast<std::size_t>(weight);
+        ends_.push_back({value, total_});
+    }
+    // One draw; -1 (and no draw) for an empty list. The entry drawn is the one a list that
+    // repeats each value by its weight holds at the draw modulo its length.
+    int draw() const {
+        if (total_ == 0) return -1;
+        const int draw = crt::rand();
+        const std::size_t index = static_cast<std::size_t>(draw) % total_;
+        for (const Entry& e : ends_) {
+            if (index < e.end) return e.value;
+        }
+        return -1;
+    }
 
-void appendWeighted(std::vector<int>& entries, int value, int weight) {
-    entries.insert(entries.end(), static_cast<std::size_t>(weight), value);
-}
+  private:
+    struct Entry {
+        int value;
+        std::size_t end;
+    };
+    std::vector<Entry> ends_;
+    std::size_t total_ = 0;
+};
+
+// The weights of the level gaps the pickers meet, worked out once per factor.
+class GapWeights {
+  public:
+    explicit GapWeights(double x) : x_(x) {
+        for (int gap = 0; gap < kCached; ++gap) weights_[gap] = levelGapWeight(gap, x);
+    }
+    int operator()(int gap) const {
+        return gap >= 0 && gap < kCached ? weights_[gap] : levelGapWeight(gap, x_);
+    }
+
+  private:
+    static constexpr int kCached = 256;
+    double x_;
+    int weights_[kCached];
+};
 
 }  // namespace
 
@@ -31,15 +67,16 @@ int levelGapWeight(int gap, double x) {
 }
 
 int pickBaseForLevel(std::int32_t kindMask, int minLevel, int maxLevel, int gradeBound) {
+    static const GapWeights weightOf(0.1);
     const RecordArray<itemdata::ItemBaseRecord>& bases = itemDatabase().itemBases;
-    std::vector<int> entries;
+    WeightedEntries entries(bases.count());
     for (int row = 0; row < bases.count(); ++row) {
         const itemdata::ItemBaseRecord& base = bases[row];
         if ((base.kindMask & kindMask) == 0 || base.grade > gradeBound) continue;
         if (base.level < minLevel || base.level > maxLevel) continue;
-        appendWeighted(entries, base.baseId, levelGapWeight(maxLevel - base.level, 0.1));
+        entries.add(base.baseId, weightOf(maxLevel - base.level));
     }
-    return drawFrom(entries);
+    return entries.draw();
 }
 
 int pickWeaponBase(int minLevel, int maxLevel, int gradeBound) {
@@ -49,16 +86,17 @@ int pickWeaponBase(int minLevel, int maxLevel, int gradeBound) {
 }
 
 int pickRecipe(int minLevel, int maxLevel, int gradeBound) {
+    static const GapWeights weightOf(0.12);
     const RecordArray<itemdata::CraftRecipeRecord>& recipes = itemDatabase().craftRecipes;
-    std::vector<int> entries;
+    WeightedEntries entries(itemdata::kCraftRecipeCount);
     for (int row = 0; row < itemdata::kCraftRecipeCount && row < recipes.count(); ++row) {
         // Read as signed bytes: a level of 255 is -1 and never inside a window.
         const int grade = static_cast<std::int8_t>(recipes[row].grade);
         const int level = static_cast<std::int8_t>(recipes[row].level);
         if (grade > gradeBound || level < minLevel || level > maxLevel) continue;
-        appendWeighted(entries, row, levelGapWeight(maxLevel - level, 0.12));
+        entries.add(row, weightOf(maxLevel - level));
     }
-    return drawFrom(entries);
+    return entries.draw();
 }
 
 int upgradedBaseId(int baseId) {

@@ -61,6 +61,61 @@ bool chanceIn100(int chance) {
     return draw % 100 < chance;
 }
 
+// The crafted affix window of a recipe of level d: d/3 - 10 capped at 28 (else raised to 1) ..
+// d + 4, at least 6.
+Window craftedAffixWindow(int recipeLevel) {
+    const Window w = levelWindow(recipeLevel, 28);
+    return {w.low, std::max(recipeLevel + 4, 6)};
+}
+
+// The affix counts of a rare or crafted item of a level: one prefix and one suffix, the second of
+// each above the first threshold, one more above each of the next two. Two draws per threshold
+// passed, the prefix's first.
+struct AffixCounts {
+    int prefixes = 1;
+    int suffixes = 1;
+};
+
+AffixCounts rollAffixCounts(int level, const std::array<int, 3>& thresholds) {
+    AffixCounts counts;
+    if (level > thresholds[0]) {
+        const int t = level + 50;
+        if (chanceIn100(t)) counts.prefixes = 2;
+        if (chanceIn100(t)) counts.suffixes = 2;
+    }
+    if (level > thresholds[1]) {
+        const int t = level + 25;
+        if (chanceIn100(t)) ++counts.prefixes;
+        if (chanceIn100(t)) ++counts.suffixes;
+    }
+    if (level > thresholds[2]) {
+        const int t = level - 25;
+        if (chanceIn100(t)) ++counts.prefixes;
+        if (chanceIn100(t)) ++counts.suffixes;
+    }
+    return counts;
+}
+
+// The prefixes, then the suffixes, of a rare or crafted item: each pick leaves out the groups of
+// those chosen before it on its side, and none may be one that is never given at random.
+void pickRareAffixes(int baseId, Window w, AffixCounts counts, RareItem::AffixIds& prefixes,
+                     RareItem::AffixIds& suffixes) {
+    prefixes.fill(-1);
+    suffixes.fill(-1);
+    itemdata::ChosenGroups groups = itemdata::kNoChosenGroups;
+    for (int i = 0; i < counts.prefixes; ++i) {
+        prefixes[i] = itemdata::pickPrefix(groups, w.low, w.high, baseId, false);
+        if (i < static_cast<int>(groups.size()))
+            groups[i] = itemdata::prefixById(prefixes[i]).group;
+    }
+    groups = itemdata::kNoChosenGroups;
+    for (int i = 0; i < counts.suffixes; ++i) {
+        suffixes[i] = itemdata::pickSuffix(groups, w.low, w.high, baseId, false);
+        if (i < static_cast<int>(groups.size()))
+            groups[i] = itemdata::suffixById(suffixes[i]).group;
+    }
+}
+
 // A spell drawn from those the spell table's columns admit; -1 when none does.
 template <typename Admits>
 int randomSpellWhere(Admits admits) {
@@ -191,40 +246,25 @@ ItemPtr LootManager::rollMagicItem(int baseId, int level, CreationFlags flags) {
 ItemPtr LootManager::rollRareItem(int baseId, int level, CreationFlags flags) {
     if (baseId == -1) return nullptr;
     const Window w = rareAffixWindow(level, baseId);
-    int prefixCount = 1;
-    int suffixCount = 1;
-    if (level > 0) {
-        const int t = level + 50;
-        if (chanceIn100(t)) prefixCount = 2;
-        if (chanceIn100(t)) suffixCount = 2;
-    }
-    if (level > 34) {
-        const int t = level + 25;
-        if (chanceIn100(t)) ++prefixCount;
-        if (chanceIn100(t)) ++suffixCount;
-    }
-    if (level > 80) {
-        const int t = level - 25;
-        if (chanceIn100(t)) ++prefixCount;
-        if (chanceIn100(t)) ++suffixCount;
-    }
-    RareItem::AffixIds prefixes = {-1, -1, -1, -1};
-    RareItem::AffixIds suffixes = {-1, -1, -1, -1};
-    itemdata::ChosenGroups groups = itemdata::kNoChosenGroups;
-    for (int i = 0; i < prefixCount; ++i) {
-        prefixes[i] = itemdata::pickPrefix(groups, w.low, w.high, baseId, false);
-        if (i < static_cast<int>(groups.size()))
-            groups[i] = itemdata::prefixById(prefixes[i]).group;
-    }
-    groups = itemdata::kNoChosenGroups;
-    for (int i = 0; i < suffixCount; ++i) {
-        suffixes[i] = itemdata::pickSuffix(groups, w.low, w.high, baseId, false);
-        if (i < static_cast<int>(groups.size()))
-            groups[i] = itemdata::suffixById(suffixes[i]).group;
-    }
+    const AffixCounts counts = rollAffixCounts(level, {0, 34, 80});
+    RareItem::AffixIds prefixes;
+    RareItem::AffixIds suffixes;
+    pickRareAffixes(baseId, w, counts, prefixes, suffixes);
     const int spell =
         itemdb::baseItemKind(baseId) == kStaffKind ? randomStaffSpell(std::max(level / 2, 1)) : -1;
     return createRareItem(baseId, spell, prefixes, suffixes, flags);
+}
+
+ItemPtr LootManager::createCraftedItem(int recipeId, const ITM_BASE* item) {
+    const RecordArray<itemdata::CraftRecipeRecord>& recipes = itemDatabase().craftRecipes;
+    if (!item || recipeId < 0 || recipeId >= recipes.count()) return nullptr;
+    // Read as a signed byte: a level of 255 is -1.
+    const int d = static_cast<std::int8_t>(recipes[recipeId].level);
+    const AffixCounts counts = rollAffixCounts(d, {20, 50, 80});
+    RareItem::AffixIds prefixes;
+    RareItem::AffixIds suffixes;
+    pickRareAffixes(item->baseId, craftedAffixWindow(d), counts, prefixes, suffixes);
+    return ItemMakers::installed().craftedItem(recipeId, *item, prefixes, suffixes);
 }
 
 ItemPtr LootManager::randomSetItem(int level, int baseId, CreationFlags flags) {

@@ -40,8 +40,12 @@ World* LootManager::dropWorld() const {
 bool LootManager::dropItemNear(TilePoint cell, ItemPtr item, bool exact, bool noAnimation) {
     if (!item) return false;
     World* world = dropWorld();
+    if (!world) return false;
+    // A drop animation that fails to load throws here, before the world lists the item, so the
+    // item is deleted once and the world never keeps a deleted item.
+    item->loadGraphics();
     // The world keeps the item once it found it a cell; otherwise it is deleted here.
-    if (!world || !world->dropItem(item.get(), cell, exact, true)) return false;
+    if (!world->dropItem(item.get(), cell, exact, true)) return false;
     ITM_BASE* placed = item.release();
     if (!noAnimation) placed->startDrop();
     return true;

@@ -80,6 +80,9 @@ class LootManager {
     ItemPtr randomSetItem(int level, int baseId, CreationFlags flags);
     ItemPtr createUniqueItem(int uniqueId, CreationFlags flags);
     ItemPtr createSetItem(int setItemId, CreationFlags flags);
+    // The crafted item a recipe makes of an item, with its random affixes; null for a null item
+    // or a recipe id the recipe table does not have.
+    ItemPtr createCraftedItem(int recipeId, const ITM_BASE* item);
 
     // The plain constructors.
     ItemPtr createBasicEquipment(int baseId, int spellId, CreationFlags flags);

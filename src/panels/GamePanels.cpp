@@ -9,10 +9,12 @@
 #include "panels/ShopPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/TownPersonDialog.h"
+#include "render/base/ScreenOffsets.h"
 #include "ui/HudGameWorld.h"
 #include "ui/HudPanel.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
+#include "ui/TargetNameBar.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
             return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects());
+        case PanelManager::kTargetNameSlot:
+            return std::make_unique<TargetNamePanel>(ScreenOffsets::panelLeft);
         default:
             return nullptr;
     }

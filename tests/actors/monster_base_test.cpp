@@ -7,6 +7,7 @@
 #include "actors/MonsterStats.h"
 #include "app/base/Geometry.h"
 #include "app/base/Random.h"
+#include "combat/DamageRolls.h"
 #include "hero/Player.h"
 #include "render/FloatingTexts.h"
 #include "world/CellPosition.h"
@@ -125,6 +126,7 @@ TEST_F(MonsterLifeTest, ItWalksToTheHeroStrikesReactsToAHeavyBlowAndDies) {
     hit.damageKind = 1;
     hit.effectFlags = 0x20000;
     hit.damageArg0 = 1;
+    hit.callback = damage::fixedDamage;
     m->life = 1000;
     m->maxLife = 1000;
     hit.damageArg0 = 500;

@@ -6,6 +6,7 @@
 
 #include "actors/MonsterFixture.h"
 #include "app/base/Random.h"
+#include "combat/DamageRolls.h"
 #include "render/FloatingTexts.h"
 #include "world/HitRecord.h"
 #include "world/TileGrid.h"
@@ -46,6 +47,7 @@ class MonsterCombatTest : public MonsterFixture {
         h.damageKind = kinds;
         h.toHit = toHit;
         h.damageArg0 = damage;
+        h.callback = damage::fixedDamage;
         return h;
     }
     std::string lastText() {
@@ -105,6 +107,37 @@ TEST_F(MonsterCombatTest, ADamagedMonsterShowsTheDamageAndReactsAboveItsThreshol
     EXPECT_EQ(m->mode, Monster::kHitMode);
     EXPECT_EQ(m->target, &striker);
     EXPECT_NE(m->flags & Monster::kAlerted, 0u);
+}
+
+TEST_F(MonsterCombatTest, TheDamageIsTheRecordsOwnRollDrawnBeforeTheToHit) {
+    struct Case {
+        const char* what;
+        DamageCallback callback;
+        std::int32_t arg0, arg1, arg2;
+        double lifeAfter;
+    };
+    // The zombie is undead: a fixed blow's third bonus (undead) raises it, the demon one not.
+    const Case cases[] = {
+        {"a range callback draws 10 + 1 + 4", damage::rollDamageRange, 10, 20, 0, 85},
+        {"a fixed blow is its first argument", damage::fixedDamage, 12, 0, 0, 88},
+        {"its demon bonus misses the undead", damage::fixedDamage, 12, 0, 50, 88},
+        {"a cleared record does nothing", nullptr, 12, 0, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Monster* m = zombie();
+        HitRecord h = hit(1, 0x01, 100, c.arg0);
+        h.callback = c.callback;
+        h.damageArg1 = c.arg1;
+        h.damageArg2 = c.arg2;
+        // The callback's draw first, then the to-hit roll.
+        crt::ScriptedDraws draws({4, 0, 0, 0});
+        m->takeHit(h);
+        EXPECT_DOUBLE_EQ(m->life, c.lifeAfter);
+        m->flags |= Monster::kDead;
+        world->unregisterTarget(m->entityRef());
+        level->grid().clearCellFlags(10, 12, kCellSolid | 0x20);
+    }
 }
 
 TEST_F(MonsterCombatTest, ImmunityRefusesTheHitWithoutAWord) {

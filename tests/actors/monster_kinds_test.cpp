@@ -162,6 +162,10 @@ TEST_F(MonsterKindsTest, ABurningDeadArchersArrowCarriesOnePhysicalPointAndTheRe
     EXPECT_EQ(recorded.arrows[0].effectFlags & 0x880, 0x880u);
     EXPECT_EQ(recorded.fireArrows[0].damageKind, 0x02u);
     EXPECT_GE(recorded.fireArrows[0].damageArg0, 1);
+    // The hero rolls both parts as fixed damage, by the archer's level.
+    EXPECT_EQ(recorded.arrows[0].rollDamage(32), 1.0);
+    EXPECT_EQ(recorded.fireArrows[0].rollDamage(32), recorded.fireArrows[0].damageArg0);
+    EXPECT_EQ(recorded.arrows[0].attackerLevel, archer->monsterLevel());
 }
 
 TEST_F(MonsterKindsTest, TheSkeletonKingStealsLifePastHisMaximumAndKnocksBack) {

@@ -1,11 +1,13 @@
 // The random item creators: the shapes of magic items by their draw, the affix counts of rare
-// items, staff spells, potions by level, scrolls and recipes.
+// and crafted items, staff spells, potions by level, scrolls and recipes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "ItemDoubles.h"
 #include "app/base/Random.h"
+#include "items/EquipmentItem.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemMakers.h"
 #include "items/LootManager.h"
@@ -184,7 +186,82 @@ TEST_F(LootCreationTest, TheGamblePageMakesThreeQualityDrawsAndNeverABasicItem) 
     }
 }
 
+// Makers that remember the affixes a crafted item is made with.
+class CraftMakers : public ItemMakers {
+  public:
+    CraftMakers() { install(this); }
+    ~CraftMakers() override { install(nullptr); }
+
+    ItemPtr craftedItem(int recipeId, const ITM_BASE& ingredient, const RareItem::AffixIds& p,
+                        const RareItem::AffixIds& s) override {
+        recipe = recipeId;
+        baseId = ingredient.baseId;
+        prefixes = p;
+        suffixes = s;
+        return std::make_unique<PotionItem>(0, 1);
+    }
+
+    int recipe = -1, baseId = -1;
+    RareItem::AffixIds prefixes{}, suffixes{};
+};
+
+// The first craft recipe whose level lies in the range, -1 when none.
+int craftRecipeOfLevel(int low, int high) {
+    const auto& recipes = itemDatabase().craftRecipes;
+    for (int row = 0; row < itemdata::kCraftRecipeCount; ++row) {
+        const int level = recipes[row].level;
+        if (recipes[row].kind == itemdata::recipe::kCraft && level >= low && level <= high)
+            return row;
+    }
+    return -1;
+}
+
+TEST_F(LootCreationTest, ACraftedItemDrawsItsAffixCountsAndWindowFromItsRecipesLevel) {
+    struct Case {
+        const char* what;
+        int lowLevel, highLevel, fewest, most;
+    };
+    const Case cases[] = {
+        {"up to level 20 one of each", 1, 20, 1, 1},
+        {"above 50 two or three of each", 51, 80, 2, 3},
+    };
+    CraftMakers makers;
+    const EquipmentItem ingredient(kRingMail, ITM_BASE::kPlacedCarried, true, -1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int recipe = craftRecipeOfLevel(c.lowLevel, c.highLevel);
+        ASSERT_GE(recipe, 0);
+        const int d = itemDatabase().craftRecipes[recipe].level;
+        const int windowLow = std::clamp(d / 3 - 10, 1, 28);
+        const int windowHigh = std::max(d + 4, 6);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            crt::srand(seed);
+            ASSERT_NE(loot.createCraftedItem(recipe, &ingredient), nullptr);
+            EXPECT_EQ(makers.recipe, recipe);
+            EXPECT_EQ(makers.baseId, kRingMail);
+            for (const RareItem::AffixIds* side : {&makers.prefixes, &makers.suffixes}) {
+                const int count = static_cast<int>(std::count_if(
+                    side->begin(), side->end(), [](std::int32_t id) { return id != -1; }));
+                EXPECT_GE(count, c.fewest);
+                EXPECT_LE(count, c.most);
+            }
+            for (std::int32_t id : makers.prefixes) {
+                if (id == -1) continue;
+                EXPECT_GE(itemdata::prefixById(id).level, windowLow);
+                EXPECT_LE(itemdata::prefixById(id).level, windowHigh);
+            }
+        }
+    }
+    // Nothing to craft on, or no such recipe: no item and no draw.
+    crt::ScriptedDraws none({});
+    EXPECT_EQ(loot.createCraftedItem(craftRecipeOfLevel(1, 20), nullptr), nullptr);
+    EXPECT_EQ(loot.createCraftedItem(itemdata::kCraftRecipeCount + 1, &ingredient), nullptr);
+    EXPECT_EQ(loot.createCraftedItem(-1, &ingredient), nullptr);
+}
+
 TEST_F(LootCreationTest, UnbuiltClassesMakeNothing) {
+    const EquipmentItem ingredient(kRingMail, ITM_BASE::kPlacedCarried, true, -1);
+    EXPECT_EQ(loot.createCraftedItem(craftRecipeOfLevel(1, 20), &ingredient), nullptr);
     EXPECT_EQ(loot.createUniqueItem(3, 0), nullptr);
     EXPECT_EQ(loot.createSetItem(3, 0), nullptr);
     EXPECT_EQ(loot.createQuestItem(23, 1), nullptr);

@@ -2,6 +2,7 @@
 // items that find no cell, quest items and quest rewards.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <typeinfo>
 
 #include "ItemDoubles.h"
@@ -9,6 +10,7 @@
 #include "items/GoldItem.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemMakers.h"
+#include "items/ItemServices.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
@@ -103,6 +105,22 @@ TEST_F(LootDropsTest, AnItemWithNoFreeCellIsDeleted) {
     EXPECT_EQ(loot.dropMonsterLoot({4, 4}, 5, 5, 1), 0);
     EXPECT_EQ(groundCount(), 0);
     EXPECT_FALSE(loot.dropItemNear(cell, nullptr, false, false));
+}
+
+// Item services whose drop animations fail to load, as a damaged archive makes them.
+class BrokenGraphics : public ItemServices {
+  public:
+    BrokenGraphics() { install(this); }
+    ~BrokenGraphics() override { install(nullptr); }
+    ItemGraphics* groundGraphics(int) override { throw std::runtime_error("no drop animation"); }
+};
+
+TEST_F(LootDropsTest, ADropAnimationThatFailsToLoadLeavesTheFloorEmpty) {
+    BrokenGraphics broken;
+    EXPECT_THROW(loot.dropItemNear(cell, std::make_unique<PotionItem>(0, 1), false, false),
+                 std::runtime_error);
+    // The world lists no item, so unloading it deletes nothing twice.
+    EXPECT_EQ(groundCount(), 0);
 }
 
 TEST_F(LootDropsTest, ADemonDropsTheBrainOnlyWhileTheQuestWaitsForIt) {

@@ -4,8 +4,10 @@
 #include "panels/GameMenuPanel.h"
 #include "panels/GamePanels.h"
 #include "panels/SpellBookPanel.h"
+#include "render/base/ScreenOffsets.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
+#include "ui/TargetNameBar.h"
 
 namespace {
 
@@ -32,6 +34,17 @@ TEST(GamePanelsTest, TheSpellBookIsTheRightDockedPanelFour) {
     EXPECT_EQ(book->id(), kSpellBookPanel);
     panels.togglePanel(kSpellBookPanel);
     EXPECT_EQ(panels.rightPanelId(), kSpellBookPanel);
+}
+
+TEST(GamePanelsTest, TheTargetNameBarIsEntryThirtyEightAndNeverDocked) {
+    ScreenOffsets::canvasWidth = 1024;
+    GamePanels panels;
+    panels.setPanelMaker(makeGamePanel);
+    Panel* bar = panels.panel(PanelManager::kTargetNameSlot);
+    ASSERT_NE(dynamic_cast<TargetNamePanel*>(bar), nullptr);
+    EXPECT_EQ(bar->id(), kNoPanel);
+    EXPECT_EQ(static_cast<TargetNamePanel*>(bar)->canvasWidth(), 1024);
+    ScreenOffsets::canvasWidth = 800;
 }
 
 }  // namespace
