@@ -25,6 +25,12 @@
 #include "ui/PanelManager.h"
 #include "world/TownPortalManager.h"
 
+static_assert(GameManager::ToHeroSelection == GameExit::kToHeroSelection &&
+                  GameManager::EndingMovies == GameExit::kEndingMovies &&
+                  GameManager::Quit == GameExit::kQuit &&
+                  GameManager::ReviveInTown == GameExit::kReviveInTown,
+              "the panels ask for the game's own exit actions");
+
 namespace {
 
 constexpr std::int32_t kTownLevel = 0;
@@ -65,10 +71,12 @@ GameManager* GameManager::existing() {
 GameManager::GameManager() : hero_(Player::instance()) {
     // The hero's saves go to the save files.
     HeroSaver::install(&SaveManager::instance());
+    GameExit::install(this);
     reset();
 }
 
 GameManager::~GameManager() {
+    if (GameExit::current() == this) GameExit::install(nullptr);
     // The hero must not keep pointing into a level that goes with this game.
     if (hero_.level) hero_.leaveLevel();
 }

@@ -9,6 +9,7 @@
 
 #include "app/base/Singletons.h"
 #include "app/base/TilePoint.h"
+#include "app/ports/GameExit.h"
 #include "app/ports/GameStart.h"
 #include "app/services/ProgressTable.h"
 
@@ -16,7 +17,7 @@ class Player;
 class PlayLevel;
 class GameHost;
 
-class GameManager : public GameStart {
+class GameManager : public GameStart, public GameExit {
   public:
     enum State : std::int32_t { Loading = 1, Playing = 2, OutOfGame = 3, Paused = 5 };
     enum ExitAction : std::int32_t {
@@ -54,7 +55,7 @@ class GameManager : public GameStart {
     void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
                       std::int32_t moveKind, std::uint32_t seed);
     // Sets an exit action to run after delayMs of logic time.
-    void requestExit(std::int32_t action, std::int32_t delayMs);
+    void requestExit(std::int32_t action, std::int32_t delayMs) override;
 
     PlayLevel* currentLevel() const { return current_; }
     PlayLevel* builtLevel(std::int32_t level) const;
