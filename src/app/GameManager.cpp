@@ -164,6 +164,12 @@ void GameManager::requestFirstLevel() {
     requestLevel(kTownLevel, kArrivalNewGame, 0, 0, 0);
 }
 
+bool GameManager::takeTownRefusal() {
+    const bool refused = townRefused_;
+    townRefused_ = false;
+    return refused;
+}
+
 void GameManager::requestExit(std::int32_t action, std::int32_t delayMs) {
     exitAction = action;
     exitDelay = delayMs;
@@ -198,6 +204,7 @@ void GameManager::refuseEntry(std::int32_t level) {
         return;
     }
     Log::writeLine("APP: GameManager: the town cannot be built, back to hero selection.");
+    townRefused_ = true;
     // The transition already shows the loading picture: the view goes back to the menus.
     if (ViewPort* v = view()) v->clearLevel();
     state = OutOfGame;

@@ -41,6 +41,7 @@ class GameManager : public GameStart, public GameExit {
     bool startNewHero(std::int32_t slot, std::int32_t classIndex, const std::string& name) override;
     bool startSavedHero(std::int32_t slot, std::int32_t classIndex) override;
     void requestFirstLevel() override;
+    bool takeTownRefusal() override;
 
     // Builds the level when this game has not built it yet, then begins loading it.
     void enterLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t moveKind,
@@ -97,4 +98,5 @@ class GameManager : public GameStart, public GameExit {
     std::unordered_map<std::int32_t, std::unique_ptr<PlayLevel>> levels_;
     Player& hero_;
     PlayLevel* current_ = nullptr;
+    bool townRefused_ = false;
 };
