@@ -34,6 +34,10 @@ static_assert(GameManager::ToHeroSelection == GameExit::kToHeroSelection &&
 namespace {
 
 constexpr std::int32_t kTownLevel = 0;
+const char* const kLevelRefusedNotice =
+    "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING. THE LOG FILE NAMES THE "
+    "FILE.";
+constexpr std::int32_t kLevelRefusedNoticeMs = 8000;
 constexpr std::int32_t kObserverLeaveKind = 5;
 
 ViewPort* view() {
@@ -201,6 +205,8 @@ void GameManager::refuseEntry(std::int32_t level) {
         Log::writeLine("APP: GameManager: level " + std::to_string(level) +
                        " cannot be built, returning to town.");
         enterLevel(kTownLevel, kArrivalNewGame, 0, 0);
+        // Shown over the town once it has loaded: the log names the damaged file.
+        PanelManager::instance().showMessage(kLevelRefusedNotice, kLevelRefusedNoticeMs, 0);
         return;
     }
     Log::writeLine("APP: GameManager: the town cannot be built, back to hero selection.");
