@@ -1,7 +1,8 @@
 // The real program on the data kit with one file damaged at a time: a saved hero whose file
 // does not read is left off the list and the player told so; a town whose tile table, tile
 // pieces or tile blocks are damaged is not entered, the player is told on the hero list and the
-// log names the damage once; the hero's files stay as they were.
+// log names the damage once; the hero's files stay as they were. A hero that cannot be saved
+// plays on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,21 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
         EXPECT_EQ(fileBytes(kHeroFile), hero) << c.file;
         EXPECT_EQ(fileBytes(kStashFile), stash) << c.file;
     }
+}
+
+TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
+    // The save folder's place is taken by a file: nothing can be written there, root or not.
+    std::filesystem::create_directories(dir.file("Data"));
+    testsupport::writeFile(dir.file("Data/player_save"), "");
+    toHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    newWarrior("kai");
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 20000)) << log() << errors();
+    EXPECT_GE(e2e::countOf(log(), "HERO: Player: the hero could not be saved."), 1) << log();
+    e2e::pause(1000);
+    EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
+    closeAndExpectZero();
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("Data/player_save")));
 }
 
 }  // namespace
