@@ -10,6 +10,7 @@
 #include "world/Level.h"
 #include "world/LevelMap.h"
 #include "world/TownPortalManager.h"
+#include "world/assets/TileFilesCheck.h"
 
 LevelServices& GameLevelBuilders::services() {
     // Never deleted: the game manager's levels may outlive the builders, and a level still
@@ -21,6 +22,8 @@ LevelServices& GameLevelBuilders::services() {
 std::unique_ptr<PlayLevel> GameLevelBuilders::levelOf(LevelMap* map, std::int32_t levelNumber,
                                                       std::int32_t difficulty) {
     if (!map) return nullptr;
+    // Damaged tiles refuse the level here, before it is entered.
+    tilefiles::check(static_cast<int>(map->dungeonType()));
     auto level =
         std::make_unique<Level>(*map, difficulty, levelNumber, map->levelValue(), &services());
     return std::make_unique<LevelInPlay>(std::move(level));

@@ -27,9 +27,19 @@
 #include "ui/PanelManager.h"
 #include "world/TownPortalManager.h"
 
+static_assert(GameManager::ToHeroSelection == GameExit::kToHeroSelection &&
+                  GameManager::EndingMovies == GameExit::kEndingMovies &&
+                  GameManager::Quit == GameExit::kQuit &&
+                  GameManager::ReviveInTown == GameExit::kReviveInTown,
+              "the panels ask for the game's own exit actions");
+
 namespace {
 
 constexpr std::int32_t kTownLevel = 0;
+const char* const kLevelRefusedNotice =
+    "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING. THE LOG FILE NAMES THE "
+    "FILE.";
+constexpr std::int32_t kLevelRefusedNoticeMs = 8000;
 constexpr std::int32_t kObserverLeaveKind = 5;
 
 ViewPort* view() {
@@ -70,10 +80,12 @@ GameManager::GameManager() : hero_(Player::instance()) {
     // What the hero carries reaches the hero, the cursor, the docks and the ground.
     HeroInventoryHost::installForTheHero();
     HeroItemStacks::installForThePanels();
+    GameExit::install(this);
     reset();
 }
 
 GameManager::~GameManager() {
+    if (GameExit::current() == this) GameExit::install(nullptr);
     // The hero must not keep pointing into a level that goes with this game.
     if (hero_.level) hero_.leaveLevel();
 }
@@ -161,6 +173,12 @@ void GameManager::requestFirstLevel() {
     requestLevel(kTownLevel, kArrivalNewGame, 0, 0, 0);
 }
 
+bool GameManager::takeTownRefusal() {
+    const bool refused = townRefused_;
+    townRefused_ = false;
+    return refused;
+}
+
 void GameManager::requestExit(std::int32_t action, std::int32_t delayMs) {
     exitAction = action;
     exitDelay = delayMs;
@@ -192,9 +210,12 @@ void GameManager::refuseEntry(std::int32_t level) {
         Log::writeLine("APP: GameManager: level " + std::to_string(level) +
                        " cannot be built, returning to town.");
         enterLevel(kTownLevel, kArrivalNewGame, 0, 0);
+        // Shown over the town once it has loaded: the log names the damaged file.
+        PanelManager::instance().showMessage(kLevelRefusedNotice, kLevelRefusedNoticeMs, 0);
         return;
     }
     Log::writeLine("APP: GameManager: the town cannot be built, back to hero selection.");
+    townRefused_ = true;
     // The transition already shows the loading picture: the view goes back to the menus.
     if (ViewPort* v = view()) v->clearLevel();
     state = OutOfGame;

@@ -9,6 +9,7 @@
 
 #include "app/base/Singletons.h"
 #include "app/base/TilePoint.h"
+#include "app/ports/GameExit.h"
 #include "app/ports/GameStart.h"
 #include "app/services/ProgressTable.h"
 
@@ -16,7 +17,7 @@ class Player;
 class PlayLevel;
 class GameHost;
 
-class GameManager : public GameStart {
+class GameManager : public GameStart, public GameExit {
   public:
     enum State : std::int32_t { Loading = 1, Playing = 2, OutOfGame = 3, Paused = 5 };
     enum ExitAction : std::int32_t {
@@ -40,6 +41,7 @@ class GameManager : public GameStart {
     bool startNewHero(std::int32_t slot, std::int32_t classIndex, const std::string& name) override;
     bool startSavedHero(std::int32_t slot, std::int32_t classIndex) override;
     void requestFirstLevel() override;
+    bool takeTownRefusal() override;
 
     // Builds the level when this game has not built it yet, then begins loading it.
     void enterLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t moveKind,
@@ -54,7 +56,7 @@ class GameManager : public GameStart {
     void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
                       std::int32_t moveKind, std::uint32_t seed);
     // Sets an exit action to run after delayMs of logic time.
-    void requestExit(std::int32_t action, std::int32_t delayMs);
+    void requestExit(std::int32_t action, std::int32_t delayMs) override;
 
     PlayLevel* currentLevel() const { return current_; }
     PlayLevel* builtLevel(std::int32_t level) const;
@@ -96,4 +98,5 @@ class GameManager : public GameStart {
     std::unordered_map<std::int32_t, std::unique_ptr<PlayLevel>> levels_;
     Player& hero_;
     PlayLevel* current_ = nullptr;
+    bool townRefused_ = false;
 };

@@ -17,6 +17,7 @@
 #include "gfx/PictureLoaders.h"
 #include "gfx/RenderContext.h"
 #include "gfx/TextureChanges.h"
+#include "platform/WindowCopy.h"
 
 namespace {
 
@@ -495,6 +496,18 @@ void GameScreen::drawStillFrameWhole(const std::function<void()>& drawInterface)
     presentInterface();
 }
 
+TexelRect GameScreen::canvasRectInWindow(const TexelRect& r) const {
+    const float sx = geometry_.windowWidth / geometry_.canvasWidth;
+    const float sy = geometry_.windowHeight / geometry_.canvasHeight;
+    const TexelRect window{0, 0, static_cast<int>(geometry_.windowWidth),
+                           static_cast<int>(geometry_.windowHeight)};
+    const TexelRect scaled{static_cast<int>(std::floor(static_cast<float>(r.x0) * sx)) - 1,
+                           static_cast<int>(std::floor(static_cast<float>(r.y0) * sy)) - 1,
+                           static_cast<int>(std::ceil(static_cast<float>(r.x1) * sx)) + 1,
+                           static_cast<int>(std::ceil(static_cast<float>(r.y1) * sy)) + 1};
+    return scaled.intersect(window);
+}
+
 bool GameScreen::drawStillFrameInWindow(const std::function<void()>& drawInterface) {
     // The rehearsal in the state the pass starts in, through a scissor of no pixels. Nothing
     // is bound: the window may be a framebuffer of the SDL layer's own.
@@ -511,25 +524,54 @@ bool GameScreen::drawStillFrameInWindow(const std::function<void()>& drawInterfa
     glDisable(GL_SCISSOR_TEST);
 
     const std::uint64_t look = stillLook();
+    const bool copies = windowFramebuffer_ == 0 && platform::canCopyBackBuffer();
+    const int windowW = static_cast<int>(geometry_.windowWidth);
+    const int windowH = static_cast<int>(geometry_.windowHeight);
     if (stillKnown_ && look == stillLook_ && texturechanges::count() == stillTextures_) {
         DrawnArea changed;
-        changed.reset(static_cast<int>(geometry_.windowWidth),
-                      static_cast<int>(geometry_.windowHeight));
+        changed.reset(windowW, windowH);
         addChangedArea(stillRecords_, records, changed);
         if (changed.empty()) {
             endWorld();
+            return false;
+        }
+        if (copies) {
+            // The back buffer still holds the last still frame: only what changed is drawn
+            // again and shown, with no swap.
+            stillRecords_ = std::move(records);
+            std::vector<TexelRect> shown;
+            glEnable(GL_SCISSOR_TEST);
+            for (const TexelRect& r : changed.rects()) {
+                // The canvas is stretched over the window; the rectangle takes in the pixels
+                // that filtering reaches from it.
+                const TexelRect w = canvasRectInWindow(r);
+                shown.push_back(w);
+                glScissor(w.x0, windowH - w.y1, w.x1 - w.x0, w.y1 - w.y0);
+                drawnarea::clipTo(&r);
+                beginWorld();
+                drawInterface();
+                endWorld();
+                drawnarea::clipTo(nullptr);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            for (const TexelRect& w : shown) {
+                platform::copyBackBuffer(w.x0, windowH - w.y1, w.x1 - w.x0, w.y1 - w.y0);
+            }
             return false;
         }
     }
     stillRecords_ = std::move(records);
     stillLook_ = look;
     stillKnown_ = true;
-    // The back buffer holds nothing to build on after a swap: the pass is drawn whole.
+    // The back buffer holds nothing to build on after a swap: the pass is drawn whole. Shown by
+    // a copy in place of the swap, it stays for the next still frame to build on.
     beginWorld();
     drawInterface();
     endWorld();
     stillTextures_ = texturechanges::count();
-    return true;
+    if (!copies) return true;
+    platform::copyBackBuffer(0, 0, windowW, windowH);
+    return false;
 }
 
 bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
@@ -581,10 +623,16 @@ bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
     const bool whole = changed.rects().size() == 1 && changed.rects()[0].x0 == 0 &&
                        changed.rects()[0].y0 == 0 && changed.rects()[0].x1 == widthB &&
                        changed.rects()[0].y1 == heightB;
+    // The window's own back buffer, where it can be shown by a copy in place of a swap, keeps
+    // each still frame for the next to build on.
+    const bool copies = windowFramebuffer_ == 0 && platform::canCopyBackBuffer();
     if (whole) {
         drawStillFrameWhole(drawInterface);
         stillTextures_ = texturechanges::count();
-        return true;
+        if (!copies) return true;
+        platform::copyBackBuffer(0, 0, static_cast<int>(geometry_.windowWidth),
+                                 static_cast<int>(geometry_.windowHeight));
+        return false;
     }
 
     // Target B again inside the changed rectangles only; it keeps the rest from the last frame.
@@ -611,13 +659,18 @@ bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
     bindWindow();
     windowView();
 
-    // A window that keeps its pixels across the swap needs only the changed part presented;
-    // after a swap of a real back buffer the window holds nothing to build on.
-    if (windowFramebuffer_ != 0) redrawnWindow_ = windowRectsOf(changed.rects());
+    // A window that keeps its pixels across the swap, or a back buffer that kept the last still
+    // frame, needs only the changed part presented; after a swap of a real back buffer the
+    // window holds nothing to build on.
+    if (windowFramebuffer_ != 0 || copies) redrawnWindow_ = windowRectsOf(changed.rects());
     resetColor();
     presentWorld();
     presentInterface();
+    const int windowH = static_cast<int>(geometry_.windowHeight);
+    for (const TexelRect& w : copies ? redrawnWindow_ : std::vector<TexelRect>{}) {
+        platform::copyBackBuffer(w.x0, windowH - w.y1, w.x1 - w.x0, w.y1 - w.y0);
+    }
     redrawnWindow_.clear();
     stillTextures_ = texturechanges::count();
-    return true;
+    return !copies;
 }

@@ -55,9 +55,11 @@ class GameScreen {
     // such frame, and only that is drawn again into target B and, where the window keeps its
     // pixels across a buffer swap, onto the window. The pixels are those of the full passes.
     // Without targets a frame that changed is drawn whole in the single pass (beginWorld,
-    // drawInterface, endWorld). False when nothing changed: nothing was drawn, and the window
-    // still holds the last frame and needs no swap. drawInterface may run more than once: it
-    // must change no state.
+    // drawInterface, endWorld). Where the window's own back buffer can be shown by a copy
+    // (platform::canCopyBackBuffer), each frame is shown so and the back buffer keeps it: the
+    // next needs only its changed part drawn and copied, with or without targets. False when the
+    // window needs no swap: nothing changed and nothing was drawn, or the frame was copied.
+    // drawInterface may run more than once: it must change no state.
     bool drawStillFrame(const std::function<void()>& drawInterface);
     // The next still frame is drawn whole: a frame in between drew the world or the window.
     void forgetStillFrame() { stillKnown_ = false; }
@@ -105,7 +107,10 @@ class GameScreen {
     void windowView() const;
     // The window's viewport with the canvas projected onto it, for drawing without targets.
     void canvasInWindow() const;
-    // A still frame without targets: drawn whole in one pass into the window, or not at all.
+    // A rectangle of the canvas as the window pixels it covers when drawn without targets.
+    TexelRect canvasRectInWindow(const TexelRect& r) const;
+    // A still frame without targets: drawn whole in one pass into the window, its changed part
+    // over the last one where the back buffer is copied to the screen, or not at all.
     bool drawStillFrameInWindow(const std::function<void()>& drawInterface);
     void makeTarget(std::uint32_t framebuffer, std::uint32_t texture) const;
     void bindWindow() const;

@@ -14,6 +14,14 @@ bool TileCelData::load(FileData&& file) {
                                       " bytes.");
     frameTable_.resize(blocks + 1);
     for (std::uint32_t k = 0; k <= blocks; ++k) frameTable_[k] = word(4 * k);
+    // One refusal for the file, not one line for every block the tiles ask for later.
+    for (std::uint32_t k = 1; k <= blocks; ++k) {
+        if (frameTable_[k] < tableBytes || frameTable_[k] >= size_) {
+            return refuse("Tile CEL", "block " + std::to_string(k) + " starts at byte " +
+                                          std::to_string(frameTable_[k]) + ", outside the file's " +
+                                          std::to_string(size_) + " bytes.");
+        }
+    }
     frameCount_ = static_cast<std::uint16_t>(blocks);
     loaded_ = true;
     return true;

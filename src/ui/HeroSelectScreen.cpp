@@ -66,7 +66,10 @@ void HeroSelectScreen::onEnter() {
     waitForInput();
     selection_ = 0;
     firstVisible_ = 0;
+    damagedTold_.clear();
     showHeroList();
+    // The game that sent the player back says why.
+    if (game_.takeTownRefusal()) showMessage(kTownNotBuilt);
 }
 
 void HeroSelectScreen::onActivate() {
@@ -96,6 +99,11 @@ void HeroSelectScreen::showHeroList() {
                      [](const HeroSummary& a, const HeroSummary& b) { return a.name < b.name; });
     for (const HeroSummary& record : records_) labels_.push_back(record.name);
     labels_.push_back("NEW HERO");
+    // A hero left off the list is told of once, not at every return to the list.
+    const std::vector<int> damaged = slots_.damagedSlots();
+    if (damaged == damagedTold_) return;
+    damagedTold_ = damaged;
+    if (!damaged.empty()) showMessage(kDamagedHero);
 }
 
 void HeroSelectScreen::showClassPage() {
@@ -277,7 +285,8 @@ void HeroSelectScreen::activateDeleteConfirmation(std::int32_t index) {
 }
 
 void HeroSelectScreen::activateMessage(std::int32_t index) {
-    if (messageKind_ == kDeleteFailed || messageKind_ == kNoFreeSlot) {
+    if (messageKind_ == kDeleteFailed || messageKind_ == kNoFreeSlot ||
+        messageKind_ == kDamagedHero || messageKind_ == kTownNotBuilt) {
         select();
         showHeroList();
     } else if (index == 0) {

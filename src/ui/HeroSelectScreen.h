@@ -130,6 +130,8 @@ class HeroSelectScreen : public MenuScreen {
     HeroSummary chosen_;
     std::int32_t workingSlot_ = -1;
     std::int32_t messageKind_ = 0;
+    // The damaged slots the player was last told of.
+    std::vector<int> damagedTold_;
     std::int32_t chosenDifficulty_ = 0;
     SheetAnimation logo_;
     SheetAnimation focus_;

@@ -28,6 +28,12 @@ const Message kMessages[] = {
     {"FAILED TO CREATE HERO",
      {"CANNOT CREATE MORE CHARACTERS BECAUSE", "ALL SLOTS ARE TAKEN. DELETE ONE OF YOUR",
       "HEROES AND TRY AGAIN."}},
+    {"DAMAGED HERO FILE",
+     {"A SAVED HERO CANNOT BE READ AND IS", "NOT LISTED. ITS FILE IS KEPT AS IT IS;",
+      "THE LOG FILE NAMES IT."}},
+    {"FAILED TO ENTER THE TOWN",
+     {"THE TOWN CANNOT BE BUILT: ITS GAME", "DATA IS DAMAGED OR MISSING. THE LOG",
+      "FILE NAMES THE FILE."}},
 };
 
 }  // namespace
@@ -81,7 +87,7 @@ const char* difficultyName(std::int32_t difficulty) {
 }
 
 const Message& message(std::int32_t kind) {
-    const bool known = kind >= 1 && kind <= kNoFreeSlot;
+    const bool known = kind >= 1 && kind <= kTownNotBuilt;
     return kMessages[known ? kind : 0];
 }
 

@@ -49,7 +49,11 @@ struct Message {
 };
 constexpr std::int32_t kDeleteFailed = 4;
 constexpr std::int32_t kNoFreeSlot = 5;
-// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 and 5 above.
+// A saved hero's file does not read and the hero is left off the list.
+constexpr std::int32_t kDamagedHero = 6;
+// The last game's town could not be built from the data.
+constexpr std::int32_t kTownNotBuilt = 7;
+// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 7 above.
 const Message& message(std::int32_t kind);
 
 }  // namespace heroselect

@@ -11,6 +11,9 @@ class SaveManagerSlots : public HeroSlots {
     std::vector<HeroSummary> presentSlots() const override {
         return SaveManager::instance().presentSlots();
     }
+    std::vector<int> damagedSlots() const override {
+        return SaveManager::instance().damagedSlots();
+    }
     bool deleteSlot(int slot) override { return SaveManager::instance().deleteSlot(slot); }
 };
 

@@ -12,6 +12,8 @@ class HeroSlots {
     virtual int scanSlots() = 0;
     // The present slots of the last scan, in slot order.
     virtual std::vector<HeroSummary> presentSlots() const = 0;
+    // The slots of the last scan whose file is there but does not read as a hero.
+    virtual std::vector<int> damagedSlots() const { return {}; }
     // Removes the slot's character file; false when it is absent or cannot be removed.
     virtual bool deleteSlot(int slot) = 0;
 };

@@ -2,6 +2,7 @@
 #include "world/LevelDataFiles.h"
 
 #include "app/base/LoaderError.h"
+#include "app/base/Log.h"
 #include "app/base/ResourceLoaders.h"
 
 namespace leveldata {
@@ -12,11 +13,23 @@ const char* const kStems[kDungeonTypeCount] = {
     "levels\\l4data\\l4",     "Nlevels\\L5Data\\l5", "Nlevels\\L6Data\\l6",
 };
 
-std::unique_ptr<DataBuffer> loadTable(int dungeonType, const char* extension, ResourceKind kind) {
+// A TIL holds whole tiles of four piece numbers, or it is damaged.
+constexpr std::size_t kTileBytes = 8;
+
+// recordBytes: the size of the table's records, checked when above 1.
+std::unique_ptr<DataBuffer> loadTable(int dungeonType, const char* extension, ResourceKind kind,
+                                      std::size_t recordBytes = 1) {
     const std::string path = tablePath(dungeonType, extension);
     std::unique_ptr<DataBuffer> table;
     loadResourceFile(path, 0, kind, table);
     if (!table) raiseCannotRead(resourceKindWord(kind), path);
+    if (recordBytes > 1 && (table->size() == 0 || table->size() % recordBytes != 0)) {
+        // A cut table would read as tiles of nothing: the level is refused instead.
+        Log::writeLine("WORLD: Level table " + path +
+                       " is damaged: " + std::to_string(table->size()) +
+                       " bytes, not whole records of " + std::to_string(recordBytes) + ".");
+        raiseCannotRead(resourceKindWord(kind), path);
+    }
     return table;
 }
 
@@ -28,7 +41,7 @@ std::string tablePath(int dungeonType, const char* extension) {
 }
 
 std::unique_ptr<DataBuffer> loadLevelTileTable(int dungeonType) {
-    return loadTable(dungeonType, ".til", ResourceKind::LevelTil);
+    return loadTable(dungeonType, ".til", ResourceKind::LevelTil, kTileBytes);
 }
 
 std::unique_ptr<DataBuffer> loadLevelSolidTable(int dungeonType) {

@@ -11,6 +11,8 @@
 #include "items/LootManager.h"
 #include "items/RecordItem.h"
 #include "hero/ShopManager.h"
+#include "ui/MessagePanel.h"
+#include "ui/PanelManager.h"
 #include "support/GridTables.h"
 #include "ui/Console.h"
 #include "world/Level.h"
@@ -192,6 +194,13 @@ TEST_F(GameManagerTest, LevelThatCannotBeBuiltSendsTheHeroToTown) {
     EXPECT_EQ(game->builtLevel(5), nullptr);
     EXPECT_THAT(logLines("APP: GameManager"),
                 ElementsAre("APP: GameManager: level 5 cannot be built, returning to town."));
+    // The player is told why, over the town.
+    auto* notice = dynamic_cast<MessagePanel*>(
+        PanelManager::instance().panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_FALSE(notice->lines().empty());
+    EXPECT_EQ(notice->lines()[0].rfind("THE LEVEL CANNOT BE ENTERED", 0), 0u);
+    EXPECT_FALSE(game->takeTownRefusal()) << "the town itself was entered";
 }
 
 TEST_F(GameManagerTest, TownThatCannotBeBuiltReturnsToTheHeroSelection) {
@@ -206,6 +215,9 @@ TEST_F(GameManagerTest, TownThatCannotBeBuiltReturnsToTheHeroSelection) {
     EXPECT_THAT(factory.journal, Contains("view clearLevel")) << "the loading picture goes";
     EXPECT_THAT(logLines("APP: GameManager"),
                 ElementsAre("APP: GameManager: the town cannot be built, back to hero selection."));
+    // The hero selection asks once why the game ended.
+    EXPECT_TRUE(game->takeTownRefusal());
+    EXPECT_FALSE(game->takeTownRefusal());
 }
 
 TEST_F(GameManagerTest, ExitToHeroSelectionSavesAndLeavesTheGame) {

@@ -100,7 +100,7 @@ TEST(ImageDataDamageTest, DamagedTablesAndFirstFramesAreRefused) {
              std::fill(b.begin(), b.end(), 0);
              return b;
          }},
-        {"frame offset past the end", kFramed,
+        {"frame offset past the end", kAll,
          [](Bytes b) {
              putWord(b, 4, static_cast<std::uint32_t>(b.size() + 1));
              return b;
@@ -249,14 +249,15 @@ TEST(ImageDataDamageTest, TileBlocksCutShortStopAtTheFilesEnd) {
         EXPECT_FALSE(data.decodeFrame(tileblocks::reference(1, type), buffer))
             << static_cast<int>(type);
     }
-    // A block offset past the end, and run blocks whose runs never fill the block.
+    // Run blocks whose runs never fill the block, and a block offset past the end.
     Bytes file = encoders::encodeTileCel({Bytes(40, 0)});
     TileCelData data;
     ASSERT_TRUE(data.load(fileOf(file)));
     DecodeBuffer buffer(32, 32);
     EXPECT_FALSE(data.decodeFrame(tileblocks::reference(1, TileBlockType::BlockRuns), buffer));
+    // A block offset past the end refuses the whole file at once.
     putWord(file, 4, 100000);
-    ASSERT_TRUE(data.load(fileOf(file)));
+    EXPECT_FALSE(data.load(fileOf(file)));
     EXPECT_FALSE(data.decodeFrame(1, buffer));
 }
 

@@ -15,6 +15,7 @@
 #include "gfx/Image.h"
 #include "gfx/NamedColors.h"
 #include "gfx/TextureUpload.h"
+#include "platform/WindowCopy.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -169,6 +170,13 @@ std::vector<Step> menuSteps() {
 
 class StillFrameGlTest : public ::testing::TestWithParam<WindowKind> {
   protected:
+    // A frame that drew is shown by a swap, unless the window's own back buffer is shown by a
+    // copy, which keeps it for the next frame; a translucent tint is always drawn whole and
+    // swapped.
+    static bool swapped(const GameScreen& screen, bool drawn, bool translucent = false) {
+        const bool copied = screen.windowFramebuffer() == 0 && platform::canCopyBackBuffer();
+        return drawn && (translucent || !copied);
+    }
     void TearDown() override {
         drawnarea::record(nullptr);
         drawnarea::rehearseInto(nullptr);
@@ -194,7 +202,7 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
                 continue;
             }
             const bool drawn = screen.drawStillFrame([&] { drawMenu(step.state, *picture.image); });
-            EXPECT_EQ(drawn, step.drawn) << step.state.what;
+            EXPECT_EQ(drawn, swapped(screen, step.drawn)) << step.state.what;
             shown[full].push_back(testsupport::windowPixels(w, h));
         }
     }
@@ -217,14 +225,14 @@ TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
     for (int full = 0; full < 2; ++full) {
         Picture picture = makePicture(0);
         GameScreen screen(w, h, false, ScreenContext::None);
-        auto frame = [&](bool drawnExpected, const char* what) {
+        auto frame = [&](bool drawnExpected, const char* what, bool translucent = false) {
             if (full == 1) {
                 fullFrame(screen, still, *picture.image);
                 shown[full].push_back(testsupport::windowPixels(w, h));
                 return;
             }
             EXPECT_EQ(screen.drawStillFrame([&] { drawMenu(still, *picture.image); }),
-                      drawnExpected)
+                      swapped(screen, drawnExpected, translucent))
                 << what;
             shown[full].push_back(testsupport::windowPixels(w, h));
         };
@@ -240,8 +248,8 @@ TEST_P(StillFrameGlTest, FadesAndTranslucentTintsDrawEveryFrameAsFullPassesDo) {
         frame(false, "still after the fade");
         screen.setOwnTint(Color{1.0f, 0.6f, 0.8f, 0.5f});
         screen.setTintMode(kTintOwnColour);
-        frame(true, "translucent tint");
-        frame(true, "translucent tint again");
+        frame(true, "translucent tint", true);
+        frame(true, "translucent tint again", true);
         screen.setOwnTint(Color{0.5f, 1.0f, 0.7f, 1.0f});
         frame(true, "an opaque tint");
         frame(false, "the opaque tint, still");
@@ -276,7 +284,7 @@ TEST_P(StillFrameGlTest, WithoutTargetsAFrameIsTheSinglePassOrNothing) {
             } else {
                 const bool drawn =
                     screen.drawStillFrame([&] { drawMenu(step.state, *picture.image); });
-                EXPECT_EQ(drawn, step.drawn) << step.state.what;
+                EXPECT_EQ(drawn, swapped(screen, step.drawn)) << step.state.what;
             }
             shown[full].push_back(testsupport::windowPixels(w, h));
         }

@@ -1,9 +1,28 @@
-// The game menu's video page: its cycles, and applying a mode that the next start reads back.
+// The game menu: its pages, keys, pointer and sliders against a recording game, and applying a
+// video mode that the next start reads back.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "GameMenuHostDouble.h"
 #include "app/ContainerFixture.h"
 #include "app/services/Settings.h"
+#include "gfx/Font.h"
 #include "panels/GameMenuPanel.h"
 
 namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr int kUp = 150;
+constexpr int kDown = 151;
+constexpr int kLeft = 152;
+constexpr int kRight = 153;
+constexpr int kMoveSound = 65;
+constexpr int kSelectSound = 66;
+
+using Calls = std::vector<std::string>;
 
 TEST(GameMenuCyclesTest, FrameRateAndModeWrap) {
     EXPECT_EQ(GameMenuPanel::nextFrameRate(30), 31);
@@ -13,9 +32,320 @@ TEST(GameMenuCyclesTest, FrameRateAndModeWrap) {
     EXPECT_EQ(GameMenuPanel::nextModeIndex(1, 2), 0);
 }
 
-using GameMenuPanelTest = ContainerFixture;
+class GameMenuTest : public ::testing::Test {
+  protected:
+    GameMenuTest() {
+        auto made = std::make_unique<GameMenuHostDouble>();
+        game = made.get();
+        menu = std::make_unique<GameMenuPanel>(std::move(made));
+        menu->setPosition(80, 60);
+    }
 
-TEST_F(GameMenuPanelTest, AppliedVideoOptionsAreWhatTheNextStartReads) {
+    bool press(int key) { return menu->onKeyDown(KeyEvent{key}); }
+    void keys(std::initializer_list<int> list) {
+        for (int key : list) press(key);
+    }
+    MouseEvent at(int x, int y, int button = 1) const {
+        MouseEvent event;
+        event.button = button;
+        event.x = x;
+        event.y = y;
+        return event;
+    }
+    // A press in the middle of an entry's label, left of any slider track.
+    bool clickEntry(int entry) {
+        const Rect row = menu->entryRect(menu->page(), entry);
+        return menu->onMouseDown(at(row.x + 4, row.y + row.height / 2));
+    }
+    // A press on slider track `entry` at the step `value`.
+    bool clickSlider(int entry, int value) {
+        const Rect track = GameMenuPanel::sliderRect(entry);
+        return menu->onMouseDown(
+            at(track.x + value * GameMenuPanel::sliderStep() + 1, track.y + 8));
+    }
+    // From the first page to the page by a press on its entry there.
+    void openPage(int page) {
+        ASSERT_EQ(menu->page(), GameMenuPanel::kMainPage);
+        clickEntry(page);
+        ASSERT_EQ(menu->page(), page);
+        game->calls.clear();
+        game->sounds.clear();
+    }
+
+    GameMenuHostDouble* game = nullptr;
+    std::unique_ptr<GameMenuPanel> menu;
+};
+
+TEST_F(GameMenuTest, TheCursorSkipsRestartInTownWhileTheHeroLives) {
+    struct Case {
+        bool dead;
+        std::vector<int> keys;
+        int entry;
+    } cases[] = {
+        {false, {kDown, kDown, kDown}, GameMenuPanel::kNewGame},
+        {false, {kDown, kDown, kDown, kUp}, GameMenuPanel::kVideoOptions},
+        {false, {kUp}, GameMenuPanel::kExitGame},
+        {true, {kDown, kDown, kDown}, GameMenuPanel::kRestartInTown},
+        {true, {kUp, kUp, kUp}, GameMenuPanel::kRestartInTown},
+    };
+    for (const Case& c : cases) {
+        menu->onClose();
+        game->dead = c.dead;
+        menu->update(16);
+        game->sounds.clear();
+        for (int key : c.keys) EXPECT_TRUE(press(key));
+        EXPECT_EQ(menu->entry(), c.entry) << "dead " << c.dead;
+        EXPECT_EQ(menu->enabled(GameMenuPanel::kMainPage, GameMenuPanel::kRestartInTown), c.dead);
+        EXPECT_EQ(game->sounds, std::vector<int>(c.keys.size(), kMoveSound));
+    }
+}
+
+TEST_F(GameMenuTest, MainEntriesActByEnterAndByClick) {
+    struct Case {
+        int entry;
+        int page;
+        Calls calls;
+    } cases[] = {
+        {GameMenuPanel::kResume, GameMenuPanel::kMainPage, {"close menu"}},
+        {GameMenuPanel::kSoundOptions, GameMenuPanel::kSoundPage, {}},
+        {GameMenuPanel::kVideoOptions, GameMenuPanel::kVideoPage, {}},
+        {GameMenuPanel::kRestartInTown,
+         GameMenuPanel::kMainPage,
+         {"close all", "fade", "exit 3 1000"}},
+        {GameMenuPanel::kNewGame, GameMenuPanel::kMainPage, {"fade", "exit 0 1000"}},
+        {GameMenuPanel::kExitGame, GameMenuPanel::kMainPage, {"fade", "exit 2 1000"}},
+    };
+    game->dead = true;
+    for (bool byClick : {false, true}) {
+        for (const Case& c : cases) {
+            menu->onClose();
+            menu->update(16);
+            game->calls.clear();
+            game->sounds.clear();
+            if (byClick) {
+                EXPECT_TRUE(clickEntry(c.entry));
+            } else {
+                for (int i = 0; i < c.entry; ++i) press(kDown);
+                game->sounds.clear();
+                EXPECT_TRUE(press(kEnter));
+            }
+            EXPECT_EQ(menu->page(), c.page) << c.entry << (byClick ? " clicked" : " entered");
+            EXPECT_EQ(game->calls, c.calls) << c.entry << (byClick ? " clicked" : " entered");
+            EXPECT_EQ(game->sounds, std::vector<int>{kSelectSound});
+        }
+    }
+}
+
+TEST_F(GameMenuTest, RestartInTownIsDeadWhileTheHeroLives) {
+    menu->update(16);
+    EXPECT_TRUE(clickEntry(GameMenuPanel::kRestartInTown));  // the press is taken all the same
+    // The hero got up while the cursor stood on it.
+    game->dead = true;
+    menu->update(16);
+    for (int i = 0; i < GameMenuPanel::kRestartInTown; ++i) menu->onMouseWheel(at(0, 0, 4));
+    game->dead = false;
+    menu->update(16);
+    EXPECT_EQ(menu->entry(), GameMenuPanel::kRestartInTown);
+    press(kEnter);
+    EXPECT_TRUE(game->calls.empty());
+    EXPECT_TRUE(menu->onMouseDown(at(5, 5)));  // nothing there, still the menu's
+}
+
+TEST_F(GameMenuTest, OpeningPausesAndClosingResumesOnTheFirstPage) {
+    menu->onOpen();
+    EXPECT_TRUE(game->paused);
+    openPage(GameMenuPanel::kSoundPage);
+    press(kDown);
+    EXPECT_EQ(menu->entry(), GameMenuPanel::kMusic);
+    EXPECT_TRUE(press(kEscape));  // the sound page's ESC leads back, the menu stays
+    EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
+    EXPECT_TRUE(game->calls.empty());
+    EXPECT_TRUE(press(kEscape));
+    EXPECT_EQ(game->calls, Calls{"close menu"});
+
+    openPage(GameMenuPanel::kVideoPage);
+    menu->onClose();
+    EXPECT_FALSE(game->paused);
+    EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
+    EXPECT_EQ(menu->entry(), 0);
+    openPage(GameMenuPanel::kSoundPage);
+    EXPECT_EQ(menu->entry(), 0) << "every page's cursor starts over";
+}
+
+TEST_F(GameMenuTest, OtherKeysAreLeftToTheGame) {
+    for (int page :
+         {GameMenuPanel::kMainPage, GameMenuPanel::kSoundPage, GameMenuPanel::kVideoPage}) {
+        menu->onClose();
+        if (page != GameMenuPanel::kMainPage) openPage(page);
+        EXPECT_FALSE(press('a')) << page;
+        EXPECT_FALSE(press(' ')) << page;
+    }
+}
+
+TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
+    openPage(GameMenuPanel::kSoundPage);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 10);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 0);
+    keys({kRight, kDown, kLeft, kDown, kLeft, kRight});
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 9);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 1);
+    // Only changes reach the mixer.
+    EXPECT_EQ(game->calls, (Calls{"volume 1 9", "volume 2 1"}));
+
+    // LEFT and RIGHT on PREVIOUS MENU are taken and change nothing; Enter there leads back.
+    keys({kDown, kLeft});
+    EXPECT_EQ(game->calls.size(), 2u);
+    game->sounds.clear();
+    press(kEnter);
+    EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
+    EXPECT_EQ(game->sounds, std::vector<int>{kSelectSound});
+}
+
+TEST_F(GameMenuTest, WithoutSoundEveryVolumeShowsAndStaysZero) {
+    game->mixerOn = false;
+    openPage(GameMenuPanel::kSoundPage);
+    for (int entry : {GameMenuPanel::kGlobal, GameMenuPanel::kMusic, GameMenuPanel::kSound}) {
+        EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, entry), 0);
+    }
+    keys({kRight, kRight});
+    clickSlider(GameMenuPanel::kMusic, 12);
+    menu->onMouseMove(at(1000, 0));
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 0);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 0);
+    EXPECT_TRUE(game->calls.empty());
+}
+
+TEST_F(GameMenuTest, ADraggedSliderFollowsThePointerAndStopsAtItsEnds) {
+    openPage(GameMenuPanel::kSoundPage);
+    const Rect track = GameMenuPanel::sliderRect(GameMenuPanel::kMusic);
+    EXPECT_TRUE(clickSlider(GameMenuPanel::kMusic, 5));
+    EXPECT_EQ(menu->entry(), GameMenuPanel::kMusic);
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 5);
+    EXPECT_EQ(game->sounds, std::vector<int>{kMoveSound});
+    menu->onMouseMove(at(track.x - 200, 0));
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 0);
+    menu->onMouseMove(at(track.x + 2000, 0));
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 19);
+    EXPECT_TRUE(menu->onMouseUp());
+    EXPECT_FALSE(menu->onMouseUp()) << "a release is taken only after a drag";
+    menu->onMouseMove(at(track.x, 0));
+    EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 19);
+    EXPECT_EQ(game->calls, (Calls{"volume 1 5", "volume 1 0", "volume 1 19"}));
+
+    // A press beside the tracks on PREVIOUS MENU leads back.
+    EXPECT_TRUE(clickEntry(GameMenuPanel::kSoundBack));
+    EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
+}
+
+TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
+    struct Case {
+        int fps;
+        int key;
+        int expected;
+    } rates[] = {
+        {60, kEnter, 30}, {60, kRight, 30}, {30, kLeft, 60}, {45, kRight, 46}, {45, kLeft, 44}};
+    for (const Case& c : rates) {
+        game->fps = c.fps;
+        menu->onClose();
+        openPage(GameMenuPanel::kVideoPage);
+        keys({kDown, kDown});
+        EXPECT_TRUE(press(c.key));
+        EXPECT_EQ(menu->chosenFrameRate(), c.expected) << c.fps << " key " << c.key;
+        EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFrameRate),
+                  "FRAMES PER SECOND: " + std::to_string(c.expected));
+    }
+
+    struct ModeCase {
+        int modes;
+        int index;
+        int key;
+        int expected;
+    } modes[] = {{2, 1, kEnter, 0}, {2, 0, kRight, 1}, {3, 0, kLeft, 2},
+                 {3, 2, kRight, 0}, {1, 0, kEnter, 0}, {1, 0, kLeft, 0}};
+    for (const ModeCase& c : modes) {
+        game->modes = {{1024, 768, 32, true}, {800, 600, 32, false}, {640, 480, 32, false}};
+        game->modes.resize(std::size_t(c.modes));
+        game->modeIndex = c.index;
+        menu->onClose();
+        openPage(GameMenuPanel::kVideoPage);
+        keys({kDown, kDown, kDown});
+        EXPECT_TRUE(press(c.key));
+        EXPECT_EQ(menu->chosenModeIndex(), c.expected) << c.modes << " modes, key " << c.key;
+    }
+}
+
+TEST_F(GameMenuTest, TheResolutionShowsTheChosenMode) {
+    struct Case {
+        int index;
+        const char* label;
+    } cases[] = {{0, "RESOLUTION: SCALED MODE"},
+                 {1, "RESOLUTION: 800 X 600"},
+                 {2, "RESOLUTION: ERROR"},
+                 {-1, "RESOLUTION: ERROR"}};
+    for (const Case& c : cases) {
+        game->modeIndex = c.index;
+        menu->onClose();
+        openPage(GameMenuPanel::kVideoPage);
+        EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kResolution), c.label);
+    }
+}
+
+TEST_F(GameMenuTest, VideoChoicesApplyOnlyWithAcceptChanges) {
+    openPage(GameMenuPanel::kVideoPage);
+    // Gamma and zoom take effect at once.
+    keys({kRight, kDown, kLeft});
+    EXPECT_EQ(game->calls, (Calls{"gamma 11", "zoom 12"}));
+    game->calls.clear();
+    keys({kDown, kRight, kDown, kRight, kDown, kEnter});
+    EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFullScreen),
+              "FULLSCREEN MODE: ON");
+    EXPECT_TRUE(game->calls.empty());
+    press(kEscape);  // nothing applied
+    EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
+    EXPECT_TRUE(game->calls.empty());
+
+    openPage(GameMenuPanel::kVideoPage);
+    EXPECT_FALSE(menu->chosenFullScreen()) << "the page starts from the window's settings";
+    EXPECT_EQ(menu->entry(), GameMenuPanel::kFullScreen) << "the page's cursor stays";
+    press(kEnter);
+    EXPECT_TRUE(clickEntry(GameMenuPanel::kAccept));
+    EXPECT_EQ(game->calls, Calls{"video 1 full 60"});
+    EXPECT_EQ(menu->page(), GameMenuPanel::kVideoPage);
+    EXPECT_TRUE(clickEntry(GameMenuPanel::kVideoBack));
+    EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
+}
+
+TEST_F(GameMenuTest, TheWheelMovesTheCursorOfThePage) {
+    EXPECT_TRUE(menu->onMouseWheel(at(0, 0, 4)));
+    EXPECT_EQ(menu->entry(), GameMenuPanel::kSoundOptions);
+    EXPECT_TRUE(menu->onMouseWheel(at(0, 0, 3)));
+    EXPECT_TRUE(menu->onMouseWheel(at(0, 0, 3)));
+    EXPECT_EQ(menu->entry(), GameMenuPanel::kExitGame);
+    EXPECT_FALSE(menu->onMouseWheel(at(0, 0, 1)));
+    EXPECT_EQ(game->sounds, (std::vector<int>{kMoveSound, kMoveSound, kMoveSound}));
+}
+
+TEST_F(GameMenuTest, EntriesStandInTheirRows) {
+    const Rect resume = menu->entryRect(GameMenuPanel::kMainPage, GameMenuPanel::kResume);
+    EXPECT_EQ(resume.y, 60);
+    EXPECT_EQ(resume.height, 45);
+    EXPECT_NEAR(resume.x + resume.width / 2, 320, 1);
+    const Rect exit = menu->entryRect(GameMenuPanel::kMainPage, GameMenuPanel::kExitGame);
+    EXPECT_EQ(exit.y, 60 + 45 * 5);
+    const Rect global = menu->entryRect(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal);
+    EXPECT_EQ(global.width, Font::textWidth("GLOBAL", 2) + 310);
+    const Rect track = GameMenuPanel::sliderRect(2);
+    EXPECT_EQ(track.x, 270);
+    EXPECT_EQ(track.y, 150);
+    EXPECT_EQ(track.width, 287);
+    EXPECT_EQ(track.height, 32);
+}
+
+using GameMenuVideoTest = ContainerFixture;
+
+TEST_F(GameMenuVideoTest, AppliedVideoOptionsAreWhatTheNextStartReads) {
     startAtTitle();  // modes: 1024x768 desktop, 800x600
     ASSERT_TRUE(GameMenuPanel::applyVideo(*container, 1, true, 45));
     EXPECT_EQ(window.changes, std::vector<std::string>{"800x600 full"});

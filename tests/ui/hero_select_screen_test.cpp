@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/services/SaveManager.h"
 #include "app/base/KeyCodes.h"
+#include "app/services/SaveManager.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
 #include "ui/HeroSelectScreen.h"
@@ -52,6 +53,7 @@ class SlotsDouble : public HeroSlots {
                   [](const HeroSummary& a, const HeroSummary& b) { return a.slot < b.slot; });
         return present;
     }
+    std::vector<int> damagedSlots() const override { return damaged; }
     bool deleteSlot(int slot) override {
         deleted.push_back(slot);
         if (deleteFails) return false;
@@ -63,6 +65,7 @@ class SlotsDouble : public HeroSlots {
 
     std::vector<HeroSummary> heroes;
     std::vector<int> deleted;
+    std::vector<int> damaged;
     bool deleteFails = false;
     int scans = 0;
 };
@@ -199,6 +202,51 @@ TEST_F(HeroSelectTest, DeleteConfirmationEnterActsOnTheHighlightedAnswerAndEscap
     EXPECT_THAT(slots.deleted, ElementsAre(11));
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
+}
+
+TEST_F(HeroSelectTest, ADamagedHeroFileIsToldOnceThenTheListShows) {
+    slots.heroes = {hero("ABEL", 4)};
+    slots.damaged = {2};
+    open();
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
+    EXPECT_STREQ(heroselect::message(heroselect::kDamagedHero).title, "DAMAGED HERO FILE");
+    key(kEnter);  // OK
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
+    // Back from another page the list shows at once; a newly damaged file is told again.
+    key(kEnter);
+    screen->activate(0, 1, false);  // CANCEL on the difficulty page
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    slots.damaged = {2, 9};
+    screen->showHeroList();
+    EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+}
+
+// A game whose last town could not be built.
+struct RefusedGame : GameStart {
+    void reset() override {}
+    void chooseDifficulty(std::int32_t) override {}
+    bool startNewHero(std::int32_t, std::int32_t, const std::string&) override { return true; }
+    bool startSavedHero(std::int32_t, std::int32_t) override { return true; }
+    void requestFirstLevel() override {}
+    bool takeTownRefusal() override { return std::exchange(refused, false); }
+    bool refused = true;
+};
+
+TEST_F(HeroSelectTest, ATownThatCouldNotBeBuiltIsToldOnTheWayBack) {
+    RefusedGame game;
+    if (!ResourceManager::instance().existingUiArtCache()) installMenuPictures();
+    screen = std::make_unique<HeroSelectScreen>(80, 60, MenuController::instance(), game, &slots);
+    screen->onEnter();
+    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kTownNotBuilt);
+    screen->update(250);
+    key(kEnter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    screen->onEnter();
+    EXPECT_EQ(screen->page(), Page::kHeroList) << "told once";
 }
 
 TEST_F(HeroSelectTest, FailedDeleteShowsMessageFourThenTheListAsItIs) {

@@ -1,8 +1,12 @@
 // The level tables read fresh from the archives, and their lookups past the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/base/Errors.h"
 #include "support/GfxArchive.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "world/LevelDataFiles.h"
 
 namespace {
@@ -11,6 +15,22 @@ TEST(LevelDataFilesTest, PathsByDungeonType) {
     EXPECT_EQ(leveldata::tablePath(0, ".til"), "levels\\towndata\\town.til");
     EXPECT_EQ(leveldata::tablePath(1, ".amp"), "levels\\l1data\\l1.amp");
     EXPECT_EQ(leveldata::tablePath(6, ".sol"), "Nlevels\\L6Data\\l6.sol");
+}
+
+TEST(LevelDataFilesTest, ATileTableOfPartTilesIsRefusedWithOneLine) {
+    for (const std::string til : {std::string("\x01\x00\x02", 3), std::string(12, '\x01')}) {
+        testsupport::TempDir dir;
+        testsupport::LogCapture log;
+        testsupport::GfxArchive archive({{"levels\\l2data\\l2.til", til}}, false);
+        EXPECT_THROW(leveldata::loadLevelTileTable(2), fileerror::fileError) << til.size();
+        const std::string text = log.text();
+        EXPECT_NE(text.find("levels\\l2data\\l2.til is damaged: " + std::to_string(til.size()) +
+                            " bytes"),
+                  std::string::npos)
+            << text;
+        // The log's start line, then the refusal.
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    }
 }
 
 TEST(LevelDataFilesTest, TablesAreReadAndLookedUpSafely) {

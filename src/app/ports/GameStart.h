@@ -18,4 +18,6 @@ class GameStart {
     virtual bool startSavedHero(std::int32_t slot, std::int32_t classIndex) = 0;
     // The town, entered as a new game enters it, on the next update out of game.
     virtual void requestFirstLevel() = 0;
+    // Whether the last game ended because its town could not be built; answered once.
+    virtual bool takeTownRefusal() { return false; }
 };

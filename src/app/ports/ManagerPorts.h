@@ -45,8 +45,9 @@ class ScreenPort {
     virtual void beginInterface() = 0;
     virtual void endInterface() = 0;
     virtual void presentInterface() = 0;
-    // A frame of the interface alone over a world with nothing drawn; false when the screen
-    // found it the same as the last such frame and drew nothing (the window needs no swap).
+    // A frame of the interface alone over a world with nothing drawn; false when the window
+    // needs no swap: the screen found it the same as the last such frame and drew nothing, or
+    // showed it by copying its back buffer, which then keeps it for the next to build on.
     virtual bool drawStillFrame(const std::function<void()>& drawInterface) = 0;
     // The next still frame is drawn whole.
     virtual void forgetStillFrame() {}

@@ -400,14 +400,26 @@ int SaveManager::scanSlots() {
     finishInterruptedSave();
     removeSaveLeftovers();
     int count = 0;
+    damaged_.clear();
+    // A file that is there but holds no hero is left off the list and left as it is.
+    auto damaged = [&](int slot, const char* why) {
+        logLine("LOAD: " + savePath(slot) + " is damaged (" + why + "): the hero is not listed.");
+        damaged_.push_back(slot);
+    };
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = HeroSummary{};
         if (!slotFileExists(slot)) continue;
         // Cleared first: a short image must not show the previous slot's bytes.
         character_.clear();
-        if (!character_.loadFile(savePath(slot))) continue;
+        if (!character_.loadFile(savePath(slot))) {
+            damaged(slot, "it does not unpack");
+            continue;
+        }
         HeroSummary summary = readHeader();
-        if (!CharacterRecord::classAndLevelInRange(summary.heroClass, summary.level)) continue;
+        if (!CharacterRecord::classAndLevelInRange(summary.heroClass, summary.level)) {
+            damaged(slot, "no class and level of a hero");
+            continue;
+        }
         summary.slot = slot;
         summary.present = true;
         slots_[slot] = summary;

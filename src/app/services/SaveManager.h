@@ -47,6 +47,8 @@ class SaveManager : public HeroSaver {
     // Reads the header of every slot's file; lists a slot only with its class and level in range.
     int scanSlots();
     std::vector<HeroSummary> presentSlots() const;
+    // The slots of the last scan whose file is there but does not read as a hero (logged).
+    const std::vector<int>& damagedSlots() const { return damaged_; }
     bool selectSlot(int slot);
     // Takes a free slot for the hero (never one whose file exists) and selects it.
     bool claimSlot(int slot);
@@ -96,6 +98,7 @@ class SaveManager : public HeroSaver {
     ByteBuffer stash_;
     ByteBuffer settings_;
     std::array<HeroSummary, kSlotCount> slots_{};
+    std::vector<int> damaged_;
     std::string characterFile_;
     std::string stashFile_;
     int currentSlot_ = -1;

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
 #include "app/base/Log.h"
+#include "app/base/SaveLayout.h"
 #include "app/services/SaveManager.h"
 #include "support/TempDir.h"
 
@@ -189,6 +192,36 @@ TEST_F(SaveManagerTest, SavingBeforeAnySlotIsSelectedWritesTheFallbackFiles) {
     EXPECT_FALSE(fileExists(hostSlot(0)));
     EXPECT_FALSE(fileExists(hostStash()));
     EXPECT_EQ(manager.scanSlots(), 0);
+}
+
+TEST_F(SaveManagerTest, DamagedHeroFilesAreLoggedLeftOffTheListAndKept) {
+    saveHeroInSlot(2, 7);
+    saveHeroInSlot(5, 8, "BRAM");
+    saveHeroInSlot(7, 9, "CORIN");
+    writeFile(hostSlot(5), "not a hero");  // does not unpack
+    ByteBuffer empty(savelayout::kCharacterFileSize, true);
+    ASSERT_TRUE(empty.saveFile("Data\\player_save\\save7.chr"));  // level 0: no hero
+    const std::string five = readFile(hostSlot(5));
+    const std::string seven = readFile(hostSlot(7));
+
+    SaveManager manager;
+    EXPECT_EQ(manager.scanSlots(), 1);
+    EXPECT_EQ(manager.damagedSlots(), (std::vector<int>{5, 7}));
+    const std::string log = readFile("log.txt");
+    for (int slot : {5, 7}) {
+        const std::string line = "save" + std::to_string(slot) + ".chr is damaged";
+        EXPECT_EQ(log.find(line), log.rfind(line)) << "one line each";
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+    }
+    EXPECT_EQ(readFile(hostSlot(5)), five);
+    EXPECT_EQ(readFile(hostSlot(7)), seven);
+    // A new hero never takes a damaged hero's slot.
+    EXPECT_FALSE(manager.claimSlot(5));
+
+    // A scan after the file is gone forgets it.
+    std::remove(hostSlot(5).c_str());
+    manager.scanSlots();
+    EXPECT_EQ(manager.damagedSlots(), std::vector<int>{7});
 }
 
 TEST_F(SaveManagerTest, StashChecksumCoversThePagesOnly) {

@@ -1,0 +1,162 @@
+// The real program on the data kit with one file damaged at a time: a saved hero whose file
+// does not read is left off the list and the player told so; a town whose tile table, tile
+// pieces or tile blocks are damaged is not entered, the player is told on the hero list and the
+// log names the damage once; the hero's files stay as they were. A hero that cannot be saved
+// plays on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MenuRun.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/FileData.h"
+#include "mkdata/DataKit.h"
+#include "mkdata/WholeKit.h"
+#include "support/ArchiveFixture.h"
+
+namespace {
+
+using e2e::kMenuPoints;
+
+const char* const kHeroFile = "Data/player_save/save0.chr";
+const char* const kStashFile = "Data/player_save/shared.box";
+const char* const kLoadingComplete = "\nLOADING COMPLETE";
+
+using Damage = std::function<std::string(std::string)>;
+
+class DamagedDataRunTest : public e2e::MenuRun {
+  protected:
+    bool waitForLog(const std::string& text, int timeoutMs) const {
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
+            if (log().find(text) != std::string::npos) return true;
+            if (!e2e::running(pid)) return false;
+        }
+        return false;
+    }
+    void closeAndExpectZero() {
+        display->close(window);
+        EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+    }
+    std::string fileBytes(const char* name) const { return testsupport::readFile(dir.file(name)); }
+
+    // The kit again with one file of the base archive changed.
+    void damageKitFile(const std::string& name, const Damage& damage) {
+        std::string original;
+        {
+            testsupport::OpenArchives archives({dir.file("zarvdat.mpq")});
+            ASSERT_TRUE(archives.allOpened());
+            original = testsupport::bytesOf(ArchiveSet::instance().readFile(name));
+        }
+        ASSERT_FALSE(original.empty()) << name;
+        datakit::DataKit kit;
+        datakit::addWholeKit(kit);
+        kit.add(datakit::KitArchive::Base, name, damage(original));
+        ASSERT_TRUE(kit.write(dir.path()));
+    }
+
+    // From the hero list into the saved hero's game in NORMAL.
+    void startSavedHero() {
+        key("Return");  // the hero: its difficulty page
+        e2e::pause(300);
+        key("Return");  // NORMAL
+    }
+
+    // The hero selection's message over the dialog picture; its OK leads to the hero list.
+    void expectMessageThenList(const std::string& why) {
+        EXPECT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 20000))
+            << why << ": no message\n"
+            << log();
+        e2e::pause(400);
+        key("Return");  // OK
+        EXPECT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << why;
+    }
+};
+
+TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay) {
+    // A hero on disk first, on the sound kit.
+    toHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    newWarrior("kai");
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 20000)) << log() << errors();
+    e2e::pause(500);
+    closeAndExpectZero();
+    const std::string hero = fileBytes(kHeroFile);
+    const std::string stash = fileBytes(kStashFile);
+    ASSERT_FALSE(hero.empty());
+
+    // A character file that does not read: off the list, told, kept.
+    testsupport::writeFile(dir.file(kHeroFile), "not a hero");
+    start();
+    ASSERT_TRUE(skipIntroToTitle()) << errors();
+    e2e::pause(400);
+    key("Return");
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+    e2e::pause(400);
+    key("Return");  // SINGLE PLAYER: the message comes over the list at once
+    ASSERT_TRUE(waitForLog("save0.chr is damaged", 5000)) << log();
+    EXPECT_EQ(e2e::countOf(log(), "save0.chr is damaged"), 1) << log();
+    expectMessageThenList("damaged hero");
+    closeAndExpectZero();
+    EXPECT_EQ(fileBytes(kHeroFile), "not a hero") << "the damaged file is left as it is";
+    testsupport::writeFile(dir.file(kHeroFile), hero);
+
+    struct Case {
+        const char* file;
+        Damage damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"levels\\towndata\\town.til", [](std::string b) { return b.substr(0, 3); },
+         "town.til is damaged"},
+        {"levels\\towndata\\town.min", [](std::string b) { return std::string(b.size(), '\xff'); },
+         "town.min are damaged"},
+        {"levels\\towndata\\town.cel",
+         [](std::string b) {
+             // Every block starts past the file's end.
+             const std::uint32_t count = std::uint8_t(b[0]) | std::uint8_t(b[1]) << 8;
+             for (std::uint32_t k = 1; k <= count && 4 * k + 3 < b.size(); ++k) {
+                 b[4 * k + 2] = '\x7f';
+             }
+             return b;
+         },
+         "Tile CEL: block 1 starts"},
+    };
+    for (const Case& c : cases) {
+        damageKitFile(c.file, c.damage);
+        ASSERT_FALSE(HasFatalFailure());
+        toHeroList();
+        ASSERT_FALSE(HasFatalFailure());
+        startSavedHero();
+        ASSERT_TRUE(waitForLog("the town cannot be built", 20000)) << c.file << "\n" << log();
+        expectMessageThenList(c.file);
+        const std::string text = log();
+        EXPECT_EQ(e2e::countOf(text, c.logged), 1) << c.file << "\n" << text;
+        EXPECT_EQ(e2e::countOf(text, "LOADING COMPLETE"), 0) << "the town is not entered";
+        EXPECT_EQ(e2e::countOf(text, "is not in the file"), 0);
+        closeAndExpectZero();
+        EXPECT_EQ(fileBytes(kHeroFile), hero) << c.file;
+        EXPECT_EQ(fileBytes(kStashFile), stash) << c.file;
+    }
+}
+
+TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
+    // The save folder's place is taken by a file: nothing can be written there, root or not.
+    std::filesystem::create_directories(dir.file("Data"));
+    testsupport::writeFile(dir.file("Data/player_save"), "");
+    toHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    newWarrior("kai");
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 20000)) << log() << errors();
+    EXPECT_GE(e2e::countOf(log(), "HERO: Player: the hero could not be saved."), 1) << log();
+    e2e::pause(1000);
+    EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
+    closeAndExpectZero();
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("Data/player_save")));
+}
+
+}  // namespace
