@@ -13,6 +13,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/InventoryBelt.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/InventoryWear.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/HeroAnimation.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/HeroCommands.cpp

@@ -36,8 +36,8 @@ class ActionManagerPort {
     virtual bool shootArrowFan(TilePoint /*from*/, TilePoint /*target*/,
                                const HitRecord& /*physical*/, const HitRecord& /*fire*/,
                                const HitRecord& /*lightning*/, const HitRecord& /*cold*/,
-                               const HitRecord& /*magic*/, std::int32_t /*count*/,
-                               float /*speed*/, std::int32_t /*pierce*/) {
+                               const HitRecord& /*magic*/, std::int32_t /*count*/, float /*speed*/,
+                               std::int32_t /*pierce*/) {
         return false;
     }
     virtual bool shootGuidedArrow(TilePoint /*from*/, TilePoint /*target*/,

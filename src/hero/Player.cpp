@@ -12,6 +12,7 @@
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
+#include "hero/HeroScreenPort.h"
 #include "hero/StartingKit.h"
 #include "hero/WalkStep.h"
 #include "render/base/Camera.h"
@@ -233,6 +234,7 @@ void Player::revive() {
     deathTimer = 0;
     animationMode = heroanim::kStand;
     stats.life = stats.maxLife();
+    if (HeroScreenPort* screen = HeroScreenPort::installed()) screen->setPanelsEnabled(true);
     specialAction = kNoSpecial;
     inSpecialAction = false;
     busy = false;

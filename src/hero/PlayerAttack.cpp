@@ -59,7 +59,9 @@ double uniform(std::int32_t lo, std::int32_t hi, std::int32_t, std::int32_t, std
     return lo + roll;
 }
 
-bool isCleave(std::int32_t ability) { return ability == kCleave || ability == kCleaveToo; }
+bool isCleave(std::int32_t ability) {
+    return ability == kCleave || ability == kCleaveToo;
+}
 
 std::int8_t modifierByte(std::int32_t value) {
     return static_cast<std::int8_t>(std::clamp(value, -128, 127));
@@ -180,10 +182,8 @@ std::array<HitRecord, 4> Player::buildElementalHits(const HitRecord& main) const
         {S::FireDamage, hitflag::kFire, S::ReduceFireResistance, HitRecord::kFireResistance, 0},
         {S::LightningDamage, hitflag::kLightning, S::ReduceLightningResistance,
          HitRecord::kLightningResistance, 0},
-        {S::MagicDamage, hitflag::kMagic, S::ReduceMagicResistance, HitRecord::kMagicResistance,
-         0},
-        {S::ColdDamage, hitflag::kCold, S::ReduceColdResistance, HitRecord::kColdResistance,
-         1000},
+        {S::MagicDamage, hitflag::kMagic, S::ReduceMagicResistance, HitRecord::kMagicResistance, 0},
+        {S::ColdDamage, hitflag::kCold, S::ReduceColdResistance, HitRecord::kColdResistance, 1000},
     };
     std::array<HitRecord, 4> hits{};
     for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -245,7 +245,11 @@ void Player::meleeAttack(bool first) {
         applyEffectById(15);
         sound = kMortalStrikeSound;
     }
-    if (first) playMisc(sound, pitch);
+    if (first) {
+        playMisc(sound, pitch);
+        // The run log follows the attack's frames to the blow.
+        logCell("HERO: Player: strikes");
+    }
     castStrikeSpells(front);
 
     bool struck = false;
@@ -256,8 +260,8 @@ void Player::meleeAttack(bool first) {
         if (target->takeHit(hit)) struck = true;
         const std::array<HitRecord, 4> elemental = buildElementalHits(hit);
         for (std::size_t e = 0; e < elemental.size(); ++e) {
-            if (elemental[e].callback) map_->spawnHitEffect(static_cast<std::int32_t>(e),
-                                                             elemental[e], cells[i]);
+            if (elemental[e].callback)
+                map_->spawnHitEffect(static_cast<std::int32_t>(e), elemental[e], cells[i]);
         }
     }
     if (struck) {
@@ -283,9 +287,9 @@ void Player::shoot() {
     if (heroClass == 0) spread += baseDexterity / 16;
     if (heroClass == 1) spread += baseDexterity / 12;
     const float speed = spread / 100.0f;
-    const std::int32_t count =
-        pendingAbility == kMultipleShot ? static_cast<std::int32_t>(skillValue(kMultipleShot, 1))
-                                        : 1;
+    const std::int32_t count = pendingAbility == kMultipleShot
+                                   ? static_cast<std::int32_t>(skillValue(kMultipleShot, 1))
+                                   : 1;
     const HitRecord hit = buildRangedHit();
     const std::array<HitRecord, 4> e = buildElementalHits(hit);
     pendingDone = true;
@@ -293,8 +297,8 @@ void Player::shoot() {
     if (ActionManagerPort* actions = ActionManagerPort::installed()) {
         // The launchers take the elements in the order fire, lightning, cold, magic.
         if (pendingAbility == kGuidedArrow) {
-            actions->shootGuidedArrow(cell, pendingCell, hit, e[0], e[1], e[3], e[2],
-                                      kGuidedRange, speed, kGuidedExclude, pierce);
+            actions->shootGuidedArrow(cell, pendingCell, hit, e[0], e[1], e[3], e[2], kGuidedRange,
+                                      speed, kGuidedExclude, pierce);
         } else if (pendingAbility == kSightlessEye) {
             actions->shootArrow(hit, cell, pendingCell, skillValue(kSightlessEye, 1) / 100,
                                 skillValue(kSightlessEye, 2) / 100, speed);
@@ -346,8 +350,7 @@ void Player::onHalfFrame() {
 std::int32_t Player::attackDuration(std::int32_t mode, double speed) const {
     const std::int32_t count = modeFrameCount(mode);
     const std::int32_t base = mode >= 0 && mode < kAnimationModes ? modeFrameMs_[mode] : 0;
-    const double extra =
-        mode == heroanim::kAttack ? stats.total(S::WeaponSpeed) * 15 / 100.0 : 0.0;
+    const double extra = mode == heroanim::kAttack ? stats.total(S::WeaponSpeed) * 15 / 100.0 : 0.0;
     // A mode without pictures still takes one frame: the panel never shows an attack of 0 ms.
     return heroanim::speedScaledFrameMs(base, extra, speed) * std::max(count, 1);
 }

@@ -16,6 +16,9 @@ void Player::die(std::int32_t /*cause*/) {
     playCry(kDeathCry);
     if (map_) map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
     commands.clear();
+    // A block under way would refuse the death, and the frame's death check would cry again
+    // every frame until the block ended: death ends it.
+    if (specialAction == kBlockSpecial) inSpecialAction = false;
     setSpecialAction(kDeathSpecial);
     stats.life = 0;
     effects.clear();

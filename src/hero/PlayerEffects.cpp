@@ -221,7 +221,9 @@ void Player::onLevelUp() {
     inventory.recheckEquipment();
 }
 
-void Player::recheckEquipment() { inventory.recheckEquipment(); }
+void Player::recheckEquipment() {
+    inventory.recheckEquipment();
+}
 
 void Player::playMisc(std::int32_t id, float pitch) const {
     if (map_) map_->playSound(id, pitch, pixelX, pixelY);

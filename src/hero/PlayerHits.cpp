@@ -74,7 +74,9 @@ void Player::restoreLifePercent(std::int32_t percent) {
     stats.addLife(stats.maxLife() * percent / 100.0);
 }
 
-void Player::spendMana(double cost) { stats.mana -= cost; }
+void Player::spendMana(double cost) {
+    stats.mana -= cost;
+}
 
 void Player::loseLife(double cost) {
     stats.life -= cost;
@@ -128,9 +130,9 @@ bool Player::takeHit(const HitRecord& hit) {
         if (stats.life > 0 || hit.toHit != kResurrectSpell) {
             stats.addLife(amount);
             if (amount >= 1 && map_) {
-                map_->showFloatingText("+ " + std::to_string(static_cast<std::int32_t>(amount)) +
-                                           " HP",
-                                       kGainColour, kRising, pixelX, pixelY);
+                map_->showFloatingText(
+                    "+ " + std::to_string(static_cast<std::int32_t>(amount)) + " HP", kGainColour,
+                    kRising, pixelX, pixelY);
             }
         } else {
             stats.life += amount;
@@ -270,8 +272,8 @@ bool Player::takeHit(const HitRecord& hit) {
 
 void Player::chill(const HitRecord& hit) {
     if (stats.total(S::CannotBeFrozen) > 0) return;
-    const double r = stats.resistance(S::ColdResistance) +
-                     hit.resistanceModifier[HitRecord::kColdResistance];
+    const double r =
+        stats.resistance(S::ColdResistance) + hit.resistanceModifier[HitRecord::kColdResistance];
     const double levels = hit.attackerLevel - stats.level();
     const double d = hit.durationMs * (1 - r / 200) * (1 + levels / 15) *
                      std::pow(0.5, stats.total(S::HalfFreeze));
@@ -366,9 +368,9 @@ void Player::knockBack(TilePoint attackerCell) {
 }
 
 void Player::counterAttack(HitTarget& attacker) {
-    const StatEntry thorns{stats.total(S::AttackerDamage),
-                           stats.base[S::AttackerDamage].value2 +
-                               stats.bonus[S::AttackerDamage].value2};
+    const StatEntry thorns{
+        stats.total(S::AttackerDamage),
+        stats.base[S::AttackerDamage].value2 + stats.bonus[S::AttackerDamage].value2};
     std::int32_t damage = thorns.value;
     if (thorns.value2 >= thorns.value) {
         damage = thorns.value + crt::rand() % (thorns.value2 - thorns.value + 1);
@@ -378,8 +380,9 @@ void Player::counterAttack(HitTarget& attacker) {
         back.attacker = &presence;
         back.attackType = attacktype::kDirect;
         back.damageKind = hitflag::kPhysical | hitflag::kNoRetaliation;
-        back.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t,
-                           std::int32_t) { return double(a); };
+        back.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+            return double(a);
+        };
         back.damageArg0 = damage;
         back.toHit = stats.attackRating();
         attacker.takeHit(back);
@@ -390,11 +393,12 @@ void Player::counterAttack(HitTarget& attacker) {
         fire.attackerKind = presence.entityRef().kind;
         fire.attackerId = entityId;
         fire.damageKind = hitflag::kFire;
-        fire.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t,
-                           std::int32_t) { return double(a); };
+        fire.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+            return double(a);
+        };
         fire.damageArg0 = static_cast<std::int32_t>(skillValue(kInnerFireSkill, 4));
-        fire.resistanceModifier[HitRecord::kFireResistance] = static_cast<std::int8_t>(
-            stats.targetResistanceReduction(S::ReduceFireResistance));
+        fire.resistanceModifier[HitRecord::kFireResistance] =
+            static_cast<std::int8_t>(stats.targetResistanceReduction(S::ReduceFireResistance));
         map_->spawnFireEffect(fire, attacker.cell());
     }
 }

@@ -62,7 +62,9 @@ void Player::applyObjectOutcome(TilePoint at, std::int32_t outcome) {
             if (actions) actions->useHeroSkill(kManaShieldSkill, at, at, 0);
             break;
         case 9:
-            cast(kTownPortalSpell, at, TilePoint{at.x + 1, at.y + 1});
+            cast(kTownPortalSpell, at,
+                 TilePoint{static_cast<std::uint16_t>(at.x + 1),
+                           static_cast<std::uint16_t>(at.y + 1)});
             break;
         case 10:
             applyEffectById(39);

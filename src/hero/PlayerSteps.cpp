@@ -190,6 +190,7 @@ void Player::startAttack(std::int32_t action) {
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
     setAction(action);
     if (actionKind == action) busy = true;
+    logCell(action == kRangedAction ? "HERO: Player: shoots" : "HERO: Player: attacks");
 }
 
 void Player::startCast(const PlayerCommand& command) {

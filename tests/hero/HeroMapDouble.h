@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "hero/HeroMap.h"
-#include "world/HitRecord.h"
 #include "world/LightMap.h"
 
 namespace testsupport {
@@ -136,24 +135,6 @@ class HeroMapDouble : public HeroMap {
         if (slot == 5 && attached == &l) attached = nullptr;
     }
 
-    void playSound(std::int32_t id, float, std::int32_t, std::int32_t) override {
-        sounds.push_back(id);
-    }
-    void playHeroCry(std::int32_t, std::int32_t kind, std::int32_t, std::int32_t) override {
-        cries.push_back(kind);
-    }
-    void showFloatingText(const std::string& text, std::int32_t, std::int32_t, std::int32_t,
-                          std::int32_t) override {
-        texts.push_back(text);
-    }
-    HitTarget* targetAt(TilePoint c) override {
-        auto it = targets.find(key(c));
-        return it == targets.end() ? nullptr : it->second;
-    }
-    void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint c) override {
-        effects.push_back({element, hit, c});
-    }
-
     std::uint32_t flagsAt(TilePoint c) const {
         auto it = flags.find(key(c));
         return it == flags.end() ? 0 : it->second;
@@ -171,17 +152,6 @@ class HeroMapDouble : public HeroMap {
     std::vector<std::int32_t> speeches;
     std::vector<std::string> journal;
     LightSource* attached = nullptr;
-    // The hero's fighting: targets by cell, the effects, sounds, cries and texts it made.
-    struct Spawned {
-        std::int32_t element;
-        HitRecord hit;
-        TilePoint cell;
-    };
-    std::map<int, HitTarget*> targets;
-    std::vector<Spawned> effects;
-    std::vector<std::int32_t> sounds;
-    std::vector<std::int32_t> cries;
-    std::vector<std::string> texts;
     int sightUpdates = 0;
     int pathSearches = 0;
 };

@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "HeroMapDouble.h"
@@ -12,6 +15,8 @@
 #include "app/base/Singletons.h"
 #include "hero/Player.h"
 #include "render/base/ScreenOffsets.h"
+#include "world/GroundItem.h"
+#include "world/HitRecord.h"
 #include "world/HitTarget.h"
 
 namespace testsupport {
@@ -39,6 +44,49 @@ struct TargetDouble : HitTarget {
     std::vector<OnHitStatEffect> curses;
     double lifeStolen = 0;
     double manaStolen = 0;
+};
+
+// The map double with what the hero's fighting asks of it: targets by cell, and a journal of
+// the effects, sounds, cries, texts and dropped items it made.
+struct FightMap : HeroMapDouble {
+    struct Spawned {
+        std::int32_t element;
+        HitRecord hit;
+        TilePoint cell;
+    };
+    void playSound(std::int32_t id, float, std::int32_t, std::int32_t) override {
+        sounds.push_back(id);
+    }
+    void playHeroCry(std::int32_t, std::int32_t kind, std::int32_t, std::int32_t) override {
+        cries.push_back(kind);
+    }
+    void showFloatingText(const std::string& text, std::int32_t, std::int32_t, std::int32_t,
+                          std::int32_t) override {
+        texts.push_back(text);
+    }
+    HitTarget* targetAt(TilePoint c) override {
+        auto it = targets.find(key(c));
+        return it == targets.end() ? nullptr : it->second;
+    }
+    void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint c) override {
+        effects.push_back({element, hit, c});
+    }
+    std::int32_t mapValue() const override { return value; }
+    void revealLevelMap() override { note("reveal"); }
+    bool dropItem(GroundItem& item, TilePoint from) override {
+        dropped.emplace_back(&item);
+        droppedFrom.push_back(from);
+        return true;
+    }
+
+    std::map<int, HitTarget*> targets;
+    std::vector<Spawned> effects;
+    std::vector<std::int32_t> sounds;
+    std::vector<std::int32_t> cries;
+    std::vector<std::string> texts;
+    std::vector<std::unique_ptr<GroundItem>> dropped;
+    std::vector<TilePoint> droppedFrom;
+    std::int32_t value = 1;
 };
 
 struct FightHero : Player {};
@@ -70,8 +118,9 @@ class PlayerFightTest : public ::testing::Test {
         hit.attacker = attacker;
         hit.attackType = attacktype::kMissile;
         hit.damageKind = kind;
-        hit.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t,
-                          std::int32_t) { return double(a); };
+        hit.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+            return double(a);
+        };
         hit.damageArg0 = amount;
         hit.attackerLevel = 1;
         return hit;
@@ -81,7 +130,7 @@ class PlayerFightTest : public ::testing::Test {
         hero.stats.bonus[CharacterStats::Armour].value += armour - hero.stats.armourValue();
     }
 
-    HeroMapDouble map;
+    FightMap map;
     FightHero hero;
     TilePoint start{10, 10};
 };

@@ -24,8 +24,8 @@ TEST_F(PlayerFightTest, TheLandingChanceFollowsTheAttackType) {
     } cases[] = {
         // 2 x (50 - 3) - (40 + 2 x 10) / 2
         {"a physical missile at distance 3", attacktype::kEffect, hitflag::kPhysical, 1, 0, 3, 64},
-        {"an area missile that is not physical", attacktype::kAreaMissile, hitflag::kFire, 30, 0,
-         3, 40},
+        {"an area missile that is not physical", attacktype::kAreaMissile, hitflag::kFire, 30, 0, 3,
+         40},
         // t + 30 + 2 x (L - l) - armour
         {"a physical blow", attacktype::kMissile, hitflag::kPhysical, 15, 60, 1, 60},
         {"a ranged blow loses the distance", attacktype::kMissile,
@@ -127,8 +127,8 @@ TEST_F(PlayerFightTest, ATrapsHitWithoutAnAttackerSkipsWhatNeedsOne) {
     // A physical, blockable, life-stealing hit of nobody: measured from the hero's own cell, no
     // curse, counter-attack or steal.
     hero.stats.bonus[CharacterStats::AttackerDamage] = {5, 5};
-    HitRecord trap = hitOf(hitflag::kMagic | hitflag::kStealsLife | hitflag::kStealsMana, 12,
-                           nullptr);
+    HitRecord trap =
+        hitOf(hitflag::kMagic | hitflag::kStealsLife | hitflag::kStealsMana, 12, nullptr);
     trap.attackType = attacktype::kEffect;
     crt::ScriptedDraws draws({0, 0, 0, 0});
     EXPECT_TRUE(hero.takeHit(trap));
