@@ -5,18 +5,18 @@
 #include "actors/MonsterKinds.h"
 #include "actors/MonsterTables.h"
 #include "actors/ObjectKinds.h"
-#include "actors/Towner.h"
+#include "actors/CowTowner.h"
+#include "actors/TalkingTowner.h"
 #include "world/EntityFactory.h"
 
 namespace actors {
 
 namespace {
 
-// Town people are one class so far; the cow keeps its record parameter.
+// The cow faces the way its record's parameter says; every other type talks.
 MapTowner* makeTowner(const TownerSpec& spec) {
-    auto* towner = new Towner(spec.cell, spec.cow ? 2 : spec.type);
-    if (spec.cow) towner->params[0] = spec.p0;
-    return towner;
+    if (spec.cow) return new CowTowner(spec.cell, spec.p0);
+    return new TalkingTowner(spec.cell, spec.type);
 }
 
 }  // namespace

@@ -18,3 +18,22 @@ void CursorAdapter::drawCursor() {
 void CursorAdapter::drawIcon(std::int32_t n, std::int32_t x, std::int32_t y) {
     cursor_->drawIcon(n, x, y, false, colorDefault, colorDefault, -1);
 }
+
+void CursorAdapter::drawItemIcon(std::int32_t n, std::int32_t x, std::int32_t y, bool outline,
+                                 const Color& tint, const Color& outlineColour,
+                                 std::int32_t colourMixId) {
+    cursor_->drawIcon(n, x, y, outline, tint, outlineColour, colourMixId);
+}
+
+void CursorAdapter::holdIcon(std::int32_t n, const Color& tint, bool outline,
+                             const Color& outlineColour, std::int32_t colourMixId) {
+    cursor_->setCursor(n);
+    cursor_->setTint(tint);
+    cursor_->setOutline(outline);
+    cursor_->setOutlineColour(outlineColour);
+    cursor_->setColourMixId(colourMixId);
+}
+
+void CursorAdapter::resetState() {
+    cursor_->resetState();
+}

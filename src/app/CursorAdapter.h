@@ -16,6 +16,12 @@ class CursorAdapter : public CursorPort {
     void setPointer(std::int32_t x, std::int32_t y) override;
     void drawCursor() override;
     void drawIcon(std::int32_t n, std::int32_t x, std::int32_t y) override;
+    void drawItemIcon(std::int32_t n, std::int32_t x, std::int32_t y, bool outline,
+                      const Color& tint, const Color& outlineColour,
+                      std::int32_t colourMixId) override;
+    void holdIcon(std::int32_t n, const Color& tint, bool outline, const Color& outlineColour,
+                  std::int32_t colourMixId) override;
+    void resetState() override;
 
   private:
     std::unique_ptr<CursorManager> cursor_;

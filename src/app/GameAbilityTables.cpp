@@ -1,7 +1,7 @@
 // The hero's questions about abilities answered from the combat code's tables and formulas.
 #include "app/GameAbilityTables.h"
 
-#include "app/PlayerCaster.h"
+#include "combat/PlayerCaster.h"
 #include "combat/SkillFormulas.h"
 #include "combat/SkillTable.h"
 #include "combat/SpellFormulas.h"

@@ -46,6 +46,9 @@ bool GameItemServices::spell(int spellId, ItemSpellFacts& out) const {
     out.scrollPrice = info->scrollPrice;
     out.staffPrice = info->staffPrice;
     out.bookPrice = info->bookPrice;
+    out.scrollRequirement = info->scrollRequirement;
+    out.flags = info->flags;
+    out.requirementAttribute = info->requirementAttribute;
     return true;
 }
 
@@ -59,4 +62,12 @@ int GameItemServices::spellOfGroup(int group) const {
     if (spells.empty()) return 0;
     const int draw = crt::rand();
     return spells[static_cast<std::size_t>(draw) % spells.size()];
+}
+
+std::int32_t GameItemServices::bookRequirement(int spellId, int steps) const {
+    return spellInfo(spellId) ? spellMagicRequirement(spellId, steps) : 0;
+}
+
+void GameItemServices::playInterfaceSound(int itemSound) {
+    SoundSet::globalInstance().playItemFlat(itemSound, 1.0f);
 }

@@ -14,4 +14,6 @@ class GameItemServices : public ItemServices {
     void playMiscSound(int id) override;
     bool spell(int spellId, ItemSpellFacts& out) const override;
     int spellOfGroup(int group) const override;
+    std::int32_t bookRequirement(int spellId, int steps) const override;
+    void playInterfaceSound(int itemSound) override;
 };

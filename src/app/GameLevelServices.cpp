@@ -9,16 +9,17 @@
 #include "app/GameAbilityTables.h"
 #include "app/GameItemServices.h"
 #include "app/GameManager.h"
+#include "app/GameTownerServices.h"
 #include "app/GameWorldServices.h"
-#include "app/PlayerCaster.h"
 #include "app/ports/GameOptions.h"
 #include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
+#include "combat/PlayerCaster.h"
 #include "gfx/ImageLoader.h"
+#include "gfx/RenderContext.h"
 #include "hero/HeroScreenPort.h"
 #include "hero/Player.h"
-#include "gfx/RenderContext.h"
 #include "items/ItemKinds.h"
 #include "render/RenderManager.h"
 #include "ui/PanelManager.h"
@@ -53,6 +54,7 @@ GameLevelServices::GameLevelServices() {
     ActionManagerPort::install(&ActionManager::instance());
     static HeroPanels heroPanels;
     HeroScreenPort::install(&heroPanels);
+    TownerServices::install(&GameTownerServices::instance());
 }
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {

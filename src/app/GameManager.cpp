@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/HeroInventoryHost.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/GameOptions.h"
 #include "app/services/ItemRegistry.h"
@@ -21,6 +22,7 @@
 #include "hero/PlayerController.h"
 #include "items/LootManager.h"
 #include "items/ShopManager.h"
+#include "panels/HeroItemStacks.h"
 #include "ui/Console.h"
 #include "ui/PanelManager.h"
 #include "world/TownPortalManager.h"
@@ -65,6 +67,9 @@ GameManager* GameManager::existing() {
 GameManager::GameManager() : hero_(Player::instance()) {
     // The hero's saves go to the save files.
     HeroSaver::install(&SaveManager::instance());
+    // What the hero carries reaches the hero, the cursor, the docks and the ground.
+    HeroInventoryHost::installForTheHero();
+    HeroItemStacks::installForThePanels();
     reset();
 }
 

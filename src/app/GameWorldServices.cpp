@@ -5,6 +5,7 @@
 #include "app/ports/GameOptions.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
+#include "items/ItemBase.h"
 #include "render/MapLabels.h"
 #include "ui/PanelManager.h"
 #include "world/Level.h"
@@ -53,6 +54,17 @@ bool GameWorldServices::showDimMonsters() const {
 
 bool GameWorldServices::monsterOnHitEffects() const {
     return GameOptions::instance().worldEffects;
+}
+
+std::int32_t GameWorldServices::autoPlaceItem(GroundItem& item) {
+    auto* carried = dynamic_cast<ITM_BASE*>(&item);
+    if (!carried) return PlayerInventory::kNoRoom;
+    // The world owns the item until the inventory takes it; the refusal's speech is the
+    // world's to say.
+    std::unique_ptr<ITM_BASE> held(carried);
+    const std::int32_t code = Player::instance().inventory.autoPlace(true, true, held);
+    held.release();
+    return code;
 }
 
 void GameWorldServices::playHeroSpeech(std::int32_t speech) {

@@ -25,6 +25,7 @@ class GameWorldServices : public WorldServices {
     bool showDimMonsters() const override;
     bool monsterOnHitEffects() const override;
 
+    std::int32_t autoPlaceItem(GroundItem& item) override;
     void playHeroSpeech(std::int32_t speech) override;
     void playMiscSound(std::int32_t id, std::int32_t x, std::int32_t y, bool keep) override;
     bool isMiscSoundPlaying(std::int32_t id) const override;

@@ -103,6 +103,8 @@ class Missile : public MapMissile {
     std::int32_t state = kFlying;
     std::int32_t hitsEnabled = kWorldHits;
     std::int32_t kind = 0;
+    // Its attacker is the hero, who lives for the whole run, or a monster of this world, which
+    // stays listed, dead or alive, until the world goes and deletes its missiles first.
     HitRecord hit;
     double angle = 0;
     double remaining = 0;

@@ -4,6 +4,7 @@
 #include "combat/BoltMissiles.h"
 #include "combat/GuidedMissiles.h"
 #include "combat/OrbMissiles.h"
+#include "combat/SentryMissile.h"
 #include "world/Level.h"
 #include "world/World.h"
 
@@ -38,6 +39,9 @@ Missile* createMissile(Level& level, const MissileOrder& o) {
                                     o.effectA, o.effectB, o.maxCells, o.withSound);
         case MissileFamily::ChargedBolt:
             return new ChargedBoltMissile(level, o.kind, o.cell, o.hit, o.angle, o.range, o.speed);
+        case MissileFamily::Sentry:
+            return new SentryMissile(o.cell, level, o.owner, o.kind, o.hit, o.speed, o.lifetime,
+                                     o.interval);
     }
     return nullptr;
 }

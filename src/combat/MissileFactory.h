@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/base/EntityRef.h"
 #include "app/base/TilePoint.h"
 #include "world/HitRecord.h"
 
@@ -19,7 +20,8 @@ enum class MissileFamily {
     Orb,
     Arrow,
     Trail,
-    ChargedBolt
+    ChargedBolt,
+    Sentry
 };
 
 struct MissileOrder {
@@ -57,6 +59,9 @@ struct MissileOrder {
     std::int32_t effectB = 0;
     std::int32_t maxCells = 0;
     bool withSound = false;
+    // A sentry's owner, known by his reference in the world's targets, and its lifetime in ms.
+    EntityRef owner{0, -1, false};
+    std::int32_t lifetime = 0;
 };
 
 // A new missile, owned by the caller until it is handed to the world.

@@ -13,6 +13,10 @@ void MissileSounds::playMisc(std::int32_t id, float pitch, bool keep, float x, f
     SoundSet::globalInstance().playMisc(id, pitch, keep, x, y);
 }
 
+void MissileSounds::playItemFlat(std::int32_t id, float pitch) {
+    SoundSet::globalInstance().playItemFlat(id, pitch);
+}
+
 MissileSounds& MissileSounds::current() {
     static MissileSounds shared;
     return g_installed ? *g_installed : shared;

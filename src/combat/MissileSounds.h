@@ -1,5 +1,5 @@
-// Where missiles and their launchers play their misc sounds: the shared sound set, unless a test
-// installs a recorder.
+// Where missiles, their launchers and the spells play their sounds: the shared sound set, unless a
+// test installs a recorder.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,8 @@ class MissileSounds {
     // A misc sound of the shared set at a map pixel point; (0, 0) plays it flat. A kept sound
     // stays loaded for the next play.
     virtual void playMisc(std::int32_t id, float pitch, bool keep, float x, float y);
+    // An item sound of the set without position; nothing while the set is muted.
+    virtual void playItemFlat(std::int32_t id, float pitch);
 
     static MissileSounds& current();
     // Null brings back the shared sound set.

@@ -189,11 +189,16 @@ int PlayerInventory::placePickedUp(bool takeToCursor, bool autoEquipIt,
     return backpack.mergeStack(item) == ItemGrid::kPlaced ? kPickedUp : kNoRoom;
 }
 
+int PlayerInventory::autoPlace(bool takeToCursor, bool autoEquipIt,
+                               std::unique_ptr<ITM_BASE>& item) {
+    const int code = item ? questPickupCheck(*item) : kNoRoom;
+    return code == kPickedUp ? placePickedUp(takeToCursor, autoEquipIt, item) : code;
+}
+
 PlayerInventory::PickupResult PlayerInventory::autoPlaceItem(bool takeToCursor, bool autoEquipIt,
                                                              std::unique_ptr<ITM_BASE>& item) {
     PickupResult result;
-    result.code = item ? questPickupCheck(*item) : kNoRoom;
-    if (result.code == kPickedUp) result.code = placePickedUp(takeToCursor, autoEquipIt, item);
+    result.code = autoPlace(takeToCursor, autoEquipIt, item);
     if (result.code == kNoRoom) {
         int line = crt::rand() % 3;
         result.speech = 14 + line;

@@ -158,6 +158,8 @@ void Player::update() {
     if (regenTimer >= kRegenerationMs) {
         regenTimer -= kRegenerationMs;
         regenerate();
+        // Once a second too: belt rows the worn belt no longer opens are emptied.
+        inventory.settleBeltOverflow();
     }
     if (commandBlockTime > 0) {
         commandBlockTime -= delta;

@@ -72,7 +72,8 @@ void PlayerController::onMouseDown(const MouseEvent& event) {
     Player& hero = Player::instance();
     // An item on the cursor goes to the floor first; the click does nothing else then.
     if (hero.inventory.cursorItem && m->dropItem(*hero.inventory.cursorItem, hero.cell)) {
-        hero.inventory.cursorItem.release();
+        // The world owns it now; the pointer is plain again.
+        hero.inventory.releaseCursorItem().release();
         return;
     }
     const EntityRef target = m->pickAt(event.x, event.y);

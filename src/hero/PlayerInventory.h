@@ -105,6 +105,8 @@ class PlayerInventory {
     // kMerged, for the caller to delete).
     PickupResult autoPlaceItem(bool takeToCursor, bool autoEquipIt,
                                std::unique_ptr<ITM_BASE>& item);
+    // The placement alone, for a caller that chooses the refusal's speech itself.
+    int autoPlace(bool takeToCursor, bool autoEquipIt, std::unique_ptr<ITM_BASE>& item);
     int questPickupCheck(const ITM_BASE& item) const;
     bool canTakeItem(const ITM_BASE* item) const;
 

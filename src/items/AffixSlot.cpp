@@ -81,6 +81,8 @@ void applyPrefix(ItemUser& hero, const AffixSlot& slot, std::int32_t itemArmour,
     if (!slot.present()) return;
     if (slot.id >= itemdata::kFirstSpellPrefix && slot.id <= itemdata::kLastSpellPrefix) {
         const int spell = std::abs(slot.value);
+        // A damaged record's spell id outside the spell table raises nothing.
+        if (spell >= kItemSpellCount) return;
         hero.addSpellBonus(spell, sign * slot.value2);
         // A spell the hero does not know by himself goes with the item.
         if (sign < 0 && hero.spellLevel(spell) < 1) hero.removeQuickSlotSpell(spell);

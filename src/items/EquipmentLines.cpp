@@ -5,6 +5,7 @@
 #include "items/ItemFormat.h"
 #include "items/ItemServices.h"
 #include "items/ItemUser.h"
+#include "items/RequirementLines.h"
 
 namespace {
 
@@ -44,14 +45,6 @@ int speedWordsText(int attackTime) {
     if (attackTime >= 450) return 22;
     if (attackTime >= 350) return 23;
     return 24;
-}
-
-// The hero's value a requirement is measured against: base and bonus, with the all-attributes
-// bonus for the four attributes.
-std::int32_t heroValue(const ItemUser& hero, int statId) {
-    std::int32_t value = hero.statValue(statId, true) + hero.statValue(statId, false);
-    if (statId != itemstat::kLevel) value += hero.statValue(itemstat::kAllAttributes, false);
-    return value;
 }
 
 std::string spellName(std::int32_t spellId) {
@@ -147,28 +140,6 @@ bool EquipmentItem::describe(ItemInfoLines& lines) const {
         attackSpeedLine(speed);
         lines.push_back({speed, -2, 0});
     }
-    struct Requirement {
-        std::int32_t value;
-        std::int32_t relief;
-        int statId;
-        int text;
-    };
-    const Requirement requirements[] = {
-        {strengthRequirement(), strengthRelief(), itemstat::kStrength, 8},
-        {magicRequirement(), magicRelief(), itemstat::kMagic, 9},
-        {dexterityRequirement(), dexterityRelief(), itemstat::kDexterity, 10},
-        {vitalityRequirement(), 0, itemstat::kVitality, 11},
-        {levelRequirement(), 0, itemstat::kLevel, 12},
-    };
-    const ItemUser* hero = ItemUser::active();
-    std::int32_t lineId = -7;
-    for (const Requirement& r : requirements) {
-        if (r.value > 1) {
-            const bool unmet = hero && heroValue(*hero, r.statId) < r.value + r.relief;
-            lines.push_back(
-                {formatItemText(itemTextOrEmpty(r.text), r.value), lineId, unmet ? 2 : 0});
-        }
-        ++lineId;
-    }
+    appendRequirementLines(*this, lines);
     return appendClassLines(lines);
 }

@@ -37,7 +37,9 @@ ITM_BASE::ITM_BASE(std::int32_t base, std::int32_t placement)
 ITM_BASE::ITM_BASE(ByteBuffer& buffer) : entityId(EntityId::instance().takeId()) {
     stamp = readIdentityStamp(buffer);
     baseId = buffer.readByte();
-    flags = static_cast<std::uint16_t>(buffer.readInt16());
+    // Worn items are equipped again by their holder: a stray equipped bit would make equip
+    // refuse and unequip take off bonuses never added.
+    flags = static_cast<std::uint16_t>(buffer.readInt16()) & ~kEquipped;
     maxDurability = buffer.readInt16();
     durability = buffer.readInt16();
     maxCharges = buffer.readInt16();

@@ -86,6 +86,9 @@ class ITM_BASE : public GroundItem {
     // The base row's values.
     int itemKind() const;
     int equipLocation() const;
+    // Cells of the size class. Class 5 (the belts) is two wide and one high wherever it is
+    // read, the grids' searches and saved footprints included; reading it as one cell would
+    // let a belt overlap its neighbour in a saved grid.
     int gridWidth() const;
     int gridHeight() const;
     // Asks the item services for the drop animation of the item's kind and keeps it.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/base/ByteBuffer.h"
+#include "app/base/Log.h"
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
@@ -12,6 +13,8 @@
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
 #include "items/RecordItem.h"
+#include "items/ScrollItem.h"
+#include "items/SpellBookItem.h"
 
 namespace {
 
@@ -32,6 +35,10 @@ std::unique_ptr<ITM_BASE> readClass(std::uint8_t code, ByteBuffer& buffer) {
             return std::make_unique<MagicItem>(buffer);
         case RareItem::kClassCode:
             return std::make_unique<RareItem>(buffer);
+        case SpellBookItem::kClassCode:
+            return std::make_unique<SpellBookItem>(buffer);
+        case ScrollItem::kClassCode:
+            return std::make_unique<ScrollItem>(buffer);
         default:
             return nullptr;
     }
@@ -46,11 +53,28 @@ Slot slotAt(const ByteBuffer& buffer, std::uint32_t start) {
     return slot;
 }
 
-// Whether saving the item gives back the slot as it was read: the record, then zeros.
-bool savesAs(const ITM_BASE& item, const Slot& slot) {
+// Offset of the flags' low byte in a record.
+constexpr std::size_t kFlagsByte = 21;
+
+// Whether saving the item gives back the slot as it was read: the record, then zeros. No save
+// writes the equipped bit, and a loaded item comes without it, so a record holding it is still
+// its class's own.
+bool savesAs(const ITM_BASE& item, Slot slot) {
+    slot[kFlagsByte] &= static_cast<std::uint8_t>(~ITM_BASE::kEquipped);
     ByteBuffer image(kItemSlotSize, false);
     item.save(image);
     return std::equal(slot.begin(), slot.end(), image.data());
+}
+
+// The record's length as its class writes it.
+std::uint32_t recordLength(const ITM_BASE& item) {
+    ByteBuffer image(kItemSlotSize, false);
+    item.save(image);
+    return image.cursor();
+}
+
+void logRefused(std::uint8_t code, const char* why) {
+    Log::writeLine("ITEM: an item record of class code " + std::to_string(code) + " " + why);
 }
 
 }  // namespace
@@ -58,11 +82,22 @@ bool savesAs(const ITM_BASE& item, const Slot& slot) {
 std::unique_ptr<ITM_BASE> loadItem(ByteBuffer& buffer) {
     const std::uint32_t start = buffer.cursor();
     std::uint8_t code = buffer.readByte();
-    if (code < kFirstItemClassCode || code > kLastItemClassCode) return nullptr;
+    if (code < kFirstItemClassCode || code > kLastItemClassCode) {
+        // A 0 is an empty slot; any other code no class has is a damaged record.
+        if (code != 0) logRefused(code, "names no item class; the slot is left empty.");
+        return nullptr;
+    }
     if (std::unique_ptr<ITM_BASE> item = readClass(code, buffer)) {
-        // A record its class would not write back byte for byte (a damaged or foreign one)
-        // stays a record, so saving never changes a file's bytes.
-        if (savesAs(*item, slotAt(buffer, start))) return item;
+        const std::uint32_t available = buffer.capacity() - std::min(start, buffer.capacity());
+        if (available < recordLength(*item)) {
+            logRefused(code, "is cut short; it is kept as read.");
+        } else if (savesAs(*item, slotAt(buffer, start))) {
+            return item;
+        } else {
+            logRefused(code, "does not read as its class; it is kept as read.");
+        }
+        // A record its class would not write back byte for byte (a damaged, cut or foreign
+        // one) stays a record, so saving never changes a file's bytes.
         buffer.setCursor(start + 1);
     }
     return RecordItem::read(code, buffer);

@@ -20,6 +20,9 @@ struct ItemSpellFacts {
     std::int32_t scrollPrice = 0;
     std::int32_t staffPrice = 0;
     std::int32_t bookPrice = 0;
+    std::int32_t scrollRequirement = 0;     // -1: no scroll
+    std::int32_t flags = 0;                 // the spell's flag word (school, town, aimed)
+    std::int32_t requirementAttribute = 0;  // 1 magic, 2 strength, 3 dexterity, 4 vitality
 };
 
 // Spell ids the item code asks about.
@@ -43,4 +46,9 @@ class ItemServices {
     virtual bool spell(int spellId, ItemSpellFacts& out) const { return false; }
     // One random spell of group k (the spell prefixes raise one), 0 when the group has none.
     virtual int spellOfGroup(int group) const { return 0; }
+    // What a book of the spell asks of its attribute, raised once for each of the steps (the
+    // levels the reader already has); 0 for an id the spell table does not have.
+    virtual std::int32_t bookRequirement(int spellId, int steps) const { return 0; }
+    // An item sound of the interface set, flat, unless the set is muted.
+    virtual void playInterfaceSound(int itemSound) {}
 };

@@ -105,6 +105,18 @@ class ItemUser {
     // The light follows the light radius entry.
     virtual void updateLightRadius() {}
 
+    // Reading a spell book: learns the spell at level 1, or raises the level the hero has of it
+    // by one.
+    virtual void raiseSpellLevel(int spellId) {}
+    // The time left on the spell's cooldown in ms; 0 or below when it may be cast.
+    virtual std::int32_t spellCooldownLeft(int spellId) const { return 0; }
+    virtual bool inTown() const { return false; }
+    // Reading a scroll: casts its spell at the scroll level, at the hero's own cell, or when
+    // aimed puts the targeting cursor up for it. The hero uses up one scroll of the spell only
+    // when the cast is accepted (a cancelled cursor or a refused cast keeps it), so the scroll
+    // stays where it is when this returns.
+    virtual void castScroll(int spellId, std::int32_t level, bool aimed) {}
+
     virtual int questStage(int quest) const = 0;
     virtual void setQuestStage(int quest, int stage) = 0;
     virtual void completeQuest(int quest) = 0;

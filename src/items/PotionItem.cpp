@@ -2,29 +2,16 @@
 #include "items/PotionItem.h"
 
 #include "app/base/ByteBuffer.h"
-#include "app/base/Random.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"
 #include "items/ItemUser.h"
+#include "items/RestoreShare.h"
 
 namespace {
 
-constexpr int kWarrior = 0, kRogue = 1, kSorceror = 2;
-
-// A share of a maximum drawn from an eighth to three eighths, more for the classes it suits.
+// A partial potion draws only when its range is more than one value.
 std::int32_t partialRestore(double maximum, int heroClass, int doublingClass) {
-    auto lo = static_cast<std::int32_t>(maximum * 0.125);
-    auto hi = static_cast<std::int32_t>(maximum * 3 * 0.125);
-    if (heroClass == doublingClass) {
-        lo *= 2;
-        hi *= 2;
-    } else if (heroClass == kRogue) {
-        lo = static_cast<std::int32_t>(lo * 1.5);
-        hi = static_cast<std::int32_t>(hi * 1.5);
-    }
-    if (lo >= hi) return lo;
-    const std::int32_t draw = crt::rand();
-    return lo + draw % (hi - lo + 1);
+    return restoreShare(maximum, heroClass, doublingClass, false);
 }
 
 bool isElixir(std::int32_t base) {
@@ -48,14 +35,14 @@ bool PotionItem::use(ItemUser& hero) {
     if (hero.isDead()) return false;
     switch (baseId) {
         case kHealing:
-            hero.addLife(partialRestore(hero.maxLife(), hero.heroClass(), kWarrior));
+            hero.addLife(partialRestore(hero.maxLife(), hero.heroClass(), restoreclass::kWarrior));
             break;
         case kMana:
-            hero.addMana(partialRestore(hero.maxMana(), hero.heroClass(), kSorceror));
+            hero.addMana(partialRestore(hero.maxMana(), hero.heroClass(), restoreclass::kSorceror));
             break;
         case kRejuvenation:
-            hero.addLife(partialRestore(hero.maxLife(), hero.heroClass(), kWarrior));
-            hero.addMana(partialRestore(hero.maxMana(), hero.heroClass(), kSorceror));
+            hero.addLife(partialRestore(hero.maxLife(), hero.heroClass(), restoreclass::kWarrior));
+            hero.addMana(partialRestore(hero.maxMana(), hero.heroClass(), restoreclass::kSorceror));
             break;
         case kFullHealing:
             hero.addLife(static_cast<std::int32_t>(hero.maxLife()));

@@ -1,18 +1,50 @@
 // Which class is the panel of each entry.
 #include "panels/GamePanels.h"
 
+#include "hero/Player.h"
+#include "hero/PlayerController.h"
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GameMenuPanel.h"
+#include "panels/InventoryPanel.h"
+#include "panels/SpellBookPanel.h"
+#include "panels/TownPersonDialog.h"
 #include "ui/HudGameWorld.h"
 #include "ui/HudPanel.h"
 #include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+// The dialog of a town person's entry (18 + its kind); null for the cow's and unused entries.
+std::unique_ptr<Panel> makeTownDialog(std::int32_t kind) {
+    constexpr std::int32_t kTownsman = 3;
+    constexpr std::int32_t kElder = 8;
+    std::unique_ptr<Panel> dialog;
+    if (kind == kTownsman) {
+        dialog = std::make_unique<TownsmanDialog>();
+    } else if (TownPersonDialog::kindRow(kind)) {
+        dialog = std::make_unique<TownPersonDialog>(kind);
+    }
+    // The shared layout once the dialogs are built, the elder's last of the talking ones.
+    if (kind == kElder) TownerDialog::initLayout();
+    return dialog;
+}
+
+}  // namespace
 
 std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
+    if (slot >= PanelManager::kFirstTownDialogSlot && slot <= PanelManager::kLastTownDialogSlot)
+        return makeTownDialog(slot - PanelManager::kFirstTownDialogSlot);
     switch (slot) {
         case kHudPanel:
             return std::make_unique<HudPanel>(makeHudGameWorld());
+        case kSpellBookPanel:
+            return std::make_unique<SpellBookPanel>(Player::instance().stats,
+                                                    PlayerController::instance().quickSlots);
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kInventoryPanel:
+            return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
             return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects());
         default:

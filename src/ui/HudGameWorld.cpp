@@ -3,12 +3,15 @@
 
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
+#include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
 #include "combat/SkillTable.h"
 #include "combat/SpellInfo.h"
 #include "combat/SpellTable.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
+#include "itemdata/ItemBaseTable.h"
+#include "items/ItemBase.h"
 #include "render/RenderManager.h"
 #include "ui/HudLayout.h"
 #include "world/Level.h"
@@ -25,16 +28,16 @@ class HudGameWorld : public HudWorld {
     std::int32_t level() const override { return stats().level(); }
     bool canSpendAttributePoints() const override { return stats().canSpendAttributePoints(); }
 
-    // The hero's inventory offers no larger belts yet: the bottom row only.
-    int extraBeltRows() const override { return 0; }
+    int extraBeltRows() const override { return inventory().beltRows; }
     const ITM_BASE* beltItem(int index) const override {
         if (index < 0 || index >= PlayerInventory::kBeltPocketCount) return nullptr;
-        return Player::instance().inventory.belt[index].get();
+        return inventory().belt[index].get();
     }
-    bool meetsRequirements(const ITM_BASE&) const override { return true; }
-    // Using and moving belt items waits for the inventory's belt operations.
-    void useBeltPocket(int) override {}
-    void pressBeltPocket(int, bool, bool, bool) override {}
+    bool meetsRequirements(const ITM_BASE& item) const override {
+        return inventory().backpack.meetsRequirements(item);
+    }
+    void useBeltPocket(int pocket) override { inventory().useBeltItem(pocket); }
+    void pressBeltPocket(int index, bool right, bool shift, bool ctrl) override;
 
     ActionButtonLook actionButton(int side) const override {
         ActionButtonLook look;
@@ -83,14 +86,57 @@ class HudGameWorld : public HudWorld {
 
   private:
     static constexpr std::int32_t kNoKind = 9;
+    // "titlemov.wav", the interface's move sound.
+    static constexpr int kMoveSound = 65;
 
     static CharacterStats& stats() { return Player::instance().stats; }
+    static PlayerInventory& inventory() { return Player::instance().inventory; }
     // The equipment slot of each piece the HUD warns of.
     static const ITM_BASE* worn(Piece piece) {
         static const int kSlots[kPieceCount] = {1, 0, 7, 6, 5};
         return Player::instance().inventory.equipment[kSlots[piece]].get();
     }
 };
+
+void HudGameWorld::pressBeltPocket(int index, bool right, bool shift, bool) {
+    PlayerInventory& carried = inventory();
+    if (index < 0 || index >= PlayerInventory::kBeltPocketCount) return;
+    if (right) {
+        carried.useBeltItem(index);
+        return;
+    }
+    if (carried.cursorItem) {
+        // Only potions and scrolls go into the belt; anything else stays held.
+        const int location = carried.cursorItem->equipLocation();
+        if (location != itemdata::equip::kPotion && location != itemdata::equip::kScroll) return;
+        std::unique_ptr<ITM_BASE> held = carried.releaseCursorItem();
+        if (std::unique_ptr<ITM_BASE> pocketed = carried.takeFromBelt(index)) {
+            carried.holdOnCursor(std::move(pocketed));
+        }
+        held->playSound();
+        carried.putInBelt(index, std::move(held));
+        return;
+    }
+    std::unique_ptr<ITM_BASE> item = carried.takeFromBelt(index);
+    if (!item) return;
+    // SHIFT moves it into the backpack when it fits there; otherwise it comes onto the cursor.
+    if (shift) {
+        switch (carried.backpack.mergeStack(item)) {
+            case ItemGrid::kPlaced:
+                break;
+            case ItemGrid::kPouredAway:
+                item.reset();
+                break;
+            default:
+                carried.holdOnCursor(std::move(item));
+                break;
+        }
+    } else {
+        carried.holdOnCursor(std::move(item));
+    }
+    SoundSet& sounds = SoundSet::globalInstance();
+    if (!sounds.muted()) sounds.playItemFlat(kMoveSound, 1.0f);
+}
 
 }  // namespace
 

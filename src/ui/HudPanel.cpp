@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "render/FloatingTexts.h"
 #include "ui/Console.h"
 #include "ui/HudLayout.h"
 #include "ui/PanelManager.h"
@@ -16,8 +17,24 @@ constexpr std::int32_t kWelcomeMs = 10000;
 }  // namespace
 
 HudPanel::HudPanel(std::unique_ptr<HudWorld> world, std::int32_t originX, std::int32_t originY)
-    : HudPanelBase(originX, originY), world_(std::move(world)), console_(&Console::instance()) {
+    : HudPanelBase(originX, originY),
+      world_(std::move(world)),
+      console_(&Console::instance()),
+      infoText_(std::make_unique<InfoTextPanel>(InfoTextStore::instance().lines)) {
     setPosition(originX, originY);
+}
+
+void HudPanel::setPosition(std::int32_t x, std::int32_t y) {
+    HudPanelBase::setPosition(x, y);
+    console_->setEntryOrigin(x, y);
+    infoText_->setBox(Rect{x + 170, y + 392, 304, 69}, x, y);
+}
+
+MouseEvent HudPanel::onScreen(const MouseEvent& event) const {
+    MouseEvent moved = event;
+    moved.x += originX();
+    moved.y += originY();
+    return moved;
 }
 
 HudPanel::~HudPanel() = default;
@@ -54,11 +71,16 @@ void HudPanel::clearHover() {
     if (popupMode != kPopupByKey) popupMode = kPopupClosed;
 }
 
-// The chat lines age with the HUD, which owns their place on the screen.
-void HudPanel::update(std::int32_t elapsedMs) { console_->update(elapsedMs); }
+// The chat lines and the info-text list age with the HUD, which owns their place on the
+// screen.
+void HudPanel::update(std::int32_t elapsedMs) {
+    console_->update(elapsedMs);
+    infoText_->update(elapsedMs);
+}
 
-bool HudPanel::onMouseWheel(const MouseEvent&) {
-    return false;
+// The wheel over the info-text list wakes it and goes no further.
+bool HudPanel::onMouseWheel(const MouseEvent& event) {
+    return infoText_->onMouseMove(onScreen(event));
 }
 
 bool HudPanel::onMouseDown(const MouseEvent& event) {
@@ -68,6 +90,7 @@ bool HudPanel::onMouseDown(const MouseEvent& event) {
     }
     const int hit = hud::elementAt(event.x, event.y);
     if (hit < 0) {
+        infoText_->onMouseDown(onScreen(event));
         pendingPanel = kNoPanel;
         return inArea;
     }
@@ -169,6 +192,7 @@ bool HudPanel::onMouseMove(const MouseEvent& event) {
         if (hit >= hud::kCharacterButton) showTooltip(hit);
         return true;
     }
+    if (!infoText_->onMouseMove(onScreen(event))) infoText_->fadeOut();
     return hud::kArea.contains(event.x, event.y);
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/HudPanelBase.h"
 #include "ui/HudWorld.h"
+#include "ui/InfoTextPanel.h"
 
 class Console;
 class Image;
@@ -32,6 +33,11 @@ class HudPanel : public HudPanelBase {
     void renderMask(RenderContext* context) override;
     void clearHover() override;
     bool onPopupMouseDown(const MouseEvent& event) override;
+    // Also places the info-text list in the chat box.
+    void setPosition(std::int32_t x, std::int32_t y) override;
+
+    // The six-row list of game messages, the HUD's own.
+    InfoTextPanel& infoText() { return *infoText_; }
 
     // The belt rows shown: 1, plus the hero's extra rows while the popup is open.
     int beltRows() const;
@@ -54,8 +60,12 @@ class HudPanel : public HudPanelBase {
     void drawExperienceBar();
     void drawOrbs(bool lit);
 
+    // The pointer in the info-text list's coordinates: the screen's.
+    MouseEvent onScreen(const MouseEvent& event) const;
+
     std::unique_ptr<HudWorld> world_;
     Console* console_ = nullptr;
+    std::unique_ptr<InfoTextPanel> infoText_;
     Image* frameTexture_ = nullptr;
     Image* levelUpImage_ = nullptr;
     Image* levelUpHotImage_ = nullptr;

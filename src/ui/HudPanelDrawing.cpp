@@ -149,6 +149,7 @@ void HudPanel::render(RenderContext* context) {
         const Rect& r = hud::element(hud::kLevelUpButton).rect;
         if (picture) picture->draw(ox + r.x, oy + r.y, false);
     }
+    infoText_->render(context);
     drawDurabilityWarnings();
     drawExperienceBar();
     if (hoveredElement >= hud::kCharacterButton && hoveredElement <= hud::kOptionsButton) {

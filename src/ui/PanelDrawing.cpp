@@ -123,7 +123,9 @@ Rect panelTitle(std::int32_t panelId) {
         case 9:
             return {142, 273, 122, 16};
         case 10:
-            return {265, 273, 55, 16};
+            // Its own picture beside the trade stash's: read from the stash's corner, the
+            // shop would be titled with the first half of the stash's title.
+            return {373, 273, 55, 16};
         case 13:
             return {52, 273, 90, 16};
         case 16:

@@ -89,6 +89,8 @@ void PanelManager::setPanel(std::int32_t slot, std::unique_ptr<Panel> panel) {
     owned_[std::size_t(slot)] = std::move(panel);
     Panel* placed = owned_[std::size_t(slot)].get();
     table_[std::size_t(slot)] = placed;
+    // The HUD answers under its second entry too, owned once under its first.
+    if (slot == kHudSlot) table_[kHudAliasSlot] = placed;
     if (!placed) return;
     placed->manager_ = this;
     position(slot, *placed);
@@ -110,7 +112,9 @@ void PanelManager::setPanelMaker(PanelMaker make) {
 }
 
 void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::int32_t count) {
-    if (table_[kTownDialogSlot]) return;
+    // A panel that toggles panels from its own opening or closing would run this again while
+    // the docks are half changed; such a call is dropped.
+    if (opening_ || table_[kTownDialogSlot]) return;
     const int dock = dockSlotOf(id);
     if (dock < 0) return;
     if (id == kAbilityPopupPanel && !panelsEnabled) return;
@@ -120,12 +124,12 @@ void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::i
     if (Panel* occupant = table_[std::size_t(dock)]) {
         // The centre dock's panels leave the tooltip to what lies under them.
         if (dock != kCentreDockSlot) Tooltip::global().clear();
-        occupant->onClose();
+        notify(*occupant, &Panel::onClose);
         table_[std::size_t(dock)] = nullptr;
         if (occupant == requested) return;
     }
     table_[std::size_t(dock)] = requested;
-    requested->onOpen();
+    notify(*requested, &Panel::onOpen);
 
     // Trading needs the hero's bag beside it.
     if (dock == kLeftDockSlot && isTradingPanel(id) && rightPanelId() != kInventoryPanel) {
@@ -134,10 +138,20 @@ void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::i
     if (count > 0) requested->activate(args, count);
 }
 
+void PanelManager::notify(Panel& panel, void (Panel::*what)()) {
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{opening_, opening_};
+    opening_ = true;
+    (panel.*what)();
+}
+
 void PanelManager::closeAll() {
     Tooltip::global().clear();
     for (int slot : kReferenceSlots) {
-        if (Panel* open = table_[std::size_t(slot)]) open->onClose();
+        if (Panel* open = table_[std::size_t(slot)]) notify(*open, &Panel::onClose);
     }
     setHudPopupMode(HudPanelBase::kPopupClosed);
     for (int slot : kReferenceSlots) {
@@ -175,7 +189,7 @@ void PanelManager::onLevelLoad(std::int32_t levelNumber) {
 }
 
 void PanelManager::update(std::int32_t milliseconds) {
-    retired_.reset();
+    retired_.clear();
     if (!labelLatch) ShowAllItemLabels = altHeld;
     UiBlinkTimer::instance().advance(milliseconds);
     static const int kOrder[] = {kPopupTextSlot, kCentreDockSlot, kLeftDockSlot,
@@ -226,7 +240,8 @@ void PanelManager::showMessage(const std::string& text, std::int32_t durationMs,
 
 void PanelManager::closePopup(const Panel* popup) {
     if (!popup || owned_[kPopupTextSlot].get() != popup) return;
-    retired_ = std::move(owned_[kPopupTextSlot]);
+    // Every popup closed during one call waits: the first may still be running its handler.
+    retired_.push_back(std::move(owned_[kPopupTextSlot]));
     table_[kPopupTextSlot] = nullptr;
     helpShown = false;
 }

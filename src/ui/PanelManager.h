@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/base/InputEvents.h"
 #include "app/base/Singletons.h"
@@ -30,13 +31,15 @@ class PanelManager {
   public:
     // Entries of the panel table. Entries 0 to 17 are the panels of those ids, 18 to 30 the
     // town dialogs (18 + the town person's kind); the manager owns those, the popup text
-    // panel and the target name bar. The docks and the open dialog refer to panels it owns.
+    // panel and the target name bar. The docks, the open dialog and entry 31 (the HUD again)
+    // refer to panels it owns.
     enum Slot : int {
         kHudSlot = 0,
         kInventorySlot = 3,
         kActiveEffectsSlot = 17,
         kFirstTownDialogSlot = 18,
         kLastTownDialogSlot = 30,
+        kHudAliasSlot = 31,
         kLeftDockSlot = 32,
         kRightDockSlot = 33,
         kCentreDockSlot = 34,
@@ -126,6 +129,8 @@ class PanelManager {
     PanelManager();
 
   private:
+    // Calls a panel's onOpen or onClose with togglePanel shut for its duration.
+    void notify(Panel& panel, void (Panel::*what)());
     // Where layout puts the panel of an entry.
     void position(std::int32_t slot, Panel& panel) const;
     // The keys of the shown automap: true when the key was the map's.
@@ -140,8 +145,10 @@ class PanelManager {
     std::int32_t marginX_ = 0;
     PanelMaker make_;
     ChatEntry* chat_ = nullptr;
-    // A popup that closed itself, deleted at the next call that is not its own.
-    std::unique_ptr<Panel> retired_;
+    // Popups that closed themselves, deleted at the next call that is not their own.
+    std::vector<std::unique_ptr<Panel>> retired_;
+    // Set while a panel's onOpen or onClose runs.
+    bool opening_ = false;
     std::array<std::unique_ptr<Panel>, kSlotCount> owned_;
     // The panel table: the owned panels and the docks' and open dialog's references.
     std::array<Panel*, kSlotCount> table_{};

@@ -60,7 +60,7 @@ const char* shoutOf(std::int32_t key) {
 }  // namespace
 
 bool PanelManager::onMouseDown(const MouseEvent& event) {
-    retired_.reset();
+    retired_.clear();
     const MouseEvent onDock = relative(event, marginX_, kDockY);
     Panel* centre = table_[kCentreDockSlot];
     if (centre && kCentreArea.contains(onDock.x, onDock.y) && centre->onMouseDown(onDock)) {
@@ -105,7 +105,7 @@ bool PanelManager::onMouseDown(const MouseEvent& event) {
 }
 
 bool PanelManager::onMouseUp(const MouseEvent& event) {
-    retired_.reset();
+    retired_.clear();
     Panel* centre = table_[kCentreDockSlot];
     if (centre && centre->onMouseUp()) return true;
     Panel* popupText = table_[kPopupTextSlot];
@@ -124,7 +124,7 @@ bool PanelManager::onMouseUp(const MouseEvent& event) {
 }
 
 bool PanelManager::onMouseMove(const MouseEvent& event) {
-    retired_.reset();
+    retired_.clear();
     // The panels under the pointer fill the tooltip again as they handle the motion.
     Tooltip::global().clear();
     const MouseEvent onDock = relative(event, marginX_, kDockY);
@@ -171,7 +171,7 @@ bool PanelManager::onMouseMove(const MouseEvent& event) {
 }
 
 bool PanelManager::onMouseWheel(const MouseEvent& event) {
-    retired_.reset();
+    retired_.clear();
     Panel* centre = table_[kCentreDockSlot];
     if (centre && centre->onMouseWheel(event)) return true;
     if (paused) return false;
@@ -192,7 +192,7 @@ bool PanelManager::onMouseWheel(const MouseEvent& event) {
 }
 
 bool PanelManager::onKeyDown(const KeyEvent& event) {
-    retired_.reset();
+    retired_.clear();
     Console::instance();
     Panel* centre = table_[kCentreDockSlot];
     if (centre && centre->onKeyDown(event)) return true;

@@ -12,7 +12,8 @@
 #include "actors/MonsterKinds.h"
 #include "actors/MonsterTables.h"
 #include "actors/ObjectKinds.h"
-#include "actors/Towner.h"
+#include "actors/CowTowner.h"
+#include "actors/TalkingTowner.h"
 #include "world/EntityFactory.h"
 #include "world/LevelPopulation.h"
 #include "world/WorldFixture.h"
@@ -113,14 +114,15 @@ TEST_F(ActorKindsTest, ObjectRecordsChooseTheirClassByType) {
     EXPECT_EQ(layout->cell(), (TilePoint{4, 5}));
 }
 
-TEST_F(ActorKindsTest, TheCowKeepsItsParameterUnderItsOwnType) {
+TEST_F(ActorKindsTest, TheCowFacesItsParameterUnderItsOwnTypeAndTheOthersTalk) {
     std::unique_ptr<MapTowner> cow(factory.createTowner(true, {2, 2}, 17, 5));
-    ASSERT_NE(cow, nullptr);
+    ASSERT_NE(dynamic_cast<CowTowner*>(cow.get()), nullptr);
     EXPECT_EQ(cow->townerType(), 2);
-    EXPECT_EQ(static_cast<Towner*>(cow.get())->params[0], 5);
+    EXPECT_EQ(static_cast<Towner*>(cow.get())->direction, 5);
     std::unique_ptr<MapTowner> smith(factory.createTowner(false, {3, 3}, 1, 5));
+    ASSERT_NE(dynamic_cast<TalkingTowner*>(smith.get()), nullptr);
     EXPECT_EQ(smith->townerType(), 1);
-    EXPECT_EQ(static_cast<Towner*>(smith.get())->params[0], 0);
+    EXPECT_EQ(static_cast<Towner*>(smith.get())->direction, 0);
 }
 
 TEST_F(ActorKindsTest, BehaviourKindsComeFromTheMonsterTables) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameAbilityTables.h"
-#include "app/PlayerCaster.h"
+#include "combat/PlayerCaster.h"
 #include "combat/ActionManager.h"
 #include "combat/SkillFormulas.h"
 #include "hero/CharacterStats.h"

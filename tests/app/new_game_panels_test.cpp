@@ -2,6 +2,7 @@
 // hero-bound ones for each hero.
 #include "app/ContainerFixture.h"
 #include "panels/GameMenuPanel.h"
+#include "panels/InventoryPanel.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 
@@ -22,6 +23,19 @@ TEST_F(NewGamePanelsTest, TheGameMenuJoinsTheTableAtTheFirstNewGameAndStays) {
     EXPECT_EQ(panels.panel(kGameMenuPanel), menu);
     std::int32_t centre = -1;
     EXPECT_FALSE(panels.centrePanelId(centre)) << "a new game starts with the docks empty";
+}
+
+TEST_F(NewGamePanelsTest, EachNewGameHasAnInventoryPanelOfItsOwnThatOpensInTheRightDock) {
+    startAtTitle();
+    container->onNewGame();
+    PanelManager& panels = PanelManager::instance();
+    Panel* first = panels.panel(kInventoryPanel);
+    ASSERT_NE(dynamic_cast<InventoryPanel*>(first), nullptr);
+    panels.togglePanel(kInventoryPanel);
+    EXPECT_EQ(panels.rightPanelId(), kInventoryPanel);
+    container->onNewGame();
+    EXPECT_NE(dynamic_cast<InventoryPanel*>(panels.panel(kInventoryPanel)), nullptr);
+    EXPECT_EQ(panels.rightPanelId(), kNoPanel);
 }
 
 }  // namespace

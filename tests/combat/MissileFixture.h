@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "combat/ActionManager.h"
@@ -13,6 +14,7 @@
 #include "world/MapEffect.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
+#include "world/assets/ResourceManager.h"
 
 namespace testsupport {
 
@@ -47,12 +49,14 @@ class SoundRecorder : public MissileSounds {
     void playMisc(std::int32_t id, float pitch, bool keep, float x, float y) override {
         played.push_back({id, pitch, keep, x, y});
     }
+    void playItemFlat(std::int32_t id, float pitch) override { items.push_back({id, pitch}); }
     std::vector<std::int32_t> ids() const {
         std::vector<std::int32_t> out;
         for (const PlayedSound& s : played) out.push_back(s.id);
         return out;
     }
     std::vector<PlayedSound> played;
+    std::vector<std::pair<std::int32_t, float>> items;
 };
 
 class MissileFixture : public EffectFixture {
@@ -67,6 +71,9 @@ class MissileFixture : public EffectFixture {
         MissileSounds::install(nullptr);
         stubs.clear();
         EffectFixture::TearDown();
+        // A monster bound to the level makes the resource manager, whose loads would fail in
+        // the next test without archives.
+        if (ResourceManager::existing()) ResourceManager::destroyInstance();
     }
 
     StubTarget& place(TilePoint c, bool accepts = true, std::uint32_t category = 0) {

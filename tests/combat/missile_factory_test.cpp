@@ -9,6 +9,7 @@
 #include "combat/GuidedMissiles.h"
 #include "combat/MissileFactory.h"
 #include "combat/OrbMissiles.h"
+#include "combat/SentryMissile.h"
 #include "world/World.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST_F(MissileFactoryTest, EachFamilyMakesItsClassWithTheOrdersKindAndCell) {
         {MissileFamily::Arrow, 0, typeid(ArrowMissile), 1},
         {MissileFamily::Trail, 1, typeid(TrailMissile), 19},
         {MissileFamily::ChargedBolt, 19, typeid(ChargedBoltMissile), 19},
+        {MissileFamily::Sentry, 31, typeid(SentryMissile), 31},
     };
     for (const Case& c : cases) {
         MissileOrder order;

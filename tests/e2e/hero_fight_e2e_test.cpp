@@ -30,8 +30,7 @@ TEST_F(HeroFightRunTest, AWarriorOnLevelOneStrikesInPlaceWithAShiftClick) {
     key("Escape");  // a new hero's help ends
     e2e::pause(500);
 
-    std::vector<Cell> way;
-    const Cell upStairs = walkDownToLevelOne(arrival, way);
+    const Cell upStairs = walkDownToLevelOne(arrival);
     ASSERT_GE(upStairs.x, 0);
     e2e::pause(1500);
     const int stands = e2e::countOf(log(), "HERO: Player: stands");

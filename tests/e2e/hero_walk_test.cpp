@@ -11,15 +11,53 @@
 
 #include "HeroRun.h"
 #include "app/GameManager.h"
+#include "mkdata/KitLevels.h"
 
 namespace {
 
-using e2e::Cell;
-using e2e::kHeroFile;
-using e2e::kLoadingComplete;
 using e2e::kMenuPoints;
 
-class HeroWalkRunTest : public e2e::HeroRun {};
+const char* const kHeroFile = "Data/player_save/save0.chr";
+
+using e2e::Cell;
+using e2e::kLoadingComplete;
+
+class HeroWalkRunTest : public e2e::HeroRun {
+  protected:
+    // The window's colours on a grid of points over the view above the panels.
+    std::vector<datakit::Rgb> samples() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> colours;
+        for (int y = 8; y < 440; y += 12)
+            for (int x = 8; x < 800; x += 12) colours.push_back(shot.at(x, y));
+        return colours;
+    }
+
+    void closeAndExpectZero() {
+        display->close(window);
+        EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+    }
+
+    // How many points of the hero's frame at the view's centre (its feet 64 pixels above the
+    // middle) show something else than the town's ground.
+    int heroPointsAtCentre() const {
+        const datakit::TownTileColours ground = datakit::townTileColours();
+        e2e::WindowCapture shot(display->get(), window);
+        int seen = 0;
+        for (int y = 300 - 64 - 80; y < 300 - 64 + 16; y += 2) {
+            for (int x = 400 - 48; x < 400 + 48; x += 2) {
+                const datakit::Rgb c = shot.at(x, y);
+                seen += !e2e::nearFaded(c, ground.grass) && !e2e::nearFaded(c, ground.street);
+            }
+        }
+        return seen;
+    }
+
+    bool fileThere(const char* name) const {
+        return std::filesystem::exists(dir.file(name));
+    }
+};
 
 TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved) {
     newWarriorIntoTown();
@@ -46,13 +84,25 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
 
     // Along the street to the dungeon entrance, a click at a time; the last one on the
     // entrance itself takes the hero down to level 1, onto its up stairs.
-    std::vector<Cell> way;
-    const Cell upStairs = walkDownToLevelOne(stood, way);
-    ASSERT_GE(upStairs.x, 0);
+    const std::vector<Cell> way = wayToTheEntrance(stood);
+    ASSERT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
+    Cell at = stood;
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        const int stands = e2e::countOf(log(), "HERO: Player: stands");
+        clickCell(at, way[i]);
+        ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
+            << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
+        at = lastCell("HERO: Player: stands");
+        e2e::pause(200);
+    }
+    clickCell(at, way.back());
+    ASSERT_TRUE(waitForLog("HERO: Player: enters level 1", 1, 20000)) << log();
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 2, 20000)) << log();
     EXPECT_THAT(log(), ::testing::HasSubstr("LOADING OF 1 LEVEL STARTED"));
     EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
                                             std::to_string(way.back().x) + "," +
                                             std::to_string(way.back().y) + "."));
+    const Cell upStairs = lastCell("HERO: Player: enters level 1");
     // It may step off the stairs as it arrives; then it takes them back up to the town.
     const int stands = e2e::countOf(log(), "HERO: Player: stands");
     e2e::pause(1500);

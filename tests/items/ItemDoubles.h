@@ -104,6 +104,23 @@ class FakeHero : public ItemUser {
     void setQuestStage(int quest, int stage) override { stages[quest] = stage; }
     void completeQuest(int quest) override { completed.push_back(quest); }
     void speak(int speech) override { speeches.push_back(speech); }
+    int spellLevel(int spellId) const override {
+        return spellLevels.count(spellId) ? spellLevels.at(spellId) : 0;
+    }
+    void raiseSpellLevel(int spellId) override { ++spellLevels[spellId]; }
+    std::int32_t spellCooldownLeft(int spellId) const override {
+        return cooldowns.count(spellId) ? cooldowns.at(spellId) : 0;
+    }
+    bool inTown() const override { return town; }
+    void castScroll(int spellId, std::int32_t level, bool aimed) override {
+        scrollCasts.push_back({spellId, level, aimed});
+    }
+
+    struct ScrollCast {
+        int spellId;
+        std::int32_t level;
+        bool aimed;
+    };
 
     FakeLook lookDouble;
     FakeEffects effects;
@@ -122,6 +139,10 @@ class FakeHero : public ItemUser {
     std::map<int, int> stages;
     std::vector<int> completed;
     std::vector<int> speeches;
+    std::map<int, int> spellLevels;
+    std::map<int, std::int32_t> cooldowns;
+    bool town = false;
+    std::vector<ScrollCast> scrollCasts;
 };
 
 }  // namespace itemtest

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/base/Random.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemKinds.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-TEST(ItemKindsTest, SpawnRecordsMakeLyingPotionsGoldAndEquipment) {
+TEST(ItemKindsTest, SpawnRecordsMakeLyingPotionsGoldEquipmentAndRandomItems) {
     EntityFactory factory;
     items::registerKinds(factory);
 
@@ -43,6 +44,30 @@ TEST(ItemKindsTest, SpawnRecordsMakeLyingPotionsGoldAndEquipment) {
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(cap->durability, cap->maxDurability);
     EXPECT_EQ(cap->spellOrAmount, -1);
+
+    // The loot manager's pile and random items of a level, lying on the ground.
+    ItemSpec heap;
+    heap.itemClass = ItemClass::GoldPile;
+    heap.amount = 300;
+    heap.flags = 8;
+    made.reset(factory.createItem(heap));
+    ASSERT_NE(dynamic_cast<GoldItem*>(made.get()), nullptr);
+    EXPECT_EQ(static_cast<GoldItem&>(*made).amount(), 300);
+    EXPECT_EQ(factory.goldFindScaled(300), 300) << "no gold find without a hero's bonus";
+    for (ItemClass random : {ItemClass::RandomPotion, ItemClass::RandomEquipment,
+                             ItemClass::RandomMagic, ItemClass::RandomRare}) {
+        ItemSpec spec;
+        spec.itemClass = random;
+        spec.levelValue = 5;
+        spec.flags = 8;
+        crt::srand(7);
+        made.reset(factory.createItem(spec));
+        ASSERT_NE(made, nullptr) << static_cast<int>(random);
+        EXPECT_TRUE(static_cast<ITM_BASE&>(*made).flags & ITM_BASE::kOnGround);
+        if (random == ItemClass::RandomPotion) {
+            EXPECT_NE(dynamic_cast<PotionItem*>(made.get()), nullptr);
+        }
+    }
 
     // Classes not built yet make nothing.
     ItemSpec unique;

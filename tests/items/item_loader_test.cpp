@@ -16,6 +16,10 @@
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
 #include "items/RecordItem.h"
+#include "items/ScrollItem.h"
+#include "items/SpellBookItem.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -60,6 +64,8 @@ TEST(ItemLoaderTest, EachBuiltClassComesBackAsItselfWithTheSameBytes) {
     cases.push_back({std::make_unique<RareItem>(72, 2, false, -1, RareItem::AffixIds{12, 2, -1, 36},
                                                 RareItem::AffixIds{-1, 46, 2, -1}, true),
                      85});
+    cases.push_back({std::make_unique<SpellBookItem>(1, 17), 35});
+    cases.push_back({std::make_unique<ScrollItem>(2, 63), 35});
     ByteBuffer buffer(kItemSlotSize, false);
     for (Case& c : cases) {
         EXPECT_EQ(saveInto(buffer, *c.item), c.size) << int(c.item->classCode());
@@ -87,8 +93,8 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         }
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
-        const bool built =
-            code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10;
+        const bool built = code == 2 || code == 3 || code == 4 || code == 5 || code == 6 ||
+                           code == 8 || code == 9 || code == 10;
         if (!built) {
             EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
         }
@@ -106,9 +112,8 @@ TEST(ItemLoaderTest, RecordsTheirClassWouldNotWriteBackAreKeptByteForByte) {
         EXPECT_NE(dynamic_cast<RecordItem*>(back.get()), nullptr);
     };
     EquipmentItem helm(51, 1, true);
-    // Bytes after the record, and the equipped bit, which no save writes.
+    // Bytes after the record.
     damaged(helm, [](std::uint8_t* d) { d[60] = 7; });
-    damaged(helm, [](std::uint8_t* d) { d[21] |= 0x40; });
     // Gold whose 16-bit word disagrees with its amount.
     damaged(GoldItem(1, 10), [](std::uint8_t* d) { d[31] = 99; });
     // An ear whose text runs to the end of the slot without its zero.
@@ -131,6 +136,81 @@ TEST(ItemLoaderTest, SavingClearsTheEquippedBitAndKeepsPlacement) {
     std::unique_ptr<ITM_BASE> back = loadItemSlot(buffer, 0);
     ASSERT_NE(dynamic_cast<EquipmentItem*>(back.get()), nullptr);
     EXPECT_EQ(back->flags, ring.flags & ~ITM_BASE::kEquipped);
+
+    // A record that holds the bit all the same comes back as its class without it, so wearing
+    // it adds its bonuses and taking it off takes them away.
+    for (std::uint32_t code : {EquipmentItem::kClassCode, MagicItem::kClassCode}) {
+        if (code == MagicItem::kClassCode) {
+            saveInto(buffer, MagicItem(38, 1, true, -1, 2, 2, true));
+        } else {
+            saveInto(buffer, ring);
+        }
+        buffer.data()[21] |= 0x40;
+        back = loadItemSlot(buffer, 0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->classCode(), code);
+        EXPECT_EQ(back->flags & ITM_BASE::kEquipped, 0u) << code;
+        ByteBuffer again(kItemSlotSize, false);
+        back->save(again);
+        EXPECT_EQ(again.data()[21] & 0x40, 0) << code;
+    }
+}
+
+TEST(ItemLoaderTest, RecordsNoClassReadsOrCutShortAreLoggedOnce) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+    // The item lines written since the last look.
+    std::size_t seen = 0;
+    auto newLines = [&] {
+        std::vector<std::string> lines;
+        const std::string text = log.text();
+        for (std::size_t at = text.find("ITEM: "); at != std::string::npos;
+             at = text.find("ITEM: ", at + 1))
+            lines.push_back(text.substr(at, text.find('\n', at) - at));
+        std::vector<std::string> fresh(lines.begin() + std::min(seen, lines.size()), lines.end());
+        seen = lines.size();
+        return fresh;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t capacity;
+        const char* line;  // null: nothing logged
+    };
+    ByteBuffer helm(kItemSlotSize, false);
+    saveInto(helm, EquipmentItem(51, 1, true));
+    std::vector<std::uint8_t> helmBytes(helm.data(), helm.data() + kItemSlotSize);
+    std::vector<std::uint8_t> tail = helmBytes;
+    tail[40] = 9;
+    const Case cases[] = {
+        {"an empty slot", {0}, kItemSlotSize, nullptr},
+        {"code 1",
+         {1},
+         kItemSlotSize,
+         "ITEM: an item record of class code 1 names no item class; the slot is left empty."},
+        {"code 200",
+         {200},
+         kItemSlotSize,
+         "ITEM: an item record of class code 200 names no item class; the slot is left empty."},
+        {"a helm cut short", helmBytes, 20,
+         "ITEM: an item record of class code 8 is cut short; it is kept as read."},
+        {"a helm with a damaged tail", tail, kItemSlotSize,
+         "ITEM: an item record of class code 8 does not read as its class; it is kept as read."},
+        {"a whole helm", helmBytes, kItemSlotSize, nullptr},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer buffer(c.capacity, false);
+        std::copy_n(c.bytes.begin(), std::min<std::size_t>(c.bytes.size(), c.capacity),
+                    buffer.data());
+        std::unique_ptr<ITM_BASE> item = loadItemSlot(buffer, 0);
+        if (c.line) {
+            EXPECT_EQ(newLines(), (std::vector<std::string>{c.line})) << c.what;
+        } else {
+            EXPECT_TRUE(newLines().empty()) << c.what;
+        }
+        const bool noClass = c.bytes[0] < 2 || c.bytes[0] > 15;
+        EXPECT_EQ(item == nullptr, noClass) << c.what;
+    }
 }
 
 TEST(ItemLoaderTest, GoldBeyondSixteenBitsAndLongEarTextsAndSpectralElixirs) {

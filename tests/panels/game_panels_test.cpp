@@ -3,6 +3,7 @@
 
 #include "panels/GameMenuPanel.h"
 #include "panels/GamePanels.h"
+#include "panels/SpellBookPanel.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 
@@ -21,6 +22,16 @@ TEST(GamePanelsTest, TheGameMenuIsTheCentreDockedPanelEleven) {
     ASSERT_TRUE(panels.centrePanelId(centre));
     EXPECT_EQ(centre, kGameMenuPanel);
     EXPECT_EQ(makeGamePanel(kCharacterPanel), nullptr) << "a panel still to come";
+}
+
+TEST(GamePanelsTest, TheSpellBookIsTheRightDockedPanelFour) {
+    GamePanels panels;
+    panels.setPanelMaker(makeGamePanel);
+    Panel* book = panels.panel(kSpellBookPanel);
+    ASSERT_NE(dynamic_cast<SpellBookPanel*>(book), nullptr);
+    EXPECT_EQ(book->id(), kSpellBookPanel);
+    panels.togglePanel(kSpellBookPanel);
+    EXPECT_EQ(panels.rightPanelId(), kSpellBookPanel);
 }
 
 }  // namespace

@@ -125,13 +125,14 @@ class RecordingTowner : public Towner {
         ++placements;
         return Towner::placeOnLevel(level);
     }
-    void update(std::int32_t ms) override { updates.push_back(ms); }
+    void animate(std::int32_t ms) override { updates.push_back(ms); }
     void talk(MapHero&) override { ++talks; }
     void updateAnimation(std::int32_t ms) override { ++animations; }
     void walk() override { ++walks; }
     bool hitTest(std::int32_t, std::int32_t) const override { return hit; }
 
     bool cow = false;
+    std::int32_t params[4] = {0, 0, 0, 0};
     std::vector<std::int32_t> updates;
     int placements = 0;
     int talks = 0;
@@ -298,7 +299,7 @@ class RecordingFactory : public EntityFactory {
             towner->cow = spec.cow;
             towner->params[0] = spec.p0;
             // The type whose animation repeats a segment.
-            if (!spec.cow && spec.type == 9) towner->flags |= Towner::kRepeatSegment;
+            if (!spec.cow && spec.type == 9) towner->flags |= Towner::kIdleVariation;
             return towner;
         });
         setEffectMakers([](std::int32_t, std::int32_t kindBit, TilePoint cell,

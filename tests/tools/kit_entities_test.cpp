@@ -10,6 +10,7 @@
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
 #include "mkdata/KitSprites.h"
+#include "mkdata/KitTowners.h"
 #include "support/TempDir.h"
 #include "world/assets/EntityGraphicsSource.h"
 #include "world/assets/ItemGraphicsTable.h"

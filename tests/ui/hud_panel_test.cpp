@@ -311,6 +311,36 @@ TEST_F(HudPanelTest, Tooltips) {
     }
 }
 
+TEST_F(HudPanelTest, TheInfoTextListIsTheHudsOwnInTheChatBox) {
+    InfoTextPanel& list = hud_->infoText();
+    const Rect& box = list.box();
+    EXPECT_EQ(box.x, hud_->originX() + 170);
+    EXPECT_EQ(box.y, hud_->originY() + 392);
+    EXPECT_EQ(box.width, 304);
+    EXPECT_EQ(box.height, 69);
+    const std::int32_t x = hud_->originX(), y = hud_->originY();
+    hud_->setPosition(x - 40, y);
+    EXPECT_EQ(list.box().x, x - 40 + 170) << "it moves with the HUD";
+    hud_->setPosition(x, y);
+
+    // The pointer over the list clears its shade; leaving it darkens it again.
+    EXPECT_EQ(list.shadeState(), InfoTextPanel::kDark);
+    EXPECT_TRUE(hud_->onMouseMove(at(300, 420)));
+    EXPECT_EQ(list.shadeState(), InfoTextPanel::kClearing);
+    hud_->update(InfoTextPanel::kFadeMs);
+    EXPECT_EQ(list.shadeState(), InfoTextPanel::kClear);
+    hud_->onMouseMove(at(300, 100));
+    EXPECT_EQ(list.shadeState(), InfoTextPanel::kDarkening);
+    // The wheel over the list is its own; elsewhere it goes on.
+    EXPECT_TRUE(hud_->onMouseWheel(at(300, 420)));
+    EXPECT_FALSE(hud_->onMouseWheel(at(20, 300)));
+    // A press on the list wakes it and is the HUD's, as any press in its area.
+    hud_->onMouseMove(at(300, 100));
+    hud_->update(InfoTextPanel::kFadeMs);
+    EXPECT_TRUE(hud_->onMouseDown(at(300, 420)));
+    EXPECT_TRUE(list.awake());
+}
+
 }  // namespace
 
 TEST_F(HudPanelTest, EnterOpensTheConsolesEntryWhichThenTakesTheTypedLine) {

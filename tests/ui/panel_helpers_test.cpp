@@ -208,6 +208,9 @@ TEST(IconAtlasTest, IconsFramesAndTitlesComeFromTheirCells) {
     EXPECT_EQ(pd::panelTitle(9).x, 142);
     EXPECT_EQ(pd::panelTitle(9).width, 122);
     EXPECT_EQ(pd::panelTitle(10).width, 55);
+    // The shop's title is a picture of its own, not the first half of the trade stash's.
+    EXPECT_FALSE(pd::panelTitle(10).x == pd::panelTitle(8).x &&
+                 pd::panelTitle(10).y == pd::panelTitle(8).y);
     EXPECT_EQ(pd::panelTitle(16).y, 256);
     for (std::int32_t untitled : {0, 11, 12, 14, 15, 17, 18}) {
         EXPECT_EQ(pd::panelTitle(untitled).width, 0) << untitled;

@@ -4,6 +4,7 @@
 // and the game's panel maker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -333,6 +334,78 @@ TEST_F(PanelManagerTest, EnteringTheTownTurnsTheDialogsTalkOver) {
     EXPECT_TRUE(log.empty());
     panels->onLevelLoad(0);
     EXPECT_EQ(log, (paneltest::Log{"barmaid level", "speaker level"}));
+}
+
+// A panel that toggles another from its own opening or closing.
+class TogglingPanel : public RecordingPanel {
+  public:
+    using RecordingPanel::RecordingPanel;
+    void onOpen() override {
+        RecordingPanel::onOpen();
+        manager()->togglePanel(kQuestLogPanel);
+    }
+    void onClose() override {
+        RecordingPanel::onClose();
+        manager()->togglePanel(kCharacterPanel);
+    }
+};
+
+TEST_F(PanelManagerTest, APanelsOwnOpeningOrClosingCannotToggleTheDocksAgain) {
+    panels->setPanel(kCharacterPanel,
+                     std::make_unique<TogglingPanel>("character", log, kCharacterPanel));
+    add(kQuestLogPanel, "quest");
+    panels->togglePanel(kCharacterPanel);
+    EXPECT_EQ(panels->leftPanelId(), kCharacterPanel) << "its own opening toggled nothing";
+    panels->togglePanel(kQuestLogPanel);
+    EXPECT_EQ(panels->leftPanelId(), kQuestLogPanel) << "its closing toggled nothing";
+    panels->togglePanel(kCharacterPanel);
+    panels->closeAll();
+    EXPECT_EQ(panels->leftPanelId(), kNoPanel);
+    EXPECT_EQ(log, (paneltest::Log{"character open", "character close", "quest open", "quest close",
+                                   "character open", "character close"}));
+    // Trading still opens the inventory beside it: that toggle is the manager's own.
+    add(kTradeStashPanel, "stash", Side::Left);
+    add(kInventoryPanel, "bag", Side::Right);
+    panels->togglePanel(kTradeStashPanel);
+    EXPECT_EQ(panels->rightPanelId(), kInventoryPanel);
+}
+
+TEST_F(PanelManagerTest, TheHudAnswersUnderBothItsEntriesAndIsDeletedOnce) {
+    RecordingPanel& hud = add(PanelManager::kHudSlot, "hud");
+    EXPECT_EQ(panels->panel(PanelManager::kHudAliasSlot), &hud);
+    panels->setPanel(PanelManager::kHudAliasSlot, std::make_unique<RecordingPanel>("other", log));
+    EXPECT_EQ(panels->panel(PanelManager::kHudAliasSlot), &hud) << "the second entry owns nothing";
+    panels->update(16);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hud update 16"), 1) << "updated once a frame";
+    add(PanelManager::kHudSlot, "new hud");
+    EXPECT_EQ(panels->panel(PanelManager::kHudAliasSlot), panels->panel(PanelManager::kHudSlot));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hud deleted"), 1);
+    panels.reset();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "new hud deleted"), 1);
+}
+
+// A popup whose press closes it and puts up two notices in its place, then looks at itself.
+class SelfClosingPopup : public RecordingPanel {
+  public:
+    using RecordingPanel::RecordingPanel;
+    bool onMouseDown(const MouseEvent& e) override {
+        manager()->closePopup(this);
+        manager()->showMessage("first", 1000, 0);
+        manager()->showMessage("second", 1000, 0);
+        // Reads itself after the manager has let it go.
+        return RecordingPanel::onMouseDown(e);
+    }
+};
+
+TEST_F(PanelManagerTest, APopupClosedInItsOwnHandlerLivesUntilTheNextCall) {
+    panels->setPanel(PanelManager::kPopupTextSlot,
+                     std::make_unique<SelfClosingPopup>("popup", log));
+    panels->onMouseDown(at(400, 200));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().rfind("popup down", 0), 0u) << "its handler ran to its end";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "popup deleted"), 0);
+    panels->update(16);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "popup deleted"), 1);
 }
 
 }  // namespace

@@ -187,9 +187,14 @@ TEST_F(PopupSlotTest, OnePopupAtATimeClosedByItsOwnInputOrItsTime) {
     // Scrolling keys are the help's; ESC closes it.
     EXPECT_TRUE(panels->onKeyDown(key(keycode::Down)));
     EXPECT_EQ(help->firstLine(), 1);
+    // The ESC that closes the help goes no further: it opens no game menu behind it.
+    add(kGameMenuPanel, "menu");
     EXPECT_TRUE(panels->onKeyDown(key(27)));
     EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
     EXPECT_FALSE(panels->helpShown);
+    std::int32_t centre = -1;
+    EXPECT_FALSE(panels->centrePanelId(centre));
+    EXPECT_TRUE(log.empty()) << log.front();
 
     // A press on the drawn close square closes it; a press in the box is taken.
     panels->showHelp();

@@ -150,7 +150,7 @@ TEST_F(LevelPopulationTest, TownPeopleTakeTheirRoutesAndFlags) {
     EXPECT_EQ(cow->params[0], 5);
     const auto* keeper = static_cast<RecordingTowner*>(world->towners()[1]);
     EXPECT_EQ(keeper->route.size(), 2u);
-    EXPECT_TRUE(keeper->flags & Towner::kRepeatSegment);
+    EXPECT_TRUE(keeper->flags & Towner::kIdleVariation);
     EXPECT_EQ(keeper->placements, 1);
     EXPECT_TRUE(static_cast<RecordingTowner*>(world->towners()[2])->route.empty());
 }

@@ -204,7 +204,8 @@ TEST_F(WorldContainerTest, UnbindingAndBindingTheHeroAgainKeepsTheOwningLists) {
     EXPECT_EQ(monster->flags & Monster::kPlaced, 0u);
     EXPECT_EQ(monster->lightSlot, -1);
     EXPECT_EQ(object->unbinds, 1);
-    EXPECT_EQ(towner->flags & Towner::kBound, 0);
+    // A town person stays placed once: its next binding only runs its after-placement step.
+    EXPECT_EQ(towner->flags & Towner::kPlacedOnce, Towner::kPlacedOnce);
     EXPECT_EQ(missile->lightReleases, 1);
 
     bindHero();
@@ -218,7 +219,7 @@ TEST_F(WorldContainerTest, UnbindingAndBindingTheHeroAgainKeepsTheOwningLists) {
     EXPECT_EQ(world->missiles().count(), 1);
     EXPECT_EQ(world->objects()[0], object);
     EXPECT_EQ(monster->flags & Monster::kPlaced, Monster::kPlaced);
-    EXPECT_EQ(towner->flags & Towner::kBound, Towner::kBound);
+    EXPECT_EQ(towner->placements, 2);
     world->unbindHero();
 }
 

@@ -181,8 +181,8 @@ TEST_F(WorldUpdateTest, InactiveObjectsAndTownersLeaveTheListsWithoutBeingDelete
     auto* leaving = new RecordingTowner({7, 7}, 3);
     bool leavingDeleted = false;
     leaving->watch.deleted = &leavingDeleted;
-    leaving->flags &= ~Towner::kActive;
-    walker->moveTimer = 50;
+    leaving->flags &= ~Towner::kPlaced;
+    walker->waitMs = 50;
     world->add(0, leaving);
     world->add(0, walker);
     world->update(20);
@@ -193,7 +193,7 @@ TEST_F(WorldUpdateTest, InactiveObjectsAndTownersLeaveTheListsWithoutBeingDelete
     EXPECT_EQ(world->objects().visible().count(), 1);
     EXPECT_FALSE(goneDeleted);
     EXPECT_EQ(world->towners().count(), 1);
-    EXPECT_EQ(walker->moveTimer, 30);
+    EXPECT_EQ(walker->waitMs, 30);
     EXPECT_EQ(walker->walks, 1);
     EXPECT_EQ(world->towners().visible().count(), 1);
     EXPECT_FALSE(leavingDeleted);

@@ -1,16 +1,15 @@
-// Every graphics and sound file the entity graphics tables name, as placeholder figures and tones.
+// Every graphics and sound file the entity graphics tables name, as placeholder figures and tones;
+// the town people have a file of their own.
 #include "KitEntities.h"
 
 #include <algorithm>
 
 #include "KitHeroes.h"
 #include "KitSprites.h"
-#include "world/assets/ItemGraphicsTable.h"
 #include "world/assets/MissileGraphicsTable.h"
 #include "world/assets/MonsterGraphicsTable.h"
 #include "world/assets/ObjectGraphicsTable.h"
 #include "world/assets/PlayerGraphicsTable.h"
-#include "world/assets/TownerGraphicsTable.h"
 
 namespace datakit {
 namespace {
@@ -87,18 +86,6 @@ void addHeroGraphics(DataKit& kit) {
     addHeroFigures(kit);
 }
 
-void addTownerGraphics(DataKit& kit) {
-    for (int type = 0; type < townergfx::kTypeCount; ++type) {
-        const townergfx::TownerRow& row = townergfx::townerRow(type);
-        for (int n = 0; n < (row.walks ? 2 : 1); ++n) {
-            const std::string path = townergfx::filePath(type, n);
-            kit.add(KitArchive::Base, path,
-                    directionalCel(path, row.framesPerDirection[n], kTownerFrameWidth,
-                                   kTownerFrameHeight));
-        }
-    }
-}
-
 void addMissileGraphics(DataKit& kit) {
     for (int kind = 0; kind < missilegfx::kKindCount; ++kind) {
         for (const missilegfx::RowFile& row : missilegfx::rowFiles(kind)) {
@@ -118,14 +105,6 @@ void addObjectGraphics(DataKit& kit) {
         // The trap hole is read 144 rows high: its file holds the 160 rows around them.
         const int h = id == objectgfx::kForcedSizeId ? 160 : kObjectFrameSide;
         kit.add(KitArchive::Base, path, plainCel(path, kObjectFrames, kObjectFrameSide, h));
-    }
-}
-
-void addItemGraphics(DataKit& kit) {
-    for (int id = 0; id < itemgfx::kIdCount; ++id) {
-        const std::string path = std::string("items\\") + itemgfx::itemRow(id).name;
-        kit.add(KitArchive::Base, path,
-                plainCel(path, kItemFrames, kItemFrameSide, kItemFrameSide));
     }
 }
 

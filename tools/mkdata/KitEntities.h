@@ -1,7 +1,9 @@
 // Placeholder graphics and sounds of every kind of map entity, made from the game's own tables:
-// monsters, the hero, town people, dungeon objects, ground items and missiles.
+// monsters, the hero, dungeon objects and missiles (the town people in KitTowners.h, the items
+// in KitItems.h).
 #pragma once
 #include "DataKit.h"
+#include "KitItems.h"
 
 namespace datakit {
 
@@ -14,17 +16,13 @@ constexpr int kTownerFrameWidth = 32;
 constexpr int kTownerFrameHeight = 64;
 constexpr int kObjectFrameSide = 64;
 constexpr int kObjectFrames = 4;
-constexpr int kItemFrameSide = 32;
-constexpr int kItemFrames = 10;
 constexpr int kMissileFrameSide = 32;
 constexpr int kMissileFrames = 8;
 
 void addMonsterGraphics(DataKit& kit);
 void addMonsterSounds(DataKit& kit);
 void addHeroGraphics(DataKit& kit);
-void addTownerGraphics(DataKit& kit);
 void addMissileGraphics(DataKit& kit);
 void addObjectGraphics(DataKit& kit);
-void addItemGraphics(DataKit& kit);
 
 }  // namespace datakit

@@ -138,7 +138,7 @@ void drawPanelPieces(Canvas& c, Rasteriser& fonts) {
         {164, 256, 89, "QUESTS"},   {112, 223, 95, "CHARACTER"}, {217, 223, 94, "INVENTORY"},
         {113, 240, 93, "SPELLS"},   {216, 240, 97, "SKILLS"},    {18, 256, 80, "CRAFTING"},
         {109, 256, 48, "TEAM"},     {265, 273, 108, "STASH"},    {142, 273, 122, "PRIVATE"},
-        {52, 273, 90, "WAYPOINTS"}, {260, 256, 76, "OPTIONS"},
+        {52, 273, 90, "WAYPOINTS"}, {260, 256, 76, "OPTIONS"},   {373, 273, 55, "SHOP"},
     };
     for (const Title& t : titles) {
         c.fill(t.x, t.y, t.w, 16, kStone);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "KitItems.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
@@ -56,10 +57,22 @@ std::uint8_t placeholderColour(const std::string& name) {
     return static_cast<std::uint8_t>(32 + h % 200);
 }
 
-std::array<std::uint8_t, 3> townPaletteColour(int n) {
-    const encoders::PaletteBytes palette = kitPalette(0);
+namespace {
+
+std::array<std::uint8_t, 3> paletteColour(int shift, int n) {
+    const encoders::PaletteBytes palette = kitPalette(shift);
     const std::size_t at = 3 * static_cast<std::size_t>(n & 255);
     return {palette[at], palette[at + 1], palette[at + 2]};
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 3> townPaletteColour(int n) {
+    return paletteColour(0, n);
+}
+
+std::array<std::uint8_t, 3> generalPaletteColour(int n) {
+    return paletteColour(1, n);
 }
 
 void addPalettes(DataKit& kit) {
@@ -83,6 +96,10 @@ void addCursorSheets(DataKit& kit) {
         std::vector<IndexedImage> frames;
         for (int n = 0; n < icons::kIconCount; ++n) {
             if (icons::iconSheet(n) != sheet) continue;
+            if (iconShowsAnItem(n)) {
+                frames.push_back(itemIconPicture(n));
+                continue;
+            }
             icons::IconSize size = icons::iconSize(n);
             if (size.width == 0) size = icons::classSize(3);
             frames.push_back(icon(n, size.width, size.height));

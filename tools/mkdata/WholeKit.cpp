@@ -8,6 +8,7 @@
 #include "KitMovies.h"
 #include "KitPictures.h"
 #include "KitSounds.h"
+#include "KitTowners.h"
 
 namespace datakit {
 
@@ -29,6 +30,7 @@ void addWholeKit(DataKit& kit) {
     addMonsterSounds(kit);
     addHeroGraphics(kit);
     addTownerGraphics(kit);
+    addTownerSpeech(kit);
     addMissileGraphics(kit);
     addObjectGraphics(kit);
     addItemGraphics(kit);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/base/TilePoint.h"
+#include "gfx/Color.h"
 
 class RenderContext;
 class Level;
@@ -71,6 +72,18 @@ class CursorPort {
     virtual void drawCursor() = 0;
     // Item icon n with its top-left at (x, y), untinted and without an outline.
     virtual void drawIcon(std::int32_t n, std::int32_t x, std::int32_t y) = 0;
+    // Item icon n as the item panels draw it: tinted, outlined when asked, through a
+    // colour-mix table (-1 none).
+    virtual void drawItemIcon(std::int32_t n, std::int32_t x, std::int32_t y, bool outline,
+                              const Color& tint, const Color& outlineColour,
+                              std::int32_t colourMixId) {
+        drawIcon(n, x, y);
+    }
+    // The held item's icon becomes the pointer, with its tint, outline and colour mix.
+    virtual void holdIcon(std::int32_t n, const Color& tint, bool outline,
+                          const Color& outlineColour, std::int32_t colourMixId) {}
+    // The default pointer again.
+    virtual void resetState() {}
 };
 
 // The mixer's three volumes.

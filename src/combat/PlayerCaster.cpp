@@ -1,5 +1,5 @@
 // The hero's answers as a caster, read from his stats and paid from his mana and life.
-#include "app/PlayerCaster.h"
+#include "combat/PlayerCaster.h"
 
 #include "hero/Player.h"
 

@@ -1,0 +1,20 @@
+// Hands each admitted cast to the handler of its family.
+#include "combat/HeroAbilities.h"
+
+#include "combat/ActionManager.h"
+#include "combat/MissileSpells.h"
+#include "combat/SkillHandlers.h"
+
+bool HeroAbilities::castSpell(Caster& caster, TilePoint casterCell, TilePoint target,
+                              std::int32_t spellId, double cost) {
+    Level* level = actions_.level();
+    if (!level || !isMissileSpell(spellId)) return false;
+    return castMissileSpell({*level, caster, hero_, casterCell, target, spellId, cost});
+}
+
+bool HeroAbilities::useSkill(Caster& caster, TilePoint, TilePoint target, std::int32_t skillId,
+                             double cost) {
+    Level* level = actions_.level();
+    if (!level) return false;
+    return useHeroSkill(*level, caster, hero_, target, skillId, cost);
+}

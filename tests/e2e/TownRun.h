@@ -1,0 +1,106 @@
+// A new warrior in the kit's town, driven through the window: waiting for log lines, the cells
+// they name, clicks on cells as the view shows them around the hero, and the ways the hero
+// clicks along the town's streets.
+#pragma once
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "MenuRun.h"
+#include "app/base/ArchiveSet.h"
+#include "render/KitLevelPlay.h"
+#include "world/LevelTransitionTable.h"
+#include "world/PathFinder.h"
+
+namespace e2e {
+
+// A line of its own (an unloading ends with "UNLOADING COMPLETE").
+constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
+// Cells between two clicks along a way: the next stays in view.
+constexpr std::size_t kClickSteps = 6;
+
+struct Cell {
+    int x = -1, y = -1;
+};
+
+class TownRun : public MenuRun {
+  protected:
+    // From the start through NEW HERO, WARRIOR and a name into the town.
+    void newWarriorIntoTown() {
+        toHeroList();
+        if (HasFatalFailure()) return;
+        newWarrior("kai");
+        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+    }
+
+    bool waitForLog(const std::string& text, int count, int timeoutMs) const {
+        for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+            if (countOf(log(), text) >= count) return true;
+            if (!running(pid)) return false;
+        }
+        return false;
+    }
+
+    // The cell of the last log line "<what> at x,y."; {-1, -1} when there is none.
+    Cell lastCell(const std::string& what) const {
+        const std::string text = log();
+        const std::regex line(what + " at ([0-9]+),([0-9]+)\\.");
+        Cell cell;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            cell.x = std::stoi((*it)[1]);
+            cell.y = std::stoi((*it)[2]);
+        }
+        return cell;
+    }
+
+    // Where a cell's centre (moved by lift canvas pixels up) shows in the window while the
+    // hero stands on `hero`: the view keeps the hero 64 canvas pixels above its centre, and
+    // the canvas is 600 pixels high.
+    void windowPoint(Cell hero, Cell target, int lift, int& x, int& y) const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        const double scale = height / 600.0;
+        const int dx = 32 * ((target.y - hero.y) - (target.x - hero.x));
+        const int dy = 16 * ((target.x - hero.x) + (target.y - hero.y)) - 64 - lift;
+        x = int(width / 2 + dx * scale);
+        y = int(height / 2 + dy * scale);
+    }
+    void clickCell(Cell hero, Cell target, int lift = 0) {
+        int x = 0, y = 0;
+        windowPoint(hero, target, lift, x, y);
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click 1");
+    }
+
+    // The kit's town level, read from the run's archives; null when it cannot be built.
+    std::unique_ptr<Level> kitTown(std::unique_ptr<LevelMap>& map) const {
+        ArchiveSet::instance().closeAll();
+        if (!ArchiveSet::instance().openAll(
+                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
+            return nullptr;
+        map = rendertest::kitTownMap();
+        std::unique_ptr<Level> town = map ? rendertest::levelFromMap(*map, 0) : nullptr;
+        ArchiveSet::instance().closeAll();
+        return town;
+    }
+
+    // The cells a hero clicks along the kit town's streets from a cell to another, each in
+    // view of the one before, the target last; empty when the way is not found.
+    std::vector<Cell> wayTo(Cell from, TilePoint target) const {
+        std::unique_ptr<LevelMap> map;
+        std::unique_ptr<Level> town = kitTown(map);
+        if (!town) return {};
+        PathFinder finder(town->grid());
+        WalkPath way;
+        const TilePoint start{std::uint16_t(from.x), std::uint16_t(from.y)};
+        if (!finder.findPath(start, target, way, 80, 1)) return {};
+        std::vector<Cell> clicks;
+        for (std::size_t i = kClickSteps; i < way.size(); i += kClickSteps) {
+            clicks.push_back({way[i - 1].cellX, way[i - 1].cellY});
+        }
+        clicks.push_back({target.x, target.y});
+        return clicks;
+    }
+};
+
+}  // namespace e2e

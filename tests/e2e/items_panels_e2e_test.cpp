@@ -1,0 +1,174 @@
+// The real program on the data kit: a new warrior enters the town under the help popup, which
+// ESC closes (and nothing else: no game menu opens behind it), with two healing potions in the
+// belt's first pockets; Enter, "@atm", Enter puts the reply with his cell on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "MenuRun.h"
+#include "gfx/IconTable.h"
+#include "itemdata/ItemBaseTable.h"
+#include "mkdata/KitItems.h"
+#include "mkdata/KitLevels.h"
+#include "mkdata/KitPictures.h"
+
+namespace {
+
+// The help box: the kit's "data\textbox.cel" (591 x 303) centred at (400, 172) of the
+// 800 x 600 canvas and drawn 60 rows lower.
+constexpr int kBoxLeft = 400 - 591 / 2;
+constexpr int kBoxTop = 172 - 303 / 2 + 60;
+constexpr int kBoxWidth = 591;
+constexpr int kBoxHeight = 303;
+// Where the first two belt pockets' icons are drawn in the 800-pixel window.
+constexpr int kPocketIconX[] = {247, 276};
+constexpr int kPocketIconY = 478;
+
+// A colour of palette entry n, in either palette a picture may have been made in.
+bool showsEntry(const datakit::Rgb& seen, int n) {
+    return e2e::nearColour(seen, datakit::townPaletteColour(n)) ||
+           e2e::nearColour(seen, datakit::generalPaletteColour(n));
+}
+
+class ItemsPanelsRunTest : public e2e::MenuRun {
+  protected:
+    void newWarriorInTown() {
+        toHeroList();
+        if (HasFatalFailure()) return;
+        newWarrior("kai");
+        ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "\nLOADING COMPLETE", pid, 20000))
+            << "the town did not load\n"
+            << log() << errors();
+    }
+
+    // Points of the help box's plain fill: inside its rim, off its grid lines and bands, right
+    // of the help's text.
+    int helpBoxPoints(const e2e::WindowCapture& shot) const {
+        const int fill = datakit::placeholderColour("data\\textbox.cel");
+        int seen = 0;
+        for (int y = 36; y < kBoxHeight - 8; y += 9) {
+            if (y % 32 == 0 || y % 16 == 8) continue;
+            for (int x = kBoxWidth - 40; x < kBoxWidth - 6; x += 5) {
+                if (x % 32 == 0) continue;
+                seen += showsEntry(shot.at(kBoxLeft + x, kBoxTop + y), fill);
+            }
+        }
+        return seen;
+    }
+
+    // Samples over the help box's place that show the town's grass, streets or houses.
+    int townPoints(const e2e::WindowCapture& shot) const {
+        const datakit::TownTileColours colours = datakit::townTileColours();
+        int seen = 0;
+        for (int y = kBoxTop; y < kBoxTop + kBoxHeight; y += 6)
+            for (int x = kBoxLeft; x < kBoxLeft + kBoxWidth; x += 6) {
+                const datakit::Rgb c = shot.at(x, y);
+                bool town = e2e::nearFaded(c, colours.grass) || e2e::nearFaded(c, colours.street);
+                for (const auto& wall : colours.wall) town = town || e2e::nearFaded(c, wall);
+                seen += town;
+            }
+        return seen;
+    }
+
+    // How many body pixels of the healing potion's icon show its kit colour in a pocket.
+    int potionPixels(const e2e::WindowCapture& shot, int pocket) const {
+        const int icon = itemdata::itemBase(0).graphic;
+        const encoders::IndexedImage picture = datakit::itemIconPicture(icon);
+        const std::uint8_t body = datakit::itemIconBody(icon);
+        int seen = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.at(x, y) == body)
+                    seen += showsEntry(shot.at(kPocketIconX[pocket] + x, kPocketIconY + y), body);
+        return seen;
+    }
+
+    template <typename Test>
+    bool waitFor(Test test, int timeoutMs) const {
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
+            e2e::WindowCapture shot(display->get(), window);
+            if (shot.valid() && test(shot)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ItemsPanelsRunTest, TheHelpGreetsANewWarriorWithTwoPotionsInHisBeltUntilEscape) {
+    newWarriorInTown();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(
+        waitFor([&](const e2e::WindowCapture& shot) { return helpBoxPoints(shot) > 40; }, 5000))
+        << "the help popup shows over the town";
+    {
+        e2e::WindowCapture shot(display->get(), window);
+        const int potion = itemdata::itemBase(0).graphic;
+        const encoders::IndexedImage picture = datakit::itemIconPicture(potion);
+        int body = 0;
+        for (std::uint16_t p : picture.pixels) body += p == datakit::itemIconBody(potion);
+        EXPECT_GT(potionPixels(shot, 0), body * 3 / 4) << "a healing potion in pocket 1";
+        EXPECT_GT(potionPixels(shot, 1), body * 3 / 4) << "a healing potion in pocket 2";
+    }
+
+    key("Escape");
+    EXPECT_TRUE(waitFor(
+        [&](const e2e::WindowCapture& shot) {
+            return helpBoxPoints(shot) == 0 && townPoints(shot) > 200;
+        },
+        5000))
+        << "the town shows where the help was";
+    // The ESC was the help's: nothing opened behind it, the town stays in view.
+    e2e::pause(500);
+    {
+        e2e::WindowCapture shot(display->get(), window);
+        EXPECT_GT(townPoints(shot), 200);
+    }
+
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+TEST_F(ItemsPanelsRunTest, EnterAtmEnterShowsTheHerosCellOnTheScreen) {
+    newWarriorInTown();
+    if (HasFatalFailure()) return;
+    key("Escape");  // the new hero's help
+    e2e::pause(1000);
+    // The console's first line is drawn across the top left of the screen.
+    auto lineBand = [&](const e2e::WindowCapture& shot) {
+        std::vector<datakit::Rgb> band;
+        for (int y = 30; y < 50; ++y)
+            for (int x = 16; x < 336; ++x) band.push_back(shot.at(x, y));
+        return band;
+    };
+    std::vector<datakit::Rgb> before;
+    {
+        e2e::WindowCapture shot(display->get(), window);
+        before = lineBand(shot);
+    }
+    key("Return");
+    e2e::pause(200);
+    run("xdotool type --delay 120 '@atm'");
+    e2e::pause(200);
+    key("Return");
+    ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "CONSOLE: SYS: KAI AT MIN ", pid, 5000))
+        << log() << errors();
+    const std::string text = log();
+    const auto at = text.find("CONSOLE: SYS: KAI AT MIN ");
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "CONSOLE: SYS: KAI AT MIN %d,%d", &x, &y), 2);
+    EXPECT_GT(x, 0);
+    EXPECT_GT(y, 0);
+    e2e::pause(300);
+    e2e::WindowCapture shot(display->get(), window);
+    const std::vector<datakit::Rgb> after = lineBand(shot);
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) changed += !e2e::nearColour(before[i], after[i]);
+    EXPECT_GT(changed, 100) << "the reply's letters stand where the console's first line goes";
+
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The real program on the data kit: a new sorceror opens the spell book with B, which covers
+// the right dock with the book, clicks the fire bolt it starts with, which becomes its
+// secondary action, closes the book with B, and the hero's next save holds the binding.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "MenuRun.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
+
+namespace {
+
+const char* const kHeroFile = "Data/player_save/save0.chr";
+const char* const kLoadingComplete = "\nLOADING COMPLETE";
+constexpr int kFireBolt = 1;
+
+class SpellBookRunTest : public e2e::MenuRun {
+  protected:
+    // On the hero list: NEW HERO, two down to SORCEROR, a name, into the town.
+    void newSorcerorIntoTown() {
+        toHeroList();
+        if (HasFatalFailure()) return;
+        key("Return");  // NEW HERO
+        e2e::pause(300);
+        key("Down");
+        e2e::pause(200);
+        key("Down");
+        e2e::pause(200);
+        key("Return");  // SORCEROR
+        e2e::pause(400);
+        run("xdotool type --delay 120 ida");
+        e2e::pause(300);
+        key("Return");
+        ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), kLoadingComplete, pid, 20000))
+            << "no town\n"
+            << log() << errors();
+        e2e::pause(1000);
+        key("Escape");  // a new hero's help ends
+        e2e::pause(500);
+    }
+
+    // Window pixels of a canvas point: the 800 x 600 canvas fills the window's height.
+    void toWindow(int canvasX, int canvasY, int& x, int& y) const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        const double scale = height / 600.0;
+        const double canvasWidth = width / scale;
+        x = int(width / 2 + (canvasX - canvasWidth / 2) * scale);
+        y = int(canvasY * scale);
+    }
+    int dockOriginX() const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        const int canvasWidth = int(width / (height / 600.0));
+        const int margin = (canvasWidth - 640) / 2;
+        return margin + margin / 2;
+    }
+
+    // The colours of points over the book's picture in the right dock, clear of its grid.
+    std::vector<datakit::Rgb> bookArea() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> colours;
+        for (int cy = 60 + 4; cy < 60 + 320; cy += 32) {
+            for (int cx = 16; cx < 320; cx += 32) {
+                int x = 0, y = 0;
+                toWindow(dockOriginX() + 320 + cx, cy, x, y);
+                colours.push_back(shot.at(x, y));
+            }
+        }
+        return colours;
+    }
+
+    // The share of the points in the most common colour.
+    static double commonShare(const std::vector<datakit::Rgb>& colours) {
+        std::map<datakit::Rgb, int> counts;
+        int most = 0;
+        for (const datakit::Rgb& c : colours) most = std::max(most, ++counts[c]);
+        return colours.empty() ? 0 : double(most) / colours.size();
+    }
+    // Waits until the hero's file holds the spell in its secondary quick slot: the records
+    // of the quick-slot section are the primary action, then the secondary one (id, type,
+    // side).
+    bool savedSecondary(int spellId, int timeoutMs) const {
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(500)) {
+            ByteBuffer save(savelayout::kCharacterFileSize, true);
+            if (!save.loadFile(dir.file(kHeroFile))) continue;
+            save.setCursor(savelayout::sectionOffset(savelayout::kQuickSlotSection) + 4);
+            const int id = save.readInt16();
+            const int type = save.readByte();
+            const int side = save.readByte();
+            if (id == spellId && type == 1 && side == 1) return true;
+        }
+        return false;
+    }
+    static int changed(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            n += e2e::nearColour(a[i], b[i]) ? 0 : 1;
+        }
+        return n;
+    }
+};
+
+TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveKeepsIt) {
+    newSorcerorIntoTown();
+    if (HasFatalFailure()) return;
+    const std::vector<datakit::Rgb> town = bookArea();
+
+    key("b");
+    e2e::pause(600);
+    const std::vector<datakit::Rgb> open = bookArea();
+    EXPECT_GT(changed(town, open), int(town.size()) / 2) << "the book covers the right dock";
+    EXPECT_GT(commonShare(open), 0.6) << "the book's picture fills the dock";
+
+    // Page 0, slot 1: the fire bolt every sorceror starts with.
+    int x = 0, y = 0;
+    toWindow(dockOriginX() + 331 + 18, 60 + 18 + 43 * kFireBolt + 19, x, y);
+    run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+        std::to_string(y) + " click 1");
+    e2e::pause(400);
+    key("b");
+    e2e::pause(600);
+    EXPECT_LT(changed(town, bookArea()), int(town.size()) / 4) << "the book closed again";
+
+    // The next save holds the binding: the hero saves itself every 30 seconds in play.
+    EXPECT_TRUE(savedSecondary(kFireBolt, 40000)) << log();
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The town dialogs in a panel manager of their own: the page transitions by keys, presses and
+// the voice's end, the close squares of the frame on the screen only, scrolling the options,
+// quest topics and the healer's healing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/base/KeyCodes.h"
+#include "app/base/Random.h"
+#include "hero/Player.h"
+#include "panels/SpeechDoubles.h"
+#include "panels/TownPersonDialog.h"
+#include "render/base/ScreenOffsets.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+using paneltest::RecordingVoice;
+using paneltest::VoiceLog;
+
+class Panels : public PanelManager {};
+
+// Ten quests for everyone to be asked about, lines 100 and on.
+struct TenTopics : DialogQuestTopics {
+    std::vector<Topic> listForNpc(std::int32_t) const override {
+        std::vector<Topic> topics;
+        for (int i = 0; i < 10; ++i) topics.push_back({"QUEST " + std::to_string(i), 100 + i});
+        return topics;
+    }
+};
+
+constexpr std::int32_t kHealer = 5;
+constexpr std::int32_t kHealerSlot = PanelManager::kFirstTownDialogSlot + kHealer;
+
+class TownerDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ScreenOffsets::setUp(800, 600, 800, 600);
+        panels = std::make_unique<Panels>();
+        texts = std::make_unique<TextManager>(paneltest::textsWith());
+        box = std::make_unique<SpeechTextBox>(std::make_unique<RecordingVoice>(voice), texts.get());
+        TownerDialog::useBox(box.get());
+        for (std::int32_t kind : {0, 1, 4, 5, 6, 7, 8, 9, 10, 11})
+            panels->setPanel(PanelManager::kFirstTownDialogSlot + kind,
+                             std::make_unique<TownPersonDialog>(kind));
+        panels->setPanel(PanelManager::kFirstTownDialogSlot + 3,
+                         std::make_unique<TownsmanDialog>());
+        TownerDialog::initLayout();
+        panels->layout();
+        Player::instance().quests = QuestLog{};
+    }
+    void TearDown() override {
+        DialogQuestTopics::install(nullptr);
+        TownerDialog::useBox(nullptr);
+        panels.reset();
+        ScreenOffsets::release();
+        Player::instance().quests = QuestLog{};
+    }
+
+    TownerDialog& talkTo(std::int32_t kind) {
+        const std::int32_t slot = PanelManager::kFirstTownDialogSlot + kind;
+        panels->closeAll();
+        panels->openTownDialog(slot);
+        auto& dialog = static_cast<TownerDialog&>(*panels->panel(slot));
+        dialog.talkTo(nullptr);
+        return dialog;
+    }
+    bool open() const { return panels->panel(PanelManager::kTownDialogSlot) != nullptr; }
+    std::int32_t mode() const { return TownerDialog::page().pageMode; }
+    void key(std::int32_t code) {
+        KeyEvent event;
+        event.key = code;
+        panels->onKeyDown(event);
+    }
+    // A press at a point of the dialog's own coordinates.
+    void press(std::int32_t x, std::int32_t y) {
+        MouseEvent event;
+        event.button = 1;
+        event.x = x + 80;
+        event.y = y + PanelManager::kDockY;
+        panels->onMouseDown(event);
+    }
+    void pressRect(const Rect& r) { press(r.x + r.width / 2, r.y + r.height / 2); }
+
+    std::unique_ptr<Panels> panels;
+    VoiceLog voice;
+    std::unique_ptr<TextManager> texts;
+    std::unique_ptr<SpeechTextBox> box;
+};
+
+TEST_F(TownerDialogTest, TheHealersPagesFollowEachOther) {
+    const DialogLayout& l = TownerDialog::layout();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::int32_t mode;
+        bool open;
+    };
+    const std::vector<Step> steps = {
+        {"talk", [&] { talkTo(kHealer); }, kMainPage, true},
+        {"Enter on TALK", [&] { key(TownerDialog::kEnterKey); }, kTalkPage, true},
+        {"Enter on GOSSIP", [&] { key(TownerDialog::kEnterKey); }, kSpeechPage, true},
+        {"the voice plays", [&] { panels->update(100); }, kSpeechPage, true},
+        {"the voice ends",
+         [&] {
+             voice.playing = false;
+             panels->update(16);
+         },
+         kTalkPage, true},
+        {"Escape on the talk page", [&] { key(TownerDialog::kEscapeKey); }, kMainPage, true},
+        {"a press on TALK", [&] { pressRect(l.optionRows[0]); }, kTalkPage, true},
+        {"a press on GOSSIP", [&] { pressRect(l.optionRows[0]); }, kSpeechPage, true},
+        {"a press anywhere", [&] { press(5, 5); }, kTalkPage, true},
+        {"a press on BACK", [&] { pressRect(l.optionRows[7]); }, kMainPage, true},
+        {"Down, Down, Up",
+         [&] {
+             key(keycode::Down);
+             key(keycode::Down);
+             key(keycode::Up);
+         },
+         kMainPage, true},
+        {"a press on a row without an option", [&] { pressRect(l.optionRows[4]); }, kMainPage,
+         true},
+        {"a press outside the frames", [&] { press(5, 5); }, kMainPage, true},
+        {"Enter on TALK",
+         [&] {
+             key(keycode::Up);
+             key(TownerDialog::kEnterKey);
+         },
+         kTalkPage, true},
+        {"Enter on GOSSIP", [&] { key(TownerDialog::kEnterKey); }, kSpeechPage, true},
+        {"Escape on the speech", [&] { key(TownerDialog::kEscapeKey); }, kTalkPage, true},
+        {"Escape, Escape",
+         [&] {
+             key(TownerDialog::kEscapeKey);
+             key(TownerDialog::kEscapeKey);
+         },
+         kMainPage, false},
+        {"talk again", [&] { talkTo(kHealer); }, kMainPage, true},
+        {"a press on LEAVE", [&] { pressRect(l.optionRows[7]); }, kMainPage, false},
+        {"talk again", [&] { talkTo(kHealer); }, kMainPage, true},
+        {"the close square", [&] { pressRect(l.optionClose); }, kMainPage, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(mode(), step.mode) << step.what;
+        EXPECT_EQ(open(), step.open) << step.what;
+    }
+}
+
+TEST_F(TownerDialogTest, TheMainAndTalkPagesOfTheHealer) {
+    TownerDialog& dialog = talkTo(kHealer);
+    const DialogPageBlock& p = TownerDialog::page();
+    EXPECT_EQ(p.placeLine1, "WELCOME TO THE");
+    EXPECT_EQ(p.placeLine2, "HEALER'S HOUSE");
+    EXPECT_EQ(p.title, "WOULD YOU LIKE TO");
+    EXPECT_EQ(p.labels[0], "TALK TO DAZIZ");
+    EXPECT_EQ(p.labels[1], "RECEIVE HEALING");
+    EXPECT_EQ(p.labels[2], "TRADE ITEMS");
+    EXPECT_EQ(p.labels[31], "LEAVE HEALER'S HOUSE");
+    EXPECT_EQ(TownerDialog::countEnabledOptions(), 4);
+    key(TownerDialog::kEnterKey);
+    EXPECT_EQ(p.title, "TALK TO DAZIZ");
+    EXPECT_EQ(p.labels[0], "GOSSIP");
+    EXPECT_EQ(p.labels[31], "BACK");
+    key(TownerDialog::kEnterKey);
+    const auto& healer = static_cast<TownPersonDialog&>(dialog);
+    EXPECT_GE(healer.gossip(), 17);
+    EXPECT_LE(healer.gossip(), 26);
+    // The gossip line is spoken in the healer's voice.
+    EXPECT_EQ(voice.calls.back(),
+              "play 0 " + std::to_string(texts->speechSoundId(healer.gossip(), kHealer)) + " 5");
+    EXPECT_EQ(box->state(), SpeechTextBox::kPlaying);
+}
+
+TEST_F(TownerDialogTest, SpacePausesTheSpeechAndResumesIt) {
+    talkTo(kHealer);
+    key(TownerDialog::kEnterKey);
+    key(TownerDialog::kEnterKey);
+    panels->update(500);
+    const float at = box->scrollY();
+    key(TownerDialog::kSpaceKey);
+    EXPECT_EQ(box->state(), SpeechTextBox::kPaused);
+    panels->update(500);
+    EXPECT_EQ(box->scrollY(), at) << "a paused box does not move";
+    key(TownerDialog::kSpaceKey);
+    EXPECT_EQ(box->state(), SpeechTextBox::kPlaying);
+    EXPECT_EQ(mode(), kSpeechPage);
+}
+
+// Only the frame on the screen answers at its close square: the speech page's press at the
+// option frame's square ends the speech, and the main page ignores the speech frame's square.
+TEST_F(TownerDialogTest, AFrameNotShownDoesNotAnswerAtItsCloseSquare) {
+    const DialogLayout& l = TownerDialog::layout();
+    talkTo(kHealer);
+    pressRect(l.speechClose);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(mode(), kMainPage);
+    key(TownerDialog::kEnterKey);
+    key(TownerDialog::kEnterKey);
+    ASSERT_EQ(mode(), kSpeechPage);
+    pressRect(l.optionClose);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(mode(), kTalkPage);
+    key(TownerDialog::kEnterKey);
+    pressRect(l.speechClose);
+    EXPECT_FALSE(open());
+}
+
+TEST_F(TownerDialogTest, TheOptionListScrollsWithTheCursorAndItsWraps) {
+    TenTopics topics;
+    DialogQuestTopics::install(&topics);
+    talkTo(kHealer);
+    key(TownerDialog::kEnterKey);
+    DialogPageBlock& p = TownerDialog::page();
+    ASSERT_EQ(TownerDialog::countEnabledOptions(), 12);
+    EXPECT_EQ(p.labels[1], "QUEST 0");
+    struct Case {
+        std::int32_t key;
+        std::int32_t cursor;
+        std::int32_t scroll;
+    };
+    const Case cases[] = {
+        {keycode::Down, 1, 0}, {keycode::Down, 2, 0}, {keycode::Down, 3, 0}, {keycode::Down, 4, 0},
+        {keycode::Down, 5, 0}, {keycode::Down, 6, 1}, {keycode::Down, 7, 2}, {keycode::Up, 6, 2},
+        {keycode::Up, 5, 2},   {keycode::Up, 4, 2},   {keycode::Up, 3, 2},   {keycode::Up, 2, 2},
+        {keycode::Up, 1, 1},   {keycode::Up, 0, 0},   {keycode::Up, 31, 5},  {keycode::Down, 0, 0},
+    };
+    TownerDialog& dialog = static_cast<TownerDialog&>(*panels->panel(kHealerSlot));
+    for (const Case& c : cases) {
+        key(c.key);
+        EXPECT_EQ(dialog.cursor().index(), c.cursor);
+        EXPECT_EQ(p.optionScroll, c.scroll) << "cursor " << c.cursor;
+    }
+    // A quest topic speaks its line; the talk page comes back on it.
+    key(keycode::Down);
+    key(keycode::Down);
+    key(TownerDialog::kEnterKey);
+    EXPECT_EQ(box->textNumber(), 101);
+    key(TownerDialog::kEnterKey);
+    EXPECT_EQ(mode(), kTalkPage);
+    EXPECT_EQ(dialog.cursor().index(), 2);
+}
+
+TEST_F(TownerDialogTest, UpAndDownNeedTwoOptions) {
+    talkTo(0);
+    key(TownerDialog::kEnterKey);
+    TownerDialog& dialog =
+        static_cast<TownerDialog&>(*panels->panel(PanelManager::kFirstTownDialogSlot));
+    EXPECT_EQ(TownerDialog::countEnabledOptions(), 2) << "GOSSIP and BACK still move";
+    key(keycode::Down);
+    EXPECT_EQ(dialog.cursor().index(), 31);
+}
+
+TEST_F(TownerDialogTest, HealingIsFreeAndThePageStays) {
+    Player& hero = Player::instance();
+    hero.stats.life = 1;
+    talkTo(kHealer);
+    key(keycode::Down);
+    key(TownerDialog::kEnterKey);
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
+    EXPECT_EQ(mode(), kMainPage);
+    EXPECT_TRUE(open());
+}
+
+TEST_F(TownerDialogTest, TheWoundedTownsmanWarnsOnceAndTheQuestStarts) {
+    talkTo(3);
+    EXPECT_EQ(mode(), kSpeechPage);
+    EXPECT_EQ(voice.calls.back(), "play 0 1 3");
+    voice.playing = false;
+    panels->update(16);
+    EXPECT_FALSE(open()) << "the end of the warning closes the dialog";
+    EXPECT_EQ(Player::instance().quests.quest(3).state, 0x04);
+    talkTo(3);
+    EXPECT_FALSE(open()) << "a second talk closes at once";
+}
+
+TEST_F(TownerDialogTest, GossipIsRolledAgainWhenTheTownLoads) {
+    auto& priest =
+        static_cast<TownPersonDialog&>(*panels->panel(PanelManager::kFirstTownDialogSlot + 7));
+    EXPECT_EQ(priest.gossip(), 7);
+    auto& witch =
+        static_cast<TownPersonDialog&>(*panels->panel(PanelManager::kFirstTownDialogSlot + 10));
+    // One draw a dialog in entry order: the barmaid, smith, drunk, healer, boy, elder and
+    // tavern keeper before the witch.
+    crt::ScriptedDraws draws({0, 0, 0, 0, 0, 0, 0, 11});
+    panels->onLevelLoad(1);
+    EXPECT_EQ(draws.remaining(), 8u) << "only the town rolls the gossip";
+    panels->onLevelLoad(0);
+    EXPECT_EQ(draws.remaining(), 0u);
+    EXPECT_EQ(witch.gossip(), 31);
+    EXPECT_EQ(priest.gossip(), 7);
+}
+
+}  // namespace
