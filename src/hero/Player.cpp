@@ -34,7 +34,8 @@ Player& Player::instance() {
 
 Player::Player() : entityId(EntityId::instance().takeId()) {
     stats.owner = this;
-    TimedEffects::setHeroEffects(&effects);
+    // The hero set up for play shows its effects (setUp); until then any shown ones stay.
+    if (!TimedEffects::heroEffects()) TimedEffects::setHeroEffects(&effects);
 }
 
 Player::~Player() {
