@@ -13,17 +13,24 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/InventoryBelt.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/InventoryWear.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/ItemGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/HeroAnimation.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/HeroCommands.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerAnimation.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerAttack.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerDeath.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerEffects.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerHits.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerSteps.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerController.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/StartingKit.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/TimedEffects.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/TimedEffectsTable.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/WalkStep.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp

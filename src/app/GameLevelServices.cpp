@@ -6,6 +6,7 @@
 #include "actors/ActorKinds.h"
 #include "actors/MonsterTables.h"
 #include "app/ports/GameHost.h"
+#include "app/GameAbilityTables.h"
 #include "app/GameItemServices.h"
 #include "app/GameManager.h"
 #include "app/GameMonsterServices.h"
@@ -15,8 +16,11 @@
 #include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
+#include "combat/PlayerCaster.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
+#include "hero/HeroScreenPort.h"
+#include "hero/Player.h"
 #include "items/ItemKinds.h"
 #include "render/RenderManager.h"
 #include "ui/PanelManager.h"
@@ -24,12 +28,33 @@
 #include "world/Level.h"
 #include "world/World.h"
 
+namespace {
+
+// The hero's death switches the docked panels off until he is raised.
+class HeroPanels : public HeroScreenPort {
+  public:
+    void setPanelsEnabled(bool enabled) override {
+        PanelManager::instance().panelsEnabled = enabled;
+    }
+};
+
+}  // namespace
+
 GameLevelServices::GameLevelServices() {
     actors::registerKinds(factory_);
     items::registerKinds(factory_);
     ItemServices::install(&GameItemServices::instance());
-    // The hero clears and counts down the cooldowns of the one action manager of the run.
+    // The hero's stats and actions read the skill and spell tables of the combat code.
+    static const GameAbilityTables abilityTables;
+    AbilityTables::install(&abilityTables);
+    // The hero clears and counts down the cooldowns of the one action manager of the run, and
+    // casts, uses skills and shoots through it as its caster.
+    Player& hero = Player::instance();
+    static PlayerCaster heroCaster(hero.stats, &hero);
+    ActionManager::instance().setHeroCaster(&heroCaster);
     ActionManagerPort::install(&ActionManager::instance());
+    static HeroPanels heroPanels;
+    HeroScreenPort::install(&heroPanels);
     TownerServices::install(&GameTownerServices::instance());
     // Monsters drop their loot, speak and launch their enchantments' missiles in the level.
     MonsterServices::install(&GameMonsterServices::instance());

@@ -48,6 +48,10 @@ bool GameWorldServices::showAllItemLabels() const {
     return ShowAllItemLabels;
 }
 
+bool GameWorldServices::showDimMonsters() const {
+    return Player::instance().senseMonsters;
+}
+
 bool GameWorldServices::monsterOnHitEffects() const {
     return GameOptions::instance().worldEffects;
 }

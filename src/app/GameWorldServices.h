@@ -21,6 +21,8 @@ class GameWorldServices : public WorldServices {
     void forgetLabels(const EntityRef& ref) override;
 
     bool showAllItemLabels() const override;
+    // While the hero's infravision runs.
+    bool showDimMonsters() const override;
     bool monsterOnHitEffects() const override;
 
     std::int32_t autoPlaceItem(GroundItem& item) override;

@@ -85,6 +85,24 @@ bool ActionManager::startSkillCooldown(std::int32_t skillId, const Caster& caste
     return true;
 }
 
+bool ActionManager::castHeroSpell(std::int32_t spellId, TilePoint from, TilePoint target,
+                                  double cost) {
+    return heroCaster_ && castSpell(*heroCaster_, from, target, spellId, cost);
+}
+
+bool ActionManager::useHeroSkill(std::int32_t skillId, TilePoint from, TilePoint target,
+                                 double cost) {
+    return heroCaster_ && useSkill(*heroCaster_, from, target, skillId, cost);
+}
+
+bool ActionManager::startHeroSpellCooldown(std::int32_t spellId) {
+    return heroCaster_ && startSpellCooldown(spellId, *heroCaster_);
+}
+
+bool ActionManager::startHeroSkillCooldown(std::int32_t skillId) {
+    return heroCaster_ && startSkillCooldown(skillId, *heroCaster_);
+}
+
 std::int32_t ActionManager::angleBetweenCells(TilePoint to, TilePoint from) {
     return angleBetween(cellCentreY(from), cellCentreY(to), cellCentreX(from), cellCentreX(to));
 }

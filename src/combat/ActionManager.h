@@ -43,6 +43,22 @@ class ActionManager : public ActionManagerPort {
 
     // The handlers of the spells and skills; without them every request is refused.
     void setHandlers(AbilityHandlers* handlers) { handlers_ = handlers; }
+    // The hero as a caster, for the hero's own requests; without one they are refused.
+    void setHeroCaster(Caster* hero) { heroCaster_ = hero; }
+
+    // ActionManagerPort: the hero's requests with the hero as the caster.
+    bool castHeroSpell(std::int32_t spellId, TilePoint from, TilePoint target,
+                       double cost) override;
+    bool useHeroSkill(std::int32_t skillId, TilePoint from, TilePoint target,
+                      double cost) override;
+    std::int32_t spellCooldownLeft(std::int32_t spellId) const override {
+        return spellTimer(spellId);
+    }
+    std::int32_t skillCooldownLeft(std::int32_t skillId) const override {
+        return skillTimer(skillId);
+    }
+    bool startHeroSpellCooldown(std::int32_t spellId) override;
+    bool startHeroSkillCooldown(std::int32_t skillId) override;
 
     // Once a frame: every running timer loses the frame's ms. Timers may end below 0.
     void tickCooldowns(std::int32_t elapsedMs) override;
@@ -77,13 +93,13 @@ class ActionManager : public ActionManagerPort {
     bool shootArrowFan(TilePoint from, TilePoint target, const HitRecord& physical,
                        const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
                        const HitRecord& magic, std::int32_t count, float speed,
-                       std::int32_t pierce);
+                       std::int32_t pierce) override;
     bool shootGuidedArrow(TilePoint from, TilePoint target, const HitRecord& physical,
                           const HitRecord& fire, const HitRecord& lightning, const HitRecord& cold,
                           const HitRecord& magic, std::int32_t range, float speed,
-                          std::uint32_t excludeMask, std::int32_t pierce);
+                          std::uint32_t excludeMask, std::int32_t pierce) override;
     bool shootArrow(const HitRecord& hit, TilePoint from, TilePoint target, double directFactor,
-                    double blastFactor, float speed);
+                    double blastFactor, float speed) override;
     bool launchBolt(TilePoint target, const HitRecord& hit, TilePoint from, std::int32_t range,
                     float speed, std::int32_t missileKind);
     bool launchBoltWithSound(TilePoint target, const HitRecord& hit, TilePoint from,
@@ -112,6 +128,7 @@ class ActionManager : public ActionManagerPort {
     TileGrid* grid_ = nullptr;
     World* world_ = nullptr;
     AbilityHandlers* handlers_ = nullptr;
+    Caster* heroCaster_ = nullptr;
     std::array<std::int32_t, kSpellTimerCount> spellTimers_{};
     std::array<std::int32_t, kSkillTimerCount> skillTimers_{};
 };

@@ -20,6 +20,22 @@ class AbilityTables {
     virtual double skillEffectValue(std::int32_t /*skill*/, const CharacterStats& /*hero*/) const {
         return 0;
     }
+    // Effect value 1..5 of a skill for this hero.
+    virtual double skillValue(std::int32_t /*skill*/, std::int32_t /*which*/,
+                              const CharacterStats& /*hero*/) const {
+        return 0;
+    }
+    // A spell's extra value for this hero (the life SACRIFICE costs per blow).
+    virtual double spellExtraValue(std::int32_t /*spell*/, const CharacterStats& /*hero*/) const {
+        return 0;
+    }
+    // What a skill costs this hero, in mana or (flag 0x200) life.
+    virtual double skillCost(std::int32_t /*skill*/, const CharacterStats& /*hero*/) const {
+        return 0;
+    }
+    // The table flags of a skill or spell row; 0 for an unknown id.
+    virtual std::int32_t skillFlags(std::int32_t /*skill*/) const { return 0; }
+    virtual std::int32_t spellFlags(std::int32_t /*spell*/) const { return 0; }
 
     // The installed tables, or the empty ones.
     static const AbilityTables& current() { return installed_ ? *installed_ : empty_; }

@@ -9,7 +9,9 @@
 #include "world/PathFinder.h"
 
 class GroundItem;
+class HitTarget;
 class LightSource;
+struct HitRecord;
 
 class HeroMap {
   public:
@@ -58,4 +60,29 @@ class HeroMap {
     virtual void showNotice(const std::string& text, std::int32_t x, std::int32_t y) {}
     // A footstep at a map pixel position, sounding of the level's ground.
     virtual void playFootstep(std::int32_t x, std::int32_t y) {}
+
+    // ---- the hero's fighting ----
+    // A misc sound at a map pixel position.
+    virtual void playSound(std::int32_t id, float pitch, std::int32_t x, std::int32_t y) {}
+    // A cry of the hero's class: 0 death, 2..4 pain.
+    virtual void playHeroCry(std::int32_t heroClass, std::int32_t kind, std::int32_t x,
+                             std::int32_t y) {}
+    // A floating text over a map pixel position in a text colour and flight kind.
+    virtual void showFloatingText(const std::string& text, std::int32_t colour,
+                                  std::int32_t kind, std::int32_t x, std::int32_t y) {}
+    // The combat target on the cell; null when none.
+    virtual HitTarget* targetAt(TilePoint cell) { return nullptr; }
+    // A map effect on the cell that delivers an elemental hit of a blow: element 0 fire,
+    // 1 lightning, 2 magic, 3 cold.
+    virtual void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint cell) {}
+    // The level's map value (its depth as loot reads it).
+    virtual std::int32_t mapValue() const { return 0; }
+    // The whole level becomes known to the automap.
+    virtual void revealLevelMap() {}
+    // Every dungeon object of the level may be used again.
+    virtual void resetLevelObjects() {}
+    // The hero's counter-attack fire on the attacker's cell.
+    virtual void spawnFireEffect(const HitRecord& hit, TilePoint cell) {
+        spawnHitEffect(0, hit, cell);
+    }
 };

@@ -1,9 +1,11 @@
 // The hero's map over the level in play: its grid, path finder, sight map and world.
 #include "hero/LevelHeroMap.h"
 
+#include "audio/SoundSet.h"
 #include "render/FloatingTexts.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"
+#include "world/MapEffects.h"
 #include "world/LightMap.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
@@ -14,6 +16,15 @@ namespace {
 
 // The world's cell search writes the cell it found only when asked to.
 constexpr std::uint32_t kWriteFoundCell = 0x02;
+
+// The map effects that carry a blow's elemental hits: fire, lightning, magic and cold.
+constexpr std::int32_t kFireEffect = 34;
+constexpr std::int32_t kMagicEffect = 16;
+constexpr std::int32_t kColdEffect = 45;
+// The lightning's lit state: its lifetime, its flash interval and the state itself.
+constexpr std::int32_t kLightningLifetime = 250;
+constexpr std::int32_t kLightningInterval = 200;
+constexpr std::int32_t kLightningState = 2;
 
 // The floating text colour and flight that stay longest over the hero.
 constexpr std::int32_t kNoticeColour = 2;
@@ -148,4 +159,64 @@ void LevelHeroMap::detachLight(std::int32_t slot, LightSource& light) {
 
 void LevelHeroMap::showNotice(const std::string& text, std::int32_t x, std::int32_t y) {
     FloatingTextList::instance().add(text, kNoticeColour, kNoticeKind, x, y);
+}
+
+void LevelHeroMap::playSound(std::int32_t id, float pitch, std::int32_t x, std::int32_t y) {
+    SoundSet::globalInstance().playMisc(id, pitch, false, static_cast<float>(x),
+                                        static_cast<float>(y));
+}
+
+void LevelHeroMap::playHeroCry(std::int32_t heroClass, std::int32_t kind, std::int32_t x,
+                               std::int32_t y) {
+    SoundSet::globalInstance().playHeroSound(heroClass, kind, static_cast<float>(x),
+                                             static_cast<float>(y), 1.0f);
+}
+
+void LevelHeroMap::showFloatingText(const std::string& text, std::int32_t colour,
+                                    std::int32_t kind, std::int32_t x, std::int32_t y) {
+    FloatingTextList::instance().add(text, colour, kind, x, y);
+}
+
+HitTarget* LevelHeroMap::targetAt(TilePoint cell) {
+    World* world = level_.world();
+    return world ? world->targetAtCell(cell) : nullptr;
+}
+
+void LevelHeroMap::spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint cell) {
+    World* world = level_.world();
+    if (!world) return;
+    MapEffect* effect = nullptr;
+    switch (element) {
+        case 0:
+            effect = new AnimatedEffect(kFireEffect, cell, level_, hit);
+            break;
+        case 1: {
+            auto* lit = new LitStateEffect(cell, level_, hit);
+            lit->setState(kLightningState, kLightningLifetime, kLightningInterval);
+            effect = lit;
+            break;
+        }
+        case 2:
+            effect = new AnimatedEffect(kMagicEffect, cell, level_, hit);
+            break;
+        case 3:
+            effect = new AnimatedEffect(kColdEffect, cell, level_, hit);
+            break;
+        default:
+            return;
+    }
+    world->add(World::kPending, effect);
+}
+
+std::int32_t LevelHeroMap::mapValue() const {
+    return static_cast<std::int32_t>(level_.levelValue);
+}
+
+void LevelHeroMap::revealLevelMap() {
+    TileGrid& grid = level_.grid();
+    for (std::int32_t y = 0; y < grid.heightCells(); ++y) {
+        for (std::int32_t x = 0; x < grid.widthCells(); ++x) {
+            if (TileCell* c = grid.cellAt(x, y)) c->flags |= kCellAutomapSeen;
+        }
+    }
 }

@@ -30,6 +30,15 @@ class LevelHeroMap : public HeroMap {
     void playHeroSpeech(std::int32_t speech) override;
     void playFootstep(std::int32_t x, std::int32_t y) override;
     void showNotice(const std::string& text, std::int32_t x, std::int32_t y) override;
+    void playSound(std::int32_t id, float pitch, std::int32_t x, std::int32_t y) override;
+    void playHeroCry(std::int32_t heroClass, std::int32_t kind, std::int32_t x,
+                     std::int32_t y) override;
+    void showFloatingText(const std::string& text, std::int32_t colour, std::int32_t kind,
+                          std::int32_t x, std::int32_t y) override;
+    HitTarget* targetAt(TilePoint cell) override;
+    std::int32_t mapValue() const override;
+    void revealLevelMap() override;
+    void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint cell) override;
     std::int32_t attachLight(LightSource& light) override;
     void detachLight(std::int32_t slot, LightSource& light) override;
 

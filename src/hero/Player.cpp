@@ -12,6 +12,7 @@
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
+#include "hero/HeroScreenPort.h"
 #include "hero/StartingKit.h"
 #include "hero/WalkStep.h"
 #include "render/base/Camera.h"
@@ -31,9 +32,15 @@ Player& Player::instance() {
     return *player;
 }
 
-Player::Player() : entityId(EntityId::instance().takeId()) {}
+Player::Player() : entityId(EntityId::instance().takeId()) {
+    stats.owner = this;
+    // The hero set up for play shows its effects (setUp); until then any shown ones stay.
+    if (!TimedEffects::heroEffects()) TimedEffects::setHeroEffects(&effects);
+}
 
-Player::~Player() = default;
+Player::~Player() {
+    if (TimedEffects::heroEffects() == &effects) TimedEffects::setHeroEffects(nullptr);
+}
 
 std::vector<ItemGrid> Player::stashPages(int count) {
     std::vector<ItemGrid> pages;
@@ -95,7 +102,16 @@ void Player::setUp(const std::string& heroName, Code code) {
     // from its file, a new hero starts empty.
     // A new hero's file shows its class's attributes, regeneration and light from its first
     // save on; a saved hero's come from its file over these.
+    // The effects of the last hero leave with its stats, without end actions.
+    effects = TimedEffects(this, &stats);
+    TimedEffects::setHeroEffects(&effects);
+    senseMonsters = levelUpNotice = false;
+    pendingCell = TilePoint{};
+    pendingCost = 0;
+    pendingDone = false;
+    chargeSteps = 0;
     stats = CharacterStats{};
+    stats.owner = this;
     stats.initForClass(heroClass, heroName);
     quests = QuestLog{};
     waypoints = WaypointList{};
@@ -156,12 +172,8 @@ void Player::update() {
     stepCommands(delta);
     advanceAnimation(delta);
     if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->tickCooldowns(delta);
-    if (stats.life <= 0 && animationMode != heroanim::kDeath) {
-        specialAction = kDeathSpecial;
-        inSpecialAction = true;
-        commands.clear();
-        setAnimationMode(heroanim::kDeath);
-    }
+    effects.update(delta);
+    if (stats.life <= 0 && animationMode != heroanim::kDeath) die(kDeathByUpdate);
 }
 
 void Player::regenerate() {
@@ -219,14 +231,13 @@ void Player::queueWalkAndSpeak(std::int32_t walkDirection, std::int32_t speechId
     }
 }
 
-void Player::restoreLife() { stats.life = maxLife; }
-
 void Player::revive() {
     revived = true;
-    restoreLife();
     dead = false;
     deathTimer = 0;
     animationMode = heroanim::kStand;
+    stats.life = stats.maxLife();
+    if (HeroScreenPort* screen = HeroScreenPort::installed()) screen->setPanelsEnabled(true);
     specialAction = kNoSpecial;
     inSpecialAction = false;
     busy = false;

@@ -16,12 +16,17 @@
 #include "hero/PlayerInventory.h"
 #include "hero/PlayerPresence.h"
 #include "hero/QuestLog.h"
+#include "hero/StatsOwner.h"
+#include "hero/TimedEffects.h"
+#include "hero/TimedEffectsOwner.h"
 #include "hero/WalkStep.h"
 #include "hero/WaypointList.h"
+#include "world/HitRecord.h"
 #include "world/LightMap.h"
 #include "world/PlayerCommand.h"
 
 class HeroMap;
+class HitTarget;
 class PlayLevel;
 class PlayerGraphics;
 class TileGrid;
@@ -33,7 +38,9 @@ public:
     virtual void onPlayerEvent(std::int32_t kind, std::int32_t value) = 0;
 };
 
-class Player : private heroanim::AnimationListener {
+class Player : private heroanim::AnimationListener,
+               private TimedEffectsOwner,
+               private StatsOwner {
 public:
     static constexpr int kSharedStashPageCount = 10;
     static constexpr int kPrivateStashPageCount = 50;
@@ -78,6 +85,8 @@ public:
     static constexpr std::uint32_t kDoorFlag = 0x80;
     // Speech lines of the hero's refusals.
     static constexpr std::int32_t kCannotGetThereSpeech = 43;
+    // The cause of a death by the life lost outside a hit.
+    static constexpr std::int32_t kDeathByUpdate = 0;
 
     // Created on first use; every hero takes its entity id from the entity counter.
     static Player& instance();
@@ -117,7 +126,6 @@ public:
 
     // A walk of one cell in a stepPoint direction, then the speech line (-1: none).
     void queueWalkAndSpeak(std::int32_t direction, std::int32_t speechId);
-    void restoreLife();
     // The revival in town: life restored, death state and command queue cleared.
     void revive();
     bool isAlive() const { return animationMode != kDeadState; }
@@ -136,6 +144,66 @@ public:
     // percent of it; nothing once dead.
     void gainLifeFromHit(double amount, bool full);
     void gainManaFromHit(double amount, bool full);
+
+    // ---- life and mana (PlayerHits.cpp) ----
+    // Nothing changes in the death mode; never above the maxima.
+    void addLife(double amount);
+    void addMana(double amount);
+    // Filled up, with the interface's sound (19 life, 16 mana) whether or not anything changed.
+    void restoreLife();
+    void restoreMana();
+    // Raises life by that many percent of maximum life.
+    void restoreLifePercent(std::int32_t percent) override;
+    // What casting and skills cost: mana may fall below 0, life is the death check's.
+    void spendMana(double cost);
+    void loseLife(double cost);
+
+    // ---- hits and death (PlayerHits.cpp, PlayerDeath.cpp) ----
+    // A hit handed to the hero: false when ignored, blocked or met an immunity; true otherwise
+    // (misses and heals too).
+    bool takeHit(const HitRecord& hit);
+    void die(std::int32_t cause);
+    // Raises a hero lying dead on a free cell, with full life when asked; true when raised.
+    bool raise(bool full);
+    // Refused while a block or the death runs.
+    void setSpecialAction(std::int32_t kind);
+    void chill(const HitRecord& hit);
+    void block();
+    void hitRecovery(TilePoint attackerCell);
+    void knockBack(TilePoint attackerCell);
+    void counterAttack(HitTarget& attacker);
+    // The chance in percent that a hit of the record lands on the hero.
+    std::int32_t hitChance(const HitRecord& hit, std::int32_t distance) const;
+    // The hero as a hit target: its level (HitTarget position 2).
+    std::int32_t heroLevel() const { return stats.level(); }
+
+    // ---- attacks and casts (PlayerAttack.cpp) ----
+    HitRecord buildMeleeHit();
+    HitRecord buildRangedHit();
+    // The four elemental hits of the equipment that follow a blow or shot, in the order fire,
+    // lightning, magic, cold; a cleared record for an element without damage.
+    std::array<HitRecord, 4> buildElementalHits(const HitRecord& main) const;
+    void meleeAttack(bool first);
+    void shoot();
+    void performCast();
+    // Ends the hiding effect 19; unless kept, its after-effect 20 follows.
+    void breakEffect19(bool keep);
+    bool hasEffect8() const { return effects.stackCount(8) != 0; }
+    bool hasEffect10() const { return effects.stackCount(10) != 0; }
+    bool damageAllToMana() const { return stats.total(CharacterStats::DamageToMana) >= 100; }
+    // The duration in ms of a mode's animation at a speed, as the character panel shows it.
+    std::int32_t attackDuration(std::int32_t mode, double speed) const;
+
+    // ---- timed effects, outcomes and kills (PlayerEffects.cpp, PlayerOutcomes.cpp) ----
+    void applyEffectById(std::int32_t id);
+    void applyHitEffect(std::int32_t amount, std::int32_t id, std::int32_t durationMs);
+    // Counts the kill and adds its experience; the gain (0 while dead).
+    std::int32_t gainKillExperience(std::int32_t type, std::int32_t monsterLevel,
+                                    std::int32_t baseExperience);
+    // What a barrel, shrine or chest does to the hero (outcome 0..25).
+    void applyObjectOutcome(TilePoint at, std::int32_t outcome);
+    // The fountain of an object type (9, 41, 46, 57).
+    void drinkFromFountain(std::int32_t objectType);
 
     // ---- commands and movement ----
     // Appends a command by the queue's rules; dropped while commands are blocked.
@@ -171,6 +239,12 @@ public:
     QuestLog quests;
     WaypointList waypoints;
     PlayerInventory inventory;
+    // Set up afresh with the hero; never saved.
+    TimedEffects effects{this, &stats};
+    // Infravision: monsters out of the hero's sight are shown dimmed.
+    bool senseMonsters = false;
+    // The HUD's level-up notice: free attribute points wait.
+    bool levelUpNotice = false;
     CraftingStorage crafting;
     std::vector<ItemGrid> sharedStash = stashPages(kSharedStashPageCount);
     std::vector<ItemGrid> privateStash = stashPages(kPrivateStashPageCount);
@@ -185,13 +259,13 @@ public:
     std::int32_t pixelY = 0;
     std::int32_t direction = 0;
     std::int32_t facing = 0;
-    double maxLife = 1;
     std::int32_t animationMode = heroanim::kStand;  // 10: dead
     bool dead = false;
     bool revived = false;
     std::int32_t deathTimer = 0;
     std::int32_t chillTimer = 0;  // a chill slows the hero by slowFactor while it runs
     double slowFactor = 1.0;
+    std::int32_t monsterForm = -1;  // 0..38 while a monster form is worn
     std::int32_t movementMode = 0;
     std::int32_t movementStep = 0;
     std::int32_t saveTimer = 0;
@@ -207,6 +281,10 @@ public:
     bool busy = false;
     bool inSpecialAction = false;
     std::int32_t pendingAbility = 0;  // the attack or cast under way
+    TilePoint pendingCell;             // where it is aimed
+    double pendingCost = 0;
+    bool pendingDone = false;
+    std::int32_t chargeSteps = 0;
     float walkSpeed = 0.14f;
     double attackSpeed = 0;
     double castSpeed = 0;
@@ -246,11 +324,43 @@ private:
     void startWalk();
     void walkStep(std::int32_t frameMs);
     void startAttack(std::int32_t action);
+    void startCast(const PlayerCommand& command);
+    // The cast mode and sound of the pending ability; an instant one takes effect at once.
+    void startCastAnimation();
     // The controller repeats a held click whenever the hero comes to rest.
     void repeatHeldClick();
 
+    // TimedEffectsOwner and StatsOwner
+    void playSpeech(std::int32_t speechId) override { playSpeechOnce(speechId, false); }
+    void recheckEquipment() override;
+    void setSenseMonsters(bool on) override { senseMonsters = on; }
+    void onLevelUp() override;
+    void setLevelUpNotice(bool shown) override { levelUpNotice = shown; }
+    std::int32_t timedEffectStacks(std::int32_t effect) const override {
+        return effects.stackCount(effect);
+    }
+
+    // The hero's sounds: a misc sound at the hero (or flat) and the class's cries.
+    void playMisc(std::int32_t id, float pitch) const;
+    void playCry(std::int32_t kind) const;
+    // Each spell cast on striking is rolled in key order and cast at the cell.
+    void castStrikeSpells(TilePoint target);
+    // The life SACRIFICE takes after each blow and shot.
+    void paySacrifice();
+    // Effect value 1..5 of a skill for this hero.
+    double skillValue(std::int32_t skill, std::int32_t which) const;
+    // The critical roll, the arguments, the resistance reduction and the flag rolls every
+    // blow and shot share.
+    void finishHit(HitRecord& hit, double damage);
+    // Outcome 3: life and mana filled and two potions dropped near the hero.
+    void refillAndDropPotions();
+    void identifyAllItems();
+    // The panels go off once the death animation has run.
+    void onDeathAnimationEnd();
+
     // heroanim::AnimationListener
     void onQuarterFrame() override;
+    void onHalfFrame() override;
     void onThreeQuarterFrame() override;
     void onAnimationEnd() override;
     void restartAnimation(bool continuing);

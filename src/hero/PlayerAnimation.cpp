@@ -20,6 +20,20 @@ void Player::restartAnimation(bool continuing) {
         if (ended == heroanim::kDeath) {
             stateFlags |= kLyingDead;
             clock.holdLastFrame();
+            onDeathAnimationEnd();
+            return;
+        }
+        if (ended == heroanim::kHitRecovery || ended == heroanim::kBlock) {
+            stateFlags &= ~kRecovering;
+            inSpecialAction = false;
+            specialAction = kNoSpecial;
+            if (actionKind == kCastAction) {
+                busy = false;
+                actionKind = kIdle;
+            }
+            // The action in progress picks the mode to go on with.
+            animationMode = -1;
+            setAction(actionKind);
             return;
         }
         if (ended == heroanim::kAttack || (ended >= heroanim::kCastFirst &&

@@ -20,6 +20,8 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
         takeGraphics(played->number != 0);
         stateFlags = played->number == 0 ? kInTown : kInDungeon;
     }
+    // What lasts until the next level entry ends here.
+    effects.endLevelEffects();
     resetActionState();
     if (map_) {
         if (map_->isCellFree(cell, kStandFlag)) map_->setCellFlags(cell, kStandFlag);

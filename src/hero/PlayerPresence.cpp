@@ -52,6 +52,29 @@ void PlayerPresence::displayName(std::string& out) const {
 bool PlayerPresence::isDead() const {
     return !hero_.isAlive();
 }
+bool PlayerPresence::takeHit(const HitRecord& hit) {
+    return hero_.takeHit(hit);
+}
+std::int32_t PlayerPresence::targetLevel() const {
+    return hero_.heroLevel();
+}
+std::int32_t PlayerPresence::lifePercent() const {
+    const double maximum = hero_.stats.maxLife();
+    if (maximum <= 0) return 0;
+    return static_cast<std::int32_t>(hero_.stats.currentLife() / maximum * 100);
+}
+bool PlayerPresence::hasEffect19() const {
+    return hero_.effects.stackCount(TimedEffects::kStealth) != 0;
+}
+void PlayerPresence::breakEffect19Quietly() {
+    hero_.breakEffect19(true);
+}
+void PlayerPresence::gainLifeFromHit(double amount, bool fromHit) {
+    hero_.gainLifeFromHit(amount, fromHit);
+}
+void PlayerPresence::gainManaFromHit(double amount, bool fromHit) {
+    hero_.gainManaFromHit(amount, fromHit);
+}
 
 bool PlayerPresence::hitTest(std::int32_t x, std::int32_t y) const {
     // A box one cell wide and three cells high standing on the hero's position.

@@ -34,12 +34,19 @@ class PlayerPresence : public MapHero {
     void markCellOccupied() override;
 
     // HitTarget
-    bool takeHit(const HitRecord& hit) override { return false; }
+    bool takeHit(const HitRecord& hit) override;
     std::uint32_t targetCategory() const override { return kHeroCategory; }
     TilePoint previousCell() const override;
     // True while a step is under way: the hero takes up its old and its new cell.
     bool targetFlags() const override { return moving; }
     bool isDead() const override;
+    std::int32_t targetLevel() const override;
+    EntityRef targetRef() const override { return entityRef(); }
+    std::int32_t lifePercent() const override;
+    bool hasEffect19() const override;
+    void breakEffect19Quietly() override;
+    void gainLifeFromHit(double amount, bool fromHit) override;
+    void gainManaFromHit(double amount, bool fromHit) override;
 
     // MapHero: the hero's grid and its quest log.
     void standOn(TileGrid* grid) override;

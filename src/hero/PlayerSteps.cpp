@@ -1,11 +1,14 @@
 // The hero's command queue at work: one command per frame while idle, the walk from cell to
 // cell with its pixel steps, the interaction at the end of a path, and the action states.
 #include <algorithm>
+#include <cmath>
 
 #include "app/base/EntityId.h"
 #include "app/base/Geometry.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
+#include "hero/AbilityTables.h"
+#include "hero/ActionManagerPort.h"
 #include "hero/HeroCommands.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
@@ -13,6 +16,21 @@
 #include "render/base/Camera.h"
 
 namespace {
+
+// Skill ids and table flags the commands test.
+constexpr std::int32_t kChargeSkill = 4;
+constexpr std::int32_t kSkillCodeBase = 100;
+constexpr std::int32_t kUsableInTown = 0x8;
+constexpr std::int32_t kInstantCast = 0x10;
+constexpr std::int32_t kMeleeOnlyFlag = 0x80;
+constexpr std::int32_t kNeedsBowFlag = 0x100;
+constexpr std::int32_t kCostsLife = 0x200;
+// The refusals' speech lines.
+constexpr std::int32_t kNotInTownSpeech = 27;
+constexpr std::int32_t kCoolingDownSpeech = 28;
+constexpr std::int32_t kNoManaSpeech = 35;
+constexpr std::int32_t kNoLifeSpeech = 36;
+constexpr std::int32_t kWrongWeaponSpeech = 40;
 
 TilePoint cellOf(const PlayerCommand& command) {
     return TilePoint{static_cast<std::uint16_t>(command.cellX),
@@ -99,8 +117,10 @@ void Player::runCommand(const PlayerCommand& command) {
         case PlayerCommand::kRanged:
             startAttack(kRangedAction);
             break;
+        case PlayerCommand::kCast:
+            startCast(command);
+            break;
         default:
-            // Casts and their refusals come with the hero's abilities and the action manager.
             break;
     }
 }
@@ -132,10 +152,80 @@ void Player::startWalk() {
 void Player::startAttack(std::int32_t action) {
     // No fighting in the town.
     if (inTown()) return;
-    pendingAbility = currentCommand.abilityId;
+    std::int32_t ability = currentCommand.abilityId;
+    const AbilityTables& tables = AbilityTables::current();
+    ActionManagerPort* actions = ActionManagerPort::installed();
+    bool charged = true;
+    double cost = std::trunc(tables.skillCost(ability, stats));
+    if (ability == kChargeSkill && isAdjacent(stepTarget, cell)) {
+        cost = 0;
+        charged = false;
+    }
+    bool fellBack = false;
+    if (tables.skillFlags(ability) & kCostsLife) {
+        if (cost >= std::trunc(stats.life)) {
+            playSpeechOnce(kNoLifeSpeech, false);
+            fellBack = true;
+        } else {
+            loseLife(cost);
+        }
+    } else if (cost > std::trunc(std::max(stats.mana, 0.0))) {
+        playSpeechOnce(kNoManaSpeech, false);
+        fellBack = true;
+    } else if (action == kMeleeAction ||
+               (actions ? actions->skillCooldownLeft(ability) <= 0 : true)) {
+        spendMana(cost);
+    }
+    if (!fellBack && (charged || action == kRangedAction) && actions &&
+        !actions->startHeroSkillCooldown(ability)) {
+        fellBack = true;
+    }
+    if (!charged) fellBack = true;
+    if (fellBack) ability = CharacterStats::kAttackSkill;
+    pendingAbility = ability;
+    pendingCell = stepTarget;
+    pendingCost = currentCommand.cost;
+    pendingDone = false;
+    // The charge itself runs with the movement code; a blow at its end follows.
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
     setAction(action);
     if (actionKind == action) busy = true;
+    logCell(action == kRangedAction ? "HERO: Player: shoots" : "HERO: Player: attacks");
+}
+
+void Player::startCast(const PlayerCommand& command) {
+    const bool skill = command.abilityType == HeroAbility::kSkill;
+    const std::int32_t id = command.abilityId;
+    const AbilityTables& tables = AbilityTables::current();
+    ActionManagerPort* actions = ActionManagerPort::installed();
+    const std::int32_t cooldown =
+        !actions ? 0 : skill ? actions->skillCooldownLeft(id) : actions->spellCooldownLeft(id);
+    if (cooldown > 0) {
+        playSpeechOnce(kCoolingDownSpeech, false);
+        return;
+    }
+    const std::int32_t flags = skill ? tables.skillFlags(id) : tables.spellFlags(id);
+    if (flags & kCostsLife) {
+        if (!(stats.life > command.cost)) {
+            playSpeechOnce(kNoLifeSpeech, false);
+            return;
+        }
+    } else if (stats.mana < command.cost) {
+        playSpeechOnce(kNoManaSpeech, false);
+        return;
+    }
+    const bool bow = stats.weaponLook == CharacterStats::kBowLook;
+    if (((flags & kMeleeOnlyFlag) && bow) || ((flags & kNeedsBowFlag) && !bow)) {
+        playSpeechOnce(kWrongWeaponSpeech, false);
+        return;
+    }
+    if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
+    pendingAbility = id + (skill ? kSkillCodeBase : 0);
+    pendingCell = stepTarget;
+    pendingCost = command.cost;
+    pendingDone = false;
+    busy = true;
+    setAction(kCastAction);
 }
 
 void Player::walkStep(std::int32_t frameMs) {
@@ -215,13 +305,41 @@ void Player::setAction(std::int32_t kind) {
             if (town) {
                 setAnimationMode(heroanim::kTownStand);
             } else {
-                attackSpeed = stats.total(CharacterStats::AttackSpeed) / 100.0;
+                attackSpeed = stats.bonus[CharacterStats::AttackSpeed].value / 100.0;
                 setAnimationMode(heroanim::kAttack);
             }
+            break;
+        case kCastAction:
+            startCastAnimation();
             break;
         default:
             break;
     }
+}
+
+void Player::startCastAnimation() {
+    castSpeed = stats.bonus[CharacterStats::CastSpeed].value / 100.0;
+    const bool skill = pendingAbility >= kSkillCodeBase;
+    const AbilityTables& tables = AbilityTables::current();
+    const std::int32_t flags = skill ? tables.skillFlags(pendingAbility - kSkillCodeBase)
+                                     : tables.spellFlags(pendingAbility);
+    if (inTown() && (flags & kUsableInTown) == 0) {
+        busy = false;
+        setAction(kIdle);
+        playSpeechOnce(kNotInTownSpeech, false);
+        return;
+    }
+    static constexpr std::int32_t kCastBits[3] = {0x1, 0x2, 0x4};
+    static constexpr std::int32_t kCastSounds[3] = {17, 13, 15};
+    // A row without a cast look still casts in the first one: a stand animation would never
+    // reach the cast's action point and leave the hero busy for good.
+    const std::int32_t looks = (flags & 0x7) != 0 ? flags : kCastBits[0];
+    for (int i = 0; i < 3; ++i) {
+        if ((looks & kCastBits[i]) == 0) continue;
+        setAnimationMode(heroanim::kCastFirst + i);
+        playMisc(kCastSounds[i], 1.0f + heroClass / 10.0f);
+    }
+    if (flags & kInstantCast) performCast();
 }
 
 void Player::setAnimationMode(std::int32_t mode) {

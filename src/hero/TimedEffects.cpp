@@ -95,6 +95,11 @@ void TimedEffects::endAll(const std::vector<std::int32_t>& ids) {
     }
 }
 
+void TimedEffects::clear() {
+    for (const auto& [id, effect] : effects_) applyModifiers(effect, -1);
+    effects_.clear();
+}
+
 std::int32_t TimedEffects::stackCount(std::int32_t id) const {
     const TimedEffectRecord* effect = find(id);
     return effect ? effect->stackCount : 0;
@@ -135,7 +140,7 @@ void TimedEffects::afterSet(std::int32_t id) {
     const TimedEffectRecord& effect = effects_[id];
     switch (id) {
         case kInfravision:
-            senseMonsters = true;
+            if (owner_) owner_->setSenseMonsters(true);
             break;
         case kInsanity:
             if (!owner_) break;
@@ -160,7 +165,7 @@ void TimedEffects::afterSet(std::int32_t id) {
 void TimedEffects::runEndAction(const TimedEffectRecord& ended, std::int32_t id) {
     switch (id) {
         case kInfravision:
-            senseMonsters = false;
+            if (owner_) owner_->setSenseMonsters(false);
             break;
         case kInsanity: {
             // Only the first stage leaves the weakness behind; the weakness itself leaves nothing.

@@ -84,13 +84,12 @@ class TimedEffects {
     const TimedEffectRecord* find(std::int32_t id) const;
     // One row per running effect, in id order.
     void listActive(std::vector<EffectDisplayRow>& out) const;
+    // Every effect ends at once with its modifiers taken out; no end action runs.
+    void clear();
 
     // The effects of the hero in play, for the panel that shows them; set by their owner.
     static TimedEffects* heroEffects() { return hero_; }
     static void setHeroEffects(TimedEffects* effects) { hero_ = effects; }
-
-    // Infravision: monsters out of the hero's sight are shown dimmed while it is set.
-    static inline bool senseMonsters = false;
 
   private:
     void applyModifiers(const TimedEffectRecord& record, std::int32_t sign);

@@ -1,5 +1,6 @@
 // What the hero's timed effects ask of the hero that owns them: his spoken lines, the life a
-// starting effect gives back and the re-test of his equipment when attributes change.
+// starting effect gives back, the re-test of his equipment when attributes change and his
+// sense of monsters out of sight.
 #pragma once
 #include <cstdint>
 
@@ -12,4 +13,6 @@ class TimedEffectsOwner {
     virtual void restoreLifePercent(std::int32_t /*percent*/) {}
     // Worn items test their requirements again after the attributes changed.
     virtual void recheckEquipment() {}
+    // Infravision: monsters out of the hero's sight are shown dimmed while it is set.
+    virtual void setSenseMonsters(bool /*on*/) {}
 };

@@ -292,7 +292,6 @@ TEST_F(GameManagerTest, EndingMoviesFollowTheHeroClass) {
 TEST_F(GameManagerTest, QuitAndReviveInTown) {
     startNewGameInTown();
     Player& hero = Player::instance();
-    hero.maxLife = 120;
     hero.stats.life = 0;
     hero.animationMode = Player::kDeadState;
     hero.dead = true;
@@ -300,7 +299,7 @@ TEST_F(GameManagerTest, QuitAndReviveInTown) {
     runExit();
     EXPECT_TRUE(hero.revived);
     EXPECT_TRUE(hero.isAlive());
-    EXPECT_EQ(hero.stats.life, 120);
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
     EXPECT_EQ(game->state, GameManager::Loading);
     EXPECT_EQ(game->currentLevelNumber, 0);
     EXPECT_FALSE(container->quitRequested());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TownRun.h"
+#include "HeroRun.h"
 #include "app/GameManager.h"
 #include "mkdata/KitLevels.h"
 
@@ -22,7 +22,7 @@ const char* const kHeroFile = "Data/player_save/save0.chr";
 using e2e::Cell;
 using e2e::kLoadingComplete;
 
-class HeroWalkRunTest : public e2e::TownRun {
+class HeroWalkRunTest : public e2e::HeroRun {
   protected:
     // The window's colours on a grid of points over the view above the panels.
     std::vector<datakit::Rgb> samples() const {
@@ -52,17 +52,6 @@ class HeroWalkRunTest : public e2e::TownRun {
             }
         }
         return seen;
-    }
-
-    // The cells a hero clicks from a cell to the dungeon entrance, the entrance last.
-    std::vector<Cell> wayToTheEntrance(Cell from) const {
-        std::unique_ptr<LevelMap> map;
-        if (!kitTown(map) || !map) return {};
-        TilePoint entrance;
-        for (const LevelTransition& t : map->transitions()) {
-            if (t.record->targetLevel == 1 && t.enabled) entrance = {t.x, t.y};
-        }
-        return wayTo(from, entrance);
     }
 
     bool fileThere(const char* name) const {

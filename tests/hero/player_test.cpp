@@ -130,7 +130,6 @@ TEST_F(PlayerTest, PlacementMovesPixelPositionRecordAndCamera) {
 
 TEST_F(PlayerTest, RevivalRestoresLifeAndClearsDeath) {
     TestPlayer hero;
-    hero.maxLife = 80;
     hero.stats.life = 0;
     hero.animationMode = Player::kDeadState;
     hero.dead = true;
@@ -139,7 +138,7 @@ TEST_F(PlayerTest, RevivalRestoresLifeAndClearsDeath) {
     hero.revive();
     EXPECT_TRUE(hero.isAlive());
     EXPECT_FALSE(hero.dead);
-    EXPECT_EQ(hero.stats.life, 80);
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
     EXPECT_TRUE(hero.commands.empty());
     EXPECT_TRUE(hero.revived);
 }

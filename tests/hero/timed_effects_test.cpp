@@ -14,9 +14,11 @@ struct OwnerSpy : TimedEffectsOwner {
     std::vector<std::int32_t> speeches;
     std::vector<std::int32_t> restoredPercents;
     int rechecks = 0;
+    bool senseMonsters = false;
     void playSpeech(std::int32_t id) override { speeches.push_back(id); }
     void restoreLifePercent(std::int32_t percent) override { restoredPercents.push_back(percent); }
     void recheckEquipment() override { ++rechecks; }
+    void setSenseMonsters(bool on) override { senseMonsters = on; }
 };
 
 TimedEffectRecord timed(std::int32_t ms, std::int32_t stat, std::int32_t value,
@@ -30,8 +32,6 @@ TimedEffectRecord timed(std::int32_t ms, std::int32_t stat, std::int32_t value,
 
 class TimedEffectsTest : public ::testing::Test {
   protected:
-    void TearDown() override { TimedEffects::senseMonsters = false; }
-
     std::int32_t bonus(CharacterStats::StatId id) const { return stats.bonus[id].value; }
 
     CharacterStats stats;
@@ -101,12 +101,12 @@ TEST_F(TimedEffectsTest, StackingAddsOnlyWhereTheStatsMatch) {
 TEST_F(TimedEffectsTest, LevelEntryEndsOnlyTheLevelEffectsWhichTimeDoesNotTouch) {
     effects.set(0, timed(0, CharacterStats::LightRadius, 4, kEffectUntilLevelEntry));
     effects.set(28, timed(60000, CharacterStats::ToHit, 10));
-    EXPECT_TRUE(TimedEffects::senseMonsters);
+    EXPECT_TRUE(owner.senseMonsters);
     effects.update(100000 - 60000 + 1);
     EXPECT_TRUE(effects.isActive(0));
     effects.endLevelEffects();
     EXPECT_FALSE(effects.isActive(0));
-    EXPECT_FALSE(TimedEffects::senseMonsters);
+    EXPECT_FALSE(owner.senseMonsters);
     EXPECT_EQ(bonus(CharacterStats::LightRadius), 0);
     EXPECT_TRUE(effects.isActive(28));
 }

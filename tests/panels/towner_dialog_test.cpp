@@ -261,7 +261,7 @@ TEST_F(TownerDialogTest, HealingIsFreeAndThePageStays) {
     talkTo(kHealer);
     key(keycode::Down);
     key(TownerDialog::kEnterKey);
-    EXPECT_EQ(hero.stats.life, hero.maxLife);
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
     EXPECT_EQ(mode(), kMainPage);
     EXPECT_TRUE(open());
 }

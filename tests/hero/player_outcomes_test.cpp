@@ -1,0 +1,90 @@
+// What dungeon objects do to the hero: the timed effects of shrines, the casts they make for
+// him, the potions a refill drops by the level's depth, repairs and fountains.
+#include <gtest/gtest.h>
+
+#include "PlayerFightFixture.h"
+#include "hero/ActionManagerPort.h"
+#include "items/ItemBase.h"
+
+namespace {
+
+using testsupport::PlayerFightTest;
+
+struct CastSpy : ActionManagerPort {
+    void clearCooldowns() override {}
+    void tickCooldowns(std::int32_t) override {}
+    bool castHeroSpell(std::int32_t spell, TilePoint from, TilePoint target, double) override {
+        casts.push_back({spell, from, target});
+        return true;
+    }
+    bool useHeroSkill(std::int32_t skill, TilePoint from, TilePoint target, double) override {
+        casts.push_back({100 + skill, from, target});
+        return true;
+    }
+    struct Cast {
+        std::int32_t code;
+        TilePoint from, target;
+    };
+    std::vector<Cast> casts;
+};
+
+TEST_F(PlayerFightTest, OutcomesGiveTheirEffectsAndCasts) {
+    struct Case {
+        std::int32_t outcome;
+        std::int32_t effect;    // -1: none
+        std::int32_t castCode;  // -1: none
+        TilePoint target;
+    } cases[] = {
+        {0, 36, -1, {}},        {1, 37, -1, {}},       {4, 38, -1, {}},       {10, 39, -1, {}},
+        {17, 27, -1, {}},       {25, 35, -1, {}},      {2, -1, 28, {10, 10}}, {7, -1, 14, {10, 10}},
+        {8, -1, 112, {10, 10}}, {9, -1, 11, {11, 11}},  // the town portal opens beside the shrine
+    };
+    CastSpy actions;
+    ActionManagerPort::install(&actions);
+    for (const Case& c : cases) {
+        actions.casts.clear();
+        hero.applyObjectOutcome({10, 10}, c.outcome);
+        if (c.effect >= 0) EXPECT_TRUE(hero.effects.isActive(c.effect)) << c.outcome;
+        if (c.castCode >= 0) {
+            ASSERT_EQ(actions.casts.size(), 1u) << c.outcome;
+            EXPECT_EQ(actions.casts[0].code, c.castCode);
+            EXPECT_EQ(actions.casts[0].target, c.target) << c.outcome;
+        }
+    }
+    ActionManagerPort::install(nullptr);
+}
+
+TEST_F(PlayerFightTest, ARefillDropsTwoPotionsByTheLevelsDepth) {
+    struct Case {
+        std::int32_t mapValue;
+        std::int32_t first, second;
+    } cases[] = {{5, 6, 6}, {6, 4, 5}};
+    for (const Case& c : cases) {
+        map.dropped.clear();
+        map.value = c.mapValue;
+        hero.stats.life = 1;
+        hero.stats.mana = 0;
+        hero.applyObjectOutcome(hero.cell, 3);
+        EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
+        EXPECT_EQ(hero.stats.mana, hero.stats.maxMana());
+        ASSERT_EQ(map.dropped.size(), 2u) << c.mapValue;
+        EXPECT_EQ(static_cast<ITM_BASE*>(map.dropped[0].get())->baseId, c.first);
+        EXPECT_EQ(static_cast<ITM_BASE*>(map.dropped[1].get())->baseId, c.second);
+        EXPECT_EQ(map.droppedFrom[0], hero.cell);
+    }
+}
+
+TEST_F(PlayerFightTest, FountainsGiveALittleLifeOrManaAndNothingWhileDead) {
+    hero.stats.life = 10;
+    hero.stats.mana = 3;
+    hero.drinkFromFountain(9);
+    hero.drinkFromFountain(46);
+    hero.drinkFromFountain(12);
+    EXPECT_EQ(hero.stats.life, 11);
+    EXPECT_EQ(hero.stats.mana, 4);
+    hero.die(0);
+    hero.drinkFromFountain(9);
+    EXPECT_EQ(hero.stats.life, 0);
+}
+
+}  // namespace
