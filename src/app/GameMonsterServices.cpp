@@ -4,6 +4,7 @@
 
 #include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
+#include "hero/Player.h"
 #include "items/LootManager.h"
 #include "world/Level.h"
 #include "world/LevelServices.h"
@@ -25,9 +26,9 @@ GameMonsterServices& GameMonsterServices::instance() {
     return services;
 }
 
-std::int32_t GameMonsterServices::gainKillExperience(std::int32_t, std::int32_t, std::int32_t) {
-    // The hero earns nothing for a kill yet, so no experience is shown over him.
-    return 0;
+std::int32_t GameMonsterServices::gainKillExperience(std::int32_t type, std::int32_t level,
+                                                     std::int32_t exp) {
+    return Player::instance().gainKillExperience(type, level, exp);
 }
 
 void GameMonsterServices::dropMonsterLoot(TilePoint cell, std::int32_t treasure,
