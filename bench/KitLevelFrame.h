@@ -1,18 +1,25 @@
 // The kit's level frames the drawing benchmarks share: an 800 x 600 OpenGL window, the data
-// kit written once and opened as the archive set, and a level in play with its renderer and the
-// hero on its middle floor cell.
+// kit written once and opened as the archive set, a level in play with its renderer and the
+// hero on its middle floor cell, and the measurement of its frames.
 #pragma once
 #include <GL/glew.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "WindowHash.h"
 
 #include "app/PlayLevelScene.h"
 #include "app/base/ArchiveSet.h"
 #include "app/base/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
+#include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
@@ -25,9 +32,12 @@
 #include "render/PlaySprites.h"
 #include "render/TypeRenderers.h"
 #include "render/base/Camera.h"
+#include "render/base/ScreenOffsets.h"
 #include "support/TempDir.h"
 #include "world/LightMap.h"
 #include "world/VisionMap.h"
+#include "world/assets/EntityGraphicsSource.h"
+#include "world/assets/PlayerGraphicsTable.h"
 #include "world/assets/ResourceManager.h"
 
 namespace benchkit {
@@ -46,7 +56,8 @@ inline bool openWindow() {
     return true;
 }
 
-// The kit's palettes, level files and hero figures, written once and opened as the archive set.
+// The kit's palettes, level files, hero figures, missile graphics and monster graphics, written
+// once and opened as the archive set.
 inline bool openKit() {
     static testsupport::TempDir dir(false);
     static const bool written = [] {
@@ -57,6 +68,9 @@ inline bool openKit() {
         datakit::addLevelLayouts(kit);
         datakit::addHeroFigures(kit);
         datakit::addMissileGraphics(kit);
+        // The monsters' frame draws the kit's monsters in their plain colours.
+        datakit::addColourMixes(kit);
+        datakit::addMonsterGraphics(kit);
         // The sprite drawing loads the debug view's cell diamond with the level.
         kit.add(datakit::KitArchive::Base, "data\\square.cel",
                 datakit::plainCel("data\\square.cel", 1, 64, 32));
@@ -78,6 +92,46 @@ struct LevelFrame {
     std::unique_ptr<ImageSheet> heroSheet;
     std::unique_ptr<PlaySprites> sprites;
 };
+
+// The window and the kit opened, the screen offsets set for the window and the world target's
+// screen; null, with the benchmark skipped, when either could not be opened.
+inline GameScreen* openFrameScreen(benchmark::State& state) {
+    if (!openWindow()) {
+        state.SkipWithError("no OpenGL window (run under xvfb-run)");
+        return nullptr;
+    }
+    if (!openKit()) {
+        state.SkipWithError("the data kit could not be written");
+        return nullptr;
+    }
+    ScreenOffsets::setUp(kWidth, kHeight, kWidth, kHeight);
+    static auto screen = std::make_unique<GameScreen>(kWidth, kHeight, false, ScreenContext::None);
+    return screen.get();
+}
+
+// The walking warrior with sword and buckler, facing right, mid-stride, on the hero's cell: the
+// sprite drawing reads its draw state through the hero source as in play.
+inline bool addWalkingHero(LevelFrame& frame) {
+    constexpr int kDirection = 6;
+    constexpr int kFrame = 3;
+    Player& hero = Player::instance();
+    hero.pixelX = TileGrid::centreX(hero.cell);
+    hero.pixelY = TileGrid::centreY(hero.cell);
+    frame.heroSheet =
+        loaderGraphicsSource().cl2Sheet(playergfx::filePath({0, 0, 2}, playergfx::TownWalk), false);
+    if (!frame.heroSheet) return false;
+    hero.presence.sheet = frame.heroSheet.get();
+    hero.presence.frame = kDirection * datakit::kHeroWalkFrames + kFrame;
+    hero.presence.moving = true;
+    HeroDrawState state;
+    state.direction = kDirection;
+    state.pixelX = hero.pixelX;
+    state.pixelY = hero.pixelY;
+    frame.sprites = std::make_unique<PlaySprites>(
+        *frame.renderer, *frame.scene, *frame.level,
+        HeroSpriteSources{[state] { return state; }, [] { return 0; }});
+    return true;
+}
 
 // The level of a map in play with the hero on its middle floor cell.
 inline std::unique_ptr<LevelFrame> makeFrame(std::unique_ptr<LevelMap> map, int number) {
@@ -118,6 +172,40 @@ inline void drawFrame(GameScreen& screen, LevelFrame& frame, bool level) {
     if (level) frame.renderer->drawWorld();
     screen.endWorld();
     screen.presentWorld();
+}
+
+// The measured frame alone, for a profiler to collect (callgrind --toggle-collect=*measuredFrame*):
+// with one renderer thread the frame is rasterised in glFinish.
+__attribute__((noinline)) inline void measuredFrame(GameScreen& screen, LevelFrame& frame,
+                                                    bool level) {
+    drawFrame(screen, frame, level);
+    glFinish();
+}
+
+// The median and the worst of the single frames' times.
+inline void recordTimes(benchmark::State& state, std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+}
+
+// The benchmark's frames, each timed alone, and the window's pixels after the last. The renderer
+// compiles its shader variants over the first frames (one is not enough): outside the measurement.
+inline void measureFrames(benchmark::State& state, GameScreen& screen, LevelFrame& frame,
+                          bool level) {
+    for (int i = 0; i < 3; ++i) measuredFrame(screen, frame, level);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        measuredFrame(screen, frame, level);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    if (glGetError() != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
+    recordTimes(state, times);
+    state.counters["pixels_hash"] = benchsupport::windowPixelsHash(kWidth, kHeight);
 }
 
 }  // namespace benchkit

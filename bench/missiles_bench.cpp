@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "KitLevelFrame.h"
-#include "WindowHash.h"
 #include "app/base/Random.h"
 #include "combat/Missile.h"
 #include "combat/MissileFactory.h"
@@ -28,13 +27,6 @@ using namespace benchkit;
 constexpr std::int32_t kFlying = 500;
 constexpr std::int32_t kDrawn = 200;
 constexpr std::int32_t kFrameMs = 16;
-
-void recordTimes(benchmark::State& state, std::vector<double>& times) {
-    std::sort(times.begin(), times.end());
-    if (times.empty()) return;
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
-}
 
 // The families a fight fills the air with, in the shares a busy fight has: bolts and arrows
 // mostly, some waves, orbs and charged bolts, and a few trails.
@@ -120,16 +112,8 @@ std::int32_t placeMissilesInView(Level& level, World& world, TilePoint centre) {
 }
 
 void BM_CathedralFrameWith200Missiles(benchmark::State& state) {
-    if (!openWindow()) {
-        state.SkipWithError("no OpenGL window (run under xvfb-run)");
-        return;
-    }
-    if (!openKit()) {
-        state.SkipWithError("the data kit could not be written");
-        return;
-    }
-    ScreenOffsets::setUp(kWidth, kHeight, kWidth, kHeight);
-    static auto screen = std::make_unique<GameScreen>(kWidth, kHeight, false, ScreenContext::None);
+    GameScreen* screen = openFrameScreen(state);
+    if (!screen) return;
     std::unique_ptr<LevelFrame> frame = makeFrame(rendertest::randomCathedralMap(1234, 2), 2);
     if (!frame) {
         state.SkipWithError("the level could not be made");
@@ -143,23 +127,8 @@ void BM_CathedralFrameWith200Missiles(benchmark::State& state) {
         HeroSpriteSources{[] { return HeroDrawState{}; }, [] { return 0; }});
     crt::srand(200);
     const std::int32_t shown = placeMissilesInView(*frame->level, world, hero.cell);
-    for (int i = 0; i < 3; ++i) {
-        drawFrame(*screen, *frame, true);
-        glFinish();
-    }
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        drawFrame(*screen, *frame, true);
-        glFinish();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    if (glGetError() != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
-    recordTimes(state, times);
+    measureFrames(state, *screen, *frame, true);
     state.counters["missiles_shown"] = shown;
-    state.counters["pixels_hash"] = benchsupport::windowPixelsHash(kWidth, kHeight);
     world.unbindHero();
     frame.reset();
     ResourceManager::destroyInstance();

@@ -14,8 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "LevelFrame.h"
-#include "WindowHash.h"
+#include "KitLevelFrame.h"
 #include "actors/ActorKinds.h"
 #include "actors/Monster.h"
 #include "actors/MonsterTables.h"
@@ -162,7 +161,7 @@ std::int32_t chasingCount(const World& world) {
 }
 
 void BM_MonstersChasingTheHero(benchmark::State& state) {
-    if (!benchsupport::openKit()) {
+    if (!benchkit::openKit()) {
         state.SkipWithError("the data kit could not be written");
         return;
     }
@@ -217,17 +216,9 @@ void BM_MonstersChasingTheHero(benchmark::State& state) {
 BENCHMARK(BM_MonstersChasingTheHero)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_CathedralFrameWithMonsters(benchmark::State& state) {
-    using namespace benchsupport;
-    if (!openWindow()) {
-        state.SkipWithError("no OpenGL window (run under xvfb-run)");
-        return;
-    }
-    if (!openKit()) {
-        state.SkipWithError("the data kit could not be written");
-        return;
-    }
-    ScreenOffsets::setUp(kWidth, kHeight, kWidth, kHeight);
-    static auto screen = std::make_unique<GameScreen>(kWidth, kHeight, false, ScreenContext::None);
+    using namespace benchkit;
+    GameScreen* screen = openFrameScreen(state);
+    if (!screen) return;
     std::unique_ptr<LevelFrame> frame = makeFrame(rendertest::randomCathedralMap(kLevelSeed, 1), 1);
     auto crowd = std::make_unique<MonsterCrowd>();
     if (!frame || !addCrowd(*frame->level, *crowd, true) || !addWalkingHero(*frame)) {
@@ -236,23 +227,8 @@ void BM_CathedralFrameWithMonsters(benchmark::State& state) {
     }
     // Half a second of the chase: the crowd walks, closer, in the hero's sight.
     for (int i = 0; i < kWarmUpFrames; ++i) crowd->world->update(kFrameMs);
-    for (int i = 0; i < 3; ++i) measuredFrame(*screen, *frame, true);
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        measuredFrame(*screen, *frame, true);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    if (glGetError() != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["worst_ms"] = times.back();
-    }
+    measureFrames(state, *screen, *frame, true);
     state.counters["monsters_drawn"] = crowd->world->monsters().visible().count();
-    state.counters["pixels_hash"] = windowPixelsHash(kWidth, kHeight);
     crowd->world->unbindHero();
     frame.reset();
     crowd.reset();
