@@ -2,7 +2,8 @@
 // - a class code outside 2..15 is no item and only its code byte is read;
 // - every item read answers its queries (name, popup, value, requirements, footprint) whatever
 //   its base id, stat words or text;
-// - saving the item gives back the slot byte for byte, so no file changes by being loaded.
+// - saving the item gives back the slot byte for byte, so no file changes by being loaded, but
+//   for a stray equipped bit, which an item of its own class drops.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         askEverything(*item);
         ByteBuffer saved(kItemSlotSize, false);
         item->save(saved);
+        if (std::memcmp(saved.data(), slot.data(), kItemSlotSize) == 0) continue;
+        // A record kept by its own class comes back without the equipped bit.
+        slot.data()[kItemFlagsByte] &= static_cast<std::uint8_t>(~ITM_BASE::kEquipped);
         if (std::memcmp(saved.data(), slot.data(), kItemSlotSize) != 0) std::abort();
     }
     return 0;

@@ -21,6 +21,8 @@ constexpr std::uint8_t kFirstItemClassCode = 2;
 constexpr std::uint8_t kLastItemClassCode = 15;
 // Every container gives one item record this many bytes.
 constexpr std::uint32_t kItemSlotSize = 96;
+// Offset of the flags' low byte in a record.
+constexpr std::uint32_t kItemFlagsByte = 21;
 
 // One line of an item's popup; the popup shows them by ascending line id.
 struct ItemInfoLine {

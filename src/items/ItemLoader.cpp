@@ -53,14 +53,11 @@ Slot slotAt(const ByteBuffer& buffer, std::uint32_t start) {
     return slot;
 }
 
-// Offset of the flags' low byte in a record.
-constexpr std::size_t kFlagsByte = 21;
-
 // Whether saving the item gives back the slot as it was read: the record, then zeros. No save
 // writes the equipped bit, and a loaded item comes without it, so a record holding it is still
 // its class's own.
 bool savesAs(const ITM_BASE& item, Slot slot) {
-    slot[kFlagsByte] &= static_cast<std::uint8_t>(~ITM_BASE::kEquipped);
+    slot[kItemFlagsByte] &= static_cast<std::uint8_t>(~ITM_BASE::kEquipped);
     ByteBuffer image(kItemSlotSize, false);
     item.save(image);
     return std::equal(slot.begin(), slot.end(), image.data());
