@@ -178,6 +178,8 @@ public:
     std::int32_t heroLevel() const { return stats.level(); }
 
     // ---- attacks and casts (PlayerAttack.cpp) ----
+    // A direct attack's record from the hero with the damage kind; the rolls are the callers'.
+    HitRecord weaponHit(std::uint32_t damageKind);
     HitRecord buildMeleeHit();
     HitRecord buildRangedHit();
     // The four elemental hits of the equipment that follow a blow or shot, in the order fire,

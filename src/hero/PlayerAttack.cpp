@@ -69,7 +69,7 @@ std::int8_t modifierByte(std::int32_t value) {
 
 }  // namespace
 
-HitRecord Player::buildMeleeHit() {
+HitRecord Player::weaponHit(std::uint32_t damageKind) {
     HitRecord hit;
     hit.attacker = &presence;
     const EntityRef ref = presence.entityRef();
@@ -77,8 +77,13 @@ HitRecord Player::buildMeleeHit() {
     hit.attackerId = ref.id;
     hit.attackerLevel = stats.level();
     hit.attackType = attacktype::kDirect;
-    hit.damageKind = hitflag::kPhysical | hitflag::kBlockable;
+    hit.damageKind = damageKind;
     hit.callback = identity;
+    return hit;
+}
+
+HitRecord Player::buildMeleeHit() {
+    HitRecord hit = weaponHit(hitflag::kPhysical | hitflag::kBlockable);
     double damage = stats.rollPhysicalDamage(false);
     hit.toHit = stats.attackRating();
 
@@ -127,15 +132,7 @@ HitRecord Player::buildMeleeHit() {
 }
 
 HitRecord Player::buildRangedHit() {
-    HitRecord hit;
-    hit.attacker = &presence;
-    const EntityRef ref = presence.entityRef();
-    hit.attackerKind = ref.kind;
-    hit.attackerId = ref.id;
-    hit.attackerLevel = stats.level();
-    hit.attackType = attacktype::kDirect;
-    hit.damageKind = hitflag::kPhysical | hitflag::kBlockable | hitflag::kRanged;
-    hit.callback = identity;
+    HitRecord hit = weaponHit(hitflag::kPhysical | hitflag::kBlockable | hitflag::kRanged);
     double damage = stats.rollPhysicalDamage(true);
     hit.toHit = stats.level() + stats.attributeTotal(S::Dexterity) + stats.bonus[S::ToHit].value +
                 stats.bonus[S::SkillBonus].value + 50 + (heroClass == 1 ? 20 : 0);
