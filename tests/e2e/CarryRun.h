@@ -13,9 +13,6 @@
 #include "app/base/SaveLayout.h"
 #include "items/ItemBase.h"
 #include "items/ItemLoader.h"
-#include "itemdata/ItemBaseTable.h"
-#include "mkdata/KitItems.h"
-#include "mkdata/KitPictures.h"
 #include "panels/InventoryPanel.h"
 #include "hero/PlayerInventory.h"
 
@@ -27,12 +24,6 @@ constexpr int kDockY = 60;
 // The warrior's starting sword.
 constexpr std::int32_t kShortSword = 114;
 constexpr const char* kHeroFile = "Data/player_save/save0.chr";
-
-// A colour of palette entry n, in either palette a picture may have been made in.
-inline bool showsPaletteEntry(const datakit::Rgb& seen, int n) {
-    return nearColour(seen, datakit::townPaletteColour(n)) ||
-           nearColour(seen, datakit::generalPaletteColour(n));
-}
 
 class CarryRun : public HeroRun {
   protected:
@@ -60,28 +51,17 @@ class CarryRun : public HeroRun {
                 kDockY + mainHand().y + mainHand().height / 2);
     }
 
-    // The pixels of the main-hand place that show the body colour of the kit's sword icon, the
-    // pointer moved well away first so that a held icon does not cover them; and how many
-    // body pixels the icon has.
-    int swordPixelsInMainHand() {
+    // The colours down the middle of the main-hand place, the pointer moved well away first
+    // so that a held icon does not cover them.
+    std::vector<datakit::Rgb> mainHandColours() {
         moveTo(60, 200);
         pause(300);
         WindowCapture shot(display->get(), window);
-        const std::uint8_t body = datakit::itemIconBody(itemdata::itemBase(kShortSword).graphic);
-        int seen = 0;
         const Rect& place = mainHand();
-        for (int y = 0; y < place.height; ++y)
-            for (int x = 0; x < place.width; ++x)
-                seen += showsPaletteEntry(
-                    shot.at(px(kDockX + place.x + x), px(kDockY + place.y + y)), body);
-        return seen;
-    }
-    static int swordBodyPixels() {
-        const int icon = itemdata::itemBase(kShortSword).graphic;
-        const encoders::IndexedImage picture = datakit::itemIconPicture(icon);
-        int body = 0;
-        for (std::uint16_t p : picture.pixels) body += p == datakit::itemIconBody(icon);
-        return body;
+        std::vector<datakit::Rgb> colours;
+        for (int y = 10; y < place.height - 2; y += 8)
+            colours.push_back(shot.at(px(kDockX + place.x + 14 + 13), px(kDockY + place.y + y)));
+        return colours;
     }
 
     // What the inventory panel shows in its equipment places and backpack cells, as a sample
@@ -164,6 +144,7 @@ class CarryRun : public HeroRun {
         key("Return");  // NORMAL
         ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
         ASSERT_NE(log().find("HERO: Player: enters level 0"), std::string::npos) << log();
+        ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
         pause(800);
     }
 

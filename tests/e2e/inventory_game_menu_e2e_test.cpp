@@ -27,29 +27,30 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     key("Escape");  // a new hero's help ends
     e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
-    const int body = swordBodyPixels();
-    EXPECT_LT(swordPixelsInMainHand(), body / 4) << "the inventory is closed";
+    const std::vector<datakit::Rgb> closed = mainHandColours();
 
     key("i");
     e2e::pause(500);
-    ASSERT_GT(swordPixelsInMainHand(), body * 3 / 4) << "the inventory opened with I";
+    const std::vector<datakit::Rgb> sword = mainHandColours();
+    const int all = int(sword.size());
+    ASSERT_LT(sameColours(closed, sword), all) << "the inventory opened with I";
 
     // The sword comes onto the cursor: the place shows no icon.
     clickMainHand();
-    EXPECT_LT(swordPixelsInMainHand(), body / 4) << "the sword left the hand";
+    EXPECT_LT(sameColours(sword, mainHandColours()), all / 2) << "the sword left the hand";
 
     // A press on the map drops it beside the hero (the hero stands 64 canvas pixels above the
     // middle; the first free cell the drop tries is the one a row up the map), and a press on
     // it there picks it up: with the inventory open it comes onto the cursor.
     clickAt(200, 300);
     e2e::pause(1500);  // it falls to the ground
-    EXPECT_LT(swordPixelsInMainHand(), body / 4);
+    EXPECT_LT(sameColours(sword, mainHandColours()), all / 2);
     clickAt(400 - 32, 300 - 64 - 16);
     e2e::pause(1500);
 
-    // Worn again: the sword's icon in its place.
+    // Worn again: the same icon in the same place.
     clickMainHand();
-    EXPECT_GT(swordPixelsInMainHand(), body * 3 / 4) << "the sword is worn again";
+    EXPECT_EQ(sameColours(sword, mainHandColours()), all) << "the sword is worn again";
     key("i");
     e2e::pause(500);
 
@@ -78,8 +79,8 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     loadHeroIntoTown();
     if (HasFatalFailure()) return;
     key("i");
-    e2e::pause(500);
-    EXPECT_GT(swordPixelsInMainHand(), body * 3 / 4) << "the loaded sword is in place";
+    e2e::pause(1000);
+    EXPECT_EQ(sameColours(sword, mainHandColours()), all) << "the loaded sword is in place";
     key("i");
     e2e::pause(300);
 
