@@ -73,6 +73,18 @@ StackGrid* HeroItemStacks::tradeStashTab(Player& hero, std::int32_t tab) {
     return view(hero.sharedStash[tab]);
 }
 
+StackGrid* HeroItemStacks::craftingGrid(Player& hero, CraftingGrid grid) {
+    switch (grid) {
+        case kSalvageGrid:
+            return view(hero.crafting.salvageGrid);
+        case kMaterialsGrid:
+            return view(hero.crafting.materialsGrid);
+        case kWorkGrid:
+            return view(hero.crafting.workGrid);
+    }
+    return nullptr;
+}
+
 std::int32_t HeroItemStacks::findBeltSlot(Player& hero, const ITM_BASE& item) {
     return hero.inventory.findBeltSlot(item);
 }

@@ -33,6 +33,7 @@ class HeroItemStacks : public ItemStacks {
     StackGrid* backpack(Player& hero) override;
     StackGrid* privateStashTab(Player& hero, std::int32_t tab) override;
     StackGrid* tradeStashTab(Player& hero, std::int32_t tab) override;
+    StackGrid* craftingGrid(Player& hero, CraftingGrid grid) override;
     std::int32_t findBeltSlot(Player& hero, const ITM_BASE& item) override;
     void putInBelt(Player& hero, std::int32_t pocket, std::unique_ptr<ITM_BASE> item) override;
 

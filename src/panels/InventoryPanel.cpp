@@ -231,11 +231,14 @@ bool InventoryPanel::transferTaken(std::unique_ptr<ITM_BASE>& item, const MouseE
     if (!event.shift && !event.ctrl) return false;
     PanelManager* panels = manager();
     const std::int32_t left = panels ? panels->leftPanelId() : kNoPanel;
-    if (left != kTradeStashPanel && left != kPrivateStashPanel) return false;
+    if (left != kTradeStashPanel && left != kPrivateStashPanel && left != kCraftingPanel)
+        return false;
+    // The stash answers its open tab, the crafting bench the letter of its page.
     std::int32_t target[2] = {-1, 0};
     panels->panel(left)->getTransferTarget(target, 0);
     if (target[0] < 0) return false;
-    // What was poured into the stash's stacks stays there; the rest comes back.
+    // What was poured into the stacks there stays there; the rest comes back.
+    if (left == kCraftingPanel) return stackItemIntoCraftingPage(target[0], hero_, item);
     return stackItemIntoStashTab(target[0], hero_, left == kPrivateStashPanel, item);
 }
 

@@ -47,6 +47,17 @@ bool stackItemIntoStashTab(std::int32_t tab, Player& hero, bool privateStash,
     return mergeInto(stacks->tradeStashTab(hero, tab), item);
 }
 
+bool stackItemIntoCraftingPage(std::int32_t page, Player& hero, std::unique_ptr<ITM_BASE>& item) {
+    ItemStacks* stacks = ItemStacks::installed();
+    if (!stacks || !item) return false;
+    if (page == 's') return mergeInto(stacks->craftingGrid(hero, ItemStacks::kSalvageGrid), item);
+    if (page != 'c') return false;
+    const bool material = stacks->equipLocation(*item) == ItemStacks::kCraftingMaterial;
+    return mergeInto(
+        stacks->craftingGrid(hero, material ? ItemStacks::kMaterialsGrid : ItemStacks::kWorkGrid),
+        item);
+}
+
 bool putItemInBelt(Player& hero, std::unique_ptr<ITM_BASE>& item) {
     ItemStacks* stacks = ItemStacks::installed();
     if (!stacks || !item) return false;

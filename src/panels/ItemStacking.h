@@ -14,5 +14,9 @@ bool stackItemIntoPanelGrid(std::unique_ptr<ITM_BASE>& item, Player& hero);
 // crafting materials.
 bool stackItemIntoStashTab(std::int32_t tab, Player& hero, bool privateStash,
                            std::unique_ptr<ITM_BASE>& item);
+// Into the crafting bench as its page shows it: the salvage page ('s') takes any item into
+// the salvage grid; the craft page ('c') takes crafting materials into the materials grid and
+// other items into the work grid; the recipe list ('l') takes nothing.
+bool stackItemIntoCraftingPage(std::int32_t page, Player& hero, std::unique_ptr<ITM_BASE>& item);
 // A potion or a scroll into the belt pocket found for it.
 bool putItemInBelt(Player& hero, std::unique_ptr<ITM_BASE>& item);

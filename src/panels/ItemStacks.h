@@ -36,6 +36,8 @@ class ItemStacks {
     static constexpr std::int32_t kPotion = 1;
     static constexpr std::int32_t kScroll = 2;
     static constexpr std::int32_t kCraftingMaterial = 14;  // gems, runes and oils
+    // The crafting bench's grids an item is sent to.
+    enum CraftingGrid : std::int32_t { kSalvageGrid, kMaterialsGrid, kWorkGrid };
 
     // The installed implementation, or null.
     static ItemStacks* installed();
@@ -55,6 +57,7 @@ class ItemStacks {
     virtual StackGrid* backpack(Player& hero) = 0;
     virtual StackGrid* privateStashTab(Player& hero, std::int32_t tab) = 0;
     virtual StackGrid* tradeStashTab(Player& hero, std::int32_t tab) = 0;
+    virtual StackGrid* craftingGrid(Player& hero, CraftingGrid grid) = 0;
     // The belt pocket for the item, or -1 when there is none.
     virtual std::int32_t findBeltSlot(Player& hero, const ITM_BASE& item) = 0;
     virtual void putInBelt(Player& hero, std::int32_t pocket, std::unique_ptr<ITM_BASE> item) = 0;

@@ -88,13 +88,14 @@ void QuantityDialog::take() {
     const std::int32_t count = stacks->count(*item);
     // The cursor's item is never dropped for the taken one, and a cell that now holds a
     // smaller stack gives nothing rather than more than it has.
-    std::unique_ptr<ITM_BASE>& cursor = hero_->inventory.cursorItem;
-    if (cursor || n > count) return;
+    PlayerInventory& inventory = hero_->inventory;
+    if (inventory.cursorItem || n > count) return;
+    // Through the inventory, so that the pointer shows the taken stack.
     if (n < count) {
         stacks->addToStack(*item, -n);
-        cursor = stacks->splitStack(*item, n);
+        inventory.holdOnCursor(stacks->splitStack(*item, n));
     } else {
-        cursor = grid_->removeItem(row_, column_);
+        inventory.holdOnCursor(grid_->removeItem(row_, column_));
     }
 }
 

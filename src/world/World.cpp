@@ -7,6 +7,7 @@
 
 #include "world/EntityFactory.h"
 #include "world/GroundItem.h"
+#include "world/GroundItemLog.h"
 #include "world/Level.h"
 #include "world/LightMap.h"
 #include "world/MapEffect.h"
@@ -174,6 +175,7 @@ bool World::dropItem(GroundItem* item, TilePoint cell, bool exact, bool silent) 
     item->placeOnGround(chosen, px, py);
     if (!silent) item->playDropSound();
     grid_.markCellOccupied(chosen.x, chosen.y);
+    logGroundItem("lies", chosen);
     return true;
 }
 

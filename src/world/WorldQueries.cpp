@@ -7,6 +7,7 @@
 #include "app/base/Random.h"
 #include "render/base/Camera.h"
 #include "world/GroundItem.h"
+#include "world/GroundItemLog.h"
 #include "world/MapHero.h"
 #include "world/MapMonster.h"
 #include "world/MapObject.h"
@@ -189,6 +190,7 @@ void World::interactWithEntity(const EntityRef& ref, TilePoint cell) {
         if (answer == 0 || answer == 1) {
             const TilePoint at = item->cell();
             grid_.clearCellOccupied(at.x, at.y);
+            logGroundItem("is picked up", at);
             // Gone from every list at once, not at the next update.
             forgetGroundItem(item);
             if (answer == 1) delete item;

@@ -22,12 +22,9 @@ class HeroRun : public TownRun {
         return wayTo(from, entrance);
     }
 
-    // Clicks along the streets to the dungeon entrance and onto it: the cell the hero arrives
-    // on at level 1, or {-1, -1} after a failure (already reported).
-    Cell walkDownToLevelOne(Cell from) {
-        const std::vector<Cell> way = wayToTheEntrance(from);
-        EXPECT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
-        if (way.empty()) return Cell{};
+    // Clicks the cells of a way but its last one, each after the hero came to rest from the
+    // click before: the cell it stands on then, or {-1, -1} after a failure (already reported).
+    Cell walkAlong(Cell from, const std::vector<Cell>& way) {
         Cell at = from;
         for (std::size_t i = 0; i + 1 < way.size(); ++i) {
             const int stands = countOf(log(), "HERO: Player: stands");
@@ -39,6 +36,17 @@ class HeroRun : public TownRun {
             at = lastCell("HERO: Player: stands");
             pause(200);
         }
+        return at;
+    }
+
+    // Clicks along the streets to the dungeon entrance and onto it: the cell the hero arrives
+    // on at level 1, or {-1, -1} after a failure (already reported).
+    Cell walkDownToLevelOne(Cell from) {
+        const std::vector<Cell> way = wayToTheEntrance(from);
+        EXPECT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
+        if (way.empty()) return Cell{};
+        const Cell at = walkAlong(from, way);
+        if (at.x < 0) return Cell{};
         clickCell(at, way.back());
         if (!waitForLog("HERO: Player: enters level 1", 1, 20000) ||
             !waitForLog(kLoadingComplete, 2, 20000)) {

@@ -90,10 +90,15 @@ class TownRun : public MenuRun {
         std::unique_ptr<LevelMap> map;
         std::unique_ptr<Level> town = kitTown(map);
         if (!town) return {};
-        PathFinder finder(town->grid());
+        return wayOn(town->grid(), from, target);
+    }
+    // The same over any level's grid, within range cells of the start.
+    static std::vector<Cell> wayOn(TileGrid& grid, Cell from, TilePoint target,
+                                   int range = 80) {
+        PathFinder finder(grid);
         WalkPath way;
         const TilePoint start{std::uint16_t(from.x), std::uint16_t(from.y)};
-        if (!finder.findPath(start, target, way, 80, 1)) return {};
+        if (!finder.findPath(start, target, way, range, 1)) return {};
         std::vector<Cell> clicks;
         for (std::size_t i = kClickSteps; i < way.size(); i += kClickSteps) {
             clicks.push_back({way[i - 1].cellX, way[i - 1].cellY});

@@ -78,6 +78,7 @@ class StacksDouble : public ItemStacks {
     StackGrid* backpack(Player&) override { return &bag; }
     StackGrid* privateStashTab(Player&, std::int32_t tab) override { return &privateTabs[tab]; }
     StackGrid* tradeStashTab(Player&, std::int32_t tab) override { return &tradeTabs[tab]; }
+    StackGrid* craftingGrid(Player&, CraftingGrid grid) override { return &crafting[grid]; }
     std::int32_t findBeltSlot(Player&, const ITM_BASE&) override { return freePocket; }
     void putInBelt(Player&, std::int32_t pocket, std::unique_ptr<ITM_BASE> item) override {
         belt[pocket] = std::move(item);
@@ -86,6 +87,7 @@ class StacksDouble : public ItemStacks {
     GridDouble bag;
     std::map<std::int32_t, GridDouble> privateTabs;
     std::map<std::int32_t, GridDouble> tradeTabs;
+    std::map<std::int32_t, GridDouble> crafting;
     std::int32_t freePocket = -1;
     std::map<std::int32_t, std::unique_ptr<ITM_BASE>> belt;
 };

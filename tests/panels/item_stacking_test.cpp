@@ -1,5 +1,6 @@
-// Moving one item into the backpack, a stash tab or the belt: what each grid's merge answer
-// means for the item, the trade stash's refusal of crafting materials, and the belt's kinds.
+// Moving one item into the backpack, a stash tab, the crafting bench or the belt: what each
+// grid's merge answer means for the item, the trade stash's refusal of crafting materials, the
+// crafting page's choice of grid, and the belt's kinds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,6 +64,39 @@ TEST_F(ItemStackingTest, TheTradeStashRefusesCraftingMaterialsThePrivateStashTak
     std::unique_ptr<ITM_BASE> scroll = std::make_unique<TestItem>("scroll", 1, ItemStacks::kScroll);
     EXPECT_FALSE(stackItemIntoStashTab(0, hero, false, scroll));
     EXPECT_NE(scroll, nullptr);
+}
+
+TEST_F(ItemStackingTest, TheCraftingPageDecidesTheGridAndTheListTakesNothing) {
+    const std::int32_t none = -1;
+    struct Case {
+        std::int32_t page;
+        std::int32_t equip;
+        std::int32_t grid;  // where the item goes, or none
+    } cases[] = {
+        {'s', 5, ItemStacks::kSalvageGrid},
+        {'s', ItemStacks::kCraftingMaterial, ItemStacks::kSalvageGrid},
+        {'c', ItemStacks::kCraftingMaterial, ItemStacks::kMaterialsGrid},
+        {'c', 5, ItemStacks::kWorkGrid},
+        {'c', ItemStacks::kPotion, ItemStacks::kWorkGrid},
+        {'l', 5, none},
+        {'l', ItemStacks::kCraftingMaterial, none},
+        {'x', 5, none},
+    };
+    for (const Case& c : cases) {
+        stacks.crafting.clear();
+        std::unique_ptr<ITM_BASE> item = std::make_unique<TestItem>("item", 1, c.equip);
+        EXPECT_EQ(stackItemIntoCraftingPage(c.page, hero, item), c.grid != none)
+            << char(c.page) << " " << c.equip;
+        EXPECT_EQ(item == nullptr, c.grid != none);
+        for (const auto& [grid, double_] : stacks.crafting)
+            EXPECT_EQ(double_.merged.size(), grid == c.grid ? 1u : 0u)
+                << char(c.page) << " " << c.equip << " grid " << grid;
+    }
+    // A full grid leaves the item with the caller.
+    stacks.crafting[ItemStacks::kWorkGrid].answer = StackGrid::kNoRoom;
+    std::unique_ptr<ITM_BASE> sword = std::make_unique<TestItem>("sword", 1, 10);
+    EXPECT_FALSE(stackItemIntoCraftingPage('c', hero, sword));
+    EXPECT_NE(sword, nullptr);
 }
 
 TEST_F(ItemStackingTest, OnlyPotionsAndScrollsGoIntoTheBeltAndOnlyWhereThereIsAPocket) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "panels/QuantityDialog.h"
+#include "hero/InventoryHost.h"
 #include "panels/StackDoubles.h"
 #include "ui/PanelPopups.h"
 
@@ -95,6 +96,28 @@ TEST_F(QuantityDialogTest, EnterTakesTheNumberOntoTheCursorAndClosesTheDialog) {
     EXPECT_FALSE(dialog.isOpen());
     EXPECT_EQ(cellCount(), 7);
     EXPECT_EQ(hero.inventory.cursorItem, nullptr);
+}
+
+// The mouse pointer as the inventory sets it.
+struct PointerHost : InventoryHost {
+    ItemUser* hero() override { return nullptr; }
+    void scrollCountChanged(int, int) override {}
+    void showCursorItem(const CursorItemLook&) override { ++changes; }
+    void resetCursor() override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(QuantityDialogTest, TheTakenStackBecomesTheMousePointer) {
+    PointerHost pointer;
+    hero.inventory.setHost(&pointer);
+    for (const std::string keys : {"3\r", "7\r"}) {
+        hero.inventory.cursorItem.reset();
+        pointer.changes = 0;
+        openOn(7, keys);
+        EXPECT_NE(hero.inventory.cursorItem, nullptr) << keys;
+        EXPECT_EQ(pointer.changes, 1) << "the inventory holds it and sets the pointer: " << keys;
+    }
+    hero.inventory.setHost(nullptr);
 }
 
 TEST_F(QuantityDialogTest, EnterTakesNothingThatIsNotThereOrWouldDropTheCursorsItem) {

@@ -1,0 +1,171 @@
+// A warrior's run with what it carries: points of the 800 x 600 canvas clicked in the window,
+// the inventory panel and the sword's icon in its main-hand place, the game menu over the
+// window, and the item sections of the character file the run saves.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HeroRun.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
+#include "items/ItemBase.h"
+#include "items/ItemLoader.h"
+#include "panels/InventoryPanel.h"
+#include "hero/PlayerInventory.h"
+
+namespace e2e {
+
+// The interface's margin on an 800-pixel canvas and the right dock's origin from it.
+constexpr int kDockX = 80 + 40;
+constexpr int kDockY = 60;
+// The warrior's starting sword.
+constexpr std::int32_t kShortSword = 114;
+constexpr const char* kHeroFile = "Data/player_save/save0.chr";
+
+class CarryRun : public HeroRun {
+  protected:
+    double scale() const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        return height / 600.0;
+    }
+    // A point of the canvas in window pixels.
+    int px(int x) const { return int(x * scale()); }
+
+    void moveTo(int x, int y) {
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(px(x)) +
+            " " + std::to_string(px(y)));
+        pause(150);
+    }
+    void clickAt(int x, int y) {
+        moveTo(x, y);
+        run("xdotool click 1");
+        pause(400);
+    }
+    static const Rect& mainHand() { return InventoryPanel::placeRect(PlayerInventory::kMainHand); }
+    void clickMainHand() {
+        clickAt(kDockX + mainHand().x + mainHand().width / 2,
+                kDockY + mainHand().y + mainHand().height / 2);
+    }
+
+    // The colours down the middle of the main-hand place, the pointer moved well away first
+    // so that a held icon does not cover them.
+    std::vector<datakit::Rgb> mainHandColours() {
+        moveTo(60, 200);
+        pause(300);
+        WindowCapture shot(display->get(), window);
+        const Rect& place = mainHand();
+        std::vector<datakit::Rgb> colours;
+        for (int y = 10; y < place.height - 2; y += 8)
+            colours.push_back(shot.at(px(kDockX + place.x + 14 + 13), px(kDockY + place.y + y)));
+        return colours;
+    }
+
+    // What the inventory panel shows in its equipment places and backpack cells, as a sample
+    // of their pixels, the pointer moved away first.
+    std::vector<datakit::Rgb> inventoryPlaces() {
+        moveTo(60, 200);
+        pause(300);
+        WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> colours;
+        auto sample = [&](const Rect& r) {
+            for (int y = r.y + 1; y < r.y + r.height - 1; y += 2)
+                for (int x = r.x + 1; x < r.x + r.width - 1; x += 2)
+                    colours.push_back(shot.at(px(kDockX + x), px(kDockY + y)));
+        };
+        for (int place = 0; place < InventoryPanel::kPlaceCount; ++place)
+            sample(InventoryPanel::placeRect(place));
+        for (int row = 0; row < InventoryPanel::kBackpackRows; ++row)
+            for (int column = 0; column < InventoryPanel::kBackpackColumns; ++column)
+                sample(InventoryPanel::cellRect(row, column));
+        return colours;
+    }
+    static int sameColours(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
+        int same = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
+        return same;
+    }
+
+    // How many points of the window's left strip, which the game menu's frame and labels leave
+    // alone, are black; and how many there are.
+    std::pair<int, int> blackInLeftStrip() const {
+        WindowCapture shot(display->get(), window);
+        int black = 0, all = 0;
+        for (int y = 8; y < 592; y += 16) {
+            for (int x = 8; x < 150; x += 16) {
+                const datakit::Rgb c = shot.at(x, y);
+                black += c[0] < 8 && c[1] < 8 && c[2] < 8;
+                ++all;
+            }
+        }
+        return {black, all};
+    }
+    // Points of the game menu's column that show anything but black: its frame and labels.
+    int drawnInMenuColumn() const {
+        WindowCapture shot(display->get(), window);
+        int drawn = 0;
+        for (int y = 0; y < 420; y += 4) {
+            for (int x = 250; x < 560; x += 4) {
+                const datakit::Rgb c = shot.at(x, y);
+                drawn += c[0] > 30 || c[1] > 30 || c[2] > 30;
+            }
+        }
+        return drawn;
+    }
+    bool waitForMenuShown(bool shown, int timeoutMs) const {
+        for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+            const std::pair<int, int> strip = blackInLeftStrip();
+            if (shown ? strip.first == strip.second : strip.first < strip.second / 2) return true;
+        }
+        return false;
+    }
+
+    // ESC, the game menu, EXIT GAME: the hero is saved and the program ends with 0.
+    void exitThroughGameMenu() {
+        key("Escape");
+        ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
+        key("Up");  // EXIT GAME
+        pause(200);
+        key("Return");
+        EXPECT_EQ(waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+        EXPECT_EQ(log().find("could not be saved"), std::string::npos) << log();
+    }
+
+    // A restart that loads the saved hero (the first of the list, NORMAL) into the town.
+    void loadHeroIntoTown() {
+        toHeroList();
+        if (HasFatalFailure()) return;
+        key("Return");  // the hero: its difficulty page
+        pause(300);
+        key("Return");  // NORMAL
+        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+        ASSERT_NE(log().find("HERO: Player: enters level 0"), std::string::npos) << log();
+        ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
+        pause(800);
+    }
+
+    // Sections first to last of the hero's character file; empty when the file does not read.
+    std::vector<std::uint8_t> sections(int first, int last) const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(kHeroFile))) return {};
+        const std::uint8_t* start = file.data() + savelayout::sectionOffset(first);
+        const std::uint8_t* end = file.data() + savelayout::sectionOffset(last + 1);
+        return {start, end};
+    }
+    std::vector<std::uint8_t> equipment() const {
+        return sections(savelayout::kEquipmentSection, savelayout::kEquipmentSection);
+    }
+
+    // The saved item in a slot of the character file; null for none.
+    std::unique_ptr<ITM_BASE> savedItem(std::uint32_t offset) const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(kHeroFile))) return nullptr;
+        return loadItemSlot(file, offset);
+    }
+};
+
+}  // namespace e2e

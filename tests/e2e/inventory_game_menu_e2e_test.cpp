@@ -1,0 +1,116 @@
+// The real program on the data kit, in one run: a new warrior opens the inventory with I, takes
+// the sword from the main hand onto the cursor, drops it on the ground, picks it up again and
+// wears it again; ESC opens the game menu over the whole window, RESUME GAME goes back to the
+// town, and EXIT GAME saves the hero and ends the program with 0. After a restart and a load the
+// equipment section of the character file is byte for byte what it was and the sword's icon is
+// in its place; NEW GAME saves and leaves for the hero list, and the main menu's EXIT GAME ends
+// the program with the hero as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CarryRun.h"
+#include "hero/PlayerInventory.h"
+
+namespace {
+
+using e2e::kMenuPoints;
+
+class InventoryGameMenuRunTest : public e2e::CarryRun {};
+
+TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExitAndRestart) {
+    newWarriorIntoTown();
+    if (HasFatalFailure()) return;
+    e2e::pause(800);
+    key("Escape");  // a new hero's help ends
+    e2e::pause(500);
+    ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
+    const std::vector<datakit::Rgb> closed = mainHandColours();
+
+    key("i");
+    e2e::pause(500);
+    const std::vector<datakit::Rgb> sword = mainHandColours();
+    const int all = int(sword.size());
+    ASSERT_LT(sameColours(closed, sword), all) << "the inventory opened with I";
+
+    // The sword comes onto the cursor: the place shows no icon.
+    clickMainHand();
+    EXPECT_LT(sameColours(sword, mainHandColours()), all / 2) << "the sword left the hand";
+
+    // A press on the map drops it beside the hero (the hero stands 64 canvas pixels above the
+    // middle; the first free cell the drop tries is the one a row up the map), and a press on
+    // it there picks it up: with the inventory open it comes onto the cursor.
+    clickAt(200, 300);
+    e2e::pause(1500);  // it falls to the ground
+    EXPECT_LT(sameColours(sword, mainHandColours()), all / 2);
+    clickAt(400 - 32, 300 - 64 - 16);
+    e2e::pause(1500);
+
+    // Worn again: the same icon in the same place.
+    clickMainHand();
+    EXPECT_EQ(sameColours(sword, mainHandColours()), all) << "the sword is worn again";
+    key("i");
+    e2e::pause(500);
+
+    // ESC opens the game menu over the whole window; RESUME GAME closes it.
+    key("Escape");
+    ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
+    EXPECT_GT(drawnInMenuColumn(), 100) << "its frame and entries";
+    key("Return");  // RESUME GAME
+    ASSERT_TRUE(waitForMenuShown(false, 3000)) << "the town again";
+    e2e::pause(300);
+
+    // EXIT GAME saves the hero with the sword in the main hand and nothing held.
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+    EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0"));
+    const std::vector<std::uint8_t> saved = equipment();
+    ASSERT_FALSE(saved.empty()) << "the hero is saved";
+    std::unique_ptr<ITM_BASE> worn =
+        savedItem(savelayout::sectionOffset(savelayout::kEquipmentSection) +
+                  kItemSlotSize * PlayerInventory::kMainHand);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->baseId, e2e::kShortSword);
+    EXPECT_EQ(savedItem(savelayout::sectionOffset(savelayout::kCursorItemSection)), nullptr);
+
+    // The next run loads the hero into the town, the sword's icon in its place.
+    loadHeroIntoTown();
+    if (HasFatalFailure()) return;
+    key("i");
+    e2e::pause(1000);
+    EXPECT_EQ(sameColours(sword, mainHandColours()), all) << "the loaded sword is in place";
+    key("i");
+    e2e::pause(300);
+
+    // NEW GAME (RESTART IN TOWN is skipped while the hero lives) saves and leaves for the
+    // hero list; the equipment is as it was.
+    key("Escape");
+    ASSERT_TRUE(waitForMenuShown(true, 3000));
+    for (int i = 0; i < 3; ++i) {
+        key("Down");
+        e2e::pause(100);
+    }
+    key("Return");
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 8000))
+        << "back at the hero list\n"
+        << log();
+    EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0"));
+    EXPECT_EQ(equipment(), saved) << "the equipment section, byte for byte";
+
+    // The hero list's ESC leads to the main menu, whose EXIT GAME ends the program.
+    e2e::pause(500);
+    key("Escape");
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+    e2e::pause(400);
+    key("Up");  // EXIT GAME
+    e2e::pause(200);
+    key("Return");
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+    EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be saved")));
+    EXPECT_EQ(equipment(), saved) << "the equipment section, byte for byte";
+}
+
+}  // namespace
