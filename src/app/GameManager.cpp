@@ -40,6 +40,9 @@ const char* const kLevelRefusedNotice =
     "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING. THE LOG FILE NAMES THE "
     "FILE.";
 constexpr std::int32_t kLevelRefusedNoticeMs = 8000;
+// A hero whose save failed plays on: the message box says so over whatever popup was open.
+constexpr std::int32_t kUnsavedNoticeMs = 10000;
+const char* const kUnsavedNoticeEnd = ". THE GAME GOES ON UNSAVED; THE LOG FILE NAMES THE FILE.";
 constexpr std::int32_t kObserverLeaveKind = 5;
 
 ViewPort* view() {
@@ -346,6 +349,12 @@ void GameManager::updateOutOfGame() {
 
 void GameManager::updatePlaying() {
     if (!current_) return;
+    // The hero's frame on a map shows a failed save's notice over him once and forgets it; the
+    // message box says it too, where the player reads it.
+    if (current_->hasHero() && hero_.map() && !hero_.unsavedNotice().empty()) {
+        PanelManager::instance().showMessage(hero_.unsavedNotice() + kUnsavedNoticeEnd,
+                                             kUnsavedNoticeMs, 0);
+    }
     if (current_->hasHero()) hero_.update();
     current_->update(hero_.cell);
     progress_.advance(hero_.quests);

@@ -6,6 +6,7 @@
 #include "app/base/Geometry.h"
 #include "app/MenuController.h"
 #include "app/services/SaveManager.h"
+#include "hero/HeroMapDouble.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
 #include "items/LootManager.h"
@@ -389,6 +390,24 @@ TEST_F(GameManagerTest, NewHeroIsSavedWhenItStartsAndASavedHeroIsNotWritten) {
     game->startSavedHero(3, 1);
     EXPECT_EQ(Player::instance().heroCode, 8) << "loaded at its first level entry";
     EXPECT_EQ(testsupport::readFile("Data/player_save/save3.chr"), image);
+}
+
+TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
+    // A file where the save folder belongs: nothing can be written, whoever runs the game.
+    testsupport::writeFile("Data/player_save", "");
+    startNewGameInTown();
+    testsupport::HeroMapDouble map;  // the level double has no map of its own
+    Player::instance().bindMap(&map);
+    frames(2);
+    Player::instance().bindMap(nullptr);
+    EXPECT_EQ(game->state, GameManager::Playing);
+    auto* notice = dynamic_cast<MessagePanel*>(
+        PanelManager::instance().panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(notice, nullptr) << "the message box takes the help's place";
+    ASSERT_FALSE(notice->lines().empty());
+    EXPECT_EQ(notice->lines()[0].rfind("THE HERO COULD NOT BE SAVED", 0), 0u);
+    EXPECT_TRUE(Player::instance().unsavedNotice().empty()) << "shown once";
+    EXPECT_EQ(testsupport::readFile("Data/player_save"), "");
 }
 
 TEST_F(GameManagerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {

@@ -235,7 +235,12 @@ inline bool nearColour(const datakit::Rgb& a, const datakit::Rgb& b) {
 // The X display of the test run, closed with the object.
 class XDisplay {
   public:
-    XDisplay() : display_(XOpenDisplay(nullptr)) {}
+    // A window the program closes while the test walks the window tree or captures it is no
+    // error of the test: Xlib's default handler would end the test process there, leaving the
+    // program running and the test hanging until its time is up. Such a request just fails.
+    XDisplay() : display_(XOpenDisplay(nullptr)) {
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
     ~XDisplay() {
         if (display_) XCloseDisplay(display_);
     }

@@ -2,10 +2,11 @@
 // does not read is left off the list and the player told so; a town whose tile table, tile
 // pieces or tile blocks are damaged is not entered, the player is told on the hero list and the
 // log names the damage once; the hero's files stay as they were. A hero that cannot be saved
-// plays on.
+// plays on, and a message box over the town says so.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ using e2e::kMenuPoints;
 const char* const kHeroFile = "Data/player_save/save0.chr";
 const char* const kStashFile = "Data/player_save/shared.box";
 const char* const kLoadingComplete = "\nLOADING COMPLETE";
+// From the level's load to a view of the town, and on until a message box over it has closed.
+constexpr int kTownShown = 6000;
+constexpr int kNoticeGone = 11000;
 
 using Damage = std::function<std::string(std::string)>;
 
@@ -57,6 +61,41 @@ class DamagedDataRunTest : public e2e::MenuRun {
         datakit::addWholeKit(kit);
         kit.add(datakit::KitArchive::Base, name, damage(original));
         ASSERT_TRUE(kit.write(dir.path()));
+    }
+
+    // The view above the HUD, every fourth pixel of every fourth row.
+    std::vector<datakit::Rgb> view() const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> pixels;
+        for (int y = 0; y < height * 3 / 4; y += 4) {
+            for (int x = 0; x < width; x += 4) pixels.push_back(shot.at(x, y));
+        }
+        return pixels;
+    }
+    static int changed(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            count += !e2e::nearColour(a[i], b[i]);
+        }
+        return count;
+    }
+
+    // A new warrior into the town, the view a few seconds after it has loaded and once more
+    // after a message box there would have closed itself: how much of it changed.
+    int viewChangeOverTheFirstSeconds() {
+        toHeroList();
+        if (HasFatalFailure()) return -1;
+        newWarrior("kai");
+        if (!waitForLog(kLoadingComplete, 20000)) {
+            ADD_FAILURE() << "no town\n" << log() << errors();
+            return -1;
+        }
+        e2e::pause(kTownShown);
+        const std::vector<datakit::Rgb> early = view();
+        e2e::pause(kNoticeGone);
+        return changed(early, view());
     }
 
     // From the hero list into the saved hero's game in NORMAL.
@@ -145,18 +184,26 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
 }
 
 TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
-    // The save folder's place is taken by a file: nothing can be written there, root or not.
+    // The same start twice, the first time with a file where the save folder belongs: nothing
+    // can be written there, root or not. The message box over the town says so and closes
+    // itself after its time; with a save folder the help stays as it was.
     std::filesystem::create_directories(dir.file("Data"));
     testsupport::writeFile(dir.file("Data/player_save"), "");
-    toHeroList();
+    const int unsaved = viewChangeOverTheFirstSeconds();
     ASSERT_FALSE(HasFatalFailure());
-    newWarrior("kai");
-    ASSERT_TRUE(waitForLog(kLoadingComplete, 20000)) << log() << errors();
-    EXPECT_GE(e2e::countOf(log(), "HERO: Player: the hero could not be saved."), 1) << log();
-    e2e::pause(1000);
+    EXPECT_EQ(e2e::countOf(log(), "HERO: Player: the hero could not be saved."), 2)
+        << "the new hero's save and its entry's\n" << log();
+    EXPECT_EQ(e2e::countOf(log(), "SAVE: Cannot write Data\\player_save\\save0.chr."), 2) << log();
     EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
     closeAndExpectZero();
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("Data/player_save")));
+
+    std::filesystem::remove(dir.file("Data/player_save"));
+    const int saved = viewChangeOverTheFirstSeconds();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(e2e::countOf(log(), "could not be saved"), 0) << log();
+    closeAndExpectZero();
+    EXPECT_GT(unsaved, saved + 500) << "no message box closed over the town";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -39,6 +40,7 @@ class HeroSelectRunTest : public e2e::MenuRun {
         bool complete = false;
     };
     Entry enterTown(int timeoutMs) const {
+        constexpr int kPictureAfterLoad = 3000;
         Entry entry;
         const datakit::Rgb picture = datakit::loadingPictureColour(kTownEntryPicture);
         for (e2e::Clock clock; clock.ms() < timeoutMs;) {
@@ -49,10 +51,13 @@ class HeroSelectRunTest : public e2e::MenuRun {
                     all = all && e2e::nearColour(shot.at(p.x, p.y), picture);
                 entry.loadingShown = all;
             }
-            if (log().find(kLoadingComplete) != std::string::npos) {
+            // The picture stays until the town's first frame: a fast load may log its end
+            // before the picture is seen, so the watch goes on a little after it.
+            if (!entry.complete && log().find(kLoadingComplete) != std::string::npos) {
                 entry.complete = true;
-                break;
+                timeoutMs = std::min(timeoutMs, clock.ms() + kPictureAfterLoad);
             }
+            if (entry.complete && entry.loadingShown) break;
             if (!e2e::running(pid)) break;
             e2e::pause(entry.loadingShown ? 50 : 10);
         }
