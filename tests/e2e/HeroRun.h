@@ -28,17 +28,8 @@ class HeroRun : public TownRun {
         const std::vector<Cell> way = wayToTheEntrance(from);
         EXPECT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
         if (way.empty()) return Cell{};
-        Cell at = from;
-        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-            const int stands = countOf(log(), "HERO: Player: stands");
-            clickCell(at, way[i]);
-            if (!waitForLog("HERO: Player: stands", stands + 1, 15000)) {
-                ADD_FAILURE() << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
-                return Cell{};
-            }
-            at = lastCell("HERO: Player: stands");
-            pause(200);
-        }
+        const Cell at = walkAlong(from, way);
+        if (at.x < 0) return Cell{};
         clickCell(at, way.back());
         if (!waitForLog("HERO: Player: enters level 1", 1, 20000) ||
             !waitForLog(kLoadingComplete, 2, 20000)) {
