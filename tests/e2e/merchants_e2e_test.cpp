@@ -1,7 +1,7 @@
 // The real program on the data kit: a new warrior walks to the blacksmith and trades. SELL and a
 // click on his club pays him; a right click on the stock buys the first item he can afford, the
 // gold falling by its price and the item landing in the backpack. The healer's RECEIVE HEALING
-// leaves him at full life. The save made on closing holds the bought item and the gold, and a
+// leaves him at full life. The save EXIT GAME makes holds the bought item and the gold, and a
 // second run that loads the hero saves the backpack as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,6 +74,19 @@ class MerchantsRunTest : public e2e::TownRun {
         e2e::pause(200);
         key("Return");
         return true;
+    }
+
+    // The game menu's EXIT GAME: the hero is saved and the program ends.
+    void exitGame() {
+        e2e::pause(500);
+        key("Escape");
+        e2e::pause(1500);  // the menu opens, on a loaded machine too
+        key("Up");
+        e2e::pause(300);
+        key("Return");
+        EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+        EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0"));
     }
 
     struct Backpack {
@@ -163,10 +176,8 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     key("Escape");
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 closes.", 1, 5000)) << log();
 
-    // Closing the window saves the hero: the bought item and the gold are in the backpack.
-    display->close(window);
-    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
-    pid = -1;
+    // EXIT GAME saves the hero: the bought item and the gold are in the backpack.
+    exitGame();
     EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be saved")));
     const Backpack saved = savedBackpack();
     EXPECT_THAT(saved.names, ::testing::Contains(purchase.item));
@@ -180,9 +191,7 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     key("Return");  // NORMAL
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
     e2e::pause(800);
-    display->close(window);
-    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
-    pid = -1;
+    exitGame();
     const Backpack reloaded = savedBackpack();
     EXPECT_EQ(reloaded.gold, purchase.gold);
     EXPECT_EQ(reloaded.names, saved.names);
