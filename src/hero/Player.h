@@ -152,6 +152,9 @@ public:
     // Filled up, with the interface's sound (19 life, 16 mana) whether or not anything changed.
     void restoreLife();
     void restoreMana();
+    // Identifies one carried item; a worn one comes off and goes on again, so its magic counts
+    // from now on (or stays off when the hero no longer meets its requirements).
+    void identifyItem(ITM_BASE& item);
     // Raises life by that many percent of maximum life.
     void restoreLifePercent(std::int32_t percent) override;
     // What casting and skills cost: mana may fall below 0, life is the death check's.

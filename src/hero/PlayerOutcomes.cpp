@@ -139,19 +139,25 @@ void Player::refillAndDropPotions() {
 void Player::identifyAllItems() {
     std::vector<ITM_BASE*> unidentified;
     inventory.collectUnidentified(unidentified);
-    for (ITM_BASE* item : unidentified) {
-        if ((item->flags & ITM_BASE::kEquipped) == 0) item->identify();
+    for (ITM_BASE* item : unidentified) identifyItem(*item);
+}
+
+void Player::identifyItem(ITM_BASE& item) {
+    if ((item.flags & ITM_BASE::kEquipped) == 0) {
+        item.identify();
+        return;
     }
     // Worn items come off, are identified and go on again, so their magic counts from now.
     for (int slot = PlayerInventory::kArmour; slot <= PlayerInventory::kBelt; ++slot) {
         const auto equipSlot = static_cast<PlayerInventory::EquipSlot>(slot);
-        const ITM_BASE* worn = inventory.equipped(equipSlot);
-        if (!worn || (worn->flags & ITM_BASE::kIdentified) != 0) continue;
-        std::unique_ptr<ITM_BASE> item = inventory.unequip(equipSlot);
-        item->identify();
+        if (inventory.equipped(equipSlot) != &item) continue;
+        std::unique_ptr<ITM_BASE> worn = inventory.unequip(equipSlot);
+        worn->identify();
         // The slot was just emptied, so nothing comes back; the re-check of the equipment
         // that follows takes off what no longer meets its requirements.
-        std::unique_ptr<ITM_BASE> refused = inventory.equip(equipSlot, std::move(item));
+        std::unique_ptr<ITM_BASE> refused = inventory.equip(equipSlot, std::move(worn));
         (void)refused;
+        return;
     }
+    item.identify();
 }

@@ -10,6 +10,7 @@
 #include "panels/ItemStacking.h"
 #include "panels/ItemStacks.h"
 #include "panels/QuantityDialog.h"
+#include "panels/ShopCursor.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "ui/PanelPopups.h"
@@ -100,6 +101,7 @@ void InventoryPanel::speak(std::int32_t speech) {
 }
 
 bool InventoryPanel::onMouseDown(const MouseEvent& event) {
+    if (event.button == kRightButton && cancelCursorMode()) return true;
     PanelManager* panels = manager();
     if ((panels && !panels->panelsEnabled) || quantityDialog_->isOpen()) return false;
     // A tab of the other set swaps the sets; overlapping tabs may swap twice.
@@ -126,6 +128,11 @@ bool InventoryPanel::onMouseDown(const MouseEvent& event) {
 }
 
 void InventoryPanel::pressEquipmentPlace(const MouseEvent& event) {
+    if (ShopCursor::installed().inShopMode() && !held()) {
+        const std::int32_t place = placeAt(event.x, event.y);
+        if (place >= 0 && inventory().equipment[place]) applyCursorMode(*inventory().equipment[place]);
+        return;
+    }
     // The handler is that of the place under the pointer itself.
     for (std::int32_t place : kHandlerOrder) {
         if (!kPlaces[place].contains(event.x, event.y)) continue;
@@ -144,6 +151,14 @@ void InventoryPanel::pressEquipmentPlace(const MouseEvent& event) {
 
 void InventoryPanel::pressGridCell(std::int32_t row, std::int32_t column, const MouseEvent& event) {
     ITM_BASE* onCell = inventory().backpack.itemAt(row, column);
+    if (ShopCursor::installed().inShopMode() && !held()) {
+        if (onCell) {
+            applyCursorMode(*onCell);
+        } else {
+            cancelCursorMode();
+        }
+        return;
+    }
     if (event.button == kRightButton && !held()) {
         if (!onCell) return;
         if ((onCell->flags & ITM_BASE::kStackable) && onCell->spellOrAmount > 1) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/base/Log.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
 #include "hero/ShopManager.h"
@@ -61,6 +62,16 @@ double buyFactorOf(std::int32_t store) {
 
 double sellFactorOf(std::int32_t store) {
     return store == kHealerStore || store == kBoyStore || store == kTraderStore ? 0.1 : 0.25;
+}
+
+// The shop's trades in the game's log: what changed hands and the hero's gold after.
+void logTrade(const char* verb, std::int32_t store, const ITM_BASE& item, std::int32_t price,
+              std::int32_t gold) {
+    if (!Log::isOpen()) return;
+    std::string name;
+    item.displayName(name);
+    Log::writeLine("SHOP: store " + std::to_string(store) + " " + verb + " " + name + " for " +
+                   std::to_string(price) + " gold; the hero has " + std::to_string(gold) + ".");
 }
 
 bool inside(const Rect& r, std::int32_t x, std::int32_t y) {
@@ -331,6 +342,7 @@ bool ShopPanel::buy(ITM_BASE* stockItem) {
     shops.onItemBought(item.get(), storeCode_);
     backpack.takeGold(price);
     item->setCarried();
+    logTrade("sells", storeCode_, *item, price, backpack.goldTotal());
     if (stacks) {
         backpack.pourIntoStacks(item);  // a poured-away item is deleted with the pointer
     } else if (pocket >= 0) {
@@ -356,6 +368,8 @@ bool ShopPanel::sell(std::unique_ptr<ITM_BASE>& item) {
         }
         return false;
     }
+    // The store may delete what it has no room for: named before it goes.
+    logTrade("buys", storeCode_, *item, price, backpack.goldTotal() + price);
     ShopManager::instance().sellItem(price, storeCode_, std::move(item));
     backpack.addGold(price);
     sounds().playItemTypeSound(kGoldSound);

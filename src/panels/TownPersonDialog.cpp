@@ -1,10 +1,12 @@
 // The talking town people's dialogs by their table, and the wounded townsman's warning.
 #include "panels/TownPersonDialog.h"
 
+#include "app/base/Log.h"
 #include "app/base/Random.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
 #include "hero/QuestLog.h"
+#include "hero/ShopManager.h"
 
 namespace {
 
@@ -163,8 +165,8 @@ void TownPersonDialog::showMainPage() {
         const Option& option = row_.options[k];
         std::string label = option.label;
         if (option.action == Action::None && label.find("%i") != std::string::npos) {
-            // The boy's price of a look: 50 gold a level of the hero.
-            const std::int32_t price = 50 * Player::instance().stats.level();
+            // The boy's price of a look.
+            const std::int32_t price = ShopManager::instance().lookPrice();
             label.replace(label.find("%i"), 2, std::to_string(price));
         }
         setOption(static_cast<std::int32_t>(k), label, option.enabled);
@@ -189,16 +191,31 @@ void TownPersonDialog::leave() {
 
 void TownPersonDialog::selectOption() {
     const std::int32_t index = cursor().index();
-    if (index == DialogPageBlock::kLeaveOption) {
-        if (page().pageMode == kTalkPage) {
-            showMainPage();
-        } else {
-            leave();
-        }
-        return;
+    switch (page().pageMode) {
+        case kMainPage:
+            selectMainOption(index);
+            return;
+        case kTalkPage:
+            if (index == DialogPageBlock::kLeaveOption) {
+                showMainPage();
+            } else {
+                speak();
+            }
+            return;
+        case kIdentifyListPage:
+            if (index == DialogPageBlock::kLeaveOption) showMainPage();
+            return;
+        case kConfirmPage:
+            confirmIdentify();
+            return;
+        default:
+            return;
     }
-    if (page().pageMode == kTalkPage) {
-        speak();
+}
+
+void TownPersonDialog::selectMainOption(std::int32_t index) {
+    if (index == DialogPageBlock::kLeaveOption) {
+        leave();
         return;
     }
     if (index < 0 || index >= static_cast<std::int32_t>(row_.options.size())) return;
@@ -212,17 +229,26 @@ void TownPersonDialog::selectOption() {
             break;
         case Action::Heal:
             hero.restoreLife();
+            if (Log::isOpen()) {
+                Log::writeLine("DIALOG: town person " + std::to_string(kind_) +
+                               " heals the hero: life " +
+                               std::to_string(static_cast<int>(hero.stats.life)) + " of " +
+                               std::to_string(static_cast<int>(hero.stats.maxLife())) + ".");
+            }
             break;
         case Action::Refresh:
-            hero.stats.mana = hero.stats.maxMana();
+            hero.restoreMana();
             break;
         case Action::Identify:
             showServiceList();
             break;
         case Action::Look:
+            lookAtBoysGoods();
+            break;
         case Action::Gamble:
+            openTraderShop();
+            break;
         case Action::None:
-            // The boy's look and the trader's gamble come with the merchants' stock.
             break;
     }
 }

@@ -45,12 +45,28 @@ class TownPersonDialog : public TownerDialog {
     void showMainPage() override;
     void showTalkPage() override;
     void speak() override;
+    // The trader's gamble: a new offer each time, shown alone in the shop.
+    void openTraderShop() override;
+    // The elder's identify list, and the identified item's page.
+    void showServiceList() override;
+    void showResultPage() override;
 
     std::int32_t gossip() const { return gossip_; }
+
+    // What the elder takes for identifying an item.
+    static constexpr std::int32_t kIdentifyPrice = 100;
+    static constexpr std::int32_t kMessageMs = 2500;
 
   private:
     void rollGossip();
     void leave();
+    void selectMainOption(std::int32_t index);
+    // The boy's goods, after paying for the look.
+    void lookAtBoysGoods();
+    // "YES" on the elder's confirmation: the remembered item identified when paid for.
+    void confirmIdentify();
+    bool payIdentifyPrice();
+    void showMessage(const std::string& text);
 
     const Kind& row_;
     std::int32_t gossip_ = 0;

@@ -10,6 +10,8 @@
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/RenderContext.h"
+#include "hero/Player.h"
+#include "items/ItemBase.h"
 #include "ui/PanelBlinkTimer.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
@@ -267,11 +269,17 @@ void TownerDialog::speakTopic(std::int32_t gossip, bool rememberTopic) {
 }
 
 void TownerDialog::openShop() {
+    openShopPanel(false);
+}
+
+void TownerDialog::openShopPanel(bool offerPage) {
     clearPage();
     PanelManager* panels = manager();
     if (!panels) return;
+    if (Log::isOpen())
+        Log::writeLine("DIALOG: town person " + std::to_string(kind_) + " opens the shop.");
     panels->closeAll();
-    const std::int32_t activation[] = {2, kind_, 0};
+    const std::int32_t activation[] = {2, kind_, offerPage ? 1 : 0};
     panels->togglePanel(kShopPanel, activation, 3);
 }
 
@@ -602,8 +610,10 @@ void TownerDialog::drawSpeechFramePage(RenderContext* context) const {
         frame->drawRegion(0, ox + 27, oy + l.h19 - 16, 0, 0, l.w19 - 4, 2, false);
     }
     if (!context) return;
-    const std::string& prompt = p.listItemCount > 0 ? p.listText : p.emptyListText;
+    const std::string& prompt = p.listSize() > 0 ? p.listText : p.emptyListText;
     if (!prompt.empty()) context->drawText(4, ox + l.cb - 122, oy + 40, prompt, true);
+    const std::int32_t gold = Player::instance().inventory.backpack.goldTotal();
+    context->drawText(4, ox + l.cb + 168, oy + 40, "YOUR GOLD : " + std::to_string(gold), true);
     switch (p.pageMode) {
         case kConfirmPage: {
             context->drawText(0, ox + l.cb, oy + l.h19 / 2 - 8, p.question, true);
@@ -619,11 +629,13 @@ void TownerDialog::drawSpeechFramePage(RenderContext* context) const {
             drawMarkers(l.cb, l.button.y + 7, Font::textWidth(p.message, fonts::kSmall));
             break;
         case kResultPage:
+            if (p.shownItem) drawItemRow(context, 1, *p.shownItem, -1, 4 + 24);
             context->drawText(0, ox + l.cb - 215, oy + 87, "THIS ITEM IS:", true);
             context->drawText(0, ox + l.cb, oy + l.button.y, "CONTINUE", true);
             drawMarkers(l.cb, l.button.y + 7, Font::textWidth("CONTINUE", fonts::kSmall));
             break;
         default: {
+            drawListRows(context);
             const auto& back = l.listAnchors[6];
             context->drawText(0, ox + back.x, oy + back.y - 6, "BACK", true);
             if (cursor_->index() == DialogPageBlock::kLeaveOption)
@@ -632,4 +644,53 @@ void TownerDialog::drawSpeechFramePage(RenderContext* context) const {
         }
     }
     context->drawText((p.hoverFlags & 4) ? 2 : 4, ox + 27, oy + 26, "X", false);
+}
+
+void TownerDialog::drawListRows(RenderContext* context) const {
+    const DialogLayout& l = layout();
+    const DialogPageBlock& p = page();
+    const std::int32_t size = static_cast<std::int32_t>(p.listSize());
+    for (std::int32_t option = p.listScroll;
+         option < p.listScroll + kOptionRowsShown && option < size &&
+         option < DialogPageBlock::kLeaveOption;
+         ++option) {
+        if (!p.enabled[static_cast<std::size_t>(option)]) continue;
+        const std::int32_t row = option - p.listScroll;
+        drawItemRow(context, row, *(*p.itemList)[static_cast<std::size_t>(option)], p.listPrice,
+                    0);
+        if (option != cursor_->index()) continue;
+        ImageSheet* marker = sheetOf(UiBlinkTimer::kSmallMarkerSheet);
+        if (!marker) continue;
+        const Rect& r = l.listRows[static_cast<std::size_t>(row)];
+        const std::int32_t mw = marker->width();
+        const std::int32_t mh = marker->height();
+        const std::int32_t frame = UiBlinkTimer::instance().step();
+        const std::int32_t y = originY() + r.y - mh / 2 + 6;
+        marker->drawFrame(frame, originX() + l.cb - mw / 2 - 245 - mw, y, false);
+        marker->drawFrame(frame, originX() + l.cb + 245 + mw - mw / 2 - 2, y, false);
+    }
+}
+
+void TownerDialog::drawItemRow(RenderContext* context, std::int32_t row, const ITM_BASE& item,
+                               std::int32_t price, std::int32_t drop) const {
+    const Rect& r = layout().listRows[static_cast<std::size_t>(row)];
+    std::int32_t colour = 0;
+    if (item.flags & ITM_BASE::kMagic) {
+        colour = 3;
+    } else if (item.flags & ITM_BASE::kRare) {
+        colour = 6;
+    } else if (item.flags & ITM_BASE::kUnique) {
+        colour = 4;
+    } else if (item.flags & ITM_BASE::kSet) {
+        colour = 8;
+    }
+    if (!Player::instance().inventory.backpack.meetsRequirements(item)) colour = 2;
+    std::string name;
+    item.displayName(name);
+    const std::int32_t x = originX() + r.x;
+    const std::int32_t y = originY() + r.y + drop;
+    context->drawText(static_cast<TextColor>(colour), x, y, name, false);
+    if (price < 0) return;
+    const std::string text = std::to_string(price);
+    context->drawText(0, x + r.width - Font::textWidth(text, fonts::kSmall), y, text, false);
 }

@@ -13,6 +13,7 @@
 #include "ui/Panel.h"
 #include "ui/Rect.h"
 
+class ITM_BASE;
 class Towner;
 
 // The page shown.
@@ -52,8 +53,14 @@ struct DialogPageBlock {
     std::string placeLine1, placeLine2;
     std::int32_t rememberedSelection = 0;
     std::vector<std::int32_t> topicTexts;
-    // Items of the identify list; the list pages show nothing without a shop to fill it.
-    std::int32_t listItemCount = 0;
+    // The items of the list page (the elder's identify list); not owned. Null: no list.
+    const std::vector<ITM_BASE*>* itemList = nullptr;
+    // The item the result page shows.
+    ITM_BASE* shownItem = nullptr;
+    // The price shown on each row of the list page.
+    std::int32_t listPrice = 0;
+
+    std::size_t listSize() const { return itemList ? itemList->size() : 0; }
 };
 
 // Where the frames' parts lie, relative to the dialog's origin, from the two frame pictures'
@@ -163,6 +170,9 @@ class TownerDialog : public Panel {
     void beginMainPage(const std::string& line1, const std::string& line2, const std::string& title,
                        bool resetTopic = true);
     void setOption(std::int32_t option, const std::string& label, bool enabled = true);
+    // Closes every panel (this dialog among them) and opens the shop on this person's store;
+    // the trader's gamble offer alone with offerPage.
+    void openShopPanel(bool offerPage);
     // Closes every panel (this dialog among them).
     void closeDialog();
     void playSelectSound();
@@ -180,6 +190,11 @@ class TownerDialog : public Panel {
     void drawSpeechFramePage(RenderContext* context) const;
     void drawSpeechFrame() const;
     void drawMarkers(std::int32_t x, std::int32_t y, std::int32_t textWidth) const;
+    void drawListRows(RenderContext* context) const;
+    // An item's row: its name in its rarity's colour, its price at the row's right (none when
+    // below 0); at list row `row`, moved down by `drop` pixels.
+    void drawItemRow(RenderContext* context, std::int32_t row, const ITM_BASE& item,
+                     std::int32_t price, std::int32_t drop) const;
 
     std::unique_ptr<OptionCursor> cursor_;
 };

@@ -22,23 +22,6 @@ class HeroRun : public TownRun {
         return wayTo(from, entrance);
     }
 
-    // Clicks the cells of a way but its last one, each after the hero came to rest from the
-    // click before: the cell it stands on then, or {-1, -1} after a failure (already reported).
-    Cell walkAlong(Cell from, const std::vector<Cell>& way) {
-        Cell at = from;
-        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-            const int stands = countOf(log(), "HERO: Player: stands");
-            clickCell(at, way[i]);
-            if (!waitForLog("HERO: Player: stands", stands + 1, 15000)) {
-                ADD_FAILURE() << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
-                return Cell{};
-            }
-            at = lastCell("HERO: Player: stands");
-            pause(200);
-        }
-        return at;
-    }
-
     // Clicks along the streets to the dungeon entrance and onto it: the cell the hero arrives
     // on at level 1, or {-1, -1} after a failure (already reported).
     Cell walkDownToLevelOne(Cell from) {

@@ -33,6 +33,19 @@ class TownRun : public MenuRun {
         ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
     }
 
+    // A new warrior in the town, the help that greets him closed: the cell he arrived on,
+    // {-1, -1} (and a failure) when he did not arrive.
+    Cell arriveInTown() {
+        newWarriorIntoTown();
+        if (HasFatalFailure()) return {};
+        const Cell arrival = lastCell("HERO: Player: enters level 0");
+        EXPECT_GE(arrival.x, 0) << log();
+        pause(500);
+        key("Escape");
+        pause(500);
+        return arrival;
+    }
+
     bool waitForLog(const std::string& text, int count, int timeoutMs) const {
         for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
             if (countOf(log(), text) >= count) return true;
@@ -105,6 +118,33 @@ class TownRun : public MenuRun {
         }
         clicks.push_back({target.x, target.y});
         return clicks;
+    }
+
+    // Clicks along a way but its last cell, waiting for the hero to stand after each: the
+    // cell he stands on at the end, {-1, -1} (and a failure) when a step is not walked.
+    Cell walkAlong(Cell from, const std::vector<Cell>& way) {
+        Cell at = from;
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            const int stands = countOf(log(), "HERO: Player: stands");
+            clickCell(at, way[i]);
+            if (!waitForLog("HERO: Player: stands", stands + 1, 15000)) {
+                ADD_FAILURE() << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
+                return {};
+            }
+            at = lastCell("HERO: Player: stands");
+            pause(200);
+        }
+        return at;
+    }
+    // Walks the hero towards a town person's cell, stopping short of the person.
+    Cell walkTowards(Cell from, Cell person) {
+        const std::vector<Cell> way =
+            wayTo(from, {std::uint16_t(person.x), std::uint16_t(person.y)});
+        if (way.empty()) {
+            ADD_FAILURE() << "no way to " << person.x << "," << person.y;
+            return {};
+        }
+        return walkAlong(from, way);
     }
 };
 

@@ -55,31 +55,16 @@ class TownersRunTest : public e2e::TownRun {
 };
 
 TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
-    newWarriorIntoTown();
-    const Cell arrival = lastCell("HERO: Player: enters level 0");
-    ASSERT_GE(arrival.x, 0) << log();
+    const Cell arrival = arriveInTown();
+    ASSERT_GE(arrival.x, 0);
     EXPECT_EQ(townPeople().size(), 18u) << log();
-    e2e::pause(500);
-    key("Escape");  // a new hero's help ends
-    e2e::pause(500);
 
     // Along the street to the healer: the people in view there move in their frames, read a
     // second apart; then a click on him.
     const Cell healer = lastCell(kHealer);
     ASSERT_GE(healer.x, 0);
-    const std::vector<Cell> way =
-        wayTo(arrival, {std::uint16_t(healer.x), std::uint16_t(healer.y)});
-    ASSERT_FALSE(way.empty()) << "no way to the healer in the kit's town";
-    Cell at = arrival;
-    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-        const int stands = e2e::countOf(log(), "HERO: Player: stands");
-        clickCell(at, way[i]);
-        ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
-            << "no walk to " << way[i].x << "," << way[i].y << "\n"
-            << log();
-        at = lastCell("HERO: Player: stands");
-        e2e::pause(200);
-    }
+    const Cell at = walkTowards(arrival, healer);
+    ASSERT_GE(at.x, 0);
     std::vector<Cell> inView;
     for (const Cell& c : townPeople()) {
         int x = 0, y = 0;

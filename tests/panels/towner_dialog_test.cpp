@@ -11,17 +11,13 @@
 #include "app/base/KeyCodes.h"
 #include "app/base/Random.h"
 #include "hero/Player.h"
-#include "panels/SpeechDoubles.h"
-#include "panels/TownPersonDialog.h"
-#include "render/base/ScreenOffsets.h"
-#include "ui/PanelManager.h"
+#include "panels/TownerDialogFixture.h"
 
 namespace {
 
-using paneltest::RecordingVoice;
-using paneltest::VoiceLog;
-
-class Panels : public PanelManager {};
+using paneltest::TownerDialogTest;
+using paneltest::kHealer;
+using paneltest::kHealerSlot;
 
 // Ten quests for everyone to be asked about, lines 100 and on.
 struct TenTopics : DialogQuestTopics {
@@ -30,65 +26,6 @@ struct TenTopics : DialogQuestTopics {
         for (int i = 0; i < 10; ++i) topics.push_back({"QUEST " + std::to_string(i), 100 + i});
         return topics;
     }
-};
-
-constexpr std::int32_t kHealer = 5;
-constexpr std::int32_t kHealerSlot = PanelManager::kFirstTownDialogSlot + kHealer;
-
-class TownerDialogTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ScreenOffsets::setUp(800, 600, 800, 600);
-        panels = std::make_unique<Panels>();
-        texts = std::make_unique<TextManager>(paneltest::textsWith());
-        box = std::make_unique<SpeechTextBox>(std::make_unique<RecordingVoice>(voice), texts.get());
-        TownerDialog::useBox(box.get());
-        for (std::int32_t kind : {0, 1, 4, 5, 6, 7, 8, 9, 10, 11})
-            panels->setPanel(PanelManager::kFirstTownDialogSlot + kind,
-                             std::make_unique<TownPersonDialog>(kind));
-        panels->setPanel(PanelManager::kFirstTownDialogSlot + 3,
-                         std::make_unique<TownsmanDialog>());
-        TownerDialog::initLayout();
-        panels->layout();
-        Player::instance().quests = QuestLog{};
-    }
-    void TearDown() override {
-        DialogQuestTopics::install(nullptr);
-        TownerDialog::useBox(nullptr);
-        panels.reset();
-        ScreenOffsets::release();
-        Player::instance().quests = QuestLog{};
-    }
-
-    TownerDialog& talkTo(std::int32_t kind) {
-        const std::int32_t slot = PanelManager::kFirstTownDialogSlot + kind;
-        panels->closeAll();
-        panels->openTownDialog(slot);
-        auto& dialog = static_cast<TownerDialog&>(*panels->panel(slot));
-        dialog.talkTo(nullptr);
-        return dialog;
-    }
-    bool open() const { return panels->panel(PanelManager::kTownDialogSlot) != nullptr; }
-    std::int32_t mode() const { return TownerDialog::page().pageMode; }
-    void key(std::int32_t code) {
-        KeyEvent event;
-        event.key = code;
-        panels->onKeyDown(event);
-    }
-    // A press at a point of the dialog's own coordinates.
-    void press(std::int32_t x, std::int32_t y) {
-        MouseEvent event;
-        event.button = 1;
-        event.x = x + 80;
-        event.y = y + PanelManager::kDockY;
-        panels->onMouseDown(event);
-    }
-    void pressRect(const Rect& r) { press(r.x + r.width / 2, r.y + r.height / 2); }
-
-    std::unique_ptr<Panels> panels;
-    VoiceLog voice;
-    std::unique_ptr<TextManager> texts;
-    std::unique_ptr<SpeechTextBox> box;
 };
 
 TEST_F(TownerDialogTest, TheHealersPagesFollowEachOther) {

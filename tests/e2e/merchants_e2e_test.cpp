@@ -1,0 +1,201 @@
+// The real program on the data kit: a new warrior walks to the blacksmith and trades. SELL and a
+// click on his club pays him; a right click on the stock buys the first item he can afford, the
+// gold falling by its price and the item landing in the backpack. The healer's RECEIVE HEALING
+// leaves him at full life. The save EXIT GAME makes holds the bought item and the gold, and a
+// second run that loads the hero saves the backpack as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "TownRun.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
+#include "items/GoldItem.h"
+#include "items/ItemLoader.h"
+#include "panels/InventoryPanel.h"
+#include "panels/ShopPanel.h"
+
+namespace {
+
+using e2e::Cell;
+
+const char* const kHeroFile = "Data/player_save/save0.chr";
+constexpr const char* kBlacksmith = "TOWNER: VADUDIRE THE BLACKSMITH stands";
+constexpr const char* kHealer = "TOWNER: DAZIZ THE HEALER stands";
+constexpr const char* kSells = "SHOP: store 1 sells ";
+constexpr const char* kBuys = "SHOP: store 1 buys ";
+// The docks' origins in the window: the left at half the interface margin, the right beside
+// the interface, both 60 pixels down.
+constexpr int kLeftDockX = 40;
+constexpr int kRightDockX = 120;
+constexpr int kDockY = 60;
+constexpr int kSellButton = 5;
+
+struct Trade {
+    std::string item;
+    int price = -1;
+    int gold = -1;
+};
+
+class MerchantsRunTest : public e2e::TownRun {
+  protected:
+    void pressWindow(int x, int y, int button) {
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
+            " " + std::to_string(y) + " click " + std::to_string(button));
+    }
+    void pressShop(const Rect& r, int button) {
+        pressWindow(kLeftDockX + r.x + r.width / 2, kDockY + r.y + r.height / 2, button);
+    }
+    void pressBackpack(int row, int column) {
+        const Rect r = InventoryPanel::cellRect(row, column);
+        pressWindow(kRightDockX + r.x + 10, kDockY + r.y + 10, 1);
+    }
+    // The last trade of a kind the log names.
+    Trade lastTrade(const std::string& what) const {
+        const std::string text = log();
+        const std::regex line(what + "(.+) for ([0-9]+) gold; the hero has ([0-9]+)\\.");
+        Trade trade;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it)
+            trade = {(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])};
+        return trade;
+    }
+    // Talks to the town person of a kind on a cell and chooses the second option of his main
+    // page; false when no dialog opened.
+    bool chooseSecondOption(Cell at, Cell person, int kind) {
+        const std::string talks = "DIALOG: town person " + std::to_string(kind) + " talks.";
+        const int before = e2e::countOf(log(), talks);
+        clickCell(at, person, 24);
+        if (!waitForLog(talks, before + 1, 15000)) return false;
+        e2e::pause(400);
+        key("Down");
+        e2e::pause(200);
+        key("Return");
+        return true;
+    }
+
+    // The game menu's EXIT GAME: the hero is saved and the program ends.
+    void exitGame() {
+        e2e::pause(500);
+        key("Escape");
+        e2e::pause(1500);  // the menu opens, on a loaded machine too
+        key("Up");
+        e2e::pause(300);
+        key("Return");
+        EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+        EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0"));
+    }
+
+    struct Backpack {
+        std::vector<std::string> names;
+        int gold = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    Backpack savedBackpack() const {
+        Backpack pack;
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(kHeroFile))) return pack;
+        const std::uint32_t start = savelayout::sectionOffset(savelayout::kBackpackSection);
+        const std::uint8_t* bytes = file.data() + start;
+        pack.bytes.assign(bytes,
+                          bytes + savelayout::kCharacterSectionSizes[savelayout::kBackpackSection]);
+        for (std::uint32_t slot = 0; slot < 40; ++slot) {
+            std::unique_ptr<ITM_BASE> item = loadItemSlot(file, start + kItemSlotSize * slot);
+            if (!item) continue;
+            if (auto* gold = dynamic_cast<GoldItem*>(item.get())) {
+                pack.gold += gold->amount();
+                continue;
+            }
+            std::string name;
+            item->displayName(name);
+            pack.names.push_back(name);
+        }
+        return pack;
+    }
+};
+
+TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave) {
+    const Cell arrival = arriveInTown();
+    ASSERT_GE(arrival.x, 0);
+
+    // To the blacksmith; TRADE/REPAIR ITEMS opens his shop with the inventory beside it.
+    const Cell smith = lastCell(kBlacksmith);
+    ASSERT_GE(smith.x, 0) << log();
+    Cell at = walkTowards(arrival, smith);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(chooseSecondOption(at, smith, 1)) << log();
+    ASSERT_TRUE(waitForLog("DIALOG: town person 1 opens the shop.", 1, 5000)) << log();
+    e2e::pause(500);
+
+    // SELL, then the club in the backpack's first cell: he pays a quarter of its value.
+    pressShop(ShopPanel::buttonRect(kSellButton), 1);
+    e2e::pause(300);
+    pressBackpack(0, 0);
+    ASSERT_TRUE(waitForLog(kBuys, 1, 5000)) << "the club is sold\n" << log();
+    const Trade sale = lastTrade(kBuys);
+    EXPECT_GT(sale.price, 0);
+    EXPECT_EQ(sale.gold, 100 + sale.price);
+    pressShop(ShopPanel::panelRect(), 3);  // the sell mode ends
+    e2e::pause(200);
+
+    // A right click on the stock buys; the first item he can afford, tab by tab.
+    bool bought = false;
+    for (int tab = 0; tab < 4 && !bought; ++tab) {
+        pressShop(ShopPanel::buttonRect(tab), 1);
+        e2e::pause(150);
+        for (int cell = 0; cell < 90 && !bought; ++cell) {
+            pressShop(ShopPanel::cellRect(cell / 10, cell % 10), 3);
+            e2e::pause(40);
+            bought = e2e::countOf(log(), kSells) > 0;
+        }
+    }
+    ASSERT_TRUE(waitForLog(kSells, 1, 2000)) << "nothing in the smith's stock was affordable";
+    e2e::pause(500);
+    const Trade purchase = lastTrade(kSells);
+    ASSERT_GT(purchase.price, 0);
+    EXPECT_EQ(e2e::countOf(log(), kSells), 1) << log();
+    EXPECT_EQ(purchase.gold, sale.gold - purchase.price) << "the gold falls by the price";
+    key("space");  // the panels close
+    e2e::pause(300);
+
+    // The healer heals, free; the hero is unhurt in the town, so his life stays at its maximum.
+    const Cell healer = lastCell(kHealer);
+    ASSERT_GE(healer.x, 0);
+    at = walkTowards(lastCell("HERO: Player: stands"), healer);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(chooseSecondOption(at, healer, 5)) << log();
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 heals the hero", 1, 5000)) << log();
+    const std::regex heal("heals the hero: life ([0-9]+) of ([0-9]+)\\.");
+    std::smatch life;
+    const std::string text = log();
+    ASSERT_TRUE(std::regex_search(text, life, heal));
+    EXPECT_EQ(life[1], life[2]);
+    key("Escape");
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 closes.", 1, 5000)) << log();
+
+    // EXIT GAME saves the hero: the bought item and the gold are in the backpack.
+    exitGame();
+    EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be saved")));
+    const Backpack saved = savedBackpack();
+    EXPECT_THAT(saved.names, ::testing::Contains(purchase.item));
+    EXPECT_EQ(saved.gold, purchase.gold);
+
+    // Loaded again, the hero carries the same: his next save holds the same backpack.
+    toHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    key("Return");  // the hero: its difficulty page
+    e2e::pause(300);
+    key("Return");  // NORMAL
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+    e2e::pause(800);
+    exitGame();
+    const Backpack reloaded = savedBackpack();
+    EXPECT_EQ(reloaded.gold, purchase.gold);
+    EXPECT_EQ(reloaded.names, saved.names);
+    EXPECT_EQ(reloaded.bytes, saved.bytes) << "the backpack section, byte for byte";
+}
+
+}  // namespace
