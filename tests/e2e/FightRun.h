@@ -16,14 +16,20 @@
 //     "MONSTER: <name> dies at x,y."
 //     "HERO: Player: stands|attacks|strikes at x,y."   -> heroCell()
 // The way to a monster is found on level 1 rebuilt here from its logged seed by the program's
-// own generator on the kit (kitLevelOne), and clicked along in steps that stay in view.
+// own generator on the kit (kitLevelOne), and clicked along in steps that stay in view; a door
+// on the way is clicked open first. On the kit some stairs rooms have no way out (their arches
+// are walls there): heroOnLevelOne then starts one new game.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <regex>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -49,13 +55,42 @@ struct Foe {
 
 // Canvas pixels above its cell's centre where a click lands on a standing monster's figure.
 constexpr int kMonsterLift = 16;
+// The object type of a door in a level map's spawn records.
+constexpr int kDoorObject = 34;
 
 class FightRun : public HeroRun {
   protected:
     // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
     // the town, its help closed, onto level 1: the cell it stands on there; {-1, -1} after a
     // failure (already reported).
+    // A level whose stairs room has no way to any monster on the kit (its arches are walls
+    // there) is left: the hero is made again, in a new game, once.
     Cell heroOnLevelOne(int heroClass) {
+        for (int attempt = 0;; ++attempt) {
+            const Cell hero = newHeroOnLevelOne(heroClass);
+            if (hero.x < 0 || attempt == 1 || monsterWithinReach(hero)) return hero;
+            std::cout << "no monster within reach on level 1 of seed " << levelSeed()
+                      << ": a new game\n";
+            display->close(window);
+            waitExit(pid, 20000);
+            pid = -1;
+            std::error_code ignored;
+            std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
+            std::filesystem::remove(dir.file("log.txt"), ignored);
+        }
+    }
+
+    // Whether a way leads from the cell to a monster placed on level 1.
+    bool monsterWithinReach(Cell from) {
+        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        if (!level) return false;
+        PathFinder finder(level->grid());
+        for (const Foe& foe : monstersPlaced())
+            if (!wayOn(*level, finder, from, foe.cell).empty()) return true;
+        return false;
+    }
+
+    Cell newHeroOnLevelOne(int heroClass) {
         toHeroList();
         if (HasFatalFailure()) return Cell{};
         key("Return");  // NEW HERO
@@ -125,7 +160,8 @@ class FightRun : public HeroRun {
 
     // Level 1 as the program built it from the seed, on the run's kit; null when it cannot be
     // built. Only its map: no monsters, objects or items.
-    std::unique_ptr<Level> kitLevelOne(std::uint32_t seed) const {
+    // Its doors are walkable here (the hero opens them on its way) and listed in doors.
+    std::unique_ptr<Level> kitLevelOne(std::uint32_t seed) {
         ArchiveSet::instance().closeAll();
         if (!ArchiveSet::instance().openAll(
                 {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
@@ -134,8 +170,20 @@ class FightRun : public HeroRun {
         std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, 0);
         std::unique_ptr<Level> level = map ? rendertest::levelFromMap(*map, 1) : nullptr;
         ArchiveSet::instance().closeAll();
+        doors.clear();
+        opened.clear();
+        if (!level) return nullptr;
+        for (const SpawnRecord& spawn : map->spawnRecords()) {
+            if (spawn.type != kDoorObject) continue;
+            if (TileCell* cell = level->grid().cellAt(spawn.x, spawn.y)) {
+                cell->flags &= ~std::uint32_t(kCellSolid);
+                doors.insert({spawn.x, spawn.y});
+            }
+        }
         return level;
     }
+    std::set<std::pair<int, int>> doors;
+    std::set<std::pair<int, int>> opened;  // the doors clicked open so far
 
     // The cell itself when it is floor, else the nearest floor cell within two steps (the
     // stairs the hero arrives on are not floor, and its first step off them logs no cell).
@@ -161,6 +209,50 @@ class FightRun : public HeroRun {
         for (const PlayerCommand& step : way) cells.push_back({step.cellX, step.cellY});
         if (!cells.empty()) cells.pop_back();  // the monster's own cell
         return cells;
+    }
+
+    // Whether a point of the window lies on the map's part of the canvas, clear of the HUD.
+    bool onMap(int x, int y) const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        return x >= 10 && x < width - 10 && y >= 20 && y < height * 430 / 600;
+    }
+
+    // Clicks along the cells of a way from `hero`, each click as far ahead as the view shows,
+    // waiting for the hero to stand after each walk; `hero` follows it. Stops early once
+    // `stop` answers true or a walk ends nowhere.
+    template <typename Stop>
+    void walkAlong(const std::vector<Cell>& way, Cell& hero, Stop stop) {
+        std::size_t done = 0;
+        while (done < way.size() && !stop() && running(pid)) {
+            std::size_t next = std::min(done + kClickSteps, way.size()) - 1;
+            // A closed door on the way: a click on it, and the hero walks up and opens it.
+            for (std::size_t i = done; i <= next; ++i) {
+                if (!doors.count({way[i].x, way[i].y}) || opened.count({way[i].x, way[i].y}))
+                    continue;
+                clickCell(hero, way[i], kMonsterLift);
+                pause(3000);
+                opened.insert({way[i].x, way[i].y});
+                if (i > 0) hero = way[i - 1];
+                next = i;
+                break;
+            }
+            int x = 0, y = 0;
+            for (windowPoint(hero, way[next], 0, x, y); next > done && !onMap(x, y);) {
+                --next;
+                windowPoint(hero, way[next], 0, x, y);
+            }
+            const int stands = countOf(log(), "HERO: Player: stands");
+            clickCell(hero, way[next]);
+            bool walked = false;
+            for (Clock walk; walk.ms() < 10000 && !stop() && !walked; pause(50)) {
+                walked = countOf(log(), "HERO: Player: stands") > stands;
+                if (!running(pid)) return;
+            }
+            hero = heroCell();
+            if (!walked) return;
+            done = next + 1;
+        }
     }
 
     // Walks from `hero` towards the monsters placed nearest by way, until one of them strikes
@@ -198,18 +290,8 @@ class FightRun : public HeroRun {
                 break;
             }
             left.erase(left.begin() + long(best));
-            for (std::size_t i = kClickSteps; !struck() && clock.ms() < timeoutMs;
-                 i += kClickSteps) {
-                const Cell to = bestWay[std::min(i, bestWay.size()) - 1];
-                const int stands = countOf(log(), "HERO: Player: stands");
-                clickCell(hero, to);
-                for (Clock walk; walk.ms() < 15000 && !struck(); pause(50)) {
-                    if (countOf(log(), "HERO: Player: stands") > stands) break;
-                    if (!running(pid)) return Foe{};
-                }
-                hero = heroCell();
-                if (i >= bestWay.size()) break;
-            }
+            walkAlong(bestWay, hero, [&] { return struck() || clock.ms() >= timeoutMs; });
+            if (!running(pid)) return Foe{};
             // Where it stood: it wakes and comes once the hero is in its sight.
             for (Clock wait; wait.ms() < 8000 && !struck(); pause(100)) {
             }
