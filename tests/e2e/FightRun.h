@@ -10,7 +10,7 @@
 //         killMonster(foe);                         // clicks on it until it dies
 //     }
 // What the run log tells about the level (lines the program writes):
-//     "APP: GameManager: level 1 is built from seed N."  -> levelSeed()
+//     "LEVEL: level 1 is built from seed N."  -> levelSeed()
 //     "MONSTER: <name> stands at x,y."   a monster placed on the level  -> monstersPlaced()
 //     "MONSTER: <name> strikes at x,y."  a monster's blow at a fighter beside it
 //     "MONSTER: <name> dies at x,y."
@@ -18,7 +18,9 @@
 // The way to a monster is found on level 1 rebuilt here from its logged seed by the program's
 // own generator on the kit (kitLevelOne), and clicked along in steps that stay in view; a door
 // on the way is clicked open first. On the kit some stairs rooms have no way out (their arches
-// are walls there): heroOnLevelOne then starts one new game.
+// are walls there): heroOnLevelOne then starts one new game. The kit's cathedral up-stairs are
+// walls too, so a hero arriving on level 1 cannot step off them yet: the runs that fight are
+// switched off until the kit walks them.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -135,7 +137,7 @@ class FightRun : public HeroRun {
     // The seed of level 1's last build; 0 when none is logged.
     std::uint32_t levelSeed() const {
         const std::string text = log();
-        const std::regex line("APP: GameManager: level 1 is built from seed ([0-9]+)\\.");
+        const std::regex line("LEVEL: level 1 is built from seed ([0-9]+)\\.");
         std::uint32_t seed = 0;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
             seed = static_cast<std::uint32_t>(std::stoul((*it)[1]));
@@ -147,7 +149,7 @@ class FightRun : public HeroRun {
     // built, in the order of their lines.
     std::vector<Foe> monsterLines(const std::string& what) const {
         std::string text = log();
-        const auto built = text.rfind("APP: GameManager: level 1 is built");
+        const auto built = text.rfind("LEVEL: level 1 is built");
         if (built != std::string::npos) text = text.substr(built);
         const std::regex line("MONSTER: ([^\\n]*) " + what + " at ([0-9]+),([0-9]+)\\.");
         std::vector<Foe> foes;

@@ -37,7 +37,7 @@ class LootRunTest : public e2e::FightRun {
     // The items the log saw land since level 1 was built.
     std::vector<Landed> landed() const {
         std::string text = log();
-        const auto built = text.rfind("APP: GameManager: level 1 is built");
+        const auto built = text.rfind("LEVEL: level 1 is built");
         if (built != std::string::npos) text = text.substr(built);
         const std::regex line("ITEM: ([^\\n]*) \\(class ([0-9]+)\\) lands at ([0-9]+),([0-9]+)\\.");
         std::vector<Landed> items;
@@ -72,9 +72,10 @@ class LootRunTest : public e2e::FightRun {
     }
 };
 
-// Switched off until it passes on every seed: on the kit about half the stairs rooms of level 1
-// have no way out (their arches are walls there), a walk may end short of the monsters, and the
-// save made after a kill has held no experience in the runs that got that far.
+// Switched off until it passes on every seed: the kit's cathedral up-stairs are walls, so the
+// hero cannot step off them; with them walkable, about half the stairs rooms of level 1 still
+// had no way out (their arches are walls on the kit), a walk could end short of the monsters,
+// and the save made after a kill held no experience in the runs that got that far.
 TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
     Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);

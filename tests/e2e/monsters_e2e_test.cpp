@@ -63,9 +63,10 @@ class MonstersRunTest : public e2e::FightRun {
     }
 };
 
-// Switched off until it passes on every seed: on the kit about half the stairs rooms of level 1
-// have no way out (their arches are walls there), a walk may end short of the monsters, and the
-// save made after a kill has held no experience in the runs that got that far.
+// Switched off until it passes on every seed: the kit's cathedral up-stairs are walls, so the
+// hero cannot step off them; with them walkable, about half the stairs rooms of level 1 still
+// had no way out (their arches are walls on the kit), a walk could end short of the monsters,
+// and the save made after a kill held no experience in the runs that got that far.
 TEST_F(MonstersRunTest, DISABLED_MonstersStrikeTheWarriorWhoKillsOneForExperience) {
     const Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);

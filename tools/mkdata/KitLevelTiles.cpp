@@ -174,12 +174,6 @@ bool isStreetTile(int type, int tile) {
     return type == 0 && tile >= 2 && tile <= 12;
 }
 
-// The cathedral's up-stairs, whose pattern names no floor: a hero arrives on their middle and
-// steps off them, so the kit's stairs are walked as floor.
-bool isUpStairsTile(int type, int tile) {
-    return patternType(type) == 1 && tile >= 63 && tile <= 68;
-}
-
 std::uint8_t automapShape(std::uint8_t pattern) {
     switch (pattern) {
         case 0x0:
@@ -217,9 +211,7 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
     std::vector<encoders::TilRecord> til;
     std::vector<encoders::AmpEntry> amp;
     for (int tile = 1; tile <= t.highestTile; ++tile) {
-        std::uint8_t pattern = isUpStairsTile(t.type, tile)
-                                   ? 0xF
-                                   : leveltiles::floorPattern(patternType(t.type), tile);
+        std::uint8_t pattern = leveltiles::floorPattern(patternType(t.type), tile);
         std::uint16_t floor = isStreetTile(t.type, tile) ? kStreetPiece : kFloorPiece;
         if (t.type == 0 && tile == kTownStairsTile) floor = kStairsPiece;
         auto piece = [&](int bit) { return (pattern >> bit) & 1 ? floor : kWallPiece; };
