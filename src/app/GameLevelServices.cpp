@@ -21,6 +21,7 @@
 #include "gfx/RenderContext.h"
 #include "hero/HeroScreenPort.h"
 #include "hero/Player.h"
+#include "items/ItemClassMakers.h"
 #include "items/ItemKinds.h"
 #include "render/RenderManager.h"
 #include "ui/PanelManager.h"
@@ -44,6 +45,8 @@ GameLevelServices::GameLevelServices() {
     actors::registerKinds(factory_);
     items::registerKinds(factory_);
     ItemServices::install(&GameItemServices::instance());
+    // The loot makes scrolls and spell books as well as its own classes.
+    ItemMakers::install(&ItemClassMakers::instance());
     // The hero's stats and actions read the skill and spell tables of the combat code.
     static const GameAbilityTables abilityTables;
     AbilityTables::install(&abilityTables);

@@ -308,11 +308,11 @@ ItemPtr LootManager::createPotion(int baseId, CreationFlags flags) {
 }
 
 ItemPtr LootManager::createSpellBook(int spellId, CreationFlags flags) {
-    return ItemMakers::installed().spellBook(spellId, flags);
+    return ItemMakers::installed().spellBook(spellId, placementFrom(flags));
 }
 
 ItemPtr LootManager::createQuestItem(int baseId, CreationFlags flags) {
-    return ItemMakers::installed().questItem(baseId, flags);
+    return ItemMakers::installed().questItem(baseId, placementFrom(flags));
 }
 
 ItemPtr LootManager::randomPotion(int level, CreationFlags flags) {
@@ -359,5 +359,5 @@ ItemPtr LootManager::randomRecipe(int level, CreationFlags flags) {
     if (low > 30) low = 30;
     const int recipe = itemdb::pickRecipe(low, std::max(level, 6), difficulty);
     if (recipe <= 0) return nullptr;
-    return ItemMakers::installed().recipe(recipe, flags);
+    return ItemMakers::installed().recipe(recipe, placementFrom(flags));
 }

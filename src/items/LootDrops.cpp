@@ -1,6 +1,7 @@
 // The drop routines of monsters, dungeon objects and quests: what falls out, and where it lands.
 #include <algorithm>
 
+#include "app/base/Log.h"
 #include "app/base/Random.h"
 #include "items/GoldItem.h"
 #include "items/ItemBase.h"
@@ -14,6 +15,17 @@ namespace {
 
 // Base items dropped by monsters and objects may take cursed affixes.
 constexpr CreationFlags kDropFlags = creation::kCursedAffixesAllowed;
+
+// The run log's line of an item that came to lie on a cell: its name as the ground label shows
+// it and its class code.
+void logLanding(const ITM_BASE& item) {
+    if (!Log::isOpen()) return;
+    std::string name;
+    if (!item.name(name)) name = "item";
+    Log::writeLine("ITEM: " + name + " (class " + std::to_string(item.classCode()) +
+                   ") lands at " + std::to_string(item.cell().x) + "," +
+                   std::to_string(item.cell().y) + ".");
+}
 constexpr DropQuality kUniqueMonster = 0, kChampion = 1, kOrdinary = 2;
 constexpr int kRecipeMinLevel = 15;
 
@@ -48,6 +60,7 @@ bool LootManager::dropItemNear(TilePoint cell, ItemPtr item, bool exact, bool no
     if (!world->dropItem(item.get(), cell, exact, true)) return false;
     ITM_BASE* placed = item.release();
     if (!noAnimation) placed->startDrop();
+    logLanding(*placed);
     return true;
 }
 

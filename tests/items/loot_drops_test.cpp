@@ -2,18 +2,22 @@
 // items that find no cell, quest items and quest rewards.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "ItemDoubles.h"
 #include "app/base/Random.h"
 #include "items/GoldItem.h"
+#include "items/ItemClassMakers.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemMakers.h"
 #include "items/ItemServices.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
+#include "items/ScrollItem.h"
+#include "items/SpellBookItem.h"
 #include "world/TileGrid.h"
 #include "world/WorldFixture.h"
 
@@ -157,3 +161,39 @@ TEST_F(LootDropsTest, RewardsAreUniquesOnNormalAndRaresOfTheirKindLater) {
 }
 
 }  // namespace
+
+// The game's own makers: the library's scrolls and books land as items of their class with the
+// spell drawn; the classes not built yet make no item, and the loot falls through.
+TEST_F(LootDropsTest, TheGamesMakersDropScrollsAndBooksOfTheirClass) {
+    itemtest::RecordingServices services;
+    ItemSpellFacts facts;
+    facts.scrollLevel = 1;
+    facts.scrollPrice = 50;
+    facts.bookLevel = 1;
+    facts.bookPrice = 500;
+    constexpr int kSpell = 3;
+    services.spells[kSpell] = facts;
+    ItemMakers::install(&ItemClassMakers::instance());
+    for (unsigned seed = 1; seed <= 40 && groundCount() < 6; ++seed) {
+        crt::srand(seed);
+        loot.dropLibraryLoot(cell, 10, 1);
+    }
+    std::set<const std::type_info*> classes;
+    for (int i = 0; i < groundCount(); ++i) {
+        const ITM_BASE& item = ground(i);
+        classes.insert(&typeid(item));
+        if (typeid(item) == typeid(ScrollItem) || typeid(item) == typeid(SpellBookItem)) {
+            EXPECT_EQ(item.spellOrAmount, kSpell);
+            EXPECT_TRUE(item.flags & ITM_BASE::kFlying);
+        }
+    }
+    EXPECT_TRUE(classes.count(&typeid(ScrollItem))) << "no scroll in " << groundCount();
+    EXPECT_TRUE(classes.count(&typeid(SpellBookItem))) << "no book in " << groundCount();
+    EXPECT_EQ(loot.createUniqueItem(1, 0), nullptr);
+    EXPECT_EQ(loot.createSetItem(1, 0), nullptr);
+    // A book made for the floor is placed there, whatever flags asked for it.
+    ItemPtr book = loot.createSpellBook(kSpell, creation::kOnGround);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->flags & ITM_BASE::kOnGround);
+    ItemMakers::install(nullptr);
+}
