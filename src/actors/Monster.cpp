@@ -153,6 +153,7 @@ void Monster::placeOnLevel(Level& level) {
     stepPixels = 0;
     flags = (flags & ~kMoving) | kActive | kSettled;
     onPlaced();
+    logCell("stands");
 }
 
 void Monster::leaveLevel(LightManager* lights) {

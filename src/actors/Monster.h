@@ -172,6 +172,8 @@ class Monster : public MapMonster {
 
     // The labels.
     std::string labelText(std::int32_t line) const;
+    // A run-log line "MONSTER: <name> <what> at x,y." with the cell it stands on.
+    void logCell(const char* what) const;
 
     // MapMonster
     bool interact(MapHero& hero) override { return false; }

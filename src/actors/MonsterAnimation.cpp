@@ -121,6 +121,7 @@ void Monster::strikeMelee() {
     playOwnSound(0);
     HitTarget* victim = world_ ? world_->targetAtCell(stepCell) : nullptr;
     if (!victim) return;
+    logCell("strikes");
     const actors::MonsterStatSource s = statSource();
     const std::int32_t lo = actors::monsterMinDamage(s, victim->lifePercent());
     const std::int32_t hi = actors::monsterMaxDamage(s, victim->lifePercent());

@@ -31,6 +31,7 @@ constexpr std::int32_t kFrostNova = 47;
 void Monster::die() {
     FloatingTextList::instance();
     const std::int32_t exp = actors::monsterExperience(statSource());
+    logCell("dies");
     flags &= ~kPlaced;
     if (world_) world_->unregisterTarget(entityRef());
     state |= kBusy;

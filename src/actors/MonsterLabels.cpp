@@ -1,9 +1,11 @@
-// The lines of a monster's label: its name, its resistances and its abilities.
+// The lines of a monster's label: its name, its resistances and its abilities; and the run-log
+// lines that name it.
 #include <cstdio>
 
 #include "actors/Monster.h"
 #include "actors/MonsterNameRegistry.h"
 #include "actors/MonsterTables.h"
+#include "app/base/Log.h"
 
 namespace {
 
@@ -64,4 +66,10 @@ std::string Monster::labelText(std::int32_t line) const {
         return text;
     }
     return "";
+}
+
+void Monster::logCell(const char* what) const {
+    if (!Log::isOpen()) return;
+    Log::writeLine("MONSTER: " + labelText(0) + " " + what + " at " + std::to_string(location.x) +
+                   "," + std::to_string(location.y) + ".");
 }

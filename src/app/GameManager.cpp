@@ -233,6 +233,8 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
     if (!builtLevel(level)) {
         seed = levelSeed != 0 ? levelSeed : static_cast<std::uint32_t>(std::time(nullptr));
         crt::srand(seed);
+        Log::writeLine("APP: GameManager: level " + std::to_string(level) + " is built from seed " +
+                       std::to_string(seed) + ".");
         if (!createLevel(level)) {
             refuseEntry(level);
             return;

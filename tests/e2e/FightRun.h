@@ -1,0 +1,251 @@
+// A new hero's first fight: down to the cathedral's first level and up to its monsters.
+//
+// How a test uses it (every step reports its own failures; a failed step returns a Cell of
+// {-1, -1} or false):
+//     class MyTest : public e2e::FightRun {};
+//     TEST_F(MyTest, ...) {
+//         const e2e::Cell hero = heroOnLevelOne(e2e::kWarrior);  // or kRogue, kSorceror
+//         const e2e::Foe foe = meetMonster(hero);   // the first monster that strikes the hero
+//         ASSERT_FALSE(foe.name.empty());
+//         killMonster(foe);                         // clicks on it until it dies
+//     }
+// What the run log tells about the level (lines the program writes):
+//     "APP: GameManager: level 1 is built from seed N."  -> levelSeed()
+//     "MONSTER: <name> stands at x,y."   a monster placed on the level  -> monstersPlaced()
+//     "MONSTER: <name> strikes at x,y."  a monster's blow at a fighter beside it
+//     "MONSTER: <name> dies at x,y."
+//     "HERO: Player: stands|attacks|strikes at x,y."   -> heroCell()
+// The way to a monster is found on level 1 rebuilt here from its logged seed by the program's
+// own generator on the kit (kitLevelOne), and clicked along in steps that stay in view.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "HeroRun.h"
+#include "app/base/ArchiveSet.h"
+#include "app/base/Random.h"
+#include "dungeon/DungeonGenerator.h"
+#include "render/KitLevelPlay.h"
+#include "world/PathFinder.h"
+
+namespace e2e {
+
+// The classes as the hero selection lists them.
+constexpr int kWarrior = 0;
+constexpr int kRogue = 1;
+constexpr int kSorceror = 2;
+
+// Where a monster stood when the log last named it.
+struct Foe {
+    std::string name;
+    Cell cell;
+};
+
+// Canvas pixels above its cell's centre where a click lands on a standing monster's figure.
+constexpr int kMonsterLift = 16;
+
+class FightRun : public HeroRun {
+  protected:
+    // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
+    // the town, its help closed, onto level 1: the cell it stands on there; {-1, -1} after a
+    // failure (already reported).
+    Cell heroOnLevelOne(int heroClass) {
+        toHeroList();
+        if (HasFatalFailure()) return Cell{};
+        key("Return");  // NEW HERO
+        pause(300);
+        for (int i = 0; i < heroClass; ++i) {
+            key("Down");
+            pause(150);
+        }
+        key("Return");
+        pause(400);
+        run("xdotool type --delay 120 kai");
+        pause(300);
+        key("Return");
+        if (!waitForLog(kLoadingComplete, 1, 20000)) {
+            ADD_FAILURE() << "no town\n" << log() << errors();
+            return Cell{};
+        }
+        const Cell arrival = lastCell("HERO: Player: enters level 0");
+        if (arrival.x < 0) {
+            ADD_FAILURE() << "no arrival in town\n" << log();
+            return Cell{};
+        }
+        pause(500);
+        key("Escape");  // a new hero's help ends
+        pause(500);
+        if (walkDownToLevelOne(arrival).x < 0) return Cell{};
+        pause(1500);  // its first step off the stairs
+        return heroCell();
+    }
+
+    // The hero's cell by the last log line that names one.
+    Cell heroCell() const {
+        const std::string text = log();
+        const std::regex line("HERO: Player: [a-z ]*?(?:enters level [0-9]+ )?at ([0-9]+),([0-9]+)\\.");
+        Cell cell;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            cell = {std::stoi((*it)[1]), std::stoi((*it)[2])};
+        }
+        return cell;
+    }
+
+    // The seed of level 1's last build; 0 when none is logged.
+    std::uint32_t levelSeed() const {
+        const std::string text = log();
+        const std::regex line("APP: GameManager: level 1 is built from seed ([0-9]+)\\.");
+        std::uint32_t seed = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            seed = static_cast<std::uint32_t>(std::stoul((*it)[1]));
+        }
+        return seed;
+    }
+
+    // The monsters logged with `what` ("stands", "strikes", "dies") since level 1 was last
+    // built, in the order of their lines.
+    std::vector<Foe> monsterLines(const std::string& what) const {
+        std::string text = log();
+        const auto built = text.rfind("APP: GameManager: level 1 is built");
+        if (built != std::string::npos) text = text.substr(built);
+        const std::regex line("MONSTER: ([^\\n]*) " + what + " at ([0-9]+),([0-9]+)\\.");
+        std::vector<Foe> foes;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            foes.push_back({(*it)[1], {std::stoi((*it)[2]), std::stoi((*it)[3])}});
+        }
+        return foes;
+    }
+    std::vector<Foe> monstersPlaced() const { return monsterLines("stands"); }
+
+    // Level 1 as the program built it from the seed, on the run's kit; null when it cannot be
+    // built. Only its map: no monsters, objects or items.
+    std::unique_ptr<Level> kitLevelOne(std::uint32_t seed) const {
+        ArchiveSet::instance().closeAll();
+        if (!ArchiveSet::instance().openAll(
+                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
+            return nullptr;
+        crt::srand(seed);
+        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, 0);
+        std::unique_ptr<Level> level = map ? rendertest::levelFromMap(*map, 1) : nullptr;
+        ArchiveSet::instance().closeAll();
+        return level;
+    }
+
+    // The cell itself when it is floor, else the nearest floor cell within two steps (the
+    // stairs the hero arrives on are not floor, and its first step off them logs no cell).
+    static Cell freeCellNear(Level& level, Cell cell) {
+        for (int reach = 0; reach <= 2; ++reach)
+            for (int dx = -reach; dx <= reach; ++dx)
+                for (int dy = -reach; dy <= reach; ++dy)
+                    if (level.grid().isCellFree(cell.x + dx, cell.y + dy, 1))
+                        return {cell.x + dx, cell.y + dy};
+        return cell;
+    }
+
+    // The cells of the way from a cell of level 1 to the cell beside `to` (the last one), by
+    // steps; empty when there is none within reach. One finder serves every search on a
+    // level: a finder leaves its marks on the grid's cells for its own next search to clear.
+    static std::vector<Cell> wayOn(Level& level, PathFinder& finder, Cell from, Cell to) {
+        from = freeCellNear(level, from);
+        WalkPath way;
+        const TilePoint start{std::uint16_t(from.x), std::uint16_t(from.y)};
+        const TilePoint target{std::uint16_t(to.x), std::uint16_t(to.y)};
+        if (!finder.findPath(start, target, way, 80, 1)) return {};
+        std::vector<Cell> cells;
+        for (const PlayerCommand& step : way) cells.push_back({step.cellX, step.cellY});
+        if (!cells.empty()) cells.pop_back();  // the monster's own cell
+        return cells;
+    }
+
+    // Walks from `hero` towards the monsters placed nearest by way, until one of them strikes
+    // the hero (or stands within reach for timeoutMs): the first that struck, or a Foe with
+    // an empty name after a failure (already reported).
+    Foe meetMonster(Cell hero, int timeoutMs = 60000) {
+        Clock clock;
+        const std::uint32_t seed = levelSeed();
+        std::unique_ptr<Level> level = seed != 0 ? kitLevelOne(seed) : nullptr;
+        if (!level) {
+            ADD_FAILURE() << "level 1 cannot be rebuilt from seed " << seed << "\n" << log();
+            return Foe{};
+        }
+        PathFinder finder(level->grid());
+        const int strikes = int(monsterLines("strikes").size());
+        auto struck = [&] { return int(monsterLines("strikes").size()) > strikes; };
+        // The nearest monsters first; each one tried is left for the next.
+        std::vector<Foe> left = monstersPlaced();
+        while (!left.empty() && clock.ms() < timeoutMs && !struck()) {
+            std::size_t best = left.size();
+            std::vector<Cell> bestWay;
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                std::vector<Cell> way = wayOn(*level, finder, hero, left[i].cell);
+                if (way.empty() && (std::abs(left[i].cell.x - hero.x) > 1 ||
+                                    std::abs(left[i].cell.y - hero.y) > 1))
+                    continue;
+                if (best == left.size() || way.size() < bestWay.size()) {
+                    best = i;
+                    bestWay = std::move(way);
+                }
+            }
+            if (best == left.size()) {
+                ADD_FAILURE() << "no way from " << hero.x << "," << hero.y << " to any of "
+                              << left.size() << " monsters";
+                break;
+            }
+            left.erase(left.begin() + long(best));
+            for (std::size_t i = kClickSteps; !struck() && clock.ms() < timeoutMs;
+                 i += kClickSteps) {
+                const Cell to = bestWay[std::min(i, bestWay.size()) - 1];
+                const int stands = countOf(log(), "HERO: Player: stands");
+                clickCell(hero, to);
+                for (Clock walk; walk.ms() < 15000 && !struck(); pause(50)) {
+                    if (countOf(log(), "HERO: Player: stands") > stands) break;
+                    if (!running(pid)) return Foe{};
+                }
+                hero = heroCell();
+                if (i >= bestWay.size()) break;
+            }
+            // Where it stood: it wakes and comes once the hero is in its sight.
+            for (Clock wait; wait.ms() < 8000 && !struck(); pause(100)) {
+            }
+        }
+        if (!struck()) {
+            ADD_FAILURE() << "no monster struck the hero\n" << log();
+            return Foe{};
+        }
+        return monsterLines("strikes")[std::size_t(strikes)];
+    }
+
+    // The last place the log names for a monster of that name since level 1 was built.
+    Foe lastSeen(const Foe& foe) const {
+        Foe seen = foe;
+        for (const char* what : {"stands", "strikes"}) {
+            for (const Foe& f : monsterLines(what)) {
+                if (f.name == foe.name) seen = f;
+            }
+        }
+        return seen;
+    }
+
+    // Clicks on the monster where the log last saw it until a monster of its name dies (the
+    // hero strikes it on each click): its death line's cell, or {-1, -1} when it still lived
+    // after timeoutMs (reported).
+    Cell killMonster(const Foe& foe, int timeoutMs = 45000) {
+        const std::string death = "MONSTER: " + foe.name + " dies";
+        const int deaths = countOf(log(), death);
+        for (Clock clock; clock.ms() < timeoutMs; pause(600)) {
+            if (countOf(log(), death) > deaths) return lastCell(death);
+            if (!running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
+            clickCell(heroCell(), lastSeen(foe).cell, kMonsterLift);
+        }
+        ADD_FAILURE() << foe.name << " did not die\n" << log();
+        return Cell{};
+    }
+};
+
+}  // namespace e2e
