@@ -25,6 +25,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerHits.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerSteps.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerController.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerControllerAbilities.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp

@@ -63,6 +63,10 @@ double GameAbilityTables::skillCost(std::int32_t skill, const CharacterStats& he
     return ::skillCost(PlayerCaster(hero), skill);
 }
 
+double GameAbilityTables::spellCost(std::int32_t spell, const CharacterStats& hero) const {
+    return ::spellCost(PlayerCaster(hero), spell);
+}
+
 std::int32_t GameAbilityTables::skillFlags(std::int32_t skill) const {
     return ::skillFlags(skill);
 }

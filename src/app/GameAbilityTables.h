@@ -14,6 +14,7 @@ class GameAbilityTables : public AbilityTables {
                       const CharacterStats& hero) const override;
     double spellExtraValue(std::int32_t spell, const CharacterStats& hero) const override;
     double skillCost(std::int32_t skill, const CharacterStats& hero) const override;
+    double spellCost(std::int32_t spell, const CharacterStats& hero) const override;
     std::int32_t skillFlags(std::int32_t skill) const override;
     std::int32_t spellFlags(std::int32_t spell) const override;
 };

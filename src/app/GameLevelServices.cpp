@@ -12,10 +12,12 @@
 #include "app/GameMonsterServices.h"
 #include "app/GameTownerServices.h"
 #include "app/GameWorldServices.h"
+#include "app/HeroCastingView.h"
 #include "app/ports/GameOptions.h"
 #include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
+#include "combat/HeroAbilities.h"
 #include "combat/PlayerCaster.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
@@ -54,8 +56,15 @@ GameLevelServices::GameLevelServices() {
     // casts, uses skills and shoots through it as its caster.
     Player& hero = Player::instance();
     static PlayerCaster heroCaster(hero.stats, &hero);
-    ActionManager::instance().setHeroCaster(&heroCaster);
-    ActionManagerPort::install(&ActionManager::instance());
+    ActionManager& actions = ActionManager::instance();
+    actions.setHeroCaster(&heroCaster);
+    // His spells and skills act in the level through the handlers of the combat code.
+    // They are made for the manager of the moment: a new run makes a new manager.
+    static HeroCastingView castingHero(hero);
+    static std::unique_ptr<HeroAbilities> heroAbilities;
+    heroAbilities = std::make_unique<HeroAbilities>(actions, castingHero);
+    actions.setHandlers(heroAbilities.get());
+    ActionManagerPort::install(&actions);
     static HeroPanels heroPanels;
     HeroScreenPort::install(&heroPanels);
     TownerServices::install(&GameTownerServices::instance());

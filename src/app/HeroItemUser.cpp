@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "hero/ActionManagerPort.h"
 #include "hero/HeroClassTables.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
@@ -139,6 +140,34 @@ void HeroItemUser::removeQuickSlotSpell(int spellId) {
 
 void HeroItemUser::updateLightRadius() {
     hero_.light.setRadius(hero_.stats.total(CharacterStats::LightRadius));
+}
+
+void HeroItemUser::raiseSpellLevel(int spellId) {
+    if (validSpell(spellId)) ++hero_.stats.spells[static_cast<std::size_t>(spellId)].level;
+}
+
+std::int32_t HeroItemUser::spellCooldownLeft(int spellId) const {
+    const ActionManagerPort* actions = ActionManagerPort::installed();
+    return actions ? actions->spellCooldownLeft(spellId) : 0;
+}
+
+bool HeroItemUser::inTown() const {
+    return hero_.inTown();
+}
+
+void HeroItemUser::castScroll(int spellId, std::int32_t level, bool aimed) {
+    if (!validSpell(spellId)) return;
+    HeroAbility scroll;
+    scroll.type = HeroAbility::kScroll;
+    scroll.id = spellId;
+    scroll.level = level;
+    scroll.count = 1;
+    PlayerController& controller = PlayerController::instance();
+    if (aimed) {
+        controller.setCursorModeForAbility(scroll);
+    } else {
+        controller.castSpellAtSelf(scroll);
+    }
 }
 
 int HeroItemUser::questStage(int quest) const {

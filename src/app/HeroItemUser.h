@@ -45,6 +45,12 @@ class HeroItemUser : public ItemUser, private ItemWearerLook, private ItemTimedE
     int spellLevel(int spellId) const override;
     void removeQuickSlotSpell(int spellId) override;
     void updateLightRadius() override;
+    void raiseSpellLevel(int spellId) override;
+    std::int32_t spellCooldownLeft(int spellId) const override;
+    bool inTown() const override;
+    // Unaimed: the cast at the hero's cell; aimed: the targeting cursor. The scroll is used up
+    // by the cast once accepted.
+    void castScroll(int spellId, std::int32_t level, bool aimed) override;
 
     int questStage(int quest) const override;
     void setQuestStage(int quest, int stage) override;

@@ -33,6 +33,10 @@ class AbilityTables {
     virtual double skillCost(std::int32_t /*skill*/, const CharacterStats& /*hero*/) const {
         return 0;
     }
+    // What a spell costs this hero in mana.
+    virtual double spellCost(std::int32_t /*spell*/, const CharacterStats& /*hero*/) const {
+        return 0;
+    }
     // The table flags of a skill or spell row; 0 for an unknown id.
     virtual std::int32_t skillFlags(std::int32_t /*skill*/) const { return 0; }
     virtual std::int32_t spellFlags(std::int32_t /*spell*/) const { return 0; }

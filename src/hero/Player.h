@@ -288,6 +288,7 @@ public:
     std::int32_t pendingAbility = 0;  // the attack or cast under way
     TilePoint pendingCell;             // where it is aimed
     double pendingCost = 0;
+    std::int32_t pendingType = 0;      // its ability type: a scroll is used up once cast
     bool pendingDone = false;
     std::int32_t chargeSteps = 0;
     float walkSpeed = 0.14f;

@@ -317,8 +317,14 @@ void Player::performCast() {
     if (actions) {
         if (code < kSkillCodeBase) {
             flags = AbilityTables::current().spellFlags(code);
+            const double manaBefore = stats.mana;
             if (actions->castHeroSpell(code, cell, pendingCell, pendingCost)) {
                 actions->startHeroSpellCooldown(code);
+                logCell("HERO: Player: casts spell " + std::to_string(code) + " with mana " +
+                        std::to_string(static_cast<int>(manaBefore)) + " to " +
+                        std::to_string(static_cast<int>(stats.mana)));
+                // A refused cast keeps the scroll.
+                if (pendingType == HeroAbility::kScroll) inventory.consumeScroll(code);
             }
         } else {
             const std::int32_t skill = code - kSkillCodeBase;

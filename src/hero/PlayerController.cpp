@@ -51,6 +51,7 @@ void PlayerController::reset() {
     // The hero of the last game may be gone: the slots let go of its entries.
     quickSlots.bind(nullptr);
     clearHold();
+    clearCursorMode();
     following = false;
     followTarget = EntityRef{};
     previewTile = 0;
@@ -85,10 +86,21 @@ void PlayerController::onMouseDown(const MouseEvent& event) {
     button = event.button;
     shift = event.shift;
     ctrl = event.ctrl;
+    if (cursorMode >= kResurrectMode && cursorMode <= kHealOtherMode) {
+        castWithCursorMode(cell, target);
+        return;
+    }
+    if (cursorMode >= kIdentifyMode && cursorMode <= kRechargeMode) {
+        hero.commands.clear();
+        clearCursorMode();
+        return;
+    }
     if (button < 1 || button > 3) return;
-    // The abilities on the buttons are used once the hero has them; until then every button
-    // does the default action of its target.
-    moveOrInteract(cell, target, button != kRightButton);
+    const bool primary = button != kRightButton;
+    const HeroAbility* entry =
+        quickSlots.active[primary ? QuickSlots::kPrimary : QuickSlots::kSecondary];
+    if (usesAbility(entry, target) && useAbilityAt(cell, target, primary)) return;
+    moveOrInteract(cell, target, primary);
 }
 
 bool PlayerController::holdOn(const EntityRef& target) {
@@ -138,12 +150,23 @@ bool PlayerController::moveOrInteract(TilePoint cell, const EntityRef& target, b
         }
     }
 
-    if (target.kind == 0) return true;
+    if (target.kind == 0) {
+        clearCursorMode();
+        return true;
+    }
     std::int32_t kind = PlayerCommand::kInteract;
     if (target.kind == kObjectKind && target.flag) kind = attackKind;
     if (isFighter(target.kind) && !target.flag) kind = attackKind;
+    if (cursorMode == kDisarmMode) {
+        kind = target.kind == kObjectKind ? PlayerCommand::kDisarm : 0;
+    } else if (cursorMode == kTelekinesisMode) {
+        const bool reachable = target.kind == kObjectKind || target.kind == kItemKind;
+        if (reachable) hero.commands.clear();
+        kind = reachable ? PlayerCommand::kInteract : 0;
+    }
+    clearCursorMode();
     PlayerCommand act = commandAt(kind, cell, target);
-    if (kind != PlayerCommand::kInteract) {
+    if (kind == PlayerCommand::kMelee || kind == PlayerCommand::kRanged) {
         act.abilityId = abilityId;
         act.abilityType = abilityType;
     }

@@ -7,6 +7,7 @@
 #include "app/base/Singletons.h"
 #include "app/base/TilePoint.h"
 #include "hero/QuickSlots.h"
+#include "world/PlayerCommand.h"
 
 class ByteBuffer;
 class HeroMap;
@@ -61,7 +62,33 @@ public:
     // for a target, the command that acts on it.
     bool moveOrInteract(TilePoint cell, const EntityRef& target, bool primary);
 
+    // The pointer's targeting modes: the next click on the map aims the ability they were set
+    // for (7..9 cast at the clicked cell) or ends them (1..3: the service works in the panels).
+    enum CursorMode : std::int32_t {
+        kNoCursorMode = 0,
+        kIdentifyMode = 1,
+        kRepairMode = 2,
+        kRechargeMode = 3,
+        kDisarmMode = 4,
+        kTelekinesisMode = 6,
+        kResurrectMode = 7,
+        kAimMode = 8,
+        kHealOtherMode = 9,
+    };
+
+    // The entry on a button used at the cell: a Cast command of its type, with the cost of a
+    // skill or spell; false when there is no entry or it is refused (cooling down, not in the
+    // town, no scroll left, no charge left). A scroll is used up only once its cast is accepted.
+    bool useAbilityAt(TilePoint cell, const EntityRef& target, bool primary);
+    // A scroll read without a target: its cast at the hero's own cell.
+    void castSpellAtSelf(const HeroAbility& ability);
+    // The next click on the map aims the ability (a copy is kept); the mode by its id.
+    void setCursorModeForAbility(const HeroAbility& ability);
+    void clearCursorMode();
+
     QuickSlots quickSlots;
+    std::int32_t cursorMode = kNoCursorMode;
+    HeroAbility aimedAbility;
     bool inputLocked = false;  // set while paused: no world clicks
     bool held = false;         // a button is held down on the map
     EntityRef heldTarget;      // kind 0: none
@@ -82,6 +109,12 @@ private:
     HeroMap* map() const;
     // A click on another target than the held one is ignored while the button is held.
     bool holdOn(const EntityRef& target);
+    // Whether a click uses the entry as an ability rather than the target's default action.
+    bool usesAbility(const HeroAbility* entry, const EntityRef& target) const;
+    // Cursor modes 7..9: the aimed ability's cast at the clicked cell.
+    void castWithCursorMode(TilePoint cell, const EntityRef& target);
+    // Queues the Cast unless the town refuses the spell; false when refused.
+    bool queueCast(PlayerCommand cast, std::int32_t flags);
     void repathToTarget(HeroMap& map, Player& hero);
 
     PlayLevel* level_ = nullptr;

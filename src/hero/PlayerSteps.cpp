@@ -7,6 +7,7 @@
 #include "app/base/Geometry.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
+#include "hero/AbilityFlags.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroCommands.h"
@@ -20,17 +21,17 @@ namespace {
 // Skill ids and table flags the commands test.
 constexpr std::int32_t kChargeSkill = 4;
 constexpr std::int32_t kSkillCodeBase = 100;
-constexpr std::int32_t kUsableInTown = 0x8;
-constexpr std::int32_t kInstantCast = 0x10;
-constexpr std::int32_t kMeleeOnlyFlag = 0x80;
-constexpr std::int32_t kNeedsBowFlag = 0x100;
-constexpr std::int32_t kCostsLife = 0x200;
+constexpr std::int32_t kUsableInTown = abilityflag::kUsableInTown;
+constexpr std::int32_t kInstantCast = abilityflag::kInstantCast;
+constexpr std::int32_t kMeleeOnlyFlag = abilityflag::kMeleeOnly;
+constexpr std::int32_t kNeedsBowFlag = abilityflag::kNeedsBow;
+constexpr std::int32_t kCostsLife = abilityflag::kCostsLife;
 // The refusals' speech lines.
-constexpr std::int32_t kNotInTownSpeech = 27;
-constexpr std::int32_t kCoolingDownSpeech = 28;
-constexpr std::int32_t kNoManaSpeech = 35;
-constexpr std::int32_t kNoLifeSpeech = 36;
-constexpr std::int32_t kWrongWeaponSpeech = 40;
+constexpr std::int32_t kNotInTownSpeech = herospeech::kNotInTown;
+constexpr std::int32_t kCoolingDownSpeech = herospeech::kCoolingDown;
+constexpr std::int32_t kNoManaSpeech = herospeech::kNoMana;
+constexpr std::int32_t kNoLifeSpeech = herospeech::kNoLife;
+constexpr std::int32_t kWrongWeaponSpeech = herospeech::kWrongWeapon;
 
 TilePoint cellOf(const PlayerCommand& command) {
     return TilePoint{static_cast<std::uint16_t>(command.cellX),
@@ -185,6 +186,7 @@ void Player::startAttack(std::int32_t action) {
     pendingAbility = ability;
     pendingCell = stepTarget;
     pendingCost = currentCommand.cost;
+    pendingType = HeroAbility::kSkill;
     pendingDone = false;
     // The charge itself runs with the movement code; a blow at its end follows.
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
@@ -223,6 +225,7 @@ void Player::startCast(const PlayerCommand& command) {
     pendingAbility = id + (skill ? kSkillCodeBase : 0);
     pendingCell = stepTarget;
     pendingCost = command.cost;
+    pendingType = command.abilityType;
     pendingDone = false;
     busy = true;
     setAction(kCastAction);

@@ -6,11 +6,12 @@
 
 #include "combat/AbilityIds.h"
 #include "combat/Caster.h"
+#include "combat/PlayerCaster.h"
 #include "combat/SpellFormulas.h"
 #include "combat/SpellTable.h"
 #include "gfx/RenderContext.h"
+#include "hero/CharacterStats.h"
 #include "items/ItemFormat.h"
-#include "panels/HeroCasterView.h"
 #include "panels/SpellBookPanel.h"
 
 using namespace spellid;
@@ -381,7 +382,7 @@ SpellDescriptionLines describeSpell(std::int32_t id, const SpellDescriptionHero&
 void drawSpellDescription(std::int32_t spellId, RenderContext* context,
                           const SpellBookPanel& book) {
     if (!context) return;
-    const HeroCasterView caster(book.stats());
+    const PlayerCaster caster(book.stats());
     const std::int32_t learned = spellId >= 0 && spellId < CharacterStats::kSpellCount
                                      ? book.stats().spells[std::size_t(spellId)].level
                                      : 0;

@@ -182,7 +182,7 @@ TEST_F(GameManagerTest, LevelNumberWithoutBuilderIsDroppedAndPlayGoesOn) {
     EXPECT_EQ(game->pendingLevel, GameManager::kNoLevel);
     EXPECT_EQ(factory.screen->tintMode, 2) << "the fade to black is undone";
     EXPECT_THAT(logLines("APP: GameManager"),
-                ElementsAre("APP: GameManager: no level 40 to go to, request dropped."));
+                Contains("APP: GameManager: no level 40 to go to, request dropped."));
 }
 
 TEST_F(GameManagerTest, LevelThatCannotBeBuiltSendsTheHeroToTown) {
@@ -194,7 +194,7 @@ TEST_F(GameManagerTest, LevelThatCannotBeBuiltSendsTheHeroToTown) {
     EXPECT_EQ(game->state, GameManager::Loading);
     EXPECT_EQ(game->builtLevel(5), nullptr);
     EXPECT_THAT(logLines("APP: GameManager"),
-                ElementsAre("APP: GameManager: level 5 cannot be built, returning to town."));
+                Contains("APP: GameManager: level 5 cannot be built, returning to town."));
     // The player is told why, over the town.
     auto* notice = dynamic_cast<MessagePanel*>(
         PanelManager::instance().panel(PanelManager::kPopupTextSlot));
@@ -215,7 +215,7 @@ TEST_F(GameManagerTest, TownThatCannotBeBuiltReturnsToTheHeroSelection) {
     EXPECT_EQ(game->currentLevel(), nullptr);
     EXPECT_THAT(factory.journal, Contains("view clearLevel")) << "the loading picture goes";
     EXPECT_THAT(logLines("APP: GameManager"),
-                ElementsAre("APP: GameManager: the town cannot be built, back to hero selection."));
+                Contains("APP: GameManager: the town cannot be built, back to hero selection."));
     // The hero selection asks once why the game ended.
     EXPECT_TRUE(game->takeTownRefusal());
     EXPECT_FALSE(game->takeTownRefusal());

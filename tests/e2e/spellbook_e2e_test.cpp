@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CanvasPoints.h"
 #include "MenuRun.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
@@ -42,22 +43,10 @@ class SpellBookRunTest : public e2e::MenuRun {
         e2e::pause(500);
     }
 
-    // Window pixels of a canvas point: the 800 x 600 canvas fills the window's height.
     void toWindow(int canvasX, int canvasY, int& x, int& y) const {
-        int width = 0, height = 0;
-        display->size(window, width, height);
-        const double scale = height / 600.0;
-        const double canvasWidth = width / scale;
-        x = int(width / 2 + (canvasX - canvasWidth / 2) * scale);
-        y = int(canvasY * scale);
+        e2e::canvasToWindow(*display, window, canvasX, canvasY, x, y);
     }
-    int dockOriginX() const {
-        int width = 0, height = 0;
-        display->size(window, width, height);
-        const int canvasWidth = int(width / (height / 600.0));
-        const int margin = (canvasWidth - 640) / 2;
-        return margin + margin / 2;
-    }
+    int dockOriginX() const { return e2e::dockOriginX(*display, window); }
 
     // The colours of points over the book's picture in the right dock, clear of its grid.
     std::vector<datakit::Rgb> bookArea() const {
@@ -116,8 +105,9 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
     EXPECT_GT(commonShare(open), 0.6) << "the book's picture fills the dock";
 
     // Page 0, slot 1: the fire bolt every sorceror starts with.
-    int x = 0, y = 0;
-    toWindow(dockOriginX() + 331 + 18, 60 + 18 + 43 * kFireBolt + 19, x, y);
+    int cx = 0, cy = 0, x = 0, y = 0;
+    e2e::spellSlotPoint(*display, window, kFireBolt, cx, cy);
+    toWindow(cx, cy, x, y);
     run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
         std::to_string(y) + " click 1");
     e2e::pause(400);

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "CarriedItems.h"
 #include "PlayerFightFixture.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
@@ -163,6 +164,41 @@ TEST_F(PlayerFightTest, ACastGoesThroughTheActionManagerAndStartsItsCooldown) {
     frame(20);
     EXPECT_EQ(actions.casts.size(), 2u);
     EXPECT_EQ(actions.cooldowns.size(), 1u);
+    ActionManagerPort::install(nullptr);
+    AbilityTables::install(nullptr);
+}
+
+TEST_F(PlayerFightTest, AScrollIsUsedUpOnlyByAnAcceptedCast) {
+    ActionsSpy actions;
+    TablesDouble tables;
+    ActionManagerPort::install(&actions);
+    AbilityTables::install(&tables);
+    hero.inventory.putInBelt(2, carrytest::scroll(7));
+    PlayerCommand cast;
+    cast.kind = PlayerCommand::kCast;
+    cast.abilityType = HeroAbility::kScroll;
+    cast.abilityId = 7;
+    cast.cellX = 14;
+    cast.cellY = 12;
+    // Refused: the scroll stays.
+    actions.answer = false;
+    hero.queueCommand(cast);
+    frame(20);
+    ASSERT_EQ(actions.casts, std::vector<std::int32_t>{7});
+    EXPECT_NE(hero.inventory.belt[2], nullptr);
+    for (int i = 0; i < 50 && hero.busy; ++i) frame(20);
+    // Accepted: one scroll goes, and a spell of the same id cast from the book takes none.
+    actions.answer = true;
+    hero.queueCommand(cast);
+    frame(20);
+    EXPECT_EQ(hero.inventory.belt[2], nullptr);
+    for (int i = 0; i < 50 && hero.busy; ++i) frame(20);
+    hero.inventory.putInBelt(2, carrytest::scroll(7));
+    cast.abilityType = HeroAbility::kSpell;
+    hero.queueCommand(cast);
+    frame(20);
+    EXPECT_EQ(actions.casts.size(), 3u);
+    EXPECT_NE(hero.inventory.belt[2], nullptr);
     ActionManagerPort::install(nullptr);
     AbilityTables::install(nullptr);
 }

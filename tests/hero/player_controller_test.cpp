@@ -13,6 +13,8 @@
 #include "app/base/KeyCodes.h"
 #include "app/base/LogicTime.h"
 #include "app/base/Singletons.h"
+#include "hero/AbilityTables.h"
+#include "hero/ActionManagerPort.h"
 #include "hero/Player.h"
 #include "render/base/ScreenOffsets.h"
 #include "world/Entity.h"
@@ -215,6 +217,172 @@ TEST_F(PlayerControllerTest, FunctionKeysMakeAKnownHotkeyEntryActiveOnItsSide) {
     EXPECT_EQ(controller->quickSlots.active[QuickSlots::kSecondary], &spell);
     controller->quickSlots.hotkeys.fill(nullptr);
     controller->quickSlots.clear();
+}
+
+// Spell 1 a plain bolt, spell 2 aimed at targets, spell 3 usable in the town; each costs ten
+// times its id. Skill 5 a utility skill costing 4.
+struct SpellTables : AbilityTables {
+    std::int32_t spellFlags(std::int32_t spell) const override {
+        return spell == 2 ? 0x20 : spell == 3 ? 0x8 : 0;
+    }
+    std::int32_t skillFlags(std::int32_t skill) const override {
+        return skill == PlayerController::kAttackSkill ? 0x2000 : 0;
+    }
+    double spellCost(std::int32_t spell, const CharacterStats&) const override {
+        return spell * 10.0;
+    }
+    double skillCost(std::int32_t, const CharacterStats&) const override { return 4; }
+};
+
+struct CooldownsDouble : ActionManagerPort {
+    void clearCooldowns() override {}
+    void tickCooldowns(std::int32_t) override {}
+    std::int32_t spellCooldownLeft(std::int32_t spell) const override {
+        return spell == coolingSpell ? 500 : 0;
+    }
+    std::int32_t coolingSpell = -1;
+};
+
+class AbilityClickTest : public PlayerControllerTest {
+  protected:
+    void SetUp() override {
+        PlayerControllerTest::SetUp();
+        AbilityTables::install(&tables);
+        ActionManagerPort::install(&actions);
+        place(kMonsterKind, 5, {14, 12}, true);
+    }
+    void TearDown() override {
+        AbilityTables::install(nullptr);
+        ActionManagerPort::install(nullptr);
+        PlayerControllerTest::TearDown();
+    }
+    void bind(HeroAbility& entry, int side) {
+        controller->quickSlots.active[static_cast<std::size_t>(side)] = &entry;
+    }
+    const PlayerCommand& only() const {
+        EXPECT_EQ(hero.commands.size(), 1u);
+        return hero.commands.front();
+    }
+
+    SpellTables tables;
+    CooldownsDouble actions;
+};
+
+TEST_F(AbilityClickTest, ARightClickCastsTheBoundSpellAtTheClickedCellWithoutAWalk) {
+    struct Case {
+        const char* what;
+        HeroAbility entry;
+        TilePoint cell;
+        std::int32_t type;
+        double cost;
+    } cases[] = {
+        {"a bolt at a monster", {HeroAbility::kSpell, 1, 1}, {14, 12}, HeroAbility::kSpell, 10},
+        {"a bolt at the ground", {HeroAbility::kSpell, 1, 1}, {7, 7}, HeroAbility::kSpell, 10},
+        {"an aimed spell", {HeroAbility::kSpell, 2, 1}, {7, 7}, HeroAbility::kSpell, 20},
+        {"a skill", {HeroAbility::kSkill, 5, 1}, {14, 12}, HeroAbility::kSkill, 4},
+        {"a scroll: nothing paid", {HeroAbility::kScroll, 1, 1, 2}, {14, 12},
+         HeroAbility::kScroll, 0},
+    };
+    for (Case& c : cases) {
+        hero.commands.clear();
+        controller->clearHold();
+        bind(c.entry, QuickSlots::kSecondary);
+        click(c.cell, 3);
+        const PlayerCommand& cast = only();
+        EXPECT_EQ(cast.kind, PlayerCommand::kCast) << c.what;
+        EXPECT_EQ((TilePoint{std::uint16_t(cast.cellX), std::uint16_t(cast.cellY)}), c.cell)
+            << c.what;
+        EXPECT_EQ(cast.abilityId, c.entry.id) << c.what;
+        EXPECT_EQ(cast.abilityType, c.type) << c.what;
+        EXPECT_EQ(cast.cost, c.cost) << c.what;
+        EXPECT_EQ(map.pathSearches, 0) << c.what;
+        EXPECT_TRUE(controller->held) << c.what;
+    }
+    // Still carried: the scroll is used up by the cast itself.
+    EXPECT_EQ(cases[4].entry.count, 2);
+}
+
+TEST_F(AbilityClickTest, AnAimedSpellOnTheLeftButtonCastsOnlyAtAFoe) {
+    HeroAbility aimed{HeroAbility::kSpell, 2, 1};
+    bind(aimed, QuickSlots::kPrimary);
+    click({14, 12});
+    EXPECT_EQ(only().kind, PlayerCommand::kCast);
+    controller->clearHold();
+    click({13, 10});  // bare ground: the hero walks there
+    EXPECT_EQ(queue(), (std::vector<Step>{{W, 11, 10}, {W, 12, 10}, {W, 13, 10}}));
+    controller->clearHold();
+    click({13, 10}, 1, true);  // shift casts anyway
+    EXPECT_EQ(only().kind, PlayerCommand::kCast);
+}
+
+TEST_F(AbilityClickTest, RefusedAbilitiesQueueNoCastAndSayWhy) {
+    HeroAbility bolt{HeroAbility::kSpell, 1, 1};
+    HeroAbility townSpell{HeroAbility::kSpell, 3, 1};
+    HeroAbility noScroll{HeroAbility::kScroll, 1, 1, 0};
+    bind(bolt, QuickSlots::kSecondary);
+    actions.coolingSpell = 1;
+    click({14, 12}, 3);
+    EXPECT_EQ(map.speeches, std::vector<std::int32_t>{28});
+    for (const PlayerCommand& c : hero.commands) EXPECT_NE(c.kind, PlayerCommand::kCast);
+    actions.coolingSpell = -1;
+
+    // No scroll left: the entry goes back to the attack.
+    bind(noScroll, QuickSlots::kSecondary);
+    controller->clearHold();
+    hero.commands.clear();
+    click({14, 12}, 3);
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_EQ(controller->quickSlots.active[QuickSlots::kSecondary]->id,
+              PlayerController::kAttackSkill);
+
+    map.number = 0;
+    hero.resetActionState();
+    map.speeches.clear();
+    bind(bolt, QuickSlots::kSecondary);
+    controller->clearHold();
+    click({14, 12}, 3);
+    EXPECT_EQ(map.speeches, std::vector<std::int32_t>{27});
+    bind(townSpell, QuickSlots::kSecondary);
+    controller->clearHold();
+    hero.commands.clear();
+    click({14, 12}, 3);
+    EXPECT_EQ(only().kind, PlayerCommand::kCast);
+}
+
+TEST_F(AbilityClickTest, TheTargetingCursorAimsTheNextClickOrIsCancelledByIt) {
+    // An aimed scroll waits for its target: the click casts it and ends the mode.
+    HeroAbility scroll{HeroAbility::kScroll, 2, 1, 1};
+    controller->setCursorModeForAbility(scroll);
+    EXPECT_EQ(controller->cursorMode, PlayerController::kAimMode);
+    click({14, 12});
+    EXPECT_EQ(only().kind, PlayerCommand::kCast);
+    EXPECT_EQ(only().abilityType, HeroAbility::kScroll);
+    EXPECT_EQ(only().cost, 0);
+    EXPECT_EQ(controller->cursorMode, PlayerController::kNoCursorMode);
+
+    // The repair mode belongs to the panels: a click on the map ends it and does nothing.
+    controller->setCursorModeForAbility({HeroAbility::kSkill, 0, 1});
+    EXPECT_EQ(controller->cursorMode, PlayerController::kRepairMode);
+    click({14, 12});
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_EQ(controller->cursorMode, PlayerController::kNoCursorMode);
+
+    // Trap disarm: a dungeon object clicked is disarmed.
+    controller->clearHold();
+    place(kObjectKind, 9, {12, 10});
+    controller->setCursorModeForAbility({HeroAbility::kSkill, 5, 1});
+    click({12, 10});
+    ASSERT_FALSE(hero.commands.empty());
+    EXPECT_EQ(hero.commands.back().kind, PlayerCommand::kDisarm);
+    EXPECT_EQ(controller->cursorMode, PlayerController::kNoCursorMode);
+}
+
+TEST_F(AbilityClickTest, AScrollReadWithoutATargetIsCastAtTheHero) {
+    controller->castSpellAtSelf({HeroAbility::kScroll, 1, 1, 1});
+    EXPECT_EQ(only().kind, PlayerCommand::kCast);
+    EXPECT_EQ(only().cellX, 10);
+    EXPECT_EQ(only().cellY, 10);
+    EXPECT_EQ(only().abilityType, HeroAbility::kScroll);
 }
 
 }  // namespace
