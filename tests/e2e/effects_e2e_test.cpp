@@ -1,7 +1,8 @@
 // The real program on the data kit: a warrior whose belt holds elixirs. An elixir of strength
-// shows in the active effects panel at the top right; on level 1 a console "@EFF" at the
-// hero's own cell leaves its life as it was, a golden elixir takes it all (the life orb empties),
-// the hero dies, and RESTART IN TOWN brings it back to the town with its life full.
+// shows in the active effects panel at the top right; level 1 opens its quests; there a console
+// "@EFF" at the hero's own cell leaves its life as it was, a golden elixir takes it all (the
+// life orb empties), the hero dies, and RESTART IN TOWN brings it back to the town with its life
+// full.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "app/base/SaveLayout.h"
 #include "items/ItemLoader.h"
 #include "items/PotionItem.h"
+#include "mkdata/KitHudPicture.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr int kBeltPockets = 5;
 constexpr int kFirstSlotX = 760, kFirstSlotY = 13, kSlotSide = 37;
 // A column through the life orb's middle: the orb fills up to 115 rows from 571 up.
 constexpr int kLifeOrbX = 82, kLifeOrbTop = 451, kLifeOrbBottom = 576;
+// A point of the HUD's backdrop between the life orb and the CHAR button.
+constexpr int kHudBackdropX = 150, kHudBackdropY = 480;
 
 class EffectsRunTest : public e2e::HeroRun {
   protected:
@@ -49,11 +53,23 @@ class EffectsRunTest : public e2e::HeroRun {
         key("Return");  // the hero: its difficulty page
         e2e::pause(300);
         key("Return");  // NORMAL
-        ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000))
-            << "no town\n"
-            << log() << errors();
+        ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << "no town\n"
+                                                                         << log() << errors();
         ASSERT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be loaded")));
-        e2e::pause(800);
+        ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
+        e2e::pause(500);
+    }
+
+    // Whether the HUD stands under the level: its backdrop beside the life orb. The loading
+    // screen stays a moment after the log says the loading is complete.
+    bool waitForHud(int timeoutMs) const {
+        const datakit::Rgb backdrop{datakit::kHudBackdropColour[0], datakit::kHudBackdropColour[1],
+                                    datakit::kHudBackdropColour[2]};
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
+            e2e::WindowCapture shot(display->get(), window);
+            if (e2e::nearColour(shot.at(kHudBackdropX, kHudBackdropY), backdrop)) return true;
+        }
+        return false;
     }
 
     bool rewriteBelt(const std::vector<std::int32_t>& bases) const {
@@ -169,7 +185,8 @@ TEST_F(EffectsRunTest, AnElixirOfStrengthShowsInTheActiveEffectsPanel) {
     // One effect, one slot: the next slot shows the town as before.
     const std::vector<datakit::Rgb> beside = upperSlot(1);
     int same = 0;
-    for (std::size_t i = 0; i < beside.size(); ++i) same += e2e::nearColour(besideBefore[i], beside[i]);
+    for (std::size_t i = 0; i < beside.size(); ++i)
+        same += e2e::nearColour(besideBefore[i], beside[i]);
     EXPECT_GT(same, int(beside.size()) * 9 / 10);
 
     display->close(window);
@@ -189,7 +206,11 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
         << "the life orb full in the town: " << full;
 
     ASSERT_GE(walkDownToLevelOne(arrival).x, 0);
-    e2e::pause(1500);
+    ASSERT_TRUE(waitForHud(10000)) << "level 1 after its loading screen";
+    e2e::pause(1000);
+    // The entry opened the quests a level-1 hero may take on level 1, and no deeper one.
+    EXPECT_NE(command("@quest eligible? 1", "CONSOLE: SYS: QUEST ELIGIBLE"), "") << log();
+    EXPECT_NE(command("@quest eligible? 2", "CONSOLE: SYS: NOT"), "") << log();
 
     // A fire effect at the hero's own cell, made by the console, deals no damage.
     const Cell here = heroCell();
@@ -223,9 +244,10 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
     key("Return");
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 30000)) << "back in the town\n"
-                                                                     << log();
+                                                                      << log();
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
-    e2e::pause(1000);
+    ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
+    e2e::pause(500);
     int again = 0;
     EXPECT_TRUE(waitForLifeRows([](int rows) { return rows > 100; }, 5000, again))
         << "alive with its life full: " << again;
