@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/DamageRolls.h"
 #include "hero/HeroClassTables.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
@@ -100,9 +101,7 @@ void HeroItemUser::takeSelfHit(const ItemSelfHit& hit) {
     record.attackType = hit.attackType;
     record.damageKind = static_cast<std::uint32_t>(hit.damageKinds);
     record.damageArg0 = hit.amount;
-    record.callback = [](std::int32_t a, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
-        return double(a);
-    };
+    record.callback = damage::fixedDamage;
     record.toHit = hit.toHit;
     record.attackerLevel = hit.attackerLevel;
     hero_.takeHit(record);
