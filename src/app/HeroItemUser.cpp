@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/DamageRolls.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroClassTables.h"
 #include "hero/Player.h"
@@ -10,6 +11,7 @@
 #include "hero/TimedEffects.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
+#include "world/HitRecord.h"
 #include "world/assets/PlayerGraphics.h"
 
 namespace {
@@ -91,9 +93,19 @@ void HeroItemUser::addMana(std::int32_t amount) {
 }
 
 void HeroItemUser::takeSelfHit(const ItemSelfHit& hit) {
-    // The hero's own take-hit is not there yet: the hit's damage comes straight off its life,
-    // and the frame's death check does the rest.
-    if (!isDead()) hero_.stats.life -= hit.amount;
+    // The hero strikes itself: its own take-hit weighs the hit like any other, and the frame's
+    // death check does the rest.
+    HitRecord record;
+    record.attacker = &hero_.presence;
+    record.attackerKind = hero_.presence.entityRef().kind;
+    record.attackerId = hero_.entityId;
+    record.attackType = hit.attackType;
+    record.damageKind = static_cast<std::uint32_t>(hit.damageKinds);
+    record.damageArg0 = hit.amount;
+    record.callback = damage::fixedDamage;
+    record.toHit = hit.toHit;
+    record.attackerLevel = hit.attackerLevel;
+    hero_.takeHit(record);
 }
 
 bool HeroItemUser::wearsMainHandWeapon() const {

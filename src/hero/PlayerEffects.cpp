@@ -218,6 +218,7 @@ std::int32_t Player::gainKillExperience(std::int32_t type, std::int32_t monsterL
 void Player::onLevelUp() {
     GameHost* host = GameHost::current();
     if (host && host->mixer()) host->mixer()->playInterfaceSound(kLevelUpSound, 1.0f);
+    if (map_) quests.activate(map_->levelNumber(), stats.level());
     inventory.recheckEquipment();
 }
 

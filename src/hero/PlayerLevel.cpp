@@ -35,6 +35,7 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     stateFlags &= ~kCommandsBlocked;
     if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
     save();
+    if (map_) quests.activate(map_->levelNumber(), stats.level());
 }
 
 void Player::leaveLevel() {

@@ -28,6 +28,39 @@ void QuestLog::setState(std::int32_t id, std::int32_t state) {
     quests[currentDifficulty][id].state = state;
 }
 
+namespace {
+
+struct QuestThreshold {
+    std::int32_t characterLevel;
+    std::int32_t dungeonLevel;
+};
+
+// The least hero and dungeon levels of each quest; {255, 255} for the quests only their own
+// events open.
+constexpr QuestThreshold kNever{255, 255};
+constexpr std::array<QuestThreshold, QuestLog::kQuestCount> kActivation = {{
+    {1, 0}, {1, 1}, {1, 2}, {1, 0}, {1, 2}, {1, 4}, {1, 4}, kNever, kNever, kNever,
+    kNever, kNever, kNever, kNever, {1, 4}, kNever, kNever, kNever, kNever, kNever,
+    kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever,
+}};
+constexpr std::int32_t kDeepestActivatingLevel = 16;
+constexpr std::int32_t kAvailable = 2;
+
+}  // namespace
+
+void QuestLog::activate(std::int32_t dungeonLevel, std::int32_t characterLevel) {
+    if (!inRange(currentDifficulty, kDifficultyCount)) return;
+    if (dungeonLevel > kDeepestActivatingLevel) return;
+    for (std::int32_t id = 0; id < kQuestCount; ++id) {
+        QuestRecord& q = quests[currentDifficulty][id];
+        const QuestThreshold& at = kActivation[id];
+        if (q.state == 0 && characterLevel >= at.characterLevel &&
+            dungeonLevel >= at.dungeonLevel) {
+            q.state = kAvailable;
+        }
+    }
+}
+
 void QuestLog::save(ByteBuffer& buffer) const {
     buffer.setCursor(savelayout::sectionOffset(savelayout::kQuestSection));
     for (const auto& difficulty : quests) {

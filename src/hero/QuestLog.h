@@ -38,6 +38,9 @@ public:
     void advance(std::int32_t id) { setState(id, kAdvanced); }
     // The quest's state becomes 16.
     void complete(std::int32_t id) { setState(id, kDone); }
+    // Each untouched quest (state 0) whose least hero level and least dungeon level are
+    // reached on dungeon level 0..16 becomes available (state 2); nothing else changes.
+    void activate(std::int32_t dungeonLevel, std::int32_t characterLevel);
 
     virtual void save(ByteBuffer& buffer) const;
     virtual void load(ByteBuffer& buffer);

@@ -4,6 +4,7 @@
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "panels/ActiveEffectsPanel.h"
+#include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
 #include "panels/ShopPanel.h"
@@ -51,7 +52,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
-            return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects());
+            return std::make_unique<ActiveEffectsPanel>(TimedEffects::heroEffects(),
+                                                        &GameEffectIconPainter::instance());
         case PanelManager::kTargetNameSlot:
             return std::make_unique<TargetNamePanel>(ScreenOffsets::panelLeft);
         default:

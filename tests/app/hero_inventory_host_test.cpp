@@ -5,6 +5,7 @@
 
 #include "app/GameWorldServices.h"
 #include "app/HeroInventoryHost.h"
+#include "app/base/Random.h"
 #include "hero/Player.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/EquipmentItem.h"
@@ -78,6 +79,32 @@ TEST_F(HeroInventoryHostTest, ABeltPotionHealsTheHeroAndScrollsAreCounted) {
     hero.inventory.host()->scrollCountChanged(5, -1);
     EXPECT_EQ(hero.stats.scrolls[5].count, 1);
     hero.inventory.host()->scrollCountChanged(99, +1);  // no such spell: ignored
+}
+
+// The golden elixir is a magic hit of the hero's maximum life on itself, weighed by its own
+// take-hit: its magic resistance keeps part of the life, none keeps nothing. The hit may miss
+// (at most 95 in 100 land), so each drink is repeated until one lands.
+TEST_F(HeroInventoryHostTest, TheGoldenElixirHitsTheHeroThroughItsOwnTakeHit) {
+    crt::srand(11);
+    auto drinkUntilHit = [&] {
+        for (int tries = 0; tries < 20; ++tries) {
+            hero.stats.life = hero.stats.maxLife();
+            hero.inventory.putInBelt(0, std::make_unique<PotionItem>(PotionItem::kGoldenElixir, 1));
+            EXPECT_TRUE(hero.inventory.useBeltItem(0));
+            if (hero.stats.life < hero.stats.maxLife()) return;
+        }
+        ADD_FAILURE() << "twenty golden elixirs missed";
+    };
+    const double full = hero.stats.maxLife();
+    hero.stats.bonus[CharacterStats::MagicResistance].value += 50;
+    drinkUntilHit();
+    EXPECT_NEAR(hero.stats.life, full / 2, 1.0) << "half resisted";
+    EXPECT_FALSE(hero.dead);
+
+    hero.stats.bonus[CharacterStats::MagicResistance].value -= 50;
+    drinkUntilHit();
+    EXPECT_LE(hero.stats.life, 0.0) << "all of its life";
+    hero.stats.life = full;
 }
 
 TEST_F(HeroInventoryHostTest, TheWorldsPickUpPutsTheClickedItemIntoTheInventory) {

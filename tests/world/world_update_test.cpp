@@ -94,6 +94,9 @@ TEST_F(WorldUpdateTest, TheDefaultFactoryLaysDecalsAndAnimatedEffectsOfTheGraphi
     ASSERT_NE(animated, nullptr);
     EXPECT_EQ(animated->graphicKind, 30);
     EXPECT_EQ(animated->cell(), (TilePoint{7, 7}));
+    // What the world spawns (the console's "@EFF" too) is a sight: its record deals nothing.
+    EXPECT_EQ(animated->hit.damageArg0, 0);
+    EXPECT_EQ(animated->hit.callback, nullptr);
 }
 
 TEST_F(WorldUpdateTest, PendingMissilesMergeLastFirstUnderTheFloodRule) {

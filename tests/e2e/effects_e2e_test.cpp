@@ -1,0 +1,261 @@
+// The real program on the data kit: a warrior whose belt holds elixirs. An elixir of strength
+// shows in the active effects panel at the top right; level 1 opens its quests; there a console
+// "@EFF" at the hero's own cell leaves its life as it was, a golden elixir takes it all (the
+// life orb empties), the hero dies, and RESTART IN TOWN brings it back to the town with its life
+// full.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "HeroRun.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveChecksums.h"
+#include "app/base/SaveLayout.h"
+#include "items/ItemLoader.h"
+#include "items/PotionItem.h"
+#include "mkdata/KitHudPicture.h"
+
+namespace {
+
+using e2e::Cell;
+
+const char* const kHeroFile = "Data/player_save/save0.chr";
+constexpr int kBeltPockets = 5;
+// The active effects panel's first upper slot on an 800-pixel canvas: 600 from twice the
+// interface's margin of 80, 13 down, 37 square.
+constexpr int kFirstSlotX = 760, kFirstSlotY = 13, kSlotSide = 37;
+// A column through the life orb's middle: the orb fills up to 115 rows from 571 up.
+constexpr int kLifeOrbX = 82, kLifeOrbTop = 451, kLifeOrbBottom = 576;
+// A point of the HUD's backdrop between the life orb and the CHAR button.
+constexpr int kHudBackdropX = 150, kHudBackdropY = 480;
+
+class EffectsRunTest : public e2e::HeroRun {
+  protected:
+    // A new warrior enters the town once and is saved; then its belt's first row is rewritten
+    // to hold potions of these bases (the file's checksums made again), and the program is
+    // started on it into the town.
+    void savedWarriorWithBelt(const std::vector<std::int32_t>& bases) {
+        newWarriorIntoTown();
+        if (HasFatalFailure()) return;
+        e2e::pause(500);
+        display->close(window);
+        ASSERT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+        ASSERT_TRUE(rewriteBelt(bases)) << "the saved hero's file";
+
+        toHeroList();
+        if (HasFatalFailure()) return;
+        const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
+        key("Return");  // the hero: its difficulty page
+        e2e::pause(300);
+        key("Return");  // NORMAL
+        ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << "no town\n"
+                                                                         << log() << errors();
+        ASSERT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be loaded")));
+        ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
+        e2e::pause(500);
+    }
+
+    // Whether the HUD stands under the level: its backdrop beside the life orb. The loading
+    // screen stays a moment after the log says the loading is complete.
+    bool waitForHud(int timeoutMs) const {
+        const datakit::Rgb backdrop{datakit::kHudBackdropColour[0], datakit::kHudBackdropColour[1],
+                                    datakit::kHudBackdropColour[2]};
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
+            e2e::WindowCapture shot(display->get(), window);
+            if (e2e::nearColour(shot.at(kHudBackdropX, kHudBackdropY), backdrop)) return true;
+        }
+        return false;
+    }
+
+    bool rewriteBelt(const std::vector<std::int32_t>& bases) const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(kHeroFile))) return false;
+        for (std::size_t i = 0; i < bases.size(); ++i) {
+            const std::uint32_t at = savelayout::sectionOffset(savelayout::kBeltSection) +
+                                     kItemSlotSize * static_cast<std::uint32_t>(i);
+            std::memset(file.data() + at, 0, kItemSlotSize);
+            const PotionItem potion(bases[i], ITM_BASE::kPlacedCarried);
+            saveItemSlot(file, at, &potion);
+        }
+        const std::array<std::int32_t, 5> sums = characterChecksums(file.data());
+        file.setCursor(4);  // after the signature's first word
+        for (std::int32_t sum : sums) file.writeInt32(sum);
+        return file.saveFile(dir.file(kHeroFile));
+    }
+
+    // Enter, the command typed in lower case, Enter; the log's line that starts with `shown`
+    // after the ones there were, or "" when none comes.
+    std::string command(const std::string& typed, const std::string& shown) {
+        const int before = e2e::countOf(log(), shown);
+        key("Return");
+        e2e::pause(200);
+        run("xdotool type --delay 120 '" + typed + "'");
+        e2e::pause(200);
+        key("Return");
+        if (!waitForLog(shown, before + 1, 5000)) return "";
+        const std::string text = log();
+        const auto at = text.rfind(shown);
+        return text.substr(at, text.find('\n', at) - at);
+    }
+
+    // How many rows of the life orb's middle column show its red.
+    int lifeRows() const {
+        e2e::WindowCapture shot(display->get(), window);
+        int red = 0;
+        for (int y = kLifeOrbTop; y < kLifeOrbBottom; ++y) {
+            const datakit::Rgb c = shot.at(kLifeOrbX, y);
+            red += c[0] > 100 && c[0] > 2 * c[1] && c[0] > 2 * c[2];
+        }
+        return red;
+    }
+    bool waitForLifeRows(bool (*wanted)(int), int timeoutMs, int& rows) const {
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
+            rows = lifeRows();
+            if (wanted(rows)) return true;
+        }
+        return false;
+    }
+
+    // Upper slot k of the active effects panel (the first rightmost, each 40 pixels left of
+    // the one before), every third pixel.
+    std::vector<datakit::Rgb> upperSlot(int k) const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> pixels;
+        const int left = kFirstSlotX - 40 * k;
+        for (int y = kFirstSlotY; y < kFirstSlotY + kSlotSide; y += 3) {
+            for (int x = left; x < left + kSlotSide; x += 3) {
+                pixels.push_back(shot.at(x, y));
+            }
+        }
+        return pixels;
+    }
+    static int brightness(const datakit::Rgb& c) { return c[0] + c[1] + c[2]; }
+
+    // A command's reply names the hero's cell.
+    Cell heroCell() {
+        const std::string atm = command("@atm", "CONSOLE: SYS: KAI AT MIN ");
+        Cell cell;
+        if (std::sscanf(atm.c_str(), "CONSOLE: SYS: KAI AT MIN %d,%d", &cell.x, &cell.y) != 2) {
+            return Cell{};
+        }
+        return cell;
+    }
+
+    // Whether the game menu covers the window: its left strip is black.
+    bool menuShown() const {
+        e2e::WindowCapture shot(display->get(), window);
+        for (int y = 8; y < 592; y += 16) {
+            for (int x = 8; x < 150; x += 16) {
+                const datakit::Rgb c = shot.at(x, y);
+                if (c[0] >= 8 || c[1] >= 8 || c[2] >= 8) return false;
+            }
+        }
+        return true;
+    }
+    bool waitForMenu(int timeoutMs) const {
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
+            if (menuShown()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(EffectsRunTest, AnElixirOfStrengthShowsInTheActiveEffectsPanel) {
+    savedWarriorWithBelt({PotionItem::kStrengthElixir});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<datakit::Rgb> before = upperSlot(0);
+    const std::vector<datakit::Rgb> besideBefore = upperSlot(1);
+
+    key("1");
+    e2e::pause(1000);
+    const std::vector<datakit::Rgb> after = upperSlot(0);
+    // The slot's square darkens what lay there and the elixir's picture stands on it.
+    int darker = 0, changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        changed += !e2e::nearColour(before[i], after[i]);
+        darker += brightness(after[i]) < brightness(before[i]) || brightness(after[i]) < 60;
+    }
+    EXPECT_GT(changed, int(before.size()) / 2) << "the elixir's row in the panel";
+    EXPECT_GT(darker, int(before.size()) / 4) << "on its dark square";
+    // One effect, one slot: the next slot shows the town as before.
+    const std::vector<datakit::Rgb> beside = upperSlot(1);
+    int same = 0;
+    for (std::size_t i = 0; i < beside.size(); ++i)
+        same += e2e::nearColour(besideBefore[i], beside[i]);
+    EXPECT_GT(same, int(beside.size()) * 9 / 10);
+
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaisesIt) {
+    // Four golden elixirs: each hit lands 95 times in 100.
+    const std::int32_t golden = PotionItem::kGoldenElixir;
+    savedWarriorWithBelt({golden, golden, golden, golden, golden});
+    ASSERT_FALSE(HasFatalFailure());
+    const Cell arrival = lastCell("HERO: Player: enters level 0");
+    ASSERT_GE(arrival.x, 0) << log();
+    int full = 0;
+    ASSERT_TRUE(waitForLifeRows([](int rows) { return rows > 100; }, 5000, full))
+        << "the life orb full in the town: " << full;
+
+    ASSERT_GE(walkDownToLevelOne(arrival).x, 0);
+    ASSERT_TRUE(waitForHud(10000)) << "level 1 after its loading screen";
+    e2e::pause(1000);
+    // The entry opened the quests a level-1 hero may take on level 1, and no deeper one.
+    EXPECT_NE(command("@quest eligible? 1", "CONSOLE: SYS: QUEST ELIGIBLE"), "") << log();
+    EXPECT_NE(command("@quest eligible? 2", "CONSOLE: SYS: NOT"), "") << log();
+
+    // A fire effect at the hero's own cell, made by the console, deals no damage.
+    const Cell here = heroCell();
+    ASSERT_GE(here.x, 0) << log();
+    const std::string where = std::to_string(here.x) + " " + std::to_string(here.y);
+    EXPECT_NE(command("@eff " + where + " 10", "CONSOLE: SYS: 10  EFFECT AT: " + where), "")
+        << log();
+    e2e::pause(1500);
+    EXPECT_NEAR(lifeRows(), full, 3) << "the effect leaves the hero's life alone";
+    EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("HERO: Player: dies")));
+
+    // A golden elixir is a hit of the hero's whole life: it dies.
+    const char* const pockets[] = {"1", "2", "3", "4", "5"};
+    for (int p = 0; p < kBeltPockets && e2e::countOf(log(), "HERO: Player: dies") == 0; ++p) {
+        key(pockets[p]);
+        waitForLog("HERO: Player: dies", 1, 2000);
+    }
+    ASSERT_TRUE(waitForLog("HERO: Player: dies", 1, 1000)) << log();
+    int empty = 0;
+    EXPECT_TRUE(waitForLifeRows([](int rows) { return rows < 3; }, 5000, empty))
+        << "the life orb empties: " << empty;
+
+    // The death menu: ESC opens the game menu, whose RESTART IN TOWN is offered now.
+    e2e::pause(2500);  // the death animation runs out
+    key("Escape");
+    ASSERT_TRUE(waitForMenu(3000)) << "the game menu covers the window";
+    for (int i = 0; i < 3; ++i) {
+        key("Down");
+        e2e::pause(100);
+    }
+    const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
+    key("Return");
+    ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 30000)) << "back in the town\n"
+                                                                      << log();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
+    ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
+    e2e::pause(500);
+    int again = 0;
+    EXPECT_TRUE(waitForLifeRows([](int rows) { return rows > 100; }, 5000, again))
+        << "alive with its life full: " << again;
+    EXPECT_NEAR(again, full, 3);
+
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+}  // namespace
