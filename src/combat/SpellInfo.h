@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "hero/AbilityFlags.h"
+
 struct SpellInfo {
     const char* name;                // upper case, as the game shows it
     std::int32_t bookRequirement;    // base attribute needed to learn it from a book; -1: no book
@@ -28,17 +30,17 @@ namespace spellflag {
 constexpr std::int32_t kSchoolFirst = 0x1;
 constexpr std::int32_t kSchoolSecond = 0x2;
 constexpr std::int32_t kSchoolThird = 0x4;
-constexpr std::int32_t kUsableInTown = 0x8;
-constexpr std::int32_t kInstantCast = 0x10;
+constexpr std::int32_t kUsableInTown = abilityflag::kUsableInTown;
+constexpr std::int32_t kInstantCast = abilityflag::kInstantCast;
 // A plain click casts it only over a monster, a hero or a suitable object.
-constexpr std::int32_t kAimedAtTarget = 0x20;
+constexpr std::int32_t kAimedAtTarget = abilityflag::kAimedAtTarget;
 constexpr std::int32_t kBlockable = 0x40;
-constexpr std::int32_t kMeleeOnly = 0x80;  // skills: refused while a bow is worn
-constexpr std::int32_t kNeedsBow = 0x100;  // skills
-constexpr std::int32_t kCostsLife = 0x200;
+constexpr std::int32_t kMeleeOnly = abilityflag::kMeleeOnly;  // skills: refused with a bow
+constexpr std::int32_t kNeedsBow = abilityflag::kNeedsBow;  // skills
+constexpr std::int32_t kCostsLife = abilityflag::kCostsLife;
 constexpr std::int32_t kLifeOffering = 0x400;  // carried by two spells; nothing reads it
 constexpr std::int32_t kInAbilityPopup = 0x800;
-constexpr std::int32_t kCombatAbility = 0x2000;  // skills: used through the attack command
+constexpr std::int32_t kCombatAbility = abilityflag::kCombatAbility;  // skills
 constexpr std::int32_t kTimedBenefit = 0x4000;   // skills; with neither bit a utility skill
 constexpr std::int32_t kTriggersChanceToCast = 0x8000;
 }  // namespace spellflag

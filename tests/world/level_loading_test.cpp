@@ -18,13 +18,18 @@ using namespace testsupport;
 
 using LevelLoadingTest = LevelFixture;
 
-// The run log's lines after its start line.
+// The run log's lines after its start line, without the lines that trace where actors and
+// items stand, which a load writes as it places them.
 std::vector<std::string> logLines(const LogCapture& log) {
     std::istringstream in(log.text());
     std::vector<std::string> lines;
     std::string line;
     std::getline(in, line);
-    while (std::getline(in, line)) lines.push_back(line);
+    while (std::getline(in, line)) {
+        const bool trace = line.rfind("MONSTER: ", 0) == 0 || line.rfind("WORLD: ", 0) == 0 ||
+                           line.rfind("ITEM: ", 0) == 0;
+        if (!trace) lines.push_back(line);
+    }
     return lines;
 }
 
