@@ -82,7 +82,7 @@ class FirstFightRunTest : public e2e::FightRun {
 };
 
 // Off until the way to a monster on level 1 is found reliably (FightRun's walk).
-TEST_F(FirstFightRunTest, DISABLED_ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
+TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
     Cell hero = heroOnLevelOne(e2e::kSorceror);
     ASSERT_GE(hero.x, 0);
     bindFireBolt();
@@ -126,7 +126,7 @@ TEST_F(FirstFightRunTest, DISABLED_ASorcerorBindsItsFireBoltAndBurnsAMonsterThat
 }
 
 // Off until the way to a monster on level 1 is found reliably (FightRun's walk).
-TEST_F(FirstFightRunTest, DISABLED_ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
+TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
     Cell hero = heroOnLevelOne(e2e::kRogue);
     ASSERT_GE(hero.x, 0);
     const Foe foe = meetMonster(hero);

@@ -70,7 +70,7 @@ class LevelItemCarryRunTest : public e2e::CarryRun {
 
 // Not run yet: the click on the item in view does not yet make the hero walk to it and pick it
 // up in every run (the hero stays on the stairs), and many seeds lay no item in view at all.
-TEST_F(LevelItemCarryRunTest, DISABLED_AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
+TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
     newWarriorIntoTown();
     if (HasFatalFailure()) return;
     const Cell arrival = lastCell("HERO: Player: enters level 0");

@@ -76,7 +76,7 @@ class LootRunTest : public e2e::FightRun {
 // hero cannot step off them; with them walkable, about half the stairs rooms of level 1 still
 // had no way out (their arches are walls on the kit), a walk could end short of the monsters,
 // and the save made after a kill held no experience in the runs that got that far.
-TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
+TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());

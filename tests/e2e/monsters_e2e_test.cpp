@@ -67,7 +67,7 @@ class MonstersRunTest : public e2e::FightRun {
 // hero cannot step off them; with them walkable, about half the stairs rooms of level 1 still
 // had no way out (their arches are walls on the kit), a walk could end short of the monsters,
 // and the save made after a kill held no experience in the runs that got that far.
-TEST_F(MonstersRunTest, DISABLED_MonstersStrikeTheWarriorWhoKillsOneForExperience) {
+TEST_F(MonstersRunTest, MonstersStrikeTheWarriorWhoKillsOneForExperience) {
     const Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);
     ASSERT_FALSE(monstersPlaced().empty()) << "no monster on level 1\n" << log();
