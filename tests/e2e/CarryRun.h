@@ -89,20 +89,6 @@ class CarryRun : public HeroRun {
         return same;
     }
 
-    // How many points of the window's left strip, which the game menu's frame and labels leave
-    // alone, are black; and how many there are.
-    std::pair<int, int> blackInLeftStrip() const {
-        WindowCapture shot(display->get(), window);
-        int black = 0, all = 0;
-        for (int y = 8; y < 592; y += 16) {
-            for (int x = 8; x < 150; x += 16) {
-                const datakit::Rgb c = shot.at(x, y);
-                black += c[0] < 8 && c[1] < 8 && c[2] < 8;
-                ++all;
-            }
-        }
-        return {black, all};
-    }
     // Points of the game menu's column that show anything but black: its frame and labels.
     int drawnInMenuColumn() const {
         WindowCapture shot(display->get(), window);
@@ -115,26 +101,6 @@ class CarryRun : public HeroRun {
         }
         return drawn;
     }
-    bool waitForMenuShown(bool shown, int timeoutMs) const {
-        for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
-            const std::pair<int, int> strip = blackInLeftStrip();
-            if (shown ? strip.first == strip.second : strip.first < strip.second / 2) return true;
-        }
-        return false;
-    }
-
-    // ESC, the game menu, EXIT GAME: the hero is saved and the program ends with 0.
-    void exitThroughGameMenu() {
-        key("Escape");
-        ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
-        key("Up");  // EXIT GAME
-        pause(200);
-        key("Return");
-        EXPECT_EQ(waitExit(pid, 20000), 0) << errors();
-        pid = -1;
-        EXPECT_EQ(log().find("could not be saved"), std::string::npos) << log();
-    }
-
     // A restart that loads the saved hero (the first of the list, NORMAL) into the town.
     void loadHeroIntoTown() {
         toHeroList();

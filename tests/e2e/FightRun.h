@@ -17,10 +17,8 @@
 //     "HERO: Player: stands|attacks|strikes at x,y."   -> heroCell()
 // The way to a monster is found on level 1 rebuilt here from its logged seed by the program's
 // own generator on the kit (kitLevelOne), and clicked along in steps that stay in view; a door
-// on the way is clicked open first. On the kit some stairs rooms have no way out (their arches
-// are walls there): heroOnLevelOne then starts one new game. The kit's cathedral up-stairs are
-// walls too, so a hero arriving on level 1 cannot step off them yet: the runs that fight are
-// switched off until the kit walks them.
+// on the way is clicked open first. When no monster is within reach of the arrival,
+// heroOnLevelOne starts one new game.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -65,8 +63,8 @@ class FightRun : public HeroRun {
     // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
     // the town, its help closed, onto level 1: the cell it stands on there; {-1, -1} after a
     // failure (already reported).
-    // A level whose stairs room has no way to any monster on the kit (its arches are walls
-    // there) is left: the hero is made again, in a new game, once.
+    // A level with no way from the arrival to any monster is left: the hero is made again, in
+    // a new game, once.
     Cell heroOnLevelOne(int heroClass) {
         for (int attempt = 0;; ++attempt) {
             const Cell hero = newHeroOnLevelOne(heroClass);
@@ -188,7 +186,7 @@ class FightRun : public HeroRun {
     std::set<std::pair<int, int>> opened;  // the doors clicked open so far
 
     // The cell itself when it is floor, else the nearest floor cell within two steps (the
-    // stairs the hero arrives on are not floor, and its first step off them logs no cell).
+    // hero's first step off the stairs logs no cell).
     static Cell freeCellNear(Level& level, Cell cell) {
         for (int reach = 0; reach <= 2; ++reach)
             for (int dx = -reach; dx <= reach; ++dx)

@@ -2,6 +2,7 @@
 // cathedral's first level.
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "TownRun.h"
@@ -37,6 +38,40 @@ class HeroRun : public TownRun {
             return Cell{};
         }
         return lastCell("HERO: Player: enters level 1");
+    }
+
+    // How many points of the window's left strip, which the game menu's frame and labels leave
+    // alone, are black; and how many there are.
+    std::pair<int, int> blackInLeftStrip() const {
+        WindowCapture shot(display->get(), window);
+        int black = 0, all = 0;
+        for (int y = 8; y < 592; y += 16) {
+            for (int x = 8; x < 150; x += 16) {
+                const datakit::Rgb c = shot.at(x, y);
+                black += c[0] < 8 && c[1] < 8 && c[2] < 8;
+                ++all;
+            }
+        }
+        return {black, all};
+    }
+    bool waitForMenuShown(bool shown, int timeoutMs) const {
+        for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+            const std::pair<int, int> strip = blackInLeftStrip();
+            if (shown ? strip.first == strip.second : strip.first < strip.second / 2) return true;
+        }
+        return false;
+    }
+
+    // ESC, the game menu, EXIT GAME: the hero is saved and the program ends with 0.
+    void exitThroughGameMenu() {
+        key("Escape");
+        ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
+        key("Up");  // EXIT GAME
+        pause(200);
+        key("Return");
+        EXPECT_EQ(waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+        EXPECT_EQ(log().find("could not be saved"), std::string::npos) << log();
     }
 };
 

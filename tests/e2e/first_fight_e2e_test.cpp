@@ -81,8 +81,7 @@ class FirstFightRunTest : public e2e::FightRun {
     }
 };
 
-// Off until the way to a monster on level 1 is found reliably (FightRun's walk).
-TEST_F(FirstFightRunTest, DISABLED_ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
+TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
     Cell hero = heroOnLevelOne(e2e::kSorceror);
     ASSERT_GE(hero.x, 0);
     bindFireBolt();
@@ -125,7 +124,8 @@ TEST_F(FirstFightRunTest, DISABLED_ASorcerorBindsItsFireBoltAndBurnsAMonsterThat
     pid = -1;
 }
 
-// Off until the way to a monster on level 1 is found reliably (FightRun's walk).
+// Off until it passes every run: when the monsters meet the rogue beside it, its click on
+// one can end in a blow ("attacks", "strikes") and no shot is logged.
 TEST_F(FirstFightRunTest, DISABLED_ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
     Cell hero = heroOnLevelOne(e2e::kRogue);
     ASSERT_GE(hero.x, 0);

@@ -68,8 +68,8 @@ class LevelItemCarryRunTest : public e2e::CarryRun {
     }
 };
 
-// Not run yet: the click on the item in view does not yet make the hero walk to it and pick it
-// up in every run (the hero stays on the stairs), and many seeds lay no item in view at all.
+// Not run yet: after the click on the item in view the hero walks onto its cell but does not
+// always pick it up, and many seeds lay no item in view at all.
 TEST_F(LevelItemCarryRunTest, DISABLED_AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
     newWarriorIntoTown();
     if (HasFatalFailure()) return;

@@ -72,10 +72,9 @@ class LootRunTest : public e2e::FightRun {
     }
 };
 
-// Switched off until it passes on every seed: the kit's cathedral up-stairs are walls, so the
-// hero cannot step off them; with them walkable, about half the stairs rooms of level 1 still
-// had no way out (their arches are walls on the kit), a walk could end short of the monsters,
-// and the save made after a kill held no experience in the runs that got that far.
+// Switched off until it passes every run: the hero clicked onto a dropped item does not always
+// take it, the pointer over it does not always show its label, and a monster may outlive the
+// clicks on it.
 TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
     Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);
@@ -141,9 +140,9 @@ TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
     // A click on it: the hero walks there and takes it.
     clickCell(hero, chosen.cell, 8);
     e2e::pause(4000);
-    display->close(window);
-    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
-    pid = -1;
+    // The game menu's EXIT GAME saves the hero as the program ends.
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
 
     ByteBuffer file(savelayout::kCharacterFileSize, true);
     ASSERT_TRUE(file.loadFile(dir.file("Data/player_save/save0.chr")));

@@ -63,10 +63,8 @@ class MonstersRunTest : public e2e::FightRun {
     }
 };
 
-// Switched off until it passes on every seed: the kit's cathedral up-stairs are walls, so the
-// hero cannot step off them; with them walkable, about half the stairs rooms of level 1 still
-// had no way out (their arches are walls on the kit), a walk could end short of the monsters,
-// and the save made after a kill held no experience in the runs that got that far.
+// Switched off until it passes every run: in some runs the pointer put on the cell the log last
+// named for the monster shows no target bar (the monster has moved on since).
 TEST_F(MonstersRunTest, DISABLED_MonstersStrikeTheWarriorWhoKillsOneForExperience) {
     const Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);
@@ -100,9 +98,9 @@ TEST_F(MonstersRunTest, DISABLED_MonstersStrikeTheWarriorWhoKillsOneForExperienc
     EXPECT_GT(e2e::countOf(log(), "HERO: Player: attacks"), attacks);
     EXPECT_EQ(log().find("HERO: Player: dies"), std::string::npos);
 
-    display->close(window);
-    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
-    pid = -1;
+    // The game menu's EXIT GAME saves the hero as the program ends.
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
     const CharacterRecord after = savedRecord();
     EXPECT_GT(after.experience, before.experience) << "no experience for the kill\n" << log();
     EXPECT_LT(after.life, before.life) << "its life fell";

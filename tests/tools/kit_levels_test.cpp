@@ -5,7 +5,9 @@
 
 #include "app/GameManager.h"
 #include "app/base/ArchiveSet.h"
+#include "app/base/Random.h"
 #include "app/base/ResourceLoaders.h"
+#include "dungeon/DungeonGenerator.h"
 #include "dungeon/FixedLevels.h"
 #include "formats/MinPieces.h"
 #include "gfx/AcelData.h"
@@ -83,10 +85,13 @@ TEST_F(KitLevelsTest, EveryTypesTablesPiecesAndBlocksReadBack) {
             }
         }
 
-        // A cell is walkable in the tables exactly where the floor pass frees its half-cell.
+        // A cell is walkable in the tables exactly where the kit says, which is everywhere
+        // the floor pass frees a half-cell and, on the cathedral, its ways through walls.
         std::uint32_t patternType = t.type == 5 ? 1 : t.type == 6 ? 2 : t.type;
         for (int tile = 1; tile <= t.highestTile; ++tile) {
-            std::uint8_t pattern = leveltiles::floorPattern(patternType, tile);
+            const std::uint8_t pattern = datakit::kitWalkablePattern(t.type, tile);
+            const std::uint8_t placing = leveltiles::floorPattern(patternType, tile);
+            EXPECT_EQ(pattern & placing, placing) << "tile " << tile;
             const int slotOfBit[4] = {0, 2, 1, 3};
             for (int bit = 0; bit < 4; ++bit) {
                 const std::uint8_t* record = til->data() + 8 * (tile - 1) + 2 * slotOfBit[bit];
@@ -182,6 +187,87 @@ TEST_F(KitLevelsTest, ANewHeroWalksFromTheTownsArrivalToTheDungeonEntranceAlongT
     }
     EXPECT_EQ(from.x, entrance.x);
     EXPECT_EQ(from.y, entrance.y);
+}
+
+// The cathedral's stairs up, the ways through its walls and its stairs down: the step a hero
+// arrives on, the half-cell a door object stands on, and the stairs down's own cell.
+TEST_F(KitLevelsTest, TheCathedralsStairsGapsArchesAndDoorsAreWalkable) {
+    struct Case {
+        int tile;
+        std::uint8_t bits;
+        const char* what;
+    };
+    const Case cases[] = {
+        {64, 0xF, "the step of the stairs up"},   {67, 0xF, "the floor before the stairs up"},
+        {68, 0xF, "the floor before the stairs up"}, {59, 0xF, "the stairs down"},
+        {11, 0x2, "a gap in a wall along x"},     {12, 0x4, "a gap in a wall along y"},
+        {35, 0x2, "an arch in a wall along x"},   {36, 0x4, "an arch in a wall along y"},
+        {29, 0x6, "arches meeting at a corner"},  {175, 0x2, "a door in a wall along x"},
+        {176, 0x4, "a door in a wall along y"},   {177, 0x6, "doors meeting at a corner"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(datakit::kitWalkablePattern(1, c.tile) & c.bits, c.bits)
+            << c.what << " (tile " << c.tile << ")";
+    // The stairs' side walls and their back stay walls, so the stairs lead nowhere else;
+    // plain walls and the other dungeon types keep their floor pass.
+    for (int tile : {63, 65, 66, 1, 2})
+        EXPECT_EQ(datakit::kitWalkablePattern(1, tile), leveltiles::floorPattern(1, tile))
+            << "tile " << tile;
+    for (int type : {2, 3, 4})
+        for (int tile = 1; tile <= 97; ++tile)
+            EXPECT_EQ(datakit::kitWalkablePattern(type, tile),
+                      leveltiles::floorPattern(static_cast<std::uint32_t>(type), tile));
+}
+
+// Every half-cell a hero reaches from a cell by walking on the map alone (an open door
+// frees only what the SOL leaves free, so a door's half-cell must be free there).
+std::vector<bool> reachable(Level& level, TilePoint from) {
+    TileGrid& grid = level.grid();
+    const int w = grid.widthCells();
+    const int h = grid.heightCells();
+    std::vector<bool> seen(static_cast<std::size_t>(w * h), false);
+    std::vector<TilePoint> todo = {from};
+    seen[static_cast<std::size_t>(from.x * h + from.y)] = true;
+    while (!todo.empty()) {
+        const TilePoint c = todo.back();
+        todo.pop_back();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int x = c.x + dx;
+                const int y = c.y + dy;
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                const std::size_t at = static_cast<std::size_t>(x * h + y);
+                if (seen[at] || !grid.isCellFree(x, y, kCellSolid)) continue;
+                seen[at] = true;
+                todo.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
+            }
+    }
+    return seen;
+}
+
+// A hero arriving on a random level 1 steps off the stairs up and walks to the stairs down
+// (through gaps, arches and doors), on every seed tried.
+TEST_F(KitLevelsTest, AHeroArrivingOnCathedralLevelOneWalksToItsStairsDown) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        crt::srand(seed);
+        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, 0);
+        ASSERT_TRUE(map);
+        std::unique_ptr<Level> level = rendertest::levelFromMap(*map, 1);
+        ASSERT_TRUE(level);
+        const LevelTransition* up = nullptr;
+        const LevelTransition* down = nullptr;
+        for (const LevelTransition& t : map->transitions()) {
+            if (t.record->targetLevel == 0) up = &t;
+            if (t.record->targetLevel == 2) down = &t;
+        }
+        ASSERT_TRUE(up && down);
+        ASSERT_TRUE(level->grid().isCellFree(up->x, up->y, kCellSolid)) << "the arrival step";
+        const std::vector<bool> seen = reachable(*level, {up->x, up->y});
+        const int h = level->grid().heightCells();
+        EXPECT_TRUE(seen[static_cast<std::size_t>(down->x * h + down->y)])
+            << "from " << up->x << "," << up->y << " to " << down->x << "," << down->y;
+    }
 }
 
 }  // namespace

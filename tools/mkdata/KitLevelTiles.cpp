@@ -1,9 +1,11 @@
 // Level tiles that read as a place when drawn: every floor is one flat colour of its dungeon
 // type with a thin outline, every wall a tall block in a second colour. Which cells of a
-// tile are floor follows the floor pass's own table, so the pictures, the SOL flags and the
-// walkable half-cells always agree.
+// tile are floor follows the floor pass's own table, opened where the cathedral's stairs,
+// gaps, arches and doors let a hero through, so the pictures, the SOL flags and the walkable
+// half-cells always agree.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "KitLevels.h"
 #include "KitPictures.h"
@@ -174,6 +176,34 @@ bool isStreetTile(int type, int tile) {
     return type == 0 && tile >= 2 && tile <= 12;
 }
 
+// The cathedral's ways through a wall: the placing table keeps objects and monsters off
+// them, but a hero walks them. A way through a wall along x opens the tile's (2x+1, 2y)
+// half-cell, one through a wall along y its (2x, 2y+1) half-cell, where the door objects
+// stand; a closed door blocks its half-cell by itself.
+constexpr std::uint8_t kWayAlongX = 0x2;
+constexpr std::uint8_t kWayAlongY = 0x4;
+struct CathedralWay {
+    std::uint8_t bits;
+    std::initializer_list<int> tiles;
+};
+const CathedralWay kCathedralWays[] = {
+    // Gaps.
+    {kWayAlongX, {11, 14, 102, 121, 159}},
+    {kWayAlongY, {10, 12, 161}},
+    {kWayAlongX | kWayAlongY, {5, 44}},
+    // Arches.
+    {kWayAlongX, {32, 35, 37}},
+    {kWayAlongY, {27, 33, 36}},
+    {kWayAlongX | kWayAlongY, {29, 38}},
+    // Doors, as the finished layout names them.
+    {kWayAlongX, {175, 178, 183, 186, 187}},
+    {kWayAlongY, {176, 179, 185, 188}},
+    {kWayAlongX | kWayAlongY, {177, 180, 181, 182, 184}},
+    // Stairs up (the step a hero arrives on and the room floor before it) and the stairs
+    // down's cell with the way down.
+    {0xF, {64, 67, 68, 59}},
+};
+
 std::uint8_t automapShape(std::uint8_t pattern) {
     switch (pattern) {
         case 0x0:
@@ -211,14 +241,15 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
     std::vector<encoders::TilRecord> til;
     std::vector<encoders::AmpEntry> amp;
     for (int tile = 1; tile <= t.highestTile; ++tile) {
-        std::uint8_t pattern = leveltiles::floorPattern(patternType(t.type), tile);
+        const std::uint8_t pattern = kitWalkablePattern(t.type, tile);
         std::uint16_t floor = isStreetTile(t.type, tile) ? kStreetPiece : kFloorPiece;
         if (t.type == 0 && tile == kTownStairsTile) floor = kStairsPiece;
         auto piece = [&](int bit) { return (pattern >> bit) & 1 ? floor : kWallPiece; };
         // The record lists (2x, 2y), (2x, 2y+1), (2x+1, 2y), (2x+1, 2y+1); the pattern's
         // bits are (2x, 2y), (2x+1, 2y), (2x, 2y+1), (2x+1, 2y+1).
         til.push_back({piece(0), piece(2), piece(1), piece(3)});
-        amp.push_back({automapShape(pattern), 0});
+        amp.push_back(
+            {automapShape(leveltiles::floorPattern(patternType(t.type), tile)), 0});
     }
     kit.add(KitArchive::Base, t.stem + ".til", encoders::encodeTil(til));
     kit.add(KitArchive::Base, t.stem + ".sol", encoders::encodeSol(sol));
@@ -255,6 +286,15 @@ encoders::Bytes extensionCel() {
 }
 
 }  // namespace
+
+std::uint8_t kitWalkablePattern(int type, int tile) {
+    std::uint8_t pattern = leveltiles::floorPattern(patternType(type), tile);
+    if (type != 1) return pattern;
+    for (const CathedralWay& way : kCathedralWays)
+        for (int t : way.tiles)
+            if (t == tile) pattern |= way.bits;
+    return pattern;
+}
 
 const std::vector<KitLevelType>& kitLevelTypes() {
     static const std::vector<KitLevelType> types = {

@@ -22,6 +22,11 @@ void addLevelLayouts(DataKit& kit);
 // The town tile drawn as steps going down, laid around the dungeon entrance.
 constexpr std::int16_t kTownStairsTile = 15;
 
+// The half-cells of a tile the kit's SOL lets a hero walk, in the bits of
+// leveltiles::floorPattern: that table's floor, and on the cathedral also the ways through
+// its walls (gaps, arches, doors) and its stairs.
+std::uint8_t kitWalkablePattern(int type, int tile);
+
 // What the kit writes for a dungeon type, so tests can read every file back.
 struct KitLevelType {
     int type;
