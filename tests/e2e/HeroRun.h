@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "HudPoints.h"
 #include "TownRun.h"
 #include "mkdata/KitLevels.h"
 
@@ -62,14 +63,22 @@ class HeroRun : public TownRun {
         return false;
     }
 
-    // ESC, the game menu, EXIT GAME: the hero is saved and the program ends with 0.
+    // ESC, the game menu, EXIT GAME: the hero is saved and the program ends with 0. ESC is
+    // pressed once the level shows (a key during the loading screen is lost), and again while
+    // the menu does not show: an ESC that closed a panel or the help opened nothing.
     void exitThroughGameMenu() {
-        key("Escape");
-        ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
+        ASSERT_TRUE(waitForHudShown(*display, window, 20000)) << "the level under the HUD";
+        bool shown = false;
+        for (int tries = 0; tries < 3 && !shown; ++tries) {
+            key("Escape");
+            shown = waitForMenuShown(true, 5000);
+        }
+        ASSERT_TRUE(shown) << "the game menu covers the window";
+        pause(300);
         key("Up");  // EXIT GAME
         pause(200);
         key("Return");
-        EXPECT_EQ(waitExit(pid, 20000), 0) << errors();
+        EXPECT_EQ(waitExit(pid, 30000), 0) << errors();
         pid = -1;
         EXPECT_EQ(log().find("could not be saved"), std::string::npos) << log();
     }

@@ -11,81 +11,36 @@
 #include <string>
 #include <vector>
 
-#include "HeroRun.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveChecksums.h"
-#include "app/base/SaveLayout.h"
+#include "SavedHeroRun.h"
 #include "items/ItemLoader.h"
 #include "items/PotionItem.h"
-#include "mkdata/KitHudPicture.h"
 
 namespace {
 
 using e2e::Cell;
 
-const char* const kHeroFile = "Data/player_save/save0.chr";
 constexpr int kBeltPockets = 5;
 // The active effects panel's first upper slot on an 800-pixel canvas: 600 from twice the
 // interface's margin of 80, 13 down, 37 square.
 constexpr int kFirstSlotX = 760, kFirstSlotY = 13, kSlotSide = 37;
-// A column through the life orb's middle: the orb fills up to 115 rows from 571 up.
-constexpr int kLifeOrbX = 82, kLifeOrbTop = 451, kLifeOrbBottom = 576;
-// A point of the HUD's backdrop between the life orb and the CHAR button.
-constexpr int kHudBackdropX = 150, kHudBackdropY = 480;
 
-class EffectsRunTest : public e2e::HeroRun {
+class EffectsRunTest : public e2e::SavedHeroRun {
   protected:
-    // A new warrior enters the town once and is saved; then its belt's first row is rewritten
-    // to hold potions of these bases (the file's checksums made again), and the program is
-    // started on it into the town.
+    // A saved warrior whose belt's first row holds potions of these bases, in the town.
     void savedWarriorWithBelt(const std::vector<std::int32_t>& bases) {
-        newWarriorIntoTown();
-        if (HasFatalFailure()) return;
-        e2e::pause(500);
-        display->close(window);
-        ASSERT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
-        pid = -1;
-        ASSERT_TRUE(rewriteBelt(bases)) << "the saved hero's file";
-
-        toHeroList();
-        if (HasFatalFailure()) return;
-        const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
-        key("Return");  // the hero: its difficulty page
-        e2e::pause(300);
-        key("Return");  // NORMAL
-        ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << "no town\n"
-                                                                         << log() << errors();
-        ASSERT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be loaded")));
-        ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
-        e2e::pause(500);
+        savedWarriorChanged([&](ByteBuffer& file) {
+            for (std::size_t i = 0; i < bases.size(); ++i) {
+                const std::uint32_t at = savelayout::sectionOffset(savelayout::kBeltSection) +
+                                         kItemSlotSize * static_cast<std::uint32_t>(i);
+                std::memset(file.data() + at, 0, kItemSlotSize);
+                const PotionItem potion(bases[i], ITM_BASE::kPlacedCarried);
+                saveItemSlot(file, at, &potion);
+            }
+            return true;
+        });
     }
-
-    // Whether the HUD stands under the level: its backdrop beside the life orb. The loading
-    // screen stays a moment after the log says the loading is complete.
     bool waitForHud(int timeoutMs) const {
-        const datakit::Rgb backdrop{datakit::kHudBackdropColour[0], datakit::kHudBackdropColour[1],
-                                    datakit::kHudBackdropColour[2]};
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
-            e2e::WindowCapture shot(display->get(), window);
-            if (e2e::nearColour(shot.at(kHudBackdropX, kHudBackdropY), backdrop)) return true;
-        }
-        return false;
-    }
-
-    bool rewriteBelt(const std::vector<std::int32_t>& bases) const {
-        ByteBuffer file(savelayout::kCharacterFileSize, true);
-        if (!file.loadFile(dir.file(kHeroFile))) return false;
-        for (std::size_t i = 0; i < bases.size(); ++i) {
-            const std::uint32_t at = savelayout::sectionOffset(savelayout::kBeltSection) +
-                                     kItemSlotSize * static_cast<std::uint32_t>(i);
-            std::memset(file.data() + at, 0, kItemSlotSize);
-            const PotionItem potion(bases[i], ITM_BASE::kPlacedCarried);
-            saveItemSlot(file, at, &potion);
-        }
-        const std::array<std::int32_t, 5> sums = characterChecksums(file.data());
-        file.setCursor(4);  // after the signature's first word
-        for (std::int32_t sum : sums) file.writeInt32(sum);
-        return file.saveFile(dir.file(kHeroFile));
+        return e2e::waitForHudShown(*display, window, timeoutMs);
     }
 
     // Enter, the command typed in lower case, Enter; the log's line that starts with `shown`
@@ -103,22 +58,9 @@ class EffectsRunTest : public e2e::HeroRun {
         return text.substr(at, text.find('\n', at) - at);
     }
 
-    // How many rows of the life orb's middle column show its red.
-    int lifeRows() const {
-        e2e::WindowCapture shot(display->get(), window);
-        int red = 0;
-        for (int y = kLifeOrbTop; y < kLifeOrbBottom; ++y) {
-            const datakit::Rgb c = shot.at(kLifeOrbX, y);
-            red += c[0] > 100 && c[0] > 2 * c[1] && c[0] > 2 * c[2];
-        }
-        return red;
-    }
+    int lifeRows() const { return e2e::lifeOrbRows(*display, window); }
     bool waitForLifeRows(bool (*wanted)(int), int timeoutMs, int& rows) const {
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
-            rows = lifeRows();
-            if (wanted(rows)) return true;
-        }
-        return false;
+        return e2e::waitForLifeOrbRows(*display, window, wanted, timeoutMs, rows);
     }
 
     // Upper slot k of the active effects panel (the first rightmost, each 40 pixels left of
@@ -144,24 +86,6 @@ class EffectsRunTest : public e2e::HeroRun {
             return Cell{};
         }
         return cell;
-    }
-
-    // Whether the game menu covers the window: its left strip is black.
-    bool menuShown() const {
-        e2e::WindowCapture shot(display->get(), window);
-        for (int y = 8; y < 592; y += 16) {
-            for (int x = 8; x < 150; x += 16) {
-                const datakit::Rgb c = shot.at(x, y);
-                if (c[0] >= 8 || c[1] >= 8 || c[2] >= 8) return false;
-            }
-        }
-        return true;
-    }
-    bool waitForMenu(int timeoutMs) const {
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            if (menuShown()) return true;
-        }
-        return false;
     }
 };
 
@@ -236,7 +160,7 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     // The death menu: ESC opens the game menu, whose RESTART IN TOWN is offered now.
     e2e::pause(2500);  // the death animation runs out
     key("Escape");
-    ASSERT_TRUE(waitForMenu(3000)) << "the game menu covers the window";
+    ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
     for (int i = 0; i < 3; ++i) {
         key("Down");
         e2e::pause(100);

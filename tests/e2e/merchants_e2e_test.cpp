@@ -2,7 +2,8 @@
 // click on his club pays him; a right click on the stock buys the first item he can afford, the
 // gold falling by its price and the item landing in the backpack. The healer's RECEIVE HEALING
 // leaves him at full life. The save EXIT GAME makes holds the bought item and the gold, and a
-// second run that loads the hero saves the backpack as it was.
+// second run that loads the hero saves the backpack as it was. A warrior loaded with a third of
+// his life goes to the healer, whose healing fills the life orb and the next save's life.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "TownRun.h"
+#include "SavedHeroRun.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
+#include "hero/CharacterRecord.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
 #include "panels/InventoryPanel.h"
@@ -21,8 +23,7 @@
 namespace {
 
 using e2e::Cell;
-
-const char* const kHeroFile = "Data/player_save/save0.chr";
+using e2e::kHeroFile;
 constexpr const char* kBlacksmith = "TOWNER: VADUDIRE THE BLACKSMITH stands";
 constexpr const char* kHealer = "TOWNER: DAZIZ THE HEALER stands";
 constexpr const char* kSells = "SHOP: store 1 sells ";
@@ -40,7 +41,7 @@ struct Trade {
     int gold = -1;
 };
 
-class MerchantsRunTest : public e2e::TownRun {
+class MerchantsRunTest : public e2e::SavedHeroRun {
   protected:
     void pressWindow(int x, int y, int button) {
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
@@ -76,17 +77,22 @@ class MerchantsRunTest : public e2e::TownRun {
         return true;
     }
 
-    // The game menu's EXIT GAME: the hero is saved and the program ends.
+    // The game menu's EXIT GAME: the hero is saved as he leaves the town, and the program ends.
     void exitGame() {
-        e2e::pause(500);
-        key("Escape");
-        e2e::pause(1500);  // the menu opens, on a loaded machine too
-        key("Up");
-        e2e::pause(300);
-        key("Return");
-        EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
-        pid = -1;
+        exitThroughGameMenu();
         EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0"));
+    }
+
+    // The hero record of the character file on disk; level 0 when it cannot be read.
+    CharacterRecord savedRecord() const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(kHeroFile))) {
+            CharacterRecord none;
+            none.level = 0;
+            return none;
+        }
+        file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+        return CharacterRecord::read(file);
     }
 
     struct Backpack {
@@ -196,6 +202,48 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     EXPECT_EQ(reloaded.gold, purchase.gold);
     EXPECT_EQ(reloaded.names, saved.names);
     EXPECT_EQ(reloaded.bytes, saved.bytes) << "the backpack section, byte for byte";
+}
+
+TEST_F(MerchantsRunTest, TheHealerFillsAHurtWarriorsLifeOnScreenAndInTheSave) {
+    // A saved warrior with a third of his life left.
+    int fullLife = 0;
+    savedWarriorChanged([&](ByteBuffer& file) {
+        file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+        CharacterRecord record = CharacterRecord::read(file);
+        fullLife = record.life;
+        if (fullLife < 3) return false;
+        record.life = fullLife / 3;
+        file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+        record.write(file);
+        return true;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    int rows = 0;
+    ASSERT_TRUE(e2e::waitForLifeOrbRows(
+        *display, window, [](int r) { return r > 10 && r < 60; }, 5000, rows))
+        << "the life orb a third full: " << rows << " rows";
+
+    // To the healer; RECEIVE HEALING, his second option, fills the hero's life.
+    const Cell healer = lastCell(kHealer);
+    ASSERT_GE(healer.x, 0) << log();
+    const Cell at = walkTowards(lastCell("HERO: Player: enters level 0"), healer);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(chooseSecondOption(at, healer, 5)) << log();
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 heals the hero", 1, 5000)) << log();
+    const std::string healed = "heals the hero: life " + std::to_string(fullLife) + " of " +
+                               std::to_string(fullLife) + ".";
+    EXPECT_THAT(log(), ::testing::HasSubstr(healed));
+    key("Escape");
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 closes.", 1, 5000)) << log();
+    EXPECT_TRUE(e2e::waitForLifeOrbRows(
+        *display, window, [](int r) { return r > e2e::kFullLifeRows; }, 5000, rows))
+        << "the life orb full: " << rows << " rows";
+
+    // The next save holds the whole life.
+    exitGame();
+    const CharacterRecord saved = savedRecord();
+    EXPECT_EQ(saved.level, 1);
+    EXPECT_EQ(saved.life, fullLife);
 }
 
 }  // namespace

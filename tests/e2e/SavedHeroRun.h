@@ -1,0 +1,46 @@
+// A warrior saved once and changed in its character file before it is loaded: the file is
+// signed again, so the game takes it as its own.
+#pragma once
+#include <functional>
+
+#include "HeroRun.h"
+#include "HudPoints.h"
+#include "app/services/SaveFiles.h"
+
+namespace e2e {
+
+const char* const kHeroFile = "Data/player_save/save0.chr";
+
+class SavedHeroRun : public HeroRun {
+  protected:
+    // A new warrior enters the town once and is saved; then `edit` changes its character
+    // image (false refuses), and the program is started on it into the town, its HUD shown.
+    void savedWarriorChanged(const std::function<bool(ByteBuffer&)>& edit) {
+        newWarriorIntoTown();
+        if (::testing::Test::HasFatalFailure()) return;
+        pause(500);
+        display->close(window);
+        ASSERT_EQ(waitExit(pid, 20000), 0) << errors();
+        pid = -1;
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        ASSERT_TRUE(file.loadFile(dir.file(kHeroFile))) << "the saved hero's file";
+        ASSERT_TRUE(edit(file)) << "the change to the saved hero's file";
+        savetest::signCharacterImage(file);
+        ASSERT_TRUE(file.saveFile(dir.file(kHeroFile)));
+
+        toHeroList();
+        if (::testing::Test::HasFatalFailure()) return;
+        const int loads = countOf(log(), kLoadingComplete);
+        key("Return");  // the hero: its difficulty page
+        pause(300);
+        key("Return");  // NORMAL
+        ASSERT_TRUE(waitForLog(kLoadingComplete, loads + 1, 20000)) << "no town\n"
+                                                                    << log() << errors();
+        ASSERT_EQ(log().find("could not be loaded"), std::string::npos) << log();
+        ASSERT_TRUE(waitForHudShown(*display, window, 10000))
+            << "the town after its loading screen";
+        pause(500);
+    }
+};
+
+}  // namespace e2e
