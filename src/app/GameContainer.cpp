@@ -296,7 +296,10 @@ void GameContainer::update(std::int32_t elapsedMs) {
     }
 
     if (keyHeld_) {
-        repeatTimer_ += elapsedMs;
+        // The frame that reads a press reports the time since the frame before, spent before
+        // the press: the holding counts from the next frame.
+        if (!keyJustPressed_) repeatTimer_ += elapsedMs;
+        keyJustPressed_ = false;
         if (repeatTimer_ > repeatDelay_) {
             repeatTimer_ = 0;
             KeyEvent repeated = repeatEvent_;

@@ -69,7 +69,8 @@ class GameContainer : public GameHost,
     // The window lost what it showed (uncovered, restored): the next frame is drawn whole.
     void onWindowExposed();
 
-    // Key repeat, armed by a press and disarmed by any release.
+    // Key repeat, armed by a press and disarmed by any release. The holding is timed from the
+    // frame after the press: the elapsed time the press's own frame reports went by before it.
     void armKeyRepeat(std::int32_t key);
     void disarmKeyRepeat();
     bool shift = false;
@@ -181,6 +182,7 @@ class GameContainer : public GameHost,
     bool initialised_ = false;
     bool musicWasPlaying_ = false;
     bool keyHeld_ = false;
+    bool keyJustPressed_ = false;
 
     MouseEvent lastMouse_;
     KeyEvent repeatEvent_;

@@ -13,6 +13,7 @@
 
 void GameContainer::armKeyRepeat(std::int32_t key) {
     keyHeld_ = true;
+    keyJustPressed_ = true;
     repeatEvent_ = KeyEvent{};
     repeatEvent_.key = key;
     repeatTimer_ = 0;
@@ -21,6 +22,7 @@ void GameContainer::armKeyRepeat(std::int32_t key) {
 
 void GameContainer::disarmKeyRepeat() {
     keyHeld_ = false;
+    keyJustPressed_ = false;
     repeatEvent_ = KeyEvent{};
     repeatTimer_ = 0;
     repeatDelay_ = kRepeatFirstDelayMs;

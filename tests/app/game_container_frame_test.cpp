@@ -47,12 +47,15 @@ TEST_F(GameContainerFrameTest, PaletteCyclesEvery50MsAtMostOnceAFrame) {
     EXPECT_EQ(screen.paletteSteps - before, 2);
 }
 
-TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750ThenEvery125WithoutModifiers) {
+TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750OfHoldingThenEvery125WithoutModifiers) {
     startAtTitle();
     KeyEvent press{'a', true, false, false};
     container->onKeyDown(press);
     container->armKeyRepeat(press.key);
     calls.clear();
+    // The press's own frame reports time spent before the press, however long: a tap read
+    // after a slow frame is not repeated before its release.
+    container->update(900);
     container->update(750);
     EXPECT_TRUE(calls.empty() || calls.back() != "menu keydown 97");
     container->update(1);

@@ -228,6 +228,8 @@ TEST_F(MerchantsRunTest, TheHealerFillsAHurtWarriorsLifeOnScreenAndInTheSave) {
     ASSERT_GE(healer.x, 0) << log();
     const Cell at = walkTowards(lastCell("HERO: Player: enters level 0"), healer);
     ASSERT_GE(at.x, 0);
+    rows = e2e::lifeOrbRows(*display, window);
+    ASSERT_LT(rows, e2e::kFullLifeRows) << "his regeneration did not fill his life on the way";
     ASSERT_TRUE(chooseSecondOption(at, healer, 5)) << log();
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 heals the hero", 1, 5000)) << log();
     const std::string healed = "heals the hero: life " + std::to_string(fullLife) + " of " +
