@@ -158,13 +158,19 @@ class MenuRun : public ::testing::Test {
         return false;
     }
 
-    // From the start through the title and SINGLE PLAYER to the hero list.
+    // From the start through the title and SINGLE PLAYER to the hero list. On a loaded
+    // machine the title may show too late for the capture to see it before the next key,
+    // which it takes: the run is then on the main menu already.
     void toHeroList() {
         start();
-        ASSERT_TRUE(skipIntroToTitle()) << "the title screen never showed\n" << errors();
-        pause(400);
-        key("Return");
-        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+        const bool title = skipIntroToTitle();
+        if (title || !waitForBackground(uiart::kMainMenu, kMenuPoints, 3000)) {
+            pause(400);
+            key("Return");
+        }
+        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000))
+            << "neither the title nor the main menu showed\n"
+            << errors();
         pause(400);
         key("Return");  // SINGLE PLAYER
         ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();

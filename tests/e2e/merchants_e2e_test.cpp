@@ -70,9 +70,9 @@ class MerchantsRunTest : public e2e::SavedHeroRun {
         const int before = e2e::countOf(log(), talks);
         clickCell(at, person, 24);
         if (!waitForLog(talks, before + 1, 15000)) return false;
-        e2e::pause(400);
+        e2e::pause(1000);  // the hero's walk and the greeting settle, on a loaded machine too
         key("Down");
-        e2e::pause(200);
+        e2e::pause(400);
         key("Return");
         return true;
     }
