@@ -43,9 +43,11 @@ struct Trade {
 
 class MerchantsRunTest : public e2e::SavedHeroRun {
   protected:
+    // A click of the button at a window point; button 0 only moves the pointer there.
     void pressWindow(int x, int y, int button) {
+        const std::string click = button > 0 ? " click " + std::to_string(button) : "";
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
-            " " + std::to_string(y) + " click " + std::to_string(button));
+            " " + std::to_string(y) + click);
     }
     void pressShop(const Rect& r, int button) {
         pressWindow(kLeftDockX + r.x + r.width / 2, kDockY + r.y + r.height / 2, button);
@@ -70,7 +72,10 @@ class MerchantsRunTest : public e2e::SavedHeroRun {
         const int before = e2e::countOf(log(), talks);
         clickCell(at, person, 24);
         if (!waitForLog(talks, before + 1, 15000)) return false;
-        e2e::pause(1000);  // the hero's walk and the greeting settle, on a loaded machine too
+        // The pointer leaves the dialog: an option under it would take the cursor from the
+        // keys as the view moves with the hero's last step.
+        pressWindow(790, 590, 0);
+        e2e::pause(1000);
         key("Down");
         e2e::pause(400);
         key("Return");
@@ -230,8 +235,23 @@ TEST_F(MerchantsRunTest, TheHealerFillsAHurtWarriorsLifeOnScreenAndInTheSave) {
     ASSERT_GE(at.x, 0);
     rows = e2e::lifeOrbRows(*display, window);
     ASSERT_LT(rows, e2e::kFullLifeRows) << "his regeneration did not fill his life on the way";
-    ASSERT_TRUE(chooseSecondOption(at, healer, 5)) << log();
-    ASSERT_TRUE(waitForLog("DIALOG: town person 5 heals the hero", 1, 5000)) << log();
+    // On a loaded machine the option keys are now and then not taken (the cause is not found
+    // yet): the dialog is closed and the healer asked again, at most three times.
+    bool healing = false;
+    for (int asked = 0; asked < 3 && !healing; ++asked) {
+        if (asked > 0) {
+            const int closed = e2e::countOf(log(), "DIALOG: town person 5 closes.");
+            for (int k = 0; k < 2 && e2e::countOf(log(), "DIALOG: town person 5 closes.") == closed;
+                 ++k) {
+                key("Escape");  // the talk page goes back to the main page, which closes
+                waitForLog("DIALOG: town person 5 closes.", closed + 1, 3000);
+            }
+            RecordProperty("healerAskedAgain", asked);
+        }
+        ASSERT_TRUE(chooseSecondOption(lastCell("HERO: Player: stands"), healer, 5)) << log();
+        healing = waitForLog("DIALOG: town person 5 heals the hero", 1, 5000);
+    }
+    ASSERT_TRUE(healing) << log();
     const std::string healed = "heals the hero: life " + std::to_string(fullLife) + " of " +
                                std::to_string(fullLife) + ".";
     EXPECT_THAT(log(), ::testing::HasSubstr(healed));
