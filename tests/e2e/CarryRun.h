@@ -175,7 +175,8 @@ class CarryRun : public FightRun {
     }
 
     // Kills the monsters that come for the hero, one after another, until `enough` answers
-    // true or less than the time a meeting may take is left of timeoutMs: the kills.
+    // true, the hero dies, or less than the time a meeting may take is left of timeoutMs: the
+    // kills.
     template <typename Enough>
     int killMonstersUntil(Enough enough, int timeoutMs) {
         constexpr int kMeetingMs = 20000;
@@ -184,7 +185,12 @@ class CarryRun : public FightRun {
         while (clock.ms() + kMeetingMs <= timeoutMs && !enough() && running(pid)) {
             const Foe foe = meetMonster(heroCell(), timeoutMs - clock.ms());
             if (foe.name.empty()) break;
-            if (killMonster(foe, std::max(5000, timeoutMs - clock.ms())).x < 0) break;
+            // One that flees out of reach is left for the next that comes.
+            if (killMonster(foe, std::max(5000, std::min(25000, timeoutMs - clock.ms())), false).x <
+                0) {
+                if (!running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
+                continue;
+            }
             ++kills;
             pause(1500);  // what it dropped falls
         }
