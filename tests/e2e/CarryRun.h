@@ -1,14 +1,17 @@
-// A warrior's run with what it carries: points of the 800 x 600 canvas clicked in the window,
+// A hero's run with what it carries: points of the 800 x 600 canvas clicked in the window,
 // the inventory panel and the sword's icon in its main-hand place, the game menu over the
 // window, and the item sections of the character file the run saves.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "HeroRun.h"
+#include "FightRun.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
 #include "items/ItemBase.h"
@@ -25,7 +28,7 @@ constexpr int kDockY = 60;
 constexpr std::int32_t kShortSword = 114;
 constexpr const char* kHeroFile = "Data/player_save/save0.chr";
 
-class CarryRun : public HeroRun {
+class CarryRun : public FightRun {
   protected:
     double scale() const {
         int width = 0, height = 0;
@@ -124,6 +127,96 @@ class CarryRun : public HeroRun {
     }
     std::vector<std::uint8_t> equipment() const {
         return sections(savelayout::kEquipmentSection, savelayout::kEquipmentSection);
+    }
+
+    // Every item of the cursor, equipment, belt and backpack sections of the character file
+    // (its cursor slot, the eight equipment and two spare slots, 25 pockets and 40 cells), each
+    // with the file offset of its slot; empty when the file does not read.
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> savedItems() const {
+        std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> items;
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(kHeroFile))) return items;
+        const std::pair<int, int> slots[] = {{savelayout::kCursorItemSection, 1},
+                                             {savelayout::kEquipmentSection, 10},
+                                             {savelayout::kBeltSection, 25},
+                                             {savelayout::kBackpackSection, 40}};
+        for (const auto& [section, count] : slots) {
+            for (int slot = 0; slot < count; ++slot) {
+                const std::uint32_t at =
+                    savelayout::sectionOffset(section) + kItemSlotSize * std::uint32_t(slot);
+                if (auto item = loadItemSlot(file, at)) items.emplace_back(at, std::move(item));
+            }
+        }
+        return items;
+    }
+
+    // The cells of the items lying on level 1 by the log: each "lies at" line since the hero
+    // left the town, less one for each later "is picked up at" line of its cell.
+    std::vector<Cell> itemsLying() const {
+        std::string text = log();
+        const std::size_t left = text.rfind("HERO: Player: leaves level 0");
+        if (left != std::string::npos) text = text.substr(left);
+        const std::regex line("WORLD: an item (lies|is picked up) at ([0-9]+),([0-9]+)\\.");
+        std::vector<Cell> cells;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            const Cell at{std::stoi((*it)[2]), std::stoi((*it)[3])};
+            if ((*it)[1] == "lies") {
+                cells.push_back(at);
+                continue;
+            }
+            for (auto c = cells.begin(); c != cells.end(); ++c) {
+                if (c->x == at.x && c->y == at.y) {
+                    cells.erase(c);
+                    break;
+                }
+            }
+        }
+        return cells;
+    }
+
+    // Kills the monsters that come for the hero, one after another, until `enough` answers
+    // true, the hero dies, or less than the time a meeting may take is left of timeoutMs: the
+    // kills.
+    template <typename Enough>
+    int killMonstersUntil(Enough enough, int timeoutMs) {
+        constexpr int kMeetingMs = 20000;
+        Clock clock;
+        int kills = 0;
+        while (clock.ms() + kMeetingMs <= timeoutMs && !enough() && running(pid)) {
+            const Foe foe = meetMonster(heroCell(), timeoutMs - clock.ms());
+            if (foe.name.empty()) break;
+            // One that flees out of reach is left for the next that comes.
+            if (killMonster(foe, std::max(5000, std::min(25000, timeoutMs - clock.ms())), false).x <
+                0) {
+                if (!running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
+                continue;
+            }
+            ++kills;
+            pause(1500);  // what it dropped falls
+        }
+        return kills;
+    }
+
+    // Walks from `hero` up to the item lying on `item` and clicks it: true once the log says an
+    // item is picked up there. The click goes to the middle of the cell, where the item's hit
+    // box lies.
+    bool pickUp(Cell& hero, Cell item) {
+        const std::set<std::pair<int, int>> wasOpened = opened;
+        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        if (!level) return false;
+        opened = wasOpened;  // a second click on an open door would close it
+        PathFinder finder(level->grid());
+        const std::string taken = "WORLD: an item is picked up at " + std::to_string(item.x) +
+                                  "," + std::to_string(item.y) + ".";
+        const int before = countOf(log(), taken);
+        const std::vector<Cell> way = wayOn(*level, finder, hero, item);
+        walkAlong(way, hero, [&] { return countOf(log(), taken) > before; });
+        for (int attempt = 0; attempt < 3 && countOf(log(), taken) == before; ++attempt) {
+            hero = heroCell();
+            clickCell(hero, item);
+            waitForLog(taken, before + 1, 8000);
+        }
+        return countOf(log(), taken) > before;
     }
 
     // The saved item in a slot of the character file; null for none.

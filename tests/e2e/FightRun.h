@@ -316,8 +316,8 @@ class FightRun : public HeroRun {
 
     // Clicks on the monster where the log last saw it until a monster of its name dies (the
     // hero strikes it on each click): its death line's cell, or {-1, -1} when it still lived
-    // after timeoutMs (reported).
-    Cell killMonster(const Foe& foe, int timeoutMs = 45000) {
+    // after timeoutMs (reported unless `report` is false).
+    Cell killMonster(const Foe& foe, int timeoutMs = 45000, bool report = true) {
         const std::string death = "MONSTER: " + foe.name + " dies";
         const int deaths = countOf(log(), death);
         for (Clock clock; clock.ms() < timeoutMs; pause(600)) {
@@ -325,7 +325,7 @@ class FightRun : public HeroRun {
             if (!running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
             clickCell(heroCell(), lastSeen(foe).cell, kMonsterLift);
         }
-        ADD_FAILURE() << foe.name << " did not die\n" << log();
+        if (report) ADD_FAILURE() << foe.name << " did not die\n" << log();
         return Cell{};
     }
 };

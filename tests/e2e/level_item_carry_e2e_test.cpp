@@ -1,5 +1,5 @@
 // The real program on the data kit: a new warrior's character file holds its starting kit; on
-// the cathedral's first level he walks to the nearest item lying there and clicks it; the save
+// the cathedral's first level he walks to the item lying nearest and clicks it; the save
 // made as he leaves through the game menu holds it beside the kit, and after a restart and a
 // load the same items sit in the same places, in the character file and in the inventory panel.
 #include <gmock/gmock.h>
@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CarryRun.h"
+#include "world/PathFinder.h"
 
 namespace {
 
 using e2e::Cell;
+using e2e::countOf;
 using savelayout::kBackpackSection;
 using savelayout::kCursorItemSection;
 
@@ -29,94 +32,70 @@ struct Carried {
 
 class LevelItemCarryRunTest : public e2e::CarryRun {
   protected:
-    // The items of the cursor, equipment, belt and backpack sections of the character file:
-    // its cursor slot, the eight equipment and two spare slots, 25 pockets and 40 cells.
     Carried carried() const {
-        const std::pair<int, int> slots[] = {{kCursorItemSection, 1},
-                                             {savelayout::kEquipmentSection, 10},
-                                             {savelayout::kBeltSection, 25},
-                                             {kBackpackSection, 40}};
         Carried c;
-        for (const auto& [section, count] : slots) {
-            for (int slot = 0; slot < count; ++slot) {
-                std::unique_ptr<ITM_BASE> item =
-                    savedItem(savelayout::sectionOffset(section) + kItemSlotSize * slot);
-                if (!item) continue;
-                ++c.items;
-                if (item->equipLocation() == kGoldLocation) c.gold += item->spellOrAmount;
-            }
+        for (const auto& entry : savedItems()) {
+            ++c.items;
+            if (entry.second->equipLocation() == kGoldLocation) c.gold += entry.second->spellOrAmount;
         }
         return c;
     }
-
-    // The level seed and the cells of the items laid on level 1 as it was built: between the
-    // hero's leaving the town and the level's loading, which names the seed.
-    std::vector<Cell> itemsOfLevelOne(unsigned& seed) const {
-        const std::string text = log();
-        const std::regex loading("LOADING OF 1 LEVEL STARTED\\. SEED = ([0-9]+)");
-        std::smatch found;
-        if (!std::regex_search(text, found, loading)) return {};
-        seed = static_cast<unsigned>(std::stoul(found[1]));
-        const std::size_t left = text.rfind("HERO: Player: leaves level 0");
-        if (left == std::string::npos) return {};
-        const std::string built = text.substr(left, found.position(0) - left);
-        const std::regex lies("WORLD: an item lies at ([0-9]+),([0-9]+)\\.");
-        std::vector<Cell> cells;
-        for (std::sregex_iterator it(built.begin(), built.end(), lies), end; it != end; ++it)
-            cells.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
-        return cells;
-    }
 };
 
-// Not run yet: after the click on the item in view the hero walks onto its cell but does not
-// always pick it up, and many seeds lay no item in view at all.
+// A warrior walks from the stairs to the item lying nearest by way on level 1 and clicks it.
+// A level laid without items gets them from the monsters the warrior kills.
+// Switched off until it passes every run: it passed 6 of 9 runs; in the other three the warrior
+// died to the monsters around him (twice) or a scavenger fled the clicks, before the pick-up.
 TEST_F(LevelItemCarryRunTest, DISABLED_AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
-    newWarriorIntoTown();
-    if (HasFatalFailure()) return;
-    const Cell arrival = lastCell("HERO: Player: enters level 0");
-    ASSERT_GE(arrival.x, 0) << log();
-    e2e::pause(500);
-    key("Escape");  // a new hero's help ends
-    e2e::pause(500);
-    // The starting kit is saved at the first entry: six items, 100 gold among them.
+    Cell hero = heroOnLevelOne(e2e::kWarrior);
+    ASSERT_GE(hero.x, 0);
+    // The starting kit, saved at the first entry: six items, 100 gold among them.
     const Carried kit = carried();
     EXPECT_EQ(kit.items, 6);
     EXPECT_EQ(kit.gold, 100);
 
-    const Cell upStairs = walkDownToLevelOne(arrival);
-    ASSERT_GE(upStairs.x, 0);
-    e2e::pause(1500);
-    const Cell here =
-        log().rfind("HERO: Player: stands") != std::string::npos &&
-                log().rfind("HERO: Player: stands") > log().rfind("HERO: Player: enters level 1")
-            ? lastCell("HERO: Player: stands")
-            : upStairs;
-
-    // The nearest item; the hero walks to one in view by himself when it is clicked.
-    unsigned seed = 0;
-    const std::vector<Cell> items = itemsOfLevelOne(seed);
-    ASSERT_FALSE(items.empty()) << "level 1 has items on the ground\n" << log();
-    Cell item;
-    int nearest = 0;
-    for (const Cell& candidate : items) {
-        const int across = std::abs((candidate.y - here.y) - (candidate.x - here.x));
-        const int down = std::abs((candidate.x - here.x) + (candidate.y - here.y));
-        const int distance = std::max(across, down);
-        if (item.x < 0 || distance < nearest) {
-            item = candidate;
-            nearest = distance;
+    std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+    ASSERT_NE(level, nullptr);
+    PathFinder finder(level->grid());
+    // The item lying nearest by way within a short walk: a long walk past the level's monsters
+    // may end the hero.
+    constexpr std::size_t kShortWalk = 14;
+    auto nearest = [&](Cell from) {
+        Cell item;
+        std::size_t steps = 0;
+        for (const Cell& candidate : itemsLying()) {
+            const std::size_t way = wayOn(*level, finder, from, candidate).size();
+            const bool beside =
+                std::abs(candidate.x - from.x) <= 1 && std::abs(candidate.y - from.y) <= 1;
+            if ((way == 0 && !beside) || way > kShortWalk) continue;
+            if (item.x < 0 || way < steps) {
+                item = candidate;
+                steps = way;
+            }
         }
+        return item;
+    };
+    // Else the monsters the warrior kills drop some beside him; he goes on while others still
+    // strike him, since they would take the click meant for the item.
+    auto quiet = [&] {
+        const std::size_t strikes = monsterLines("strikes").size();
+        e2e::pause(2500);
+        return monsterLines("strikes").size() == strikes;
+    };
+    if (nearest(hero).x < 0 || !quiet()) {
+        const int kills =
+            killMonstersUntil([&] { return nearest(heroCell()).x >= 0 && quiet(); }, 75000);
+        std::cout << "level 1 of seed " << levelSeed() << ": " << kills
+                  << " kills before an item lies near and no monster strikes\n";
+        hero = heroCell();
     }
-    const int across = std::abs((item.y - here.y) - (item.x - here.x));
-    const int down = std::abs((item.x - here.x) + (item.y - here.y));
-    if (across > 10 || down > 12)
-        GTEST_SKIP() << "no item in view on level 1 of seed " << seed << " from " << here.x << ","
-                     << here.y;
-    clickCell(here, item, 16);
-    ASSERT_TRUE(waitForLog("WORLD: an item is picked up at", 1, 15000)) << log();
-    const Cell taken = lastCell("WORLD: an item is picked up");
-    EXPECT_EQ(taken.x, item.x);
-    EXPECT_EQ(taken.y, item.y);
+    const Cell item = nearest(hero);
+    ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y << "\n"
+                         << log();
+    const int takenBefore = countOf(log(), "WORLD: an item is picked up at");
+    ASSERT_TRUE(pickUp(hero, item)) << "the item at " << item.x << "," << item.y << "\n" << log();
+    // The walk took no other item on its way.
+    EXPECT_EQ(countOf(log(), "WORLD: an item is picked up at"), takenBefore + 1);
     e2e::pause(500);
     key("i");
     e2e::pause(500);

@@ -1,7 +1,7 @@
 // The real program on the data kit: the monsters a warrior kills on level 1 drop gold and items
 // on free floor cells around them; ALT shows their labels; a picked-up item (a magic one when one
-// fell) is in the save made as the window closes, with its affixes, and loads from there the
-// same.
+// fell) is in the save made as the hero leaves through the game menu, with its affixes, and
+// loads from there the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +10,11 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "FightRun.h"
+#include "CarryRun.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
-#include "hero/PlayerInventory.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
 #include "items/MagicItem.h"
@@ -32,7 +30,7 @@ struct Landed {
     Cell cell;
 };
 
-class LootRunTest : public e2e::FightRun {
+class LootRunTest : public e2e::CarryRun {
   protected:
     // The items the log saw land since level 1 was built.
     std::vector<Landed> landed() const {
@@ -57,49 +55,40 @@ class LootRunTest : public e2e::FightRun {
                 if (!e2e::nearColour(a.at(x, y), b.at(x, y))) ++changed;
         return changed;
     }
-
-    // The backpack's items in the save, each with the offset of its slot.
-    static std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> savedBackpack(
-        ByteBuffer& file) {
-        std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> items;
-        const std::uint32_t start = savelayout::sectionOffset(savelayout::kBackpackSection);
-        for (int slot = 0;
-             slot < PlayerInventory::kBackpackRows * PlayerInventory::kBackpackColumns; ++slot) {
-            const std::uint32_t at = start + kItemSlotSize * std::uint32_t(slot);
-            if (auto item = loadItemSlot(file, at)) items.emplace_back(at, std::move(item));
-        }
-        return items;
-    }
 };
 
-// Switched off until it passes every run: the hero clicked onto a dropped item does not always
-// take it, the pointer over it does not always show its label, and a monster may outlive the
-// clicks on it.
+// A warrior kills the monsters that come for him on level 1 until a magic item lies, or three
+// of them and something other than gold lies, or for a bounded time.
+// Switched off until it passes every run: a pack of fallen ones may kill the warrior while the
+// clicks go to the pack's last-seen member, and five kills can pass with nothing dropped.
 TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
     Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());
     ASSERT_NE(level, nullptr);
-    ByteBuffer start(savelayout::kCharacterFileSize, true);
-    ASSERT_TRUE(start.loadFile(dir.file("Data/player_save/save0.chr")));
-    const auto startingBackpack = savedBackpack(start);
+    std::vector<std::uint32_t> kitSlots;
+    for (const auto& entry : savedItems()) kitSlots.push_back(entry.first);
 
-    // Monsters are killed until something other than gold fell (a magic item ends it at once),
-    // within a bounded time.
-    e2e::Clock clock;
-    auto wanted = [&] {
-        for (const Landed& item : landed())
-            if (item.classCode == MagicItem::kClassCode) return true;
+    // Only what still lies counts: a walk over a dropped item takes it.
+    auto lying = [&](const Landed& item) {
+        for (const Cell& cell : itemsLying())
+            if (cell.x == item.cell.x && cell.y == item.cell.y) return true;
         return false;
     };
-    int kills = 0;
-    while (clock.ms() < 100000 && !wanted() && (kills < 3 || landed().empty())) {
-        const e2e::Foe foe = meetMonster(heroCell(), 100000 - clock.ms());
-        if (foe.name.empty()) break;
-        if (killMonster(foe, std::max(5000, 100000 - clock.ms())).x < 0) break;
-        ++kills;
-        e2e::pause(1500);  // what it dropped falls
-    }
+    auto magicLies = [&] {
+        for (const Landed& item : landed())
+            if (item.classCode == MagicItem::kClassCode && lying(item)) return true;
+        return false;
+    };
+    auto otherThanGoldLies = [&] {
+        for (const Landed& item : landed())
+            if (item.classCode != GoldItem::kClassCode && lying(item)) return true;
+        return false;
+    };
+    // A few kills at least, so that something other than gold is likely to lie.
+    const int kills = killMonstersUntil(
+        [&] { return magicLies() || (monsterLines("dies").size() >= 3 && otherThanGoldLies()); },
+        60000);
     const std::vector<Landed> items = landed();
     ASSERT_FALSE(items.empty()) << "nothing dropped from " << kills << " kills\n" << log();
 
@@ -112,62 +101,75 @@ TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
             << item.name << " in a wall at " << item.cell.x << "," << item.cell.y;
     }
 
-    // The one to pick up: a magic item when one fell, else the first that is not gold.
-    Landed chosen = items.front();
-    for (const Landed& item : items) {
-        if (item.classCode == MagicItem::kClassCode ||
-            (chosen.classCode == GoldItem::kClassCode && item.classCode != chosen.classCode))
-            chosen = item;
-        if (chosen.classCode == MagicItem::kClassCode) break;
-    }
-    if (chosen.classCode != MagicItem::kClassCode)
-        std::cout << "no magic item fell: the pick-up is of " << chosen.name << "\n";
+    // The one to pick up: a magic item when one lies, else one that is not gold, else gold.
+    const Landed* chosen = nullptr;
+    auto rank = [](const Landed& item) {
+        return item.classCode == MagicItem::kClassCode ? 2
+               : item.classCode != GoldItem::kClassCode ? 1
+                                                        : 0;
+    };
+    for (const Landed& item : items)
+        if (lying(item) && (!chosen || rank(item) > rank(*chosen))) chosen = &item;
+    ASSERT_NE(chosen, nullptr) << "every dropped item was taken on the way\n" << log();
+    if (chosen->classCode != MagicItem::kClassCode)
+        std::cout << "no magic item fell: the pick-up is of " << chosen->name << "\n";
 
     // ALT shows the label over it.
     hero = heroCell();
     int x = 0, y = 0;
-    windowPoint(hero, chosen.cell, 0, x, y);
-    run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
-    e2e::pause(300);
-    e2e::WindowCapture plain(display->get(), window);
-    run("xdotool keydown alt");
-    e2e::pause(500);
-    e2e::WindowCapture labelled(display->get(), window);
-    run("xdotool keyup alt");
-    EXPECT_GT(changedPixels(plain, labelled, x - 60, y - 50, 120, 50), 100)
-        << "no label over " << chosen.name << " at " << chosen.cell.x << "," << chosen.cell.y;
+    windowPoint(hero, chosen->cell, 0, x, y);
+    if (onMap(x, y)) {
+        run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
+        e2e::pause(300);
+        e2e::WindowCapture plain(display->get(), window);
+        run("xdotool keydown alt");
+        e2e::pause(500);
+        e2e::WindowCapture labelled(display->get(), window);
+        run("xdotool keyup alt");
+        EXPECT_GT(changedPixels(plain, labelled, x - 60, y - 50, 120, 50), 100)
+            << "no label over " << chosen->name << " at " << chosen->cell.x << ","
+            << chosen->cell.y;
+    } else {
+        ADD_FAILURE() << chosen->name << " at " << chosen->cell.x << "," << chosen->cell.y
+                      << " is out of view of " << hero.x << "," << hero.y;
+    }
 
     // A click on it: the hero walks there and takes it.
-    clickCell(hero, chosen.cell, 8);
-    e2e::pause(4000);
+    ASSERT_TRUE(pickUp(hero, chosen->cell)) << chosen->name << " was not taken\n" << log();
+    e2e::pause(500);
     // The game menu's EXIT GAME saves the hero as the program ends.
     exitThroughGameMenu();
     if (HasFatalFailure()) return;
 
     ByteBuffer file(savelayout::kCharacterFileSize, true);
     ASSERT_TRUE(file.loadFile(dir.file("Data/player_save/save0.chr")));
-    const auto carried = savedBackpack(file);
     const ITM_BASE* taken = nullptr;
     std::uint32_t slot = 0;
-    int before = 0, after = 0;
-    for (const auto& entry : startingBackpack) before += entry.second->classCode() == chosen.classCode;
+    const auto carried = savedItems();
     for (const auto& [at, item] : carried) {
-        if (item->classCode() != chosen.classCode) continue;
-        ++after;
+        const bool kit = std::find(kitSlots.begin(), kitSlots.end(), at) != kitSlots.end();
+        if (item->classCode() != chosen->classCode || kit) continue;
         taken = item.get();
         slot = at;
     }
-    EXPECT_GT(after, before) << chosen.name << " was not taken";
-    ASSERT_NE(taken, nullptr) << chosen.name << " is not in the saved backpack\n" << log();
-    if (chosen.classCode == MagicItem::kClassCode) {
+    if (chosen->classCode == GoldItem::kClassCode) {
+        // Gold pours onto the pile the hero carries.
+        std::int32_t gold = 0;
+        for (const auto& entry : carried)
+            if (entry.second->classCode() == GoldItem::kClassCode) gold += entry.second->spellOrAmount;
+        EXPECT_GT(gold, 100) << chosen->name << " is not in the save";
+        return;
+    }
+    ASSERT_NE(taken, nullptr) << chosen->name << " is not in a new slot of the save\n" << log();
+    if (chosen->classCode == MagicItem::kClassCode) {
         const auto& magic = static_cast<const MagicItem&>(*taken);
-        EXPECT_TRUE(magic.prefix().present() || magic.suffix().present()) << chosen.name;
+        EXPECT_TRUE(magic.prefix().present() || magic.suffix().present()) << chosen->name;
     }
     // Loaded from the save, it is saved again byte for byte.
     ByteBuffer again(kItemSlotSize, false);
     taken->save(again);
     EXPECT_TRUE(std::equal(again.data(), again.data() + kItemSlotSize, file.data() + slot))
-        << chosen.name << " changed on its way through the save";
+        << chosen->name << " changed on its way through the save";
 }
 
 }  // namespace
