@@ -182,8 +182,8 @@ void GameScreen::canvasInWindow() const {
 }
 
 bool GameScreen::worldMayGoToWindow() const {
-    return worldInWindowAllowed_ && targetsMade_ && !presentsRepeat_ && !stillFramePass_ && !shake_.active() &&
-           fade_.tint() == nullptr && zoom_.zoom == 0.0f && presentX_ == 0.0f &&
+    return worldInWindowAllowed_ && targetsMade_ && !presentsRepeat_ && !stillFramePass_ &&
+           !shake_.active() && fade_.tint() == nullptr && zoom_.zoom == 0.0f && presentX_ == 0.0f &&
            geometry_.canvasWidth == geometry_.windowWidth &&
            geometry_.canvasHeight == geometry_.windowHeight && worldTexelForPixel() &&
            !glIsEnabled(GL_SCISSOR_TEST);
@@ -195,8 +195,8 @@ void GameScreen::beginWorld() {
     worldPresentPending_ = true;
     if (worldInWindow_) {
         // Target A keeps what it holds. The window is given the target's viewport and scale,
-        // hung from its top edge and upright: every vertex lands where it lands in the target,
-        // to the bit, so the renderer rounds colours and edges as it does there.
+        // hung from its top edge and upright: every vertex lands on the pixel it lands on in
+        // the target, with no rounding on the way (a scale of 2 / 600 would round).
         bindWindow();
         const GLsizei targetW = static_cast<GLsizei>(geometry_.targetWidthA);
         const GLsizei targetH = static_cast<GLsizei>(geometry_.targetHeightA);

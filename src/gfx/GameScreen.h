@@ -42,10 +42,11 @@ class GameScreen {
     // end the drawing primitives record where they draw (DrawnArea.h): the alpha fill and the
     // presents cover only that, and a world with nothing drawn is presented as a black clear.
     // With drawWorldInWindow on, where the present would lay one texel on each window pixel,
-    // unmoved and untinted, the pass is drawn straight into the window instead (the same
-    // pixels, without the target's pixels drawn a second time) and its present has nothing
-    // left to do. Target A then keeps its older picture: once a present comes with no pass
-    // before it, passes keep to target A.
+    // unmoved and untinted, the pass is drawn straight into the window instead (the picture
+    // the present would show, without its pixels drawn a second time; the rasteriser may round
+    // a rare blended or shaded pixel one step the other way) and its present has nothing left
+    // to do. Target A then keeps its older picture: once a present comes with no pass before
+    // it, passes keep to target A.
     void beginWorld();
     void endWorld();
     // Target A over the window with the zoom, the tint and the shake.
@@ -168,9 +169,10 @@ class GameScreen {
     bool worldCleared_ = false;
     // Target A's alpha made opaque since its last world pass.
     bool worldAlphaFilled_ = true;
-    // The last world pass was drawn into the window; its present is still to come.
     bool worldInWindowAllowed_ = false;
+    // The last world pass was drawn into the window.
     bool worldInWindow_ = false;
+    // A world pass has begun since the last present.
     bool worldPresentPending_ = false;
     // A present came with no world pass since the one before: target A is shown again.
     bool presentsRepeat_ = false;
