@@ -105,7 +105,12 @@ inline GameScreen* openFrameScreen(benchmark::State& state) {
         return nullptr;
     }
     ScreenOffsets::setUp(kWidth, kHeight, kWidth, kHeight);
-    static auto screen = std::make_unique<GameScreen>(kWidth, kHeight, false, ScreenContext::None);
+    static auto screen = [] {
+        auto made = std::make_unique<GameScreen>(kWidth, kHeight, false, ScreenContext::None);
+        // As the game draws its frames: each world pass presented once, right after it.
+        made->drawWorldInWindow(true);
+        return made;
+    }();
     return screen.get();
 }
 

@@ -76,6 +76,8 @@ std::unique_ptr<ScreenPort> GameManagers::createScreen(std::int32_t windowWidth,
     auto screen = std::make_unique<GameScreen>(
         windowWidth, windowHeight, noRenderTargets,
         screenContextFromArchives() ? ScreenContext::FromArchives : ScreenContext::None);
+    // The game presents each world pass once, right after it.
+    screen->drawWorldInWindow(true);
     screen_ = screen.get();
     return std::make_unique<ScreenAdapter>(std::move(screen));
 }

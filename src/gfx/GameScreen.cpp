@@ -140,6 +140,8 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
     }
     // New targets hold nothing drawn yet, nor a clear.
     worldCleared_ = false;
+    worldInWindow_ = false;
+    worldPresentPending_ = false;
     stillKnown_ = false;
     drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
                   static_cast<int>(geometry_.targetHeightA));
@@ -179,8 +181,34 @@ void GameScreen::canvasInWindow() const {
                                     geometry_.canvasHeight == geometry_.windowHeight);
 }
 
+bool GameScreen::worldMayGoToWindow() const {
+    return worldInWindowAllowed_ && targetsMade_ && !presentsRepeat_ && !stillFramePass_ &&
+           !shake_.active() && fade_.tint() == nullptr && zoom_.zoom == 0.0f && presentX_ == 0.0f &&
+           geometry_.canvasWidth == geometry_.windowWidth &&
+           geometry_.canvasHeight == geometry_.windowHeight && worldTexelForPixel() &&
+           !glIsEnabled(GL_SCISSOR_TEST);
+}
+
 void GameScreen::beginWorld() {
     drawnarea::record(nullptr);
+    worldInWindow_ = !noFramebuffers_ && worldMayGoToWindow();
+    worldPresentPending_ = true;
+    if (worldInWindow_) {
+        // Target A keeps what it holds. The window is given the target's viewport and scale,
+        // hung from its top edge and upright: every vertex lands on the pixel it lands on in
+        // the target, with no rounding on the way (a scale of 2 / 600 would round).
+        bindWindow();
+        const GLsizei targetW = static_cast<GLsizei>(geometry_.targetWidthA);
+        const GLsizei targetH = static_cast<GLsizei>(geometry_.targetHeightA);
+        glViewport(0, static_cast<GLint>(geometry_.windowHeight) - targetH, targetW, targetH);
+        project(0.0f, geometry_.targetWidthA, geometry_.targetHeightA, 0.0f);
+        boundtexture::setPixelExactPass(true);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        resetColor();
+        return;
+    }
     if (noFramebuffers_) {
         canvasInWindow();
     } else {
@@ -208,7 +236,7 @@ void GameScreen::beginWorld() {
 
 void GameScreen::endWorld() {
     drawnarea::record(nullptr);
-    if (!noFramebuffers_) {
+    if (!noFramebuffers_ && !worldInWindow_) {
         worldCleared_ = drawnA_.empty();
         // The alpha fill waits for a present that blends target A: an opaque present in place
         // does not read A's alpha at all.
@@ -269,6 +297,15 @@ void GameScreen::applyTint() const {
 
 void GameScreen::presentWorld() {
     if (noFramebuffers_) return;
+    const bool afterPass = worldPresentPending_;
+    worldPresentPending_ = false;
+    if (!afterPass) presentsRepeat_ = true;
+    if (worldInWindow_ && afterPass) {
+        // The pass drew the window's pixels already.
+        stopTexturing();
+        resetColor();
+        return;
+    }
     float ox = presentX_, oy = 0.0f;
     if (shake_.active()) {
         const ShakeOffset offset = shake_.offset();
@@ -576,6 +613,13 @@ bool GameScreen::drawStillFrameInWindow(const std::function<void()>& drawInterfa
 
 bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
     if (noFramebuffers_) return drawStillFrameInWindow(drawInterface);
+    stillFramePass_ = true;
+    const bool shown = drawStillFrameWithTargets(drawInterface);
+    stillFramePass_ = false;
+    return shown;
+}
+
+bool GameScreen::drawStillFrameWithTargets(const std::function<void()>& drawInterface) {
     // Only an opaque present of the empty world covers the window with the same black each
     // frame; a translucent tint lets the window's older pixels through.
     const Color* tint = fade_.tint();

@@ -41,10 +41,21 @@ class GameScreen {
     // Draw into target A (the world); the canvas starts opaque black. Between a begin and its
     // end the drawing primitives record where they draw (DrawnArea.h): the alpha fill and the
     // presents cover only that, and a world with nothing drawn is presented as a black clear.
+    // With drawWorldInWindow on, where the present would lay one texel on each window pixel,
+    // unmoved and untinted, the pass is drawn straight into the window instead (the picture
+    // the present would show, without its pixels drawn a second time; the rasteriser may round
+    // a rare blended or shaded pixel one step the other way) and its present has nothing left
+    // to do. Target A then keeps its older picture: once a present comes with no pass before
+    // it, passes keep to target A.
     void beginWorld();
     void endWorld();
     // Target A over the window with the zoom, the tint and the shake.
     void presentWorld();
+    // For a caller that presents each world pass once, right after it, and shows nothing of the
+    // world's alpha (the game's frame): lets passes go straight into the window. Off by default.
+    void drawWorldInWindow(bool on) { worldInWindowAllowed_ = on; }
+    // Whether the last world pass went straight into the window.
+    bool worldInWindow() const { return worldInWindow_; }
     // Draw into target B (the interface); it starts transparent.
     void beginInterface();
     void endInterface();
@@ -124,12 +135,16 @@ class GameScreen {
     // A digest of everything besides the interface's draws that a still frame's pixels
     // depend on: sizes, the tint, the window.
     std::uint64_t stillLook() const;
+    // A still frame over the targets: whole, its changed part, or nothing.
+    bool drawStillFrameWithTargets(const std::function<void()>& drawInterface);
     // The passes of a still frame drawn whole.
     void drawStillFrameWhole(const std::function<void()>& drawInterface);
     // Makes target A opaque where it was drawn, once per world pass, for a present that blends.
     void fillWorldAlpha();
     // Whether the present maps every window pixel onto one texel of target A.
     bool worldTexelForPixel() const;
+    // Whether a world pass begun now may go straight into the window (see beginWorld).
+    bool worldMayGoToWindow() const;
     // Whether target B's present maps every window pixel onto one of its texels.
     bool interfaceTexelForPixel() const;
 
@@ -154,6 +169,15 @@ class GameScreen {
     bool worldCleared_ = false;
     // Target A's alpha made opaque since its last world pass.
     bool worldAlphaFilled_ = true;
+    bool worldInWindowAllowed_ = false;
+    // The last world pass was drawn into the window.
+    bool worldInWindow_ = false;
+    // A world pass has begun since the last present.
+    bool worldPresentPending_ = false;
+    // A present came with no world pass since the one before: target A is shown again.
+    bool presentsRepeat_ = false;
+    // While a still frame is drawn its passes keep to target A: it may present only part of it.
+    bool stillFramePass_ = false;
     DrawnArea drawnB_;
     float presentX_ = 0.0f;
     // The last still frame: its rehearsal's draws, its look and the texture changes then.

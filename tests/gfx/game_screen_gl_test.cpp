@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "app/base/Errors.h"
 #include "app/base/Random.h"
 #include "gfx/DrawPrimitives.h"
@@ -171,6 +174,98 @@ TEST_F(GameScreenGlTest, ShakeMovesTheWorldOnly) {
     expectRgb(windowPixel(10, 595), 0, 0, 0, "the uncovered strip is black");
     EXPECT_EQ(windowPixel(10, 595)[3], 255) << "and opaque";
     expectRgb(windowPixel(710, 510), 0, 255, 0, "the interface stays");
+}
+
+// The frame of the fixture with a half-transparent blue rectangle over the red one: the
+// window's pixels after it.
+std::vector<std::uint8_t> blendedFrame(GameScreen& screen) {
+    screen.beginWorld();
+    applyColor(colorRed);
+    drawFilledRect(10, 20, 30, 40);
+    applyColor(Color{0, 0, 1, 0.5f});
+    drawFilledRect(25, 30, 300, 200);
+    resetColor();
+    screen.endWorld();
+    screen.presentWorld();
+    return testsupport::windowPixels(kW, kH);
+}
+
+TEST_F(GameScreenGlTest, AWorldDrawnStraightIntoTheWindowShowsThePixelsOfItsTarget) {
+    GameScreen viaTarget(kW, kH, false, ScreenContext::None);
+    const std::vector<std::uint8_t> want = blendedFrame(viaTarget);
+    EXPECT_FALSE(viaTarget.worldInWindow()) << "off unless asked for";
+    viaTarget.deleteTargets();
+
+    GameScreen straight(kW, kH, false, ScreenContext::None);
+    straight.drawWorldInWindow(true);
+    for (int i = 0; i < 2; ++i) {
+        glClearColor(0, 1, 0, 1);  // an older frame in the window
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+        const std::vector<std::uint8_t> got = blendedFrame(straight);
+        EXPECT_TRUE(straight.worldInWindow());
+        ASSERT_EQ(got.size(), want.size());
+        // The window's rasteriser may round a blended or shaded pixel the other way: by one
+        // step of a channel at most, nowhere more.
+        int worst = 0;
+        std::size_t where = 0;
+        for (std::size_t b = 0; b < got.size(); ++b) {
+            const int d = std::abs(int(got[b]) - int(want[b]));
+            if (d > worst) {
+                worst = d;
+                where = b;
+            }
+        }
+        EXPECT_LE(worst, 1) << "frame " << i << ", pixel " << where / 4 << ", byte " << where % 4;
+    }
+    expectRgb(windowPixel(12, 22), 255, 0, 0, "red alone");
+    expectRgb(windowPixel(30, 35), 127, 0, 128, "blue over red", 2);
+    expectRgb(windowPixel(400, 500), 0, 0, 0, "the older frame is cleared");
+    straight.deleteTargets();
+}
+
+TEST_F(GameScreenGlTest, AWorldThatItsPresentMovesScalesOrTintsIsDrawnIntoItsTarget) {
+    struct Case {
+        const char* what;
+        void (*set)(GameScreen&);
+        int x, y, r, g, b;  // a window pixel of the red rectangle as the present shows it
+    };
+    const Case cases[] = {
+        {"zoomed", [](GameScreen& s) { s.setZoom(0.25f); }, 0, 0, 0, 0, 0},
+        {"tinted black", [](GameScreen& s) { s.setTintMode(kTintBlack); }, 20, 30, 0, 0, 0},
+        {"shaken up by 10",
+         [](GameScreen& s) {
+             s.shake().start(40.0f, 0.75f);
+             s.update(10);
+         },
+         10, 10, 255, 0, 0},
+    };
+    for (const Case& c : cases) {
+        crt::ScriptedDraws draws({0, 0});
+        GameScreen screen(kW, kH, false, ScreenContext::None);
+        screen.drawWorldInWindow(true);
+        c.set(screen);
+        frame(screen);
+        EXPECT_FALSE(screen.worldInWindow()) << c.what;
+        expectRgb(windowPixel(c.x, c.y), c.r, c.g, c.b, c.what);
+        screen.deleteTargets();
+    }
+}
+
+TEST_F(GameScreenGlTest, OnceAPresentComesWithoutAPassTheWorldKeepsToItsTarget) {
+    GameScreen screen(kW, kH, false, ScreenContext::None);
+    screen.drawWorldInWindow(true);
+    frame(screen);
+    EXPECT_TRUE(screen.worldInWindow());
+    screen.presentWorld();  // the same world shown again: only a target holds it
+    frame(screen);
+    EXPECT_FALSE(screen.worldInWindow());
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    screen.presentWorld();
+    expectRgb(windowPixel(20, 30), 255, 0, 0, "the repeated present shows the last world");
+    expectRgb(windowPixel(400, 300), 0, 0, 0, "and its black canvas");
 }
 
 TEST_F(GameScreenGlTest, ALargerWindowShowsTheCanvasEdgeToEdge) {
