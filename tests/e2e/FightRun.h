@@ -348,14 +348,18 @@ class FightRun : public HeroRun {
     }
 
     // Rests the pointer on the monster until `shown` answers true (the target bar names it),
-    // at most timeoutMs: on the cell the log last named for it, then on each cell beside the
-    // hero, where a monster that strikes the hero stands once it has moved on. The cell under
-    // the pointer when `shown` answered true; {-1, -1} when it never did.
+    // at most timeoutMs: on the cell the log last named for it, then where the last strikes
+    // came from, then on each cell beside the hero, where a monster that strikes the hero
+    // stands once it has moved on. The cell under the pointer when `shown` answered true;
+    // {-1, -1} when it never did.
     template <typename Shown>
     Cell hoverMonster(const Foe& foe, Shown shown, int timeoutMs = 10000) {
         for (Clock clock; clock.ms() < timeoutMs && running(pid);) {
             const Cell hero = heroCell();
             std::vector<Cell> cells = {lastSeen(foe).cell};
+            const std::vector<Foe> strikes = monsterLines("strikes");
+            for (std::size_t i = strikes.size(); i > 0 && i + 4 > strikes.size(); --i)
+                cells.push_back(strikes[i - 1].cell);
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     if (dx != 0 || dy != 0) cells.push_back({hero.x + dx, hero.y + dy});

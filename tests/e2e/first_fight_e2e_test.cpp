@@ -160,19 +160,26 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
         run("xdotool click 3");
     }
     ASSERT_TRUE(waitForLog("HERO: Player: casts spell 1", 1, 1000)) << log();
-    e2e::pause(900);
-    int barAfter = targetBarFill();
-    if (barAfter < 0) {  // it moved from under the pointer
-        hoverMonster(foe, barShown);
+    // A bolt may miss or strike another on its way: more follow until one shortens the bar.
+    const std::string death = "MONSTER: " + foe.name + " dies";
+    auto shortened = [&](int bar) {
+        return (bar >= 0 && bar < fullBar) || e2e::countOf(log(), death) > 0;
+    };
+    int barAfter = fullBar;
+    for (int bolt = 0; bolt < 5 && !shortened(barAfter) && e2e::running(pid); ++bolt) {
+        if (bolt > 0) run("xdotool click 3");
+        e2e::pause(900);
         barAfter = targetBarFill();
+        if (barAfter < 0) {  // it moved from under the pointer
+            hoverMonster(foe, barShown);
+            barAfter = targetBarFill();
+        }
     }
     EXPECT_GT(fullBar, 0) << "the target bar shows the monster's life";
-    EXPECT_TRUE((barAfter >= 0 && barAfter < fullBar) ||
-                e2e::countOf(log(), "MONSTER: " + foe.name + " dies") > 0)
-        << "the bolt's hit shortened the bar: " << fullBar << " -> " << barAfter;
+    EXPECT_TRUE(shortened(barAfter))
+        << "no bolt shortened the bar: " << fullBar << " -> " << barAfter << "\n" << log();
 
     // Bolts until it dies; once the mana is gone the staff finishes it.
-    const std::string death = "MONSTER: " + foe.name + " dies";
     burnToDeath(foe, 40000);
     const std::vector<Cast> done = casts(kFireBolt);
     ASSERT_FALSE(done.empty());
