@@ -237,8 +237,13 @@ TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
     const int shotsBefore = e2e::countOf(log(), "HERO: Player: shoots");
     int barAfter = fullBar;
     for (int shot = 1; shot <= 6 && !hit(barAfter); ++shot) {
-        run("xdotool click 1");
-        ASSERT_TRUE(waitForLog("HERO: Player: shoots", shotsBefore + shot, 8000)) << log();
+        // A blow that staggers the rogue drops the shot it was told to make: it is clicked again.
+        for (e2e::Clock clock; clock.ms() < 10000 && e2e::running(pid) &&
+                               e2e::countOf(log(), "HERO: Player: shoots") < shotsBefore + shot;
+             e2e::pause(400)) {
+            run("xdotool click 1");
+        }
+        ASSERT_TRUE(waitForLog("HERO: Player: shoots", shotsBefore + shot, 1000)) << log();
         e2e::pause(900);
         barAfter = targetBarFill();
         if (barAfter < 0 && !hit(barAfter)) {
