@@ -35,8 +35,11 @@
 
 #include "HeroRun.h"
 #include "app/base/ArchiveSet.h"
+#include "app/base/ByteBuffer.h"
+#include "app/base/SaveLayout.h"
 #include "app/base/Random.h"
 #include "dungeon/DungeonGenerator.h"
+#include "hero/CharacterRecord.h"
 #include "render/KitLevelPlay.h"
 #include "world/PathFinder.h"
 
@@ -65,12 +68,25 @@ class FightRun : public HeroRun {
     // failure (already reported).
     // A level with no way from the arrival to any monster is left: the hero is made again, in
     // a new game, once.
+    // A key press lost on the way through the hero list makes another class: the hero is made
+    // again then too, at most twice in all.
     Cell heroOnLevelOne(int heroClass) {
         for (int attempt = 0;; ++attempt) {
             const Cell hero = newHeroOnLevelOne(heroClass);
-            if (hero.x < 0 || attempt == 1 || monsterWithinReach(hero)) return hero;
-            std::cout << "no monster within reach on level 1 of seed " << levelSeed()
-                      << ": a new game\n";
+            const int made = savedClass();
+            const bool otherClass = made >= 0 && made != heroClass;
+            if (otherClass && attempt == 2) {
+                ADD_FAILURE() << "the hero list made class " << made << ", not " << heroClass;
+                return Cell{};
+            }
+            if (!otherClass && (hero.x < 0 || attempt >= 1 || monsterWithinReach(hero)))
+                return hero;
+            if (otherClass) {
+                std::cout << "the hero list made class " << made << ": a new game\n";
+            } else {
+                std::cout << "no monster within reach on level 1 of seed " << levelSeed()
+                          << ": a new game\n";
+            }
             display->close(window);
             waitExit(pid, 20000);
             pid = -1;
@@ -78,6 +94,21 @@ class FightRun : public HeroRun {
             std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
             std::filesystem::remove(dir.file("log.txt"), ignored);
         }
+    }
+
+    // The hero's record in save slot 0 (saved as it first enters the town); false while there
+    // is no readable save.
+    bool readSavedRecord(CharacterRecord& record) const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file("Data/player_save/save0.chr"))) return false;
+        file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+        record = CharacterRecord::read(file);
+        return true;
+    }
+    // The class of the saved hero; -1 while there is no readable save.
+    int savedClass() const {
+        CharacterRecord record;
+        return readSavedRecord(record) ? record.heroClass : -1;
     }
 
     // Whether a way leads from the cell to a monster placed on level 1.
@@ -114,6 +145,8 @@ class FightRun : public HeroRun {
             return Cell{};
         }
         pause(500);
+        const int made = savedClass();
+        if (made >= 0 && made != heroClass) return Cell{};  // the hero list made another class
         key("Escape");  // a new hero's help ends
         pause(500);
         if (walkDownToLevelOne(arrival).x < 0) return Cell{};
@@ -312,6 +345,36 @@ class FightRun : public HeroRun {
             }
         }
         return seen;
+    }
+
+    // Rests the pointer on the monster until `shown` answers true (the target bar names it),
+    // at most timeoutMs: on the cell the log last named for it, then where the last strikes
+    // came from, then on each cell beside the hero, where a monster that strikes the hero
+    // stands once it has moved on. The cell under the pointer when `shown` answered true;
+    // {-1, -1} when it never did.
+    template <typename Shown>
+    Cell hoverMonster(const Foe& foe, Shown shown, int timeoutMs = 10000) {
+        for (Clock clock; clock.ms() < timeoutMs && running(pid);) {
+            const Cell hero = heroCell();
+            std::vector<Cell> cells = {lastSeen(foe).cell};
+            const std::vector<Foe> strikes = monsterLines("strikes");
+            for (std::size_t i = strikes.size(); i > 0 && i + 4 > strikes.size(); --i)
+                cells.push_back(strikes[i - 1].cell);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx != 0 || dy != 0) cells.push_back({hero.x + dx, hero.y + dy});
+            for (const Cell& cell : cells) {
+                int x = 0, y = 0;
+                windowPoint(hero, cell, kMonsterLift, x, y);
+                run("xdotool mousemove --window " + std::to_string(window) + " " +
+                    std::to_string(x) + " " + std::to_string(y));
+                for (Clock rest; rest.ms() < 300; pause(100)) {
+                    if (shown()) return cell;
+                }
+                if (clock.ms() >= timeoutMs) break;
+            }
+        }
+        return Cell{};
     }
 
     // Clicks on the monster where the log last saw it until a monster of its name dies (the

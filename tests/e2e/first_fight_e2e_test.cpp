@@ -1,11 +1,16 @@
 // The real program on the data kit, the game's first whole fights. A new sorceror opens the
 // spell book, binds the fire bolt it starts with to the right button, goes down to level 1 and
 // meets a monster, which strikes; each right click on it casts the bolt, which flies, hits and
-// shortens the life the target bar shows, and the mana falls, until the monster dies. A new
-// rogue shoots its bow at a monster on level 1: the arrow flies and the bar shortens.
+// shortens the life the target bar shows, and the mana falls, until the monster dies; killed
+// monsters leave loot where they fall. A new rogue shoots its bow at a monster on level 1 from
+// where it stands, beside the monster or not: the arrow flies and the bar shortens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <regex>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,13 @@ using e2e::Cell;
 using e2e::Foe;
 
 constexpr int kFireBolt = 1;
+// The fighting after the first kill until a monster's death drops something: at most this
+// long and this many kills in all.
+constexpr int kLootFightMs = 60000;
+constexpr int kLootKills = 10;
+// How far from the cell a monster died on its drops may land (a drop on a taken cell goes to
+// a free one nearby).
+constexpr int kDropReach = 3;
 
 class FirstFightRunTest : public e2e::FightRun {
   protected:
@@ -65,6 +77,55 @@ class FirstFightRunTest : public e2e::FightRun {
         return red + black > 0 ? red : -1;
     }
 
+    // Bolts at the monster, each time at the cell the log last named for it, until a monster
+    // of its name dies; once the mana is gone the staff's blows go on. Whether one died within
+    // timeoutMs.
+    bool burnToDeath(const Foe& foe, int timeoutMs) {
+        const std::string death = "MONSTER: " + foe.name + " dies";
+        const int before = e2e::countOf(log(), death);
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(300)) {
+            if (e2e::countOf(log(), death) > before) return true;
+            if (!e2e::running(pid) || log().find("HERO: Player: dies") != std::string::npos)
+                return false;
+            const std::vector<Cast> done = casts(kFireBolt);
+            const bool manaLeft = done.empty() || done.back().after >= done.front().before -
+                                                                           done.front().after;
+            pointAt(heroCell(), lastSeen(foe).cell, manaLeft ? " click 3" : " click 1");
+        }
+        return e2e::countOf(log(), death) > before;
+    }
+
+    // The monster of the last strike logged after the last death; an empty name when none.
+    Foe strikerSinceLastDeath() const {
+        const std::vector<Foe> deaths = monsterLines("dies");
+        std::string text = log();
+        if (!deaths.empty()) text = text.substr(text.rfind(" dies at "));
+        const std::regex line("MONSTER: ([^\\n]*) strikes at ([0-9]+),([0-9]+)\\.");
+        Foe last;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            last = {(*it)[1], {std::stoi((*it)[2]), std::stoi((*it)[3])}};
+        }
+        return last;
+    }
+
+    // An item or gold pile that came to lie on a cell, by its log line.
+    struct Landing {
+        std::string name;
+        Cell cell;
+    };
+    // The landings the log names after its byte `from` (none when from is npos).
+    std::vector<Landing> landedSince(std::size_t from) const {
+        std::string text = log();
+        if (from == std::string::npos || from > text.size()) return {};
+        text = text.substr(from);
+        const std::regex line("ITEM: ([^\\n]*) \\(class -?[0-9]+\\) lands at ([0-9]+),([0-9]+)\\.");
+        std::vector<Landing> out;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            out.push_back({(*it)[1], {std::stoi((*it)[2]), std::stoi((*it)[3])}});
+        }
+        return out;
+    }
+
     // The mana before and after each cast of the spell, by the log.
     struct Cast {
         int before, after;
@@ -82,36 +143,44 @@ class FirstFightRunTest : public e2e::FightRun {
 };
 
 TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
-    Cell hero = heroOnLevelOne(e2e::kSorceror);
+    const Cell hero = heroOnLevelOne(e2e::kSorceror);
     ASSERT_GE(hero.x, 0);
     bindFireBolt();
     const Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());
-    hero = heroCell();
 
-    // The bar while the pointer rests on the monster, then the first bolt.
-    pointAt(hero, lastSeen(foe).cell, "");
-    e2e::pause(400);
+    // The bar while the pointer rests on the monster, then the first bolt. A blow that
+    // staggers the sorceror drops what it was told to do: the clicks go on until it casts.
+    const auto barShown = [&] { return targetBarFill() > 0; };
+    hoverMonster(foe, barShown);
     const int fullBar = targetBarFill();
-    pointAt(hero, lastSeen(foe).cell, " click 3");
-    ASSERT_TRUE(waitForLog("HERO: Player: casts spell 1", 1, 8000)) << log();
-    e2e::pause(900);
-    const int barAfter = targetBarFill();
+    const std::size_t fightFrom = log().size();
+    for (e2e::Clock clock; clock.ms() < 15000 && casts(kFireBolt).empty(); e2e::pause(300)) {
+        if (!e2e::running(pid)) break;
+        run("xdotool click 3");
+    }
+    ASSERT_TRUE(waitForLog("HERO: Player: casts spell 1", 1, 1000)) << log();
+    // A bolt may miss or strike another on its way: more follow until one shortens the bar.
+    const std::string death = "MONSTER: " + foe.name + " dies";
+    auto shortened = [&](int bar) {
+        return (bar >= 0 && bar < fullBar) || e2e::countOf(log(), death) > 0;
+    };
+    int barAfter = fullBar;
+    for (int bolt = 0; bolt < 5 && !shortened(barAfter) && e2e::running(pid); ++bolt) {
+        if (bolt > 0) run("xdotool click 3");
+        e2e::pause(900);
+        barAfter = targetBarFill();
+        if (barAfter < 0) {  // it moved from under the pointer
+            hoverMonster(foe, barShown);
+            barAfter = targetBarFill();
+        }
+    }
     EXPECT_GT(fullBar, 0) << "the target bar shows the monster's life";
-    EXPECT_TRUE((barAfter >= 0 && barAfter < fullBar) ||
-                e2e::countOf(log(), "MONSTER: " + foe.name + " dies") > 0)
-        << "the bolt's hit shortened the bar: " << fullBar << " -> " << barAfter;
+    EXPECT_TRUE(shortened(barAfter))
+        << "no bolt shortened the bar: " << fullBar << " -> " << barAfter << "\n" << log();
 
     // Bolts until it dies; once the mana is gone the staff finishes it.
-    const std::string death = "MONSTER: " + foe.name + " dies";
-    for (e2e::Clock clock; clock.ms() < 40000 && e2e::countOf(log(), death) == 0;
-         e2e::pause(700)) {
-        if (!e2e::running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
-        const std::vector<Cast> done = casts(kFireBolt);
-        const bool manaLeft = done.empty() || done.back().after >= done.front().before -
-                                                                       done.front().after;
-        pointAt(heroCell(), lastSeen(foe).cell, manaLeft ? " click 3" : " click 1");
-    }
+    burnToDeath(foe, 40000);
     const std::vector<Cast> done = casts(kFireBolt);
     ASSERT_FALSE(done.empty());
     for (const Cast& c : done) EXPECT_LT(c.after, c.before) << "each bolt costs mana";
@@ -119,41 +188,79 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     ASSERT_GE(e2e::countOf(log(), death), 1) << log();
     EXPECT_EQ(log().find("HERO: Player: dies"), std::string::npos);
 
+    // Killed monsters drop loot beside where they fell. Most of a monster's draws drop nothing,
+    // so the next monsters that come are fought too, until a death leaves something.
+    int kills = 1;
+    for (e2e::Clock clock; clock.ms() < kLootFightMs && kills < kLootKills &&
+                           landedSince(fightFrom).empty();
+         ++kills) {
+        if (!e2e::running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
+        // One that struck the hero since the last death stands beside it; else the next one
+        // is met where it stands.
+        Foe next = strikerSinceLastDeath();
+        if (next.name.empty()) next = meetMonster(heroCell(), 30000);
+        if (next.name.empty() || !burnToDeath(next, 30000)) break;
+    }
+    const std::vector<Landing> loot = landedSince(fightFrom);
+    ASSERT_FALSE(loot.empty()) << "nothing dropped after " << kills << " kills\n" << log();
+    const std::vector<Foe> deaths = monsterLines("dies");
+    const bool besideADeath = std::any_of(deaths.begin(), deaths.end(), [&](const Foe& d) {
+        return std::abs(d.cell.x - loot.front().cell.x) <= kDropReach &&
+               std::abs(d.cell.y - loot.front().cell.y) <= kDropReach;
+    });
+    EXPECT_TRUE(besideADeath) << loot.front().name << " landed at " << loot.front().cell.x << ","
+                              << loot.front().cell.y << ", away from every death\n" << log();
+    EXPECT_EQ(log().find("HERO: Player: dies"), std::string::npos);
+
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
     pid = -1;
 }
 
-// Off until it passes every run: when the monsters meet the rogue beside it, its click on
-// one can end in a blow ("attacks", "strikes") and no shot is logged.
-TEST_F(FirstFightRunTest, DISABLED_ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
-    Cell hero = heroOnLevelOne(e2e::kRogue);
+// With a bow a click on a monster shoots from where the hero stands, beside the monster or not.
+TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
+    const Cell hero = heroOnLevelOne(e2e::kRogue);
     ASSERT_GE(hero.x, 0);
     const Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());
-    hero = heroCell();
-
-    pointAt(hero, lastSeen(foe).cell, "");
-    e2e::pause(400);
+    // The pointer rests where the bar shows a monster's life; each click there shoots. A miss
+    // shoots again; a monster that moved on is looked for again.
+    const auto barShown = [&] { return targetBarFill() > 0; };
+    ASSERT_GE(hoverMonster(foe, barShown).x, 0) << "no target bar over " << foe.name << "\n"
+                                                << log();
     const int fullBar = targetBarFill();
-    EXPECT_GT(fullBar, 0) << "the target bar shows the monster's life";
-    // With a bow a click on a monster shoots from where the hero stands; a miss shoots again.
-    const std::string death = "MONSTER: " + foe.name + " dies";
+    const int deaths = int(monsterLines("dies").size());
     auto hit = [&](int bar) {
-        return (bar >= 0 && bar < fullBar) || e2e::countOf(log(), death) > 0;
+        return (bar >= 0 && bar < fullBar) || int(monsterLines("dies").size()) > deaths;
     };
+    const std::size_t shootingFrom = log().size();
+    const int shotsBefore = e2e::countOf(log(), "HERO: Player: shoots");
     int barAfter = fullBar;
     for (int shot = 1; shot <= 6 && !hit(barAfter); ++shot) {
-        pointAt(heroCell(), lastSeen(foe).cell, " click 1");
-        ASSERT_TRUE(waitForLog("HERO: Player: shoots", shot, 8000)) << log();
+        // A blow that staggers the rogue drops the shot it was told to make: it is clicked again.
+        for (e2e::Clock clock; clock.ms() < 10000 && e2e::running(pid) &&
+                               e2e::countOf(log(), "HERO: Player: shoots") < shotsBefore + shot;
+             e2e::pause(400)) {
+            run("xdotool click 1");
+        }
+        ASSERT_TRUE(waitForLog("HERO: Player: shoots", shotsBefore + shot, 1000)) << log();
         e2e::pause(900);
-        pointAt(heroCell(), lastSeen(foe).cell, "");
-        e2e::pause(200);
         barAfter = targetBarFill();
+        if (barAfter < 0 && !hit(barAfter)) {
+            hoverMonster(foe, barShown);
+            barAfter = targetBarFill();
+        }
     }
     EXPECT_TRUE(hit(barAfter)) << "no arrow shortened the bar: " << fullBar << " -> " << barAfter
                                << "\n" << log();
-    EXPECT_EQ(heroCell().x, hero.x) << "the rogue shot from where it stood";
+    EXPECT_EQ(e2e::countOf(log(), "HERO: Player: attacks"), 0) << "a blow with a bow\n" << log();
+    const std::regex shotLine("HERO: Player: shoots at ([0-9]+),([0-9]+)\\.");
+    const std::string text = log().substr(shootingFrom);
+    std::set<std::pair<int, int>> from;
+    for (std::sregex_iterator it(text.begin(), text.end(), shotLine), end; it != end; ++it) {
+        from.insert({std::stoi((*it)[1]), std::stoi((*it)[2])});
+    }
+    EXPECT_EQ(from.size(), 1u) << "the rogue shot from where it stood, without a step\n" << log();
 
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();

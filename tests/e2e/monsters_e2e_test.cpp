@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "FightRun.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
-#include "hero/CharacterRecord.h"
 
 namespace {
 
@@ -49,23 +46,14 @@ class MonstersRunTest : public e2e::FightRun {
         }
         return true;
     }
-    void pointAt(Cell hero, Cell target, int lift) {
-        int x = 0, y = 0;
-        windowPoint(hero, target, lift, x, y);
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
-            " " + std::to_string(y));
-    }
     CharacterRecord savedRecord() const {
-        ByteBuffer file(savelayout::kCharacterFileSize, true);
-        EXPECT_TRUE(file.loadFile(dir.file("Data/player_save/save0.chr")));
-        file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
-        return CharacterRecord::read(file);
+        CharacterRecord record;
+        EXPECT_TRUE(readSavedRecord(record)) << "no save";
+        return record;
     }
 };
 
-// Switched off until it passes every run: in some runs the pointer put on the cell the log last
-// named for the monster shows no target bar (the monster has moved on since).
-TEST_F(MonstersRunTest, DISABLED_MonstersStrikeTheWarriorWhoKillsOneForExperience) {
+TEST_F(MonstersRunTest, MonstersStrikeTheWarriorWhoKillsOneForExperience) {
     const Cell hero = heroOnLevelOne(e2e::kWarrior);
     ASSERT_GE(hero.x, 0);
     ASSERT_FALSE(monstersPlaced().empty()) << "no monster on level 1\n" << log();
@@ -82,14 +70,11 @@ TEST_F(MonstersRunTest, DISABLED_MonstersStrikeTheWarriorWhoKillsOneForExperienc
     }
     EXPECT_TRUE(orbSank) << "the life orb stayed full\n" << log();
 
-    // The one under the pointer shows in the target bar.
-    const e2e::Foe at = lastSeen(foe);
-    pointAt(heroCell(), at.cell, e2e::kMonsterLift);
-    bool barShown = false;
-    for (e2e::Clock clock; clock.ms() < 3000 && !barShown; e2e::pause(100)) {
-        barShown = targetBarShown();
-    }
-    EXPECT_TRUE(barShown) << foe.name << " at " << at.cell.x << "," << at.cell.y;
+    // The one under the pointer shows in the target bar, wherever it has moved to.
+    const Cell hovered = hoverMonster(foe, [&] { return targetBarShown(); });
+    EXPECT_GE(hovered.x, 0) << "no target bar over " << foe.name << " last seen at "
+                            << lastSeen(foe).cell.x << "," << lastSeen(foe).cell.y << "\n"
+                            << log();
 
     // Clicked on, it is struck until it dies.
     const int attacks = e2e::countOf(log(), "HERO: Player: attacks");

@@ -27,6 +27,7 @@ using Step = std::tuple<std::int32_t, int, int>;
 constexpr std::int32_t W = PlayerCommand::kWalk;
 constexpr std::int32_t I = PlayerCommand::kInteract;
 constexpr std::int32_t M = PlayerCommand::kMelee;
+constexpr std::int32_t R = PlayerCommand::kRanged;
 
 class PlayerControllerTest : public ::testing::Test {
   protected:
@@ -102,6 +103,31 @@ TEST_F(PlayerControllerTest, AClickPathsToTheCellAndActsOnWhatStandsThere) {
             EXPECT_EQ(hero.commands.back().abilityId, PlayerController::kAttackSkill);
             EXPECT_EQ(hero.commands.back().targetId, 77);
         }
+        TearDown();
+    }
+}
+
+TEST_F(PlayerControllerTest, WithABowAClickOnAMonsterShootsFromWhereTheHeroStands) {
+    struct Case {
+        const char* what;
+        std::int32_t kind;  // 0: bare ground
+        TilePoint cell;
+        std::vector<Step> expected;
+        int searches;
+    } cases[] = {
+        {"a monster beside it", kMonsterKind, {11, 11}, {{R, 11, 11}}, 0},
+        {"a monster further off", kMonsterKind, {14, 12}, {{R, 14, 12}}, 0},
+        {"the ground", 0, {12, 10}, {{W, 11, 10}, {W, 12, 10}}, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        map.placed.clear();
+        hero.stats.weaponLook = CharacterStats::kBowLook;
+        if (c.kind != 0) place(c.kind, 9, c.cell, true);
+        click(c.cell);
+        EXPECT_EQ(queue(), c.expected) << c.what;
+        EXPECT_EQ(map.pathSearches, c.searches) << c.what;
+        EXPECT_FALSE(controller->following) << c.what;
         TearDown();
     }
 }
