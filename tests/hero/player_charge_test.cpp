@@ -84,8 +84,9 @@ TEST_F(PlayerChargeTest, AChargeStepRunsAtTwoAndThreeQuarterTimesTheWalk) {
         ++ms;
     }
     EXPECT_EQ(hero.cell, (TilePoint{12, 10}));
-    // 64 units at 2.75 times the hero's walking rate per ms.
-    EXPECT_NEAR(ms, 64 / (hero.walkSpeed * 2.75), 2);
+    // This step's direction is odd: 32 units at 0.714 of 2.75 times the walking rate per ms.
+    ASSERT_EQ(hero.direction & 1, 1);
+    EXPECT_NEAR(ms, 32 / (hero.walkSpeed * 2.75 * 0.714), 2);
 }
 
 TEST_F(PlayerChargeTest, TheChargeFollowsTheTargetAndGoesRoundAWall) {
