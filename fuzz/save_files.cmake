@@ -20,8 +20,10 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/Player.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerAnimation.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerAttack.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerCharge.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerDeath.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerEffects.cpp
+    ${PROJECT_SOURCE_DIR}/src/hero/PlayerForms.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerHits.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerSteps.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerController.cpp

@@ -218,6 +218,9 @@ class CharacterStats {
     std::int32_t setPieceCount(std::int32_t setId) const;
     // Exchanges a set's bonus for the given piece count: filled in by the item bonuses.
     virtual void applySetBonus(std::int32_t /*setId*/, std::int32_t /*pieces*/, bool /*apply*/) {}
+    // The monster form an item bonus gives (form p, appearance q), or takes back (p below 1).
+    // Forms 12 and 14 are one pair: 12 with the two-handed look (8), 14 with any other.
+    void applyFormProperty(std::int32_t p, std::int32_t q);
     void removeStrikeSpell(std::int32_t key) { strikeSpells.erase(key); }
     void removeStruckSpell(std::int32_t key) { struckSpells.erase(key); }
     // Append every spell in key order; true when the list is not empty.

@@ -6,6 +6,7 @@
 #include "hero/AbilityTables.h"
 #include "hero/CharacterStats.h"
 #include "hero/ItemCharges.h"
+#include "hero/StatsOwner.h"
 
 namespace {
 
@@ -120,6 +121,20 @@ bool listItemSpells(const std::map<std::int32_t, ItemSpell>& spells, std::vector
     return !out.empty();
 }
 }  // namespace
+
+void CharacterStats::applyFormProperty(std::int32_t p, std::int32_t q) {
+    constexpr std::int32_t kNoForm = -1;
+    constexpr std::int32_t kOwnAppearance = 109;
+    constexpr std::int32_t kTwoHandedLook = 8;
+    if (!owner) return;
+    if (p < 1) {
+        owner->wearMonsterForm(kNoForm, kOwnAppearance);
+        return;
+    }
+    std::int32_t form = p;
+    if (p == 12 || p == 14) form = weaponLook == kTwoHandedLook ? 12 : 14;
+    owner->wearMonsterForm(form, q);
+}
 
 bool CharacterStats::listStrikeSpells(std::vector<ItemSpell>& out) const {
     return listItemSpells(strikeSpells, out);

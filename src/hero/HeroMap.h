@@ -75,6 +75,9 @@ class HeroMap {
     // A map effect on the cell that delivers an elemental hit of a blow: element 0 fire,
     // 1 lightning, 2 magic, 3 cold.
     virtual void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint cell) {}
+    // A looped animation object of the type (26, 27: the explosions of a monster form put on and
+    // taken off) played on the cell.
+    virtual void spawnObject(std::int32_t type, TilePoint cell) {}
     // The level's map value (its depth as loot reads it).
     virtual std::int32_t mapValue() const { return 0; }
     // The whole level becomes known to the automap.

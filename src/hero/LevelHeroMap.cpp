@@ -208,6 +208,10 @@ void LevelHeroMap::spawnHitEffect(std::int32_t element, const HitRecord& hit, Ti
     world->add(World::kPending, effect);
 }
 
+void LevelHeroMap::spawnObject(std::int32_t type, TilePoint cell) {
+    if (World* world = level_.world()) world->spawnObject(type, cell);
+}
+
 std::int32_t LevelHeroMap::mapValue() const {
     return static_cast<std::int32_t>(level_.levelValue);
 }

@@ -39,6 +39,7 @@ class LevelHeroMap : public HeroMap {
     std::int32_t mapValue() const override;
     void revealLevelMap() override;
     void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint cell) override;
+    void spawnObject(std::int32_t type, TilePoint cell) override;
     std::int32_t attachLight(LightSource& light) override;
     void detachLight(std::int32_t slot, LightSource& light) override;
 

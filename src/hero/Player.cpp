@@ -88,6 +88,8 @@ void Player::setUp(const std::string& heroName, Code code) {
     deathTimer = chillTimer = movementMode = movementStep = saveTimer = 0;
     regenTimer = commandBlockTime = 0;
     slowFactor = 1.0;
+    monsterForm = -1;
+    appearanceId = kPlainColourMix;
     stateFlags = 0;
     actionKind = kIdle;
     specialAction = kNoSpecial;

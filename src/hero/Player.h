@@ -232,9 +232,21 @@ public:
     bool commandsBlocked() const { return (stateFlags & kCommandsBlocked) != 0; }
     bool charging() const { return specialAction == kChargeSpecial; }
 
+    // ---- monster forms (PlayerForms.cpp) ----
+    // Puts on monster form 0..38, its pictures drawn in the appearance's colours; refused (false)
+    // while a form is worn unless forced, and when the form's pictures cannot be read. Any other
+    // form gives the hero its own look back.
+    bool setMonsterForm(std::int32_t form, std::int32_t appearance, bool force);
+    bool hasMonsterForm() const { return monsterForm >= 0; }
+    // A form whose monster strikes twice in one attack: at its quarter and three-quarter frames.
+    bool twoBlowForm() const;
+    // The colour mix the hero is drawn in: the form's appearance, else its class's own.
+    std::int32_t drawnAppearance() const;
+
     // ---- animation ----
     void advanceAnimation(std::int32_t frameMs);
-    // Recomputes the current mode's timing from its first frame.
+    // Reads the modes' frame counts and times afresh from the hero's pictures (or its form's)
+    // and recomputes the current mode's timing from its first frame.
     void updateAnimationLength();
     // The frame count of a mode in the hero's pictures (0 without).
     std::int32_t modeFrameCount(std::int32_t mode) const;
@@ -271,6 +283,7 @@ public:
     std::int32_t chillTimer = 0;  // a chill slows the hero by slowFactor while it runs
     double slowFactor = 1.0;
     std::int32_t monsterForm = -1;  // 0..38 while a monster form is worn
+    std::int32_t appearanceId = 109;  // the form's colour mix; 109 without a form
     std::int32_t movementMode = 0;
     std::int32_t movementStep = 0;
     std::int32_t saveTimer = 0;
@@ -290,7 +303,8 @@ public:
     double pendingCost = 0;
     std::int32_t pendingType = 0;      // its ability type: a scroll is used up once cast
     bool pendingDone = false;
-    std::int32_t chargeSteps = 0;
+    EntityRef chargeTarget{0, -1, false};  // the entity a charge follows
+    std::int32_t chargeSteps = 0;          // the cells charged so far
     float walkSpeed = 0.14f;
     double attackSpeed = 0;
     double castSpeed = 0;
@@ -326,10 +340,21 @@ private:
     void regenerate();
     void takeGraphics(bool dungeon);
     void releaseGraphics();
+    // The frame counts and times of the modes, from the pictures or the form worn.
+    void readModeTimings();
     void runCommand(const PlayerCommand& command);
     void startWalk();
     void walkStep(std::int32_t frameMs);
     void startAttack(std::int32_t action);
+    // The charge (PlayerCharge.cpp): starts toward the command's cell unless it is within a
+    // cell; each step heads for the followed target's cell, around what stands in the way.
+    // False when no step was started.
+    bool startCharge(const PlayerCommand& command);
+    bool chargeStep();
+    // The charge is over; a foe on the cell it headed into takes the charge blow.
+    bool endCharge(TilePoint headedInto);
+    // A target on the cell other than a hero.
+    bool holdsFoe(TilePoint at);
     void startCast(const PlayerCommand& command);
     // The cast mode and sound of the pending ability; an instant one takes effect at once.
     void startCastAnimation();
@@ -345,10 +370,15 @@ private:
     std::int32_t timedEffectStacks(std::int32_t effect) const override {
         return effects.stackCount(effect);
     }
+    void wearMonsterForm(std::int32_t form, std::int32_t appearance) override {
+        setMonsterForm(form, appearance, false);
+    }
 
     // The hero's sounds: a misc sound at the hero (or flat) and the class's cries.
     void playMisc(std::int32_t id, float pitch) const;
     void playCry(std::int32_t kind) const;
+    // The form's own sound for a mode (attack, death, special or hit) at the hero.
+    void playFormSound(std::int32_t mode, float pitch) const;
     // Each spell cast on striking is rolled in key order and cast at the cell.
     void castStrikeSpells(TilePoint target);
     // The life SACRIFICE takes after each blow and shot.

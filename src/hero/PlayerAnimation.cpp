@@ -9,6 +9,7 @@ std::int32_t Player::modeFrameCount(std::int32_t mode) const {
 }
 
 void Player::updateAnimationLength() {
+    readModeTimings();
     restartAnimation(true);
     animationLength = clock.frameCount * frameTime;
 }
@@ -66,10 +67,17 @@ void Player::advanceAnimation(std::int32_t frameMs) {
 
 void Player::onQuarterFrame() {
     if (animationMode == heroanim::kWalk || animationMode == heroanim::kTownWalk) playFootstep();
+    // A two-blow form's first blow.
+    if (animationMode == heroanim::kAttack && actionKind == kMeleeAction && twoBlowForm()) {
+        meleeAttack(true);
+    }
 }
 
 void Player::onThreeQuarterFrame() {
     if (animationMode == heroanim::kWalk || animationMode == heroanim::kTownWalk) playFootstep();
+    if (animationMode == heroanim::kAttack && actionKind == kMeleeAction && twoBlowForm()) {
+        meleeAttack(false);
+    }
 }
 
 void Player::onAnimationEnd() {

@@ -59,6 +59,11 @@ double uniform(std::int32_t lo, std::int32_t hi, std::int32_t, std::int32_t, std
     return lo + roll;
 }
 
+// A monster form's attack sound rises less with the speed than the hero's own swing.
+float formAttackPitch(double attackSpeed) {
+    return static_cast<float>(std::min(attackSpeed / 3 + 1, 1.6));
+}
+
 bool isCleave(std::int32_t ability) {
     return ability == kCleave || ability == kCleaveToo;
 }
@@ -243,7 +248,10 @@ void Player::meleeAttack(bool first) {
         sound = kMortalStrikeSound;
     }
     if (first) {
-        playMisc(sound, pitch);
+        if (hasMonsterForm())
+            playFormSound(heroanim::kAttack, formAttackPitch(attackSpeed));
+        else
+            playMisc(sound, pitch);
         // The run log follows the attack's frames to the blow.
         logCell("HERO: Player: strikes");
     }
@@ -277,7 +285,10 @@ void Player::meleeAttack(bool first) {
 
 void Player::shoot() {
     const float pitch = static_cast<float>(std::min(attackSpeed * 0.5 + 1, 1.6));
-    playMisc(pendingAbility == kMultipleShot ? kMultipleShotSound : kBowSound, pitch);
+    if (hasMonsterForm())
+        playFormSound(heroanim::kAttack, formAttackPitch(attackSpeed));
+    else
+        playMisc(pendingAbility == kMultipleShot ? kMultipleShotSound : kBowSound, pitch);
     inventory.wearEquipment(kWeaponWear);
     const std::int32_t baseDexterity = stats.base[S::Dexterity].value;
     std::int32_t spread = 32;
@@ -342,7 +353,7 @@ void Player::onHalfFrame() {
     if (animationMode == heroanim::kAttack) {
         if (actionKind == kRangedAction) {
             shoot();
-        } else if (actionKind == kMeleeAction) {
+        } else if (actionKind == kMeleeAction && !twoBlowForm()) {
             meleeAttack(true);
         }
     } else if (animationMode >= heroanim::kCastFirst && animationMode <= heroanim::kCastLast) {

@@ -13,7 +13,10 @@ constexpr std::int32_t kDeathCry = 0;
 
 void Player::die(std::int32_t /*cause*/) {
     // No ear is dropped: nothing passes the cause that would make one.
-    playCry(kDeathCry);
+    if (hasMonsterForm())
+        playFormSound(heroanim::kDeath, 1.0f);
+    else
+        playCry(kDeathCry);
     if (map_) map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
     commands.clear();
     // A block under way would refuse the death, and the frame's death check would cry again

@@ -235,6 +235,8 @@ bool Player::takeHit(const HitRecord& hit) {
             if (stats.life > 0) {
                 if (hit.has(hitflag::kLightning)) {
                     playMisc(kLightningPainSound, 1.0f);
+                } else if (hasMonsterForm()) {
+                    playFormSound(heroanim::kHitRecovery, 1.0f);
                 } else {
                     std::int32_t kind = (crt::rand() & 1) ? 2 : 3;
                     // The same bit marks a heavy blow when it strikes the hero.

@@ -36,6 +36,8 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
     save();
     if (map_) quests.activate(map_->levelNumber(), stats.level());
+    // The new level's pictures take up the form the hero wore.
+    setMonsterForm(monsterForm, appearanceId, true);
 }
 
 void Player::leaveLevel() {
@@ -63,11 +65,7 @@ void Player::takeGraphics(bool dungeon) {
     graphicsSlot = resources.loadPlayerGraphics(key, dungeon);
     // With every slot taken the hero has no pictures of its own and is not drawn.
     graphics = resources.playerGraphics(graphicsSlot);
-    // The frame counts and times of the modes, read once for the frame's animation.
-    for (int mode = 0; mode < kAnimationModes; ++mode) {
-        modeFrames_[mode] = graphics ? graphics->framesPerDirection(mode) : 0;
-        modeFrameMs_[mode] = graphics ? graphics->animationLength(mode) : 0;
-    }
+    readModeTimings();
 }
 
 void Player::releaseGraphics() {

@@ -11,26 +11,26 @@ namespace {
 constexpr std::int32_t kPlainAnchorX = 64;
 constexpr std::int32_t kPlainAnchorY = 96;
 
-// The hero's pictures of its current mode; null when it has none.
+// The pictures of the hero's current mode, its own or its monster form's; null when it has none.
 const Cl2Data* modeFile(const Player& hero) {
     const std::int32_t mode = hero.animationMode;
     if (!hero.graphics || mode < 0 || mode >= playergfx::kModeCount) return nullptr;
-    return hero.graphics->file(mode);
+    return hero.graphics->drawnFile(mode);
 }
 
 }  // namespace
 
 std::int32_t PlayerPresence::screenX() const {
     if (!modeFile(hero_)) return hero_.pixelX - kPlainAnchorX;
-    return hero_.pixelX - hero_.graphics->anchorX(hero_.animationMode);
+    return hero_.pixelX - hero_.graphics->drawnAnchorX(hero_.animationMode);
 }
 std::int32_t PlayerPresence::screenY() const {
     if (!modeFile(hero_)) return hero_.pixelY - kPlainAnchorY;
-    return hero_.pixelY - hero_.graphics->anchorY(hero_.animationMode);
+    return hero_.pixelY - hero_.graphics->drawnAnchorY(hero_.animationMode);
 }
 std::int32_t PlayerPresence::currentFrame() const {
     if (!modeFile(hero_)) return frame;
-    return hero_.graphics->framesPerDirection(hero_.animationMode) * hero_.direction +
+    return hero_.graphics->drawnFramesPerDirection(hero_.animationMode) * hero_.direction +
            hero_.clock.frame;
 }
 ImageData* PlayerPresence::frameImage() const {
@@ -39,6 +39,9 @@ ImageData* PlayerPresence::frameImage() const {
 }
 std::int32_t PlayerPresence::textureKind() const {
     return modeFile(hero_) ? kCl2Points : kSheetFrame;
+}
+std::int32_t PlayerPresence::colourMixId() const {
+    return hero_.drawnAppearance();
 }
 TilePoint PlayerPresence::cell() const {
     return hero_.cell;

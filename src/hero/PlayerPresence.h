@@ -25,6 +25,8 @@ class PlayerPresence : public MapHero {
     // The hero's own CL2 pictures while it has them for its mode.
     ImageData* frameImage() const override;
     std::int32_t textureKind() const override;
+    // The colours the pictures are drawn in: the monster form's, else the class's own.
+    std::int32_t colourMixId() const override;
     void displayName(std::string& out) const override;
 
     // HoverTarget

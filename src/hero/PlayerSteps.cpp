@@ -55,8 +55,7 @@ bool isWalkMode(std::int32_t mode) {
 void Player::queueCommand(const PlayerCommand& command) {
     herocommands::QueueConditions conditions;
     conditions.commandsBlocked = commandsBlocked();
-    // Skill costs come with the hero's abilities; until then a charge costs nothing.
-    conditions.chargeCost = 0;
+    conditions.chargeCost = AbilityTables::current().skillCost(kChargeSkill, stats);
     conditions.mana = stats.mana;
     herocommands::queue(commands, command, conditions);
 }
@@ -188,7 +187,11 @@ void Player::startAttack(std::int32_t action) {
     pendingCost = currentCommand.cost;
     pendingType = HeroAbility::kSkill;
     pendingDone = false;
-    // The charge itself runs with the movement code; a blow at its end follows.
+    // The charge runs cell by cell; its blow is a command of its own at the end.
+    if (ability == kChargeSkill) {
+        startCharge(currentCommand);
+        return;
+    }
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
     setAction(action);
     if (actionKind == action) busy = true;
@@ -256,6 +259,10 @@ void Player::walkStep(std::int32_t frameMs) {
     if (host && host->mixer()) host->mixer()->setListenerPosition(float(pixelX), float(pixelY));
     if (!walk.finished(direction)) return;
     finishStep();
+    if (charging()) {
+        chargeStep();
+        return;
+    }
     repeatHeldClick();
     previousCell = cell;
     stepCommands(kStepEndMs);
@@ -340,7 +347,10 @@ void Player::startCastAnimation() {
     for (int i = 0; i < 3; ++i) {
         if ((looks & kCastBits[i]) == 0) continue;
         setAnimationMode(heroanim::kCastFirst + i);
-        playMisc(kCastSounds[i], 1.0f + heroClass / 10.0f);
+        if ((stateFlags & kInDungeon) && hasMonsterForm())
+            playFormSound(heroanim::kCastFirst + i, 1.0f);
+        else
+            playMisc(kCastSounds[i], 1.0f + heroClass / 10.0f);
     }
     if (flags & kInstantCast) performCast();
 }

@@ -16,6 +16,9 @@ class StatsOwner {
     virtual std::int32_t timedEffectStacks(std::int32_t /*effect*/) const { return 0; }
     // A one-handed weapon in the main hand and nothing in the off hand.
     virtual bool wieldsOneHandedAlone() const { return false; }
+    // Puts on monster form 0..38 drawn in the appearance's colours, refused while one is worn;
+    // -1 gives the hero its own look back.
+    virtual void wearMonsterForm(std::int32_t /*form*/, std::int32_t /*appearance*/) {}
     // The game's difficulty 0..3 at the time of asking.
     virtual std::int32_t gameDifficulty() const { return 0; }
 };

@@ -71,6 +71,7 @@ struct FightMap : HeroMapDouble {
     void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint c) override {
         effects.push_back({element, hit, c});
     }
+    void spawnObject(std::int32_t type, TilePoint) override { objects.push_back(type); }
     std::int32_t mapValue() const override { return value; }
     void revealLevelMap() override { note("reveal"); }
     bool dropItem(GroundItem& item, TilePoint from) override {
@@ -83,6 +84,7 @@ struct FightMap : HeroMapDouble {
     std::vector<Spawned> effects;
     std::vector<std::int32_t> sounds;
     std::vector<std::int32_t> cries;
+    std::vector<std::int32_t> objects;  // looped animation objects spawned
     std::vector<std::string> texts;
     std::vector<std::unique_ptr<GroundItem>> dropped;
     std::vector<TilePoint> droppedFrom;

@@ -154,12 +154,12 @@ bool MonsterGraphics::isOpaqueAt(int modeCode, int direction, int frame, int x, 
     return framepixels::indexAt(frameruns::Coding::Cl2, info, x, y) > 0;
 }
 
-bool MonsterGraphics::playSound(int soundKind, float x, float y) {
+bool MonsterGraphics::playSound(int soundKind, float x, float y, float pitch) {
     if (soundKind < 0 || soundKind >= mg::kSoundKindCount) return false;
     const int variant = crt::rand() & 1;
     Sound* sound = sounds_[2 * soundKind + variant].get();
     if (!sound) return false;
     sound->setPriority(kSoundPriority[soundKind]);
-    sound->playAt(x, y);
-    return true;
+    if (pitch == 1.0f) return sound->playAt(x, y);
+    return sound->play(0, x, y, pitch, false);
 }

@@ -46,8 +46,9 @@ class MonsterGraphics {
     const FrameInfo* frameRect(int modeCode, int direction, int frame);
     bool isOpaqueAt(int modeCode, int direction, int frame, int x, int y) const;
 
-    // Plays variant rand() & 1 of the sound kind at the position; false when it is missing.
-    bool playSound(int soundKind, float x, float y);
+    // Plays variant rand() & 1 of the sound kind at the position and pitch; false when it is
+    // missing.
+    bool playSound(int soundKind, float x, float y, float pitch = 1.0f);
 
     int kind() const { return kind_; }
     std::uint8_t modeFlags() const { return modeFlags_; }
@@ -55,6 +56,8 @@ class MonsterGraphics {
     bool hasMode(int modeCode) const { return (modeFlags_ & modeCode) != 0; }
     const std::string& path(int column) const { return paths_[column]; }
     const Cl2Data* animation(int column) const { return files_[column].get(); }
+    // The file a mode code is drawn from (its stand file when the kind has none of its own).
+    const Cl2Data* modeFile(int modeCode) const { return files_[columnFor(modeCode)].get(); }
     const Sound* sound(int slot) const { return sounds_[slot].get(); }
 
   private:

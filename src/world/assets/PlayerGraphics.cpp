@@ -152,7 +152,26 @@ int PlayerGraphics::attackDuration(int itemKind, double speedFactor, double slow
     return b - static_cast<int>((b / 2) * slowingFactor);
 }
 
-void PlayerGraphics::playMonsterFormSound(int mode, float x, float y) {
+const Cl2Data* PlayerGraphics::drawnFile(int mode) const {
+    if (monsterForm_) return monsterForm_->modeFile(monsterModeFor(mode));
+    if (mode < 0 || mode >= pg::kModeCount) return nullptr;
+    return files_[mode].get();
+}
+
+int PlayerGraphics::drawnAnchorX(int mode) const {
+    return monsterForm_ ? monsterForm_->anchorX(monsterModeFor(mode)) : anchorX(mode);
+}
+
+int PlayerGraphics::drawnAnchorY(int mode) const {
+    return monsterForm_ ? monsterForm_->anchorY(monsterModeFor(mode)) : anchorY(mode);
+}
+
+int PlayerGraphics::drawnFramesPerDirection(int mode) const {
+    return monsterForm_ ? monsterForm_->framesPerDirection(monsterModeFor(mode))
+                        : framesPerDirection(mode);
+}
+
+void PlayerGraphics::playMonsterFormSound(int mode, float x, float y, float pitch) {
     if (!monsterForm_) return;
     int kind = mg::HitSound;
     switch (monsterModeFor(mode)) {
@@ -168,5 +187,5 @@ void PlayerGraphics::playMonsterFormSound(int mode, float x, float y) {
         default:
             break;
     }
-    monsterForm_->playSound(kind, x, y);
+    monsterForm_->playSound(kind, x, y, pitch);
 }

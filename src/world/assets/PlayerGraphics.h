@@ -37,7 +37,13 @@ class PlayerGraphics {
     // Frame time of a mode (ms).
     int animationLength(int mode) const;
     int attackDuration(int itemKind, double speedFactor, double slowingFactor) const;
-    void playMonsterFormSound(int mode, float x, float y);
+    void playMonsterFormSound(int mode, float x, float y, float pitch = 1.0f);
+    // What a mode is drawn with: the form's file, anchors and frames per direction while the
+    // hero wears one, else its own.
+    const Cl2Data* drawnFile(int mode) const;
+    int drawnAnchorX(int mode) const;
+    int drawnAnchorY(int mode) const;
+    int drawnFramesPerDirection(int mode) const;
 
     const Cl2Data* file(int mode) const { return files_[mode].get(); }
     const AppearanceKey& modeKey(int mode) const { return modeKeys_[mode]; }
