@@ -11,8 +11,10 @@ jobs=$(nproc)
 build="$root/build/test"
 fuzz="$root/build/fuzz"
 
+# Line tables are all the sanitizers' reports need, and compile a third faster than full
+# debug information.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANTH_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DKORVANTH_BENCH=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON
 cmake --build "$build" -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DKORVANTH_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
