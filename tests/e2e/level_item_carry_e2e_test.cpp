@@ -88,11 +88,24 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
                   << " kills before an item lies near and no monster strikes\n";
         hero = heroCell();
     }
-    const Cell item = nearest(hero);
-    ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y << "\n"
-                         << log();
-    const int takenBefore = countOf(log(), "WORLD: an item is picked up at");
-    ASSERT_TRUE(pickUp(hero, item)) << "the item at " << item.x << "," << item.y << "\n" << log();
+    // Monsters that come while he walks may stand on the item and take the clicks: they are
+    // killed and the item lying nearest tried again.
+    Cell item;
+    int takenBefore = 0;
+    bool taken = false;
+    for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
+        if (attempt > 0) {
+            killMonstersUntil([&] { return nearest(heroCell()).x >= 0 && quiet(); }, 60000);
+            hero = heroCell();
+        }
+        item = nearest(hero);
+        ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y
+                             << "\n"
+                             << log();
+        takenBefore = countOf(log(), "WORLD: an item is picked up at");
+        taken = pickUp(hero, item);
+    }
+    ASSERT_TRUE(taken) << "the item at " << item.x << "," << item.y << "\n" << log();
     // The walk took no other item on its way.
     EXPECT_EQ(countOf(log(), "WORLD: an item is picked up at"), takenBefore + 1);
     e2e::pause(500);
