@@ -17,6 +17,8 @@
 #include "items/ItemBase.h"
 #include "items/ItemLoader.h"
 #include "panels/InventoryPanel.h"
+#include "hero/CharacterRecord.h"
+#include "hero/ExperienceTable.h"
 #include "hero/PlayerInventory.h"
 
 namespace e2e {
@@ -26,10 +28,44 @@ constexpr int kDockX = 80 + 40;
 constexpr int kDockY = 60;
 // The warrior's starting sword.
 constexpr std::int32_t kShortSword = 114;
-constexpr const char* kHeroFile = "Data/player_save/save0.chr";
 
 class CarryRun : public FightRun {
   protected:
+    // A warrior saved once and raised in his character file to level 30 with strength,
+    // dexterity and vitality far above a new one's, his life full, then walked from the town
+    // onto level 1: the monsters there cannot end him within a run. The cell he stands on
+    // there; {-1, -1} after a failure (already reported).
+    Cell sturdyWarriorOnLevelOne() {
+        constexpr std::int32_t kLevel = 30;
+        savedWarriorChanged([](ByteBuffer& file) {
+            file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+            CharacterRecord record = CharacterRecord::read(file);
+            // A warrior's life is twice his level and vitality, and 18; the record holds it
+            // whole when it was saved full.
+            auto fullLife = [&] { return 2 * record.level + 2 * record.vitality + 18; };
+            if (record.heroClass != kWarrior || record.life != fullLife()) return false;
+            record.level = kLevel;
+            record.experience = experience::levelEnd(kLevel - 1);
+            record.nextLevelExperience = experience::levelEnd(kLevel);
+            record.strength = 150;
+            record.dexterity = 150;
+            record.vitality = 200;
+            record.life = fullLife();
+            file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+            record.write(file);
+            return true;
+        });
+        if (HasFatalFailure()) return Cell{};
+        const Cell arrival = lastCell("HERO: Player: enters level 0");
+        if (arrival.x < 0) {
+            ADD_FAILURE() << "no arrival in town\n" << log();
+            return Cell{};
+        }
+        if (walkDownToLevelOne(arrival).x < 0) return Cell{};
+        pause(1500);  // his first step off the stairs
+        return heroCell();
+    }
+
     double scale() const {
         int width = 0, height = 0;
         display->size(window, width, height);

@@ -39,6 +39,7 @@
 #include "app/base/SaveLayout.h"
 #include "app/base/Random.h"
 #include "dungeon/DungeonGenerator.h"
+#include "SavedHeroRun.h"
 #include "hero/CharacterRecord.h"
 #include "render/KitLevelPlay.h"
 #include "world/PathFinder.h"
@@ -61,7 +62,7 @@ constexpr int kMonsterLift = 16;
 // The object type of a door in a level map's spawn records.
 constexpr int kDoorObject = 34;
 
-class FightRun : public HeroRun {
+class FightRun : public SavedHeroRun {
   protected:
     // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
     // the town, its help closed, onto level 1: the cell it stands on there; {-1, -1} after a

@@ -43,11 +43,10 @@ class LevelItemCarryRunTest : public e2e::CarryRun {
 };
 
 // A warrior walks from the stairs to the item lying nearest by way on level 1 and clicks it.
-// A level laid without items gets them from the monsters the warrior kills.
-// Switched off until it passes every run: it passed 6 of 9 runs; in the other three the warrior
-// died to the monsters around him (twice) or a scavenger fled the clicks, before the pick-up.
-TEST_F(LevelItemCarryRunTest, DISABLED_AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
-    Cell hero = heroOnLevelOne(e2e::kWarrior);
+// A level laid without items gets them from the monsters the warrior kills. He is a sturdy one,
+// raised in his saved file, so that the monsters around him cannot end him first.
+TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
+    Cell hero = sturdyWarriorOnLevelOne();
     ASSERT_GE(hero.x, 0);
     // The starting kit, saved at the first entry: six items, 100 gold among them.
     const Carried kit = carried();
@@ -89,11 +88,24 @@ TEST_F(LevelItemCarryRunTest, DISABLED_AnItemClickedOnLevelOneIsSavedAndLoadedIn
                   << " kills before an item lies near and no monster strikes\n";
         hero = heroCell();
     }
-    const Cell item = nearest(hero);
-    ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y << "\n"
-                         << log();
-    const int takenBefore = countOf(log(), "WORLD: an item is picked up at");
-    ASSERT_TRUE(pickUp(hero, item)) << "the item at " << item.x << "," << item.y << "\n" << log();
+    // Monsters that come while he walks may stand on the item and take the clicks: they are
+    // killed and the item lying nearest tried again.
+    Cell item;
+    int takenBefore = 0;
+    bool taken = false;
+    for (int attempt = 0; attempt < 3 && !taken; ++attempt) {
+        if (attempt > 0) {
+            killMonstersUntil([&] { return nearest(heroCell()).x >= 0 && quiet(); }, 60000);
+            hero = heroCell();
+        }
+        item = nearest(hero);
+        ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y
+                             << "\n"
+                             << log();
+        takenBefore = countOf(log(), "WORLD: an item is picked up at");
+        taken = pickUp(hero, item);
+    }
+    ASSERT_TRUE(taken) << "the item at " << item.x << "," << item.y << "\n" << log();
     // The walk took no other item on its way.
     EXPECT_EQ(countOf(log(), "WORLD: an item is picked up at"), takenBefore + 1);
     e2e::pause(500);

@@ -57,12 +57,14 @@ class LootRunTest : public e2e::CarryRun {
     }
 };
 
-// A warrior kills the monsters that come for him on level 1 until a magic item lies, or three
-// of them and something other than gold lies, or for a bounded time.
-// Switched off until it passes every run: a pack of fallen ones may kill the warrior while the
-// clicks go to the pack's last-seen member, and five kills can pass with nothing dropped.
+// A sturdy warrior, raised in his saved file, kills the monsters that come for him on level 1
+// until a magic item lies, or for a bounded time.
+// Switched off: the warrior lives now, but a measured run made 7 kills in 126 s (two items,
+// both gold, no magic one), and once the monsters near the stairs are dead the next lie too far
+// for a meeting's 20 s, which ends the killing with a failure.
 TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
-    Cell hero = heroOnLevelOne(e2e::kWarrior);
+    constexpr int kKillingMs = 120000;
+    Cell hero = sturdyWarriorOnLevelOne();
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());
     ASSERT_NE(level, nullptr);
@@ -80,15 +82,12 @@ TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
             if (item.classCode == MagicItem::kClassCode && lying(item)) return true;
         return false;
     };
-    auto otherThanGoldLies = [&] {
-        for (const Landed& item : landed())
-            if (item.classCode != GoldItem::kClassCode && lying(item)) return true;
-        return false;
-    };
-    // A few kills at least, so that something other than gold is likely to lie.
-    const int kills = killMonstersUntil(
-        [&] { return magicLies() || (monsterLines("dies").size() >= 3 && otherThanGoldLies()); },
-        60000);
+    // Kills until a magic item lies; should none fall within the bound, the pick-up is of
+    // something other than gold when such lies.
+    e2e::Clock killing;
+    const int kills = killMonstersUntil(magicLies, kKillingMs);
+    std::cout << kills << " kills in " << killing.ms() / 1000 << " s, "
+              << (magicLies() ? "a magic item lies" : "no magic item lies") << "\n";
     const std::vector<Landed> items = landed();
     ASSERT_FALSE(items.empty()) << "nothing dropped from " << kills << " kills\n" << log();
 
