@@ -1,6 +1,7 @@
 # Damaged and hand-made character, stash and settings files through the save manager.
 korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
+    ${PROJECT_SOURCE_DIR}/fuzz/NoHeroGraphics.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
     ${PROJECT_SOURCE_DIR}/src/app/ports/GameHost.cpp
     ${PROJECT_SOURCE_DIR}/src/app/base/Geometry.cpp
