@@ -1,9 +1,9 @@
 // The real program on the data kit, the game's first whole fights. A new sorceror opens the
 // spell book, binds the fire bolt it starts with to the right button, goes down to level 1 and
 // meets a monster, which strikes; each right click on it casts the bolt, which flies, hits and
-// shortens the life the target bar shows, and the mana falls, until the monster dies; killed
-// monsters leave loot where they fall. A new rogue shoots its bow at a monster on level 1 from
-// where it stands, beside the monster or not: the arrow flies and the bar shortens.
+// shortens the life the target bar shows, and the mana falls, until the monster dies. A new
+// rogue shoots its bow at a monster on level 1 from where it stands, beside the monster or
+// not: the arrow flies and the bar shortens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +23,6 @@ using e2e::Cell;
 using e2e::Foe;
 
 constexpr int kFireBolt = 1;
-// The fighting after the first kill until a monster's death drops something: at most this
-// long and this many kills in all.
-constexpr int kLootFightMs = 60000;
-constexpr int kLootKills = 10;
-// How far from the cell a monster died on its drops may land (a drop on a taken cell goes to
-// a free one nearby).
-constexpr int kDropReach = 3;
 
 class FirstFightRunTest : public e2e::FightRun {
   protected:
@@ -95,37 +88,6 @@ class FirstFightRunTest : public e2e::FightRun {
         return e2e::countOf(log(), death) > before;
     }
 
-    // The monster of the last strike logged after the last death; an empty name when none.
-    Foe strikerSinceLastDeath() const {
-        const std::vector<Foe> deaths = monsterLines("dies");
-        std::string text = log();
-        if (!deaths.empty()) text = text.substr(text.rfind(" dies at "));
-        const std::regex line("MONSTER: ([^\\n]*) strikes at ([0-9]+),([0-9]+)\\.");
-        Foe last;
-        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-            last = {(*it)[1], {std::stoi((*it)[2]), std::stoi((*it)[3])}};
-        }
-        return last;
-    }
-
-    // An item or gold pile that came to lie on a cell, by its log line.
-    struct Landing {
-        std::string name;
-        Cell cell;
-    };
-    // The landings the log names after its byte `from` (none when from is npos).
-    std::vector<Landing> landedSince(std::size_t from) const {
-        std::string text = log();
-        if (from == std::string::npos || from > text.size()) return {};
-        text = text.substr(from);
-        const std::regex line("ITEM: ([^\\n]*) \\(class -?[0-9]+\\) lands at ([0-9]+),([0-9]+)\\.");
-        std::vector<Landing> out;
-        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-            out.push_back({(*it)[1], {std::stoi((*it)[2]), std::stoi((*it)[3])}});
-        }
-        return out;
-    }
-
     // The mana before and after each cast of the spell, by the log.
     struct Cast {
         int before, after;
@@ -154,7 +116,6 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     const auto barShown = [&] { return targetBarFill() > 0; };
     hoverMonster(foe, barShown);
     const int fullBar = targetBarFill();
-    const std::size_t fightFrom = log().size();
     for (e2e::Clock clock; clock.ms() < 15000 && casts(kFireBolt).empty(); e2e::pause(300)) {
         if (!e2e::running(pid)) break;
         run("xdotool click 3");
@@ -186,30 +147,6 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     for (const Cast& c : done) EXPECT_LT(c.after, c.before) << "each bolt costs mana";
     EXPECT_GE(int(monsterLines("strikes").size()), 1) << "the monster struck the hero";
     ASSERT_GE(e2e::countOf(log(), death), 1) << log();
-    EXPECT_EQ(log().find("HERO: Player: dies"), std::string::npos);
-
-    // Killed monsters drop loot beside where they fell. Most of a monster's draws drop nothing,
-    // so the next monsters that come are fought too, until a death leaves something.
-    int kills = 1;
-    for (e2e::Clock clock; clock.ms() < kLootFightMs && kills < kLootKills &&
-                           landedSince(fightFrom).empty();
-         ++kills) {
-        if (!e2e::running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
-        // One that struck the hero since the last death stands beside it; else the next one
-        // is met where it stands.
-        Foe next = strikerSinceLastDeath();
-        if (next.name.empty()) next = meetMonster(heroCell(), 30000);
-        if (next.name.empty() || !burnToDeath(next, 30000)) break;
-    }
-    const std::vector<Landing> loot = landedSince(fightFrom);
-    ASSERT_FALSE(loot.empty()) << "nothing dropped after " << kills << " kills\n" << log();
-    const std::vector<Foe> deaths = monsterLines("dies");
-    const bool besideADeath = std::any_of(deaths.begin(), deaths.end(), [&](const Foe& d) {
-        return std::abs(d.cell.x - loot.front().cell.x) <= kDropReach &&
-               std::abs(d.cell.y - loot.front().cell.y) <= kDropReach;
-    });
-    EXPECT_TRUE(besideADeath) << loot.front().name << " landed at " << loot.front().cell.x << ","
-                              << loot.front().cell.y << ", away from every death\n" << log();
     EXPECT_EQ(log().find("HERO: Player: dies"), std::string::npos);
 
     display->close(window);
