@@ -30,15 +30,19 @@ bool validForm(std::int32_t form) {
 }  // namespace
 
 bool Player::setMonsterForm(std::int32_t form, std::int32_t appearance, bool force) {
-    if (!validForm(form)) {
-        const bool worn = monsterForm >= 0;
-        if (worn && map_) map_->spawnObject(kFormOffObject, cell);
+    // The hero's own look again; its pictures are reloaded when the form's were loaded.
+    auto ownLook = [this](bool reload) {
         monsterForm = kNoForm;
         appearanceId = kPlainColourMix;
-        if (worn && graphics) {
+        if (reload && graphics) {
             graphics->loadMonsterForm(PlayerGraphics::kNoMonsterForm);
             updateAnimationLength();
         }
+    };
+    if (!validForm(form)) {
+        const bool worn = monsterForm >= 0;
+        if (worn && map_) map_->spawnObject(kFormOffObject, cell);
+        ownLook(worn);
         return true;
     }
     if (monsterForm >= 0 && !force) return false;
@@ -49,10 +53,7 @@ bool Player::setMonsterForm(std::int32_t form, std::int32_t appearance, bool for
         } catch (const fileerror::fileError& error) {
             Log::writeLine("HERO: Player: monster form " + std::to_string(form) +
                            " refused: " + error.what());
-            graphics->loadMonsterForm(PlayerGraphics::kNoMonsterForm);
-            monsterForm = kNoForm;
-            appearanceId = kPlainColourMix;
-            updateAnimationLength();
+            ownLook(true);
             return false;
         }
     }
