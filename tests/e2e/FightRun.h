@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -41,6 +42,7 @@
 #include "dungeon/DungeonGenerator.h"
 #include "SavedHeroRun.h"
 #include "hero/CharacterRecord.h"
+#include "hero/CharacterStats.h"
 #include "render/KitLevelPlay.h"
 #include "world/PathFinder.h"
 
@@ -72,8 +74,48 @@ class FightRun : public SavedHeroRun {
     // A key press lost on the way through the hero list makes another class: the hero is made
     // again then too, at most twice in all.
     Cell heroOnLevelOne(int heroClass) {
+        return madeUntilMonstersNear(heroClass, [&] { return newHeroOnLevelOne(heroClass); });
+    }
+
+    // A new hero of the class saved once, its vitality raised to `vitality` in its character
+    // file and its life filled to what that gives, then walked from the town onto level 1 as
+    // heroOnLevelOne walks a new one.
+    Cell sturdyHeroOnLevelOne(int heroClass, std::int32_t vitality) {
+        return madeUntilMonstersNear(heroClass, [&] {
+            bool otherClass = false;
+            savedHeroChanged(heroClass, [&](ByteBuffer& file) {
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                CharacterRecord record = CharacterRecord::read(file);
+                otherClass = record.heroClass != heroClass;
+                if (otherClass) return true;  // made again
+                record.vitality = vitality;
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                record.write(file);
+                CharacterStats stats;
+                stats.loadRecord(file);
+                record.life = static_cast<std::int32_t>(stats.maxLife());
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                record.write(file);
+                return true;
+            });
+            if (HasFatalFailure() || otherClass) return Cell{};
+            const Cell arrival = lastCell("HERO: Player: enters level 0");
+            if (arrival.x < 0) {
+                ADD_FAILURE() << "no arrival in town\n" << log();
+                return Cell{};
+            }
+            if (walkDownToLevelOne(arrival).x < 0) return Cell{};
+            pause(1500);  // its first step off the stairs
+            return heroCell();
+        });
+    }
+
+    // The hero `make` brings onto level 1, made again in a new game when the level has no way
+    // from its arrival to a monster (once) or the hero list made another class (twice).
+    Cell madeUntilMonstersNear(int heroClass, const std::function<Cell()>& make) {
         for (int attempt = 0;; ++attempt) {
-            const Cell hero = newHeroOnLevelOne(heroClass);
+            const Cell hero = make();
+            if (HasFatalFailure()) return Cell{};
             const int made = savedClass();
             const bool otherClass = made >= 0 && made != heroClass;
             if (otherClass && attempt == 2) {
@@ -125,17 +167,7 @@ class FightRun : public SavedHeroRun {
     Cell newHeroOnLevelOne(int heroClass) {
         toHeroList();
         if (HasFatalFailure()) return Cell{};
-        key("Return");  // NEW HERO
-        pause(300);
-        for (int i = 0; i < heroClass; ++i) {
-            key("Down");
-            pause(150);
-        }
-        key("Return");
-        pause(400);
-        run("xdotool type --delay 120 kai");
-        pause(300);
-        key("Return");
+        newHero("kai", heroClass);
         if (!waitForLog(kLoadingComplete, 1, 20000)) {
             ADD_FAILURE() << "no town\n" << log() << errors();
             return Cell{};

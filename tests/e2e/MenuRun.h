@@ -177,16 +177,22 @@ class MenuRun : public ::testing::Test {
         pause(400);
     }
 
-    // On the hero list with NEW HERO selected: a new warrior of that name sets out.
-    void newWarrior(const std::string& name) {
+    // On the hero list with NEW HERO selected: a new hero of that name and class (its place
+    // in the list of classes, the warrior's first) sets out.
+    void newHero(const std::string& name, int heroClass) {
         key("Return");  // NEW HERO
         pause(300);
-        key("Return");  // WARRIOR
+        for (int i = 0; i < heroClass; ++i) {
+            key("Down");
+            pause(150);
+        }
+        key("Return");
         pause(400);
         run("xdotool type --delay 120 " + name);
         pause(300);
         key("Return");
     }
+    void newWarrior(const std::string& name) { newHero(name, 0); }
 
     testsupport::TempDir dir{false};
     std::unique_ptr<XDisplay> display;

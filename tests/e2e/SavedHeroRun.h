@@ -13,10 +13,11 @@ const char* const kHeroFile = "Data/player_save/save0.chr";
 
 class SavedHeroRun : public HeroRun {
   protected:
-    // A new warrior enters the town once and is saved; then `edit` changes its character
-    // image (false refuses), and the program is started on it into the town, its HUD shown.
-    void savedWarriorChanged(const std::function<bool(ByteBuffer&)>& edit) {
-        newWarriorIntoTown();
+    // A new hero of the class enters the town once and is saved; then `edit` changes its
+    // character image (false refuses), and the program is started on it into the town, its
+    // HUD shown.
+    void savedHeroChanged(int heroClass, const std::function<bool(ByteBuffer&)>& edit) {
+        newHeroIntoTown(heroClass);
         if (::testing::Test::HasFatalFailure()) return;
         pause(500);
         display->close(window);
@@ -40,6 +41,9 @@ class SavedHeroRun : public HeroRun {
         ASSERT_TRUE(waitForHudShown(*display, window, 10000))
             << "the town after its loading screen";
         pause(500);
+    }
+    void savedWarriorChanged(const std::function<bool(ByteBuffer&)>& edit) {
+        savedHeroChanged(0, edit);
     }
 };
 

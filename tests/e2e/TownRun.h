@@ -25,13 +25,14 @@ struct Cell {
 
 class TownRun : public MenuRun {
   protected:
-    // From the start through NEW HERO, WARRIOR and a name into the town.
-    void newWarriorIntoTown() {
+    // From the start through NEW HERO, the class and a name into the town.
+    void newHeroIntoTown(int heroClass) {
         toHeroList();
         if (HasFatalFailure()) return;
-        newWarrior("kai");
+        newHero("kai", heroClass);
         ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
     }
+    void newWarriorIntoTown() { newHeroIntoTown(0); }
 
     // A new warrior in the town, the help that greets him closed: the cell he arrived on,
     // {-1, -1} (and a failure) when he did not arrive.

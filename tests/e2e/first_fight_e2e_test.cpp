@@ -1,6 +1,7 @@
-// The real program on the data kit, the game's first whole fights. A new sorceror opens the
-// spell book, binds the fire bolt it starts with to the right button, goes down to level 1 and
-// meets a monster, which strikes; each right click on it casts the bolt, which flies, hits and
+// The real program on the data kit, the game's first whole fights. A sorceror, saved once and
+// given more vitality in its file so that a pack cannot end it within the run, opens the spell
+// book, binds the fire bolt it starts with to the right button, goes down to level 1 and meets
+// a monster, which strikes; each right click on it casts the bolt, which flies, hits and
 // shortens the life the target bar shows, and the mana falls, until the monster dies. A new
 // rogue shoots its bow at a monster on level 1 from where it stands, beside the monster or
 // not: the arrow flies and the bar shortens.
@@ -105,7 +106,7 @@ class FirstFightRunTest : public e2e::FightRun {
 };
 
 TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
-    const Cell hero = heroOnLevelOne(e2e::kSorceror);
+    const Cell hero = sturdyHeroOnLevelOne(e2e::kSorceror, 150);
     ASSERT_GE(hero.x, 0);
     bindFireBolt();
     const Foe foe = meetMonster(hero);
