@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitized test build, the fuzz targets and the
-# optimised build the play command makes, and runs every test (unit, end-to-end under Xvfb,
-# fuzz) with ctest, and the end-to-end tests once more against the optimised program.
+# optimised build the play command makes, and runs every test with ctest: the unit tests and
+# a few end-to-end runs against the sanitized program, the fuzz targets, and every end-to-end
+# run against the optimised program players run. Each stage's time is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh"
 
 jobs=$(nproc)
+stages=()
+stage_start=$SECONDS
+# Records the time since the last stage ended under the name given.
+stage_done() {
+  stages+=("$(printf '%-34s %4d s' "$1" $((SECONDS - stage_start)))")
+  stage_start=$SECONDS
+}
 build="$root/build/test"
 fuzz="$root/build/fuzz"
 
@@ -16,13 +24,16 @@ fuzz="$root/build/fuzz"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANTH_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON
 cmake --build "$build" -j "$jobs"
+stage_done "sanitized test build"
 
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DKORVANTH_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$fuzz" -j "$jobs"
+stage_done "fuzz build"
 
 # Players run the optimised program, which the compiler may treat otherwise than the
 # sanitized one: the end-to-end tests run against it too.
 KORVANTH_JOBS="$jobs" "$root/scripts/build-release.sh"
+stage_done "optimised build"
 
 export ALSOFT_DRIVERS=null MESA_SHADER_CACHE_DISABLE=true LIBGL_ALWAYS_SOFTWARE=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
@@ -36,11 +47,30 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 gl_tests='GlTest\.'
 xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 
+# The end-to-end runs are timed by the game's own pace rather than by the machine, so each
+# takes as long against the sanitized program as against the optimised one. All of them run
+# against the optimised program; against the sanitized one only those through the start-up,
+# damaged data, a fight to a monster's death and a trade with its save, where memory faults
+# of the whole program would show.
+e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.DamagedFiles|MonstersRunTest|MerchantsRunTest\.AWarriorSells)'
+
 status=0
-"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$gl_tests" || status=$?
+"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE e2e -E "$gl_tests" \
+  || status=$?
+stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
+stage_done "GL tests"
+"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -L e2e -R "$e2e_sanitized" \
+  || status=$?
+stage_done "end-to-end, sanitized program"
 ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
+stage_done "fuzz targets"
 KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure -L e2e || status=$?
+stage_done "end-to-end, optimised program"
+
+echo "Stage times on $jobs cores:"
+printf '  %s\n' "${stages[@]}"
+printf '  %-34s %4d s\n' "in all" "$SECONDS"
 exit $status
