@@ -44,7 +44,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # tracer can crash now and then after the test has passed. They keep every other
 # sanitizer check; the same code's allocations are leak-checked by the tests without
 # a window.
-gl_tests='GlTest\.'
+gl_tests='GlTest$'
 xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 
 # The end-to-end runs are timed by the game's own pace rather than by the machine, so each
