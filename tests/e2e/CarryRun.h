@@ -20,24 +20,35 @@
 #include "hero/CharacterRecord.h"
 #include "hero/ExperienceTable.h"
 #include "hero/PlayerInventory.h"
+#include "hero/QuestLog.h"
 
 namespace e2e {
 
 // The interface's margin on an 800-pixel canvas and the right dock's origin from it.
 constexpr int kDockX = 80 + 40;
 constexpr int kDockY = 60;
+// The count of difficulties completed in the character file's header: its seventh integer.
+constexpr std::uint32_t kHeaderDifficultiesAt = 6 * 4;
 // The warrior's starting sword.
 constexpr std::int32_t kShortSword = 114;
 
 class CarryRun : public FightRun {
   protected:
     // A warrior saved once and raised in his character file to level 30 with strength,
-    // dexterity and vitality far above a new one's, his life full, then walked from the town
-    // onto level 1: the monsters there cannot end him within a run. The cell he stands on
-    // there; {-1, -1} after a failure (already reported).
-    Cell sturdyWarriorOnLevelOne() {
-        constexpr std::int32_t kLevel = 30;
-        savedWarriorChanged([](ByteBuffer& file) {
+    // dexterity and vitality far above a new one's (level 60 and more above NORMAL), his life full, then walked from the town
+    // onto level 1: the monsters there cannot end him within a run. A difficulty above NORMAL
+    // is opened to him in the file as by the final quest done on each below, and chosen. The
+    // cell he stands on there; {-1, -1} after a failure (already reported).
+    Cell sturdyWarriorOnLevelOne(int difficulty = 0) {
+        // Above NORMAL the monsters of level 1 strike as hard and as true as those of the
+        // levels deep down: he is raised to the top level, and his dexterity (armour) keeps
+        // most of their blows off him, which would stagger him at every one.
+        const bool harder = difficulty > 0;
+        const std::int32_t kLevel = harder ? kMaxHeroLevel : 30;
+        const std::int32_t kStrength = harder ? 1000 : 150;
+        const std::int32_t kVitality = harder ? 1000 : 200;
+        levelDifficulty = difficulty;
+        savedWarriorChanged([&](ByteBuffer& file) {
             file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
             CharacterRecord record = CharacterRecord::read(file);
             // A warrior's life is twice his level and vitality, and 18; the record holds it
@@ -47,14 +58,25 @@ class CarryRun : public FightRun {
             record.level = kLevel;
             record.experience = experience::levelEnd(kLevel - 1);
             record.nextLevelExperience = experience::levelEnd(kLevel);
-            record.strength = 150;
-            record.dexterity = 150;
-            record.vitality = 200;
+            record.strength = kStrength;
+            record.dexterity = kStrength;
+            record.vitality = kVitality;
             record.life = fullLife();
             file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
             record.write(file);
+            if (difficulty > 0) {
+                QuestLog quests;
+                quests.load(file);
+                for (int below = 0; below < difficulty; ++below)
+                    quests.quests[std::size_t(below)][QuestLog::kFinalQuest].state = QuestLog::kDone;
+                quests.save(file);
+                // The header's count, as the game writes it from the quests.
+                file.setCursor(savelayout::sectionOffset(savelayout::kHeaderSection) +
+                               kHeaderDifficultiesAt);
+                file.writeInt32(difficulty);
+            }
             return true;
-        });
+        }, difficulty);
         if (HasFatalFailure()) return Cell{};
         const Cell arrival = lastCell("HERO: Player: enters level 0");
         if (arrival.x < 0) {
@@ -63,6 +85,14 @@ class CarryRun : public FightRun {
         }
         if (walkDownToLevelOne(arrival).x < 0) return Cell{};
         pause(1500);  // his first step off the stairs
+        // Level 1 rebuilt on the difficulty chosen has its leaders where the program placed
+        // them: a lost key on the difficulty page would have made another level.
+        if (difficulty > 0 && (!kitLevelOne(levelSeed()) ||
+                               leadersAlive().size() != leaderCells.size())) {
+            ADD_FAILURE() << "level 1 of seed " << levelSeed() << " is not the one of difficulty "
+                          << difficulty << "\n" << log();
+            return Cell{};
+        }
         return heroCell();
     }
 
@@ -210,16 +240,17 @@ class CarryRun : public FightRun {
         return cells;
     }
 
-    // Kills the monsters that come for the hero, one after another, until `enough` answers
-    // true, the hero dies, or less than the time a meeting may take is left of timeoutMs: the
-    // kills.
+    // Kills the monsters that come for the hero, one after another, seeking out the living
+    // ones the log placed (the leaders first when `leadersFirst`), until `enough` answers true,
+    // the hero dies, no monster is met, or timeoutMs is over: the kills.
     template <typename Enough>
-    int killMonstersUntil(Enough enough, int timeoutMs) {
-        constexpr int kMeetingMs = 20000;
+    int killMonstersUntil(Enough enough, int timeoutMs, bool leadersFirst = false) {
+        constexpr int kShortestKillMs = 5000;
         Clock clock;
         int kills = 0;
-        while (clock.ms() + kMeetingMs <= timeoutMs && !enough() && running(pid)) {
-            const Foe foe = meetMonster(heroCell(), timeoutMs - clock.ms());
+        while (clock.ms() + kShortestKillMs <= timeoutMs && !enough() && running(pid)) {
+            const Foe foe = meetMonster(heroCell(), timeoutMs - kShortestKillMs - clock.ms(),
+                                        leadersFirst, false);
             if (foe.name.empty()) break;
             // One that flees out of reach is left for the next that comes.
             if (killMonster(foe, std::max(5000, std::min(25000, timeoutMs - clock.ms())), false).x <

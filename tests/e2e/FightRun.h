@@ -22,6 +22,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -61,7 +62,9 @@ struct Foe {
 
 // Canvas pixels above its cell's centre where a click lands on a standing monster's figure.
 constexpr int kMonsterLift = 16;
-// The object type of a door in a level map's spawn records.
+// The kinds of a level map's spawn records read here, and the object type of a door.
+constexpr int kObjectSpawn = 4;
+constexpr int kMonsterSpawn = 7;
 constexpr int kDoorObject = 34;
 
 class FightRun : public SavedHeroRun {
@@ -224,8 +227,37 @@ class FightRun : public SavedHeroRun {
     }
     std::vector<Foe> monstersPlaced() const { return monsterLines("stands"); }
 
-    // Level 1 as the program built it from the seed, on the run's kit; null when it cannot be
-    // built. Only its map: no monsters, objects or items.
+    // The monsters placed that the log has not seen die: each death takes off the placed one
+    // of its name that stood nearest the cell it died on.
+    std::vector<Foe> monstersAlive() const {
+        std::vector<Foe> alive = monstersPlaced();
+        for (const Foe& dead : monsterLines("dies")) {
+            auto nearest = alive.end();
+            int best = 0;
+            for (auto it = alive.begin(); it != alive.end(); ++it) {
+                if (it->name != dead.name) continue;
+                const int d = std::max(std::abs(it->cell.x - dead.cell.x),
+                                       std::abs(it->cell.y - dead.cell.y));
+                if (nearest == alive.end() || d < best) {
+                    nearest = it;
+                    best = d;
+                }
+            }
+            if (nearest != alive.end()) alive.erase(nearest);
+        }
+        return alive;
+    }
+    // Those of monstersAlive placed as leaders (the unique monsters, whose loot is the
+    // richest), by the spawn records of the last kitLevelOne.
+    std::vector<Foe> leadersAlive() const {
+        std::vector<Foe> leaders;
+        for (const Foe& foe : monstersAlive())
+            if (leaderCells.count({foe.cell.x, foe.cell.y})) leaders.push_back(foe);
+        return leaders;
+    }
+
+    // Level 1 as the program built it from the seed on levelDifficulty, on the run's kit; null
+    // when it cannot be built. Only its map: no monsters, objects or items.
     // Its doors are walkable here (the hero opens them on its way) and listed in doors.
     std::unique_ptr<Level> kitLevelOne(std::uint32_t seed) {
         ArchiveSet::instance().closeAll();
@@ -233,14 +265,16 @@ class FightRun : public SavedHeroRun {
                 {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
             return nullptr;
         crt::srand(seed);
-        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, 0);
+        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
         std::unique_ptr<Level> level = map ? rendertest::levelFromMap(*map, 1) : nullptr;
         ArchiveSet::instance().closeAll();
         doors.clear();
         opened.clear();
+        leaderCells.clear();
         if (!level) return nullptr;
         for (const SpawnRecord& spawn : map->spawnRecords()) {
-            if (spawn.type != kDoorObject) continue;
+            if (spawn.kind == kMonsterSpawn && spawn.p0 != 0) leaderCells.insert({spawn.x, spawn.y});
+            if (spawn.kind != kObjectSpawn || spawn.type != kDoorObject) continue;
             if (TileCell* cell = level->grid().cellAt(spawn.x, spawn.y)) {
                 cell->flags &= ~std::uint32_t(kCellSolid);
                 doors.insert({spawn.x, spawn.y});
@@ -248,8 +282,10 @@ class FightRun : public SavedHeroRun {
         }
         return level;
     }
+    int levelDifficulty = 0;  // the difficulty the hero plays on (0 NORMAL)
     std::set<std::pair<int, int>> doors;
     std::set<std::pair<int, int>> opened;  // the doors clicked open so far
+    std::set<std::pair<int, int>> leaderCells;  // where the unique monsters were placed
 
     // The cell itself when it is floor, else the nearest floor cell within two steps (the
     // hero's first step off the stairs logs no cell).
@@ -321,10 +357,12 @@ class FightRun : public SavedHeroRun {
         }
     }
 
-    // Walks from `hero` towards the monsters placed nearest by way, until one of them strikes
-    // the hero (or stands within reach for timeoutMs): the first that struck, or a Foe with
-    // an empty name after a failure (already reported).
-    Foe meetMonster(Cell hero, int timeoutMs = 60000) {
+    // Walks from `hero` towards the living monsters placed nearest by way (the leaders first
+    // while any lives, when `leadersFirst`), until one of them strikes the hero (or stands
+    // within reach for timeoutMs): the first that struck, or a Foe with an empty name when
+    // none did (a failure reported unless `report` is false).
+    Foe meetMonster(Cell hero, int timeoutMs = 60000, bool leadersFirst = false,
+                    bool report = true) {
         Clock clock;
         const std::uint32_t seed = levelSeed();
         std::unique_ptr<Level> level = seed != 0 ? kitLevelOne(seed) : nullptr;
@@ -336,8 +374,18 @@ class FightRun : public SavedHeroRun {
         const int strikes = int(monsterLines("strikes").size());
         auto struck = [&] { return int(monsterLines("strikes").size()) > strikes; };
         // The nearest monsters first; each one tried is left for the next.
-        std::vector<Foe> left = monstersPlaced();
-        while (!left.empty() && clock.ms() < timeoutMs && !struck()) {
+        std::vector<Foe> left = leadersFirst ? leadersAlive() : std::vector<Foe>{};
+        bool leaders = !left.empty();
+        if (!leaders) left = monstersAlive();
+        std::set<std::pair<int, int>> tried;
+        while (clock.ms() < timeoutMs && !struck()) {
+            // The leaders tried, the others follow.
+            if (left.empty() && leaders) {
+                leaders = false;
+                for (const Foe& foe : monstersAlive())
+                    if (!tried.count({foe.cell.x, foe.cell.y})) left.push_back(foe);
+            }
+            if (left.empty()) break;
             std::size_t best = left.size();
             std::vector<Cell> bestWay;
             for (std::size_t i = 0; i < left.size(); ++i) {
@@ -350,11 +398,17 @@ class FightRun : public SavedHeroRun {
                     bestWay = std::move(way);
                 }
             }
+            if (best == left.size() && leaders) {
+                left.clear();  // no way to a leader: the others
+                continue;
+            }
             if (best == left.size()) {
-                ADD_FAILURE() << "no way from " << hero.x << "," << hero.y << " to any of "
-                              << left.size() << " monsters";
+                if (report)
+                    ADD_FAILURE() << "no way from " << hero.x << "," << hero.y << " to any of "
+                                  << left.size() << " monsters";
                 break;
             }
+            tried.insert({left[best].cell.x, left[best].cell.y});
             left.erase(left.begin() + long(best));
             walkAlong(bestWay, hero, [&] { return struck() || clock.ms() >= timeoutMs; });
             if (!running(pid)) return Foe{};
@@ -363,7 +417,7 @@ class FightRun : public SavedHeroRun {
             }
         }
         if (!struck()) {
-            ADD_FAILURE() << "no monster struck the hero\n" << log();
+            if (report) ADD_FAILURE() << "no monster struck the hero\n" << log();
             return Foe{};
         }
         return monsterLines("strikes")[std::size_t(strikes)];

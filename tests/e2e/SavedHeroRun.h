@@ -14,9 +14,10 @@ const char* const kHeroFile = "Data/player_save/save0.chr";
 class SavedHeroRun : public HeroRun {
   protected:
     // A new hero of the class enters the town once and is saved; then `edit` changes its
-    // character image (false refuses), and the program is started on it into the town, its
-    // HUD shown.
-    void savedHeroChanged(int heroClass, const std::function<bool(ByteBuffer&)>& edit) {
+    // character image (false refuses), and the program is started on it into the town on the
+    // difficulty of that row of the difficulty page (0 NORMAL), its HUD shown.
+    void savedHeroChanged(int heroClass, const std::function<bool(ByteBuffer&)>& edit,
+                          int difficulty = 0) {
         newHeroIntoTown(heroClass);
         if (::testing::Test::HasFatalFailure()) return;
         pause(500);
@@ -34,7 +35,11 @@ class SavedHeroRun : public HeroRun {
         const int loads = countOf(log(), kLoadingComplete);
         key("Return");  // the hero: its difficulty page
         pause(300);
-        key("Return");  // NORMAL
+        for (int row = 0; row < difficulty; ++row) {
+            key("Down");
+            pause(150);
+        }
+        key("Return");
         ASSERT_TRUE(waitForLog(kLoadingComplete, loads + 1, 20000)) << "no town\n"
                                                                     << log() << errors();
         ASSERT_EQ(log().find("could not be loaded"), std::string::npos) << log();
@@ -42,8 +47,8 @@ class SavedHeroRun : public HeroRun {
             << "the town after its loading screen";
         pause(500);
     }
-    void savedWarriorChanged(const std::function<bool(ByteBuffer&)>& edit) {
-        savedHeroChanged(0, edit);
+    void savedWarriorChanged(const std::function<bool(ByteBuffer&)>& edit, int difficulty = 0) {
+        savedHeroChanged(0, edit, difficulty);
     }
 };
 

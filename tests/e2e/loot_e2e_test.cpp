@@ -1,10 +1,11 @@
 // The real program on the data kit: the monsters a warrior kills on level 1 drop gold and items
-// on free floor cells around them; ALT shows their labels; a picked-up item (a magic one when one
-// fell) is in the save made as the hero leaves through the game menu, with its affixes, and
-// loads from there the same.
+// on free floor cells around them; ALT shows their labels; a picked-up magic item is in the save
+// made as the hero leaves through the game menu, with its affixes, and loads from there the
+// same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
 #include "items/MagicItem.h"
+#include "items/RareItem.h"
 #include "world/TileGrid.h"
 
 namespace {
@@ -46,6 +48,27 @@ class LootRunTest : public e2e::CarryRun {
         return items;
     }
 
+    // The cells on which an item came to lie while another still lay there, by the log's
+    // lines since level 1 was built.
+    std::vector<Cell> cellsLainOnTwice() const {
+        std::string text = log();
+        const auto built = text.rfind("LEVEL: level 1 is built");
+        if (built != std::string::npos) text = text.substr(built);
+        const std::regex line("WORLD: an item (lies|is picked up) at ([0-9]+),([0-9]+)\\.");
+        std::multiset<std::pair<int, int>> lying;
+        std::vector<Cell> twice;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            const std::pair<int, int> at{std::stoi((*it)[2]), std::stoi((*it)[3])};
+            if ((*it)[1] == "lies") {
+                if (lying.count(at)) twice.push_back({at.first, at.second});
+                lying.insert(at);
+            } else if (lying.count(at)) {
+                lying.erase(lying.find(at));
+            }
+        }
+        return twice;
+    }
+
     // Pixels that differ between two captures in a box of the window.
     static int changedPixels(const e2e::WindowCapture& a, const e2e::WindowCapture& b, int left,
                              int top, int width, int height) {
@@ -57,14 +80,34 @@ class LootRunTest : public e2e::CarryRun {
     }
 };
 
-// A sturdy warrior, raised in his saved file, kills the monsters that come for him on level 1
-// until a magic item lies, or for a bounded time.
-// Switched off: the warrior lives now, but a measured run made 7 kills in 126 s (two items,
-// both gold, no magic one), and once the monsters near the stairs are dead the next lie too far
-// for a meeting's 20 s, which ends the killing with a failure.
-TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
-    constexpr int kKillingMs = 120000;
-    Cell hero = sturdyWarriorOnLevelOne();
+// Whether an item of that class carries magic affixes: a magic or a rare one.
+bool magicClass(int classCode) {
+    return classCode == MagicItem::kClassCode || classCode == RareItem::kClassCode;
+}
+
+// Whether a loaded item of a magic class has an affix.
+bool hasAffix(const ITM_BASE& item) {
+    if (item.classCode() == MagicItem::kClassCode) {
+        const auto& magic = static_cast<const MagicItem&>(item);
+        return magic.prefix().present() || magic.suffix().present();
+    }
+    const auto& rare = static_cast<const RareItem&>(item);
+    for (const AffixSlot& slot : rare.prefixes())
+        if (slot.present()) return true;
+    for (const AffixSlot& slot : rare.suffixes())
+        if (slot.present()) return true;
+    return false;
+}
+
+// A sturdy warrior, raised in his saved file and NIGHTMARE opened to him there, seeks out the
+// unique monsters that lead packs on level 1 of that difficulty (NORMAL's level 1 has none:
+// its monsters drop an item one kill in fourteen, a magic one one kill in fifty), kills them
+// and whatever comes for him on the way, until a magic item lies: a unique monster drops at
+// least one item, and every item of its drop is magic or better.
+TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
+    constexpr int kNightmare = 1;
+    constexpr int kKillingMs = 110000;
+    Cell hero = sturdyWarriorOnLevelOne(kNightmare);
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());
     ASSERT_NE(level, nullptr);
@@ -79,42 +122,43 @@ TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
     };
     auto magicLies = [&] {
         for (const Landed& item : landed())
-            if (item.classCode == MagicItem::kClassCode && lying(item)) return true;
+            if (magicClass(item.classCode) && lying(item)) return true;
         return false;
     };
-    // Kills until a magic item lies; should none fall within the bound, the pick-up is of
-    // something other than gold when such lies.
     e2e::Clock killing;
-    const int kills = killMonstersUntil(magicLies, kKillingMs);
-    std::cout << kills << " kills in " << killing.ms() / 1000 << " s, "
-              << (magicLies() ? "a magic item lies" : "no magic item lies") << "\n";
+    const int kills = killMonstersUntil(magicLies, kKillingMs, true);
+    std::cout << kills << " kills in " << killing.ms() / 1000 << " s on level 1 of seed "
+              << levelSeed() << ", " << leaderCells.size() << " leaders placed, "
+              << leadersAlive().size() << " alive\n";
     const std::vector<Landed> items = landed();
-    ASSERT_FALSE(items.empty()) << "nothing dropped from " << kills << " kills\n" << log();
+    for (const Landed& item : items)
+        std::cout << "  " << item.name << " (class " << item.classCode << ") at " << item.cell.x
+                  << "," << item.cell.y << "\n";
+    ASSERT_TRUE(magicLies()) << "no magic item lies after " << kills << " kills\n" << log();
 
-    // Each on a floor cell of its own.
-    std::set<std::pair<int, int>> cells;
+    // Gold and items, each on a floor cell of its own.
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const Landed& item) {
+        return item.classCode == GoldItem::kClassCode;
+    })) << "no gold fell";
+    for (const Cell& cell : cellsLainOnTwice())
+        ADD_FAILURE() << "an item came to lie on another at " << cell.x << "," << cell.y;
     for (const Landed& item : items) {
-        EXPECT_TRUE(cells.insert({item.cell.x, item.cell.y}).second)
-            << item.name << " on a taken cell " << item.cell.x << "," << item.cell.y;
         EXPECT_TRUE(level->grid().isCellFree(item.cell.x, item.cell.y, kCellSolid))
             << item.name << " in a wall at " << item.cell.x << "," << item.cell.y;
     }
 
-    // The one to pick up: a magic item when one lies, else one that is not gold, else gold.
+    // The magic item lying nearest the hero.
+    hero = heroCell();
     const Landed* chosen = nullptr;
-    auto rank = [](const Landed& item) {
-        return item.classCode == MagicItem::kClassCode ? 2
-               : item.classCode != GoldItem::kClassCode ? 1
-                                                        : 0;
+    auto distance = [&](const Landed& item) {
+        return std::max(std::abs(item.cell.x - hero.x), std::abs(item.cell.y - hero.y));
     };
     for (const Landed& item : items)
-        if (lying(item) && (!chosen || rank(item) > rank(*chosen))) chosen = &item;
-    ASSERT_NE(chosen, nullptr) << "every dropped item was taken on the way\n" << log();
-    if (chosen->classCode != MagicItem::kClassCode)
-        std::cout << "no magic item fell: the pick-up is of " << chosen->name << "\n";
+        if (magicClass(item.classCode) && lying(item) && (!chosen || distance(item) < distance(*chosen)))
+            chosen = &item;
+    ASSERT_NE(chosen, nullptr);
 
     // ALT shows the label over it.
-    hero = heroCell();
     int x = 0, y = 0;
     windowPoint(hero, chosen->cell, 0, x, y);
     if (onMap(x, y)) {
@@ -141,29 +185,19 @@ TEST_F(LootRunTest, DISABLED_KilledMonstersDropLootThatIsPickedUpAndSaved) {
     if (HasFatalFailure()) return;
 
     ByteBuffer file(savelayout::kCharacterFileSize, true);
-    ASSERT_TRUE(file.loadFile(dir.file("Data/player_save/save0.chr")));
+    ASSERT_TRUE(file.loadFile(dir.file(e2e::kHeroFile)));
     const ITM_BASE* taken = nullptr;
     std::uint32_t slot = 0;
     const auto carried = savedItems();
     for (const auto& [at, item] : carried) {
         const bool kit = std::find(kitSlots.begin(), kitSlots.end(), at) != kitSlots.end();
-        if (item->classCode() != chosen->classCode || kit) continue;
+        std::string name;
+        if (!item->name(name) || name != chosen->name || kit) continue;
         taken = item.get();
         slot = at;
     }
-    if (chosen->classCode == GoldItem::kClassCode) {
-        // Gold pours onto the pile the hero carries.
-        std::int32_t gold = 0;
-        for (const auto& entry : carried)
-            if (entry.second->classCode() == GoldItem::kClassCode) gold += entry.second->spellOrAmount;
-        EXPECT_GT(gold, 100) << chosen->name << " is not in the save";
-        return;
-    }
     ASSERT_NE(taken, nullptr) << chosen->name << " is not in a new slot of the save\n" << log();
-    if (chosen->classCode == MagicItem::kClassCode) {
-        const auto& magic = static_cast<const MagicItem&>(*taken);
-        EXPECT_TRUE(magic.prefix().present() || magic.suffix().present()) << chosen->name;
-    }
+    EXPECT_TRUE(hasAffix(*taken)) << chosen->name << " was saved without its affixes";
     // Loaded from the save, it is saved again byte for byte.
     ByteBuffer again(kItemSlotSize, false);
     taken->save(again);
