@@ -264,6 +264,23 @@ class CarryRun : public FightRun {
         return kills;
     }
 
+    // Kills the monsters that strike the hero, the last to strike first, until none has struck
+    // for quietMs, the hero dies or timeoutMs is over: true when it came quiet.
+    bool fightOffStrikers(int timeoutMs, int quietMs = 2500) {
+        for (Clock clock; clock.ms() < timeoutMs && running(pid);) {
+            const std::size_t strikes = monsterLines("strikes").size();
+            for (Clock quiet; quiet.ms() < quietMs && monsterLines("strikes").size() == strikes;
+                 pause(250)) {
+            }
+            const std::vector<Foe> now = monsterLines("strikes");
+            if (now.size() == strikes) return true;
+            killMonster(now.back(), std::max(3000, std::min(15000, timeoutMs - clock.ms())),
+                        false);
+            if (log().find("HERO: Player: dies") != std::string::npos) return false;
+        }
+        return false;
+    }
+
     // Walks from `hero` up to the item lying on `item` and clicks it: true once the log says an
     // item is picked up there. The click goes to the middle of the cell, where the item's hit
     // box lies.

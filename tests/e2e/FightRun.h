@@ -31,6 +31,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -403,9 +404,11 @@ class FightRun : public SavedHeroRun {
                 continue;
             }
             if (best == left.size()) {
-                if (report)
-                    ADD_FAILURE() << "no way from " << hero.x << "," << hero.y << " to any of "
-                                  << left.size() << " monsters";
+                std::ostringstream noWay;
+                noWay << "no way from " << hero.x << "," << hero.y << " to any of " << left.size()
+                      << " monsters";
+                if (report) ADD_FAILURE() << noWay.str();
+                std::cout << noWay.str() << "\n";
                 break;
             }
             tried.insert({left[best].cell.x, left[best].cell.y});

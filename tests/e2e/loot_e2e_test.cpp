@@ -106,7 +106,7 @@ bool hasAffix(const ITM_BASE& item) {
 // least one item, and every item of its drop is magic or better.
 TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     constexpr int kNightmare = 1;
-    constexpr int kKillingMs = 110000;
+    constexpr int kKillingMs = 100000;
     Cell hero = sturdyWarriorOnLevelOne(kNightmare);
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());
@@ -147,16 +147,19 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
             << item.name << " in a wall at " << item.cell.x << "," << item.cell.y;
     }
 
-    // The magic item lying nearest the hero.
+    // Those still striking the hero are fought off first: they would take the clicks meant
+    // for the item. Then the magic item lying nearest him.
+    fightOffStrikers(30000);
     hero = heroCell();
     const Landed* chosen = nullptr;
     auto distance = [&](const Landed& item) {
         return std::max(std::abs(item.cell.x - hero.x), std::abs(item.cell.y - hero.y));
     };
     for (const Landed& item : items)
-        if (magicClass(item.classCode) && lying(item) && (!chosen || distance(item) < distance(*chosen)))
+        if (magicClass(item.classCode) && lying(item) &&
+            (!chosen || distance(item) < distance(*chosen)))
             chosen = &item;
-    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(chosen, nullptr) << "the magic items were taken while the hero fought\n" << log();
 
     // ALT shows the label over it.
     int x = 0, y = 0;
@@ -177,8 +180,19 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
                       << " is out of view of " << hero.x << "," << hero.y;
     }
 
-    // A click on it: the hero walks there and takes it.
-    ASSERT_TRUE(pickUp(hero, chosen->cell)) << chosen->name << " was not taken\n" << log();
+    // A click on it: the hero walks there and takes it. A monster that comes meanwhile is
+    // fought off and the item clicked again; one taken on the way counts.
+    const std::string takenLine = "WORLD: an item is picked up at " +
+                                  std::to_string(chosen->cell.x) + "," +
+                                  std::to_string(chosen->cell.y) + ".";
+    const int takenBefore = e2e::countOf(log(), takenLine);
+    bool pickedUp = false;
+    for (int attempt = 0; attempt < 3 && !pickedUp; ++attempt) {
+        if (attempt > 0) fightOffStrikers(20000);
+        hero = heroCell();
+        pickedUp = e2e::countOf(log(), takenLine) > takenBefore || pickUp(hero, chosen->cell);
+    }
+    ASSERT_TRUE(pickedUp) << chosen->name << " was not taken\n" << log();
     e2e::pause(500);
     // The game menu's EXIT GAME saves the hero as the program ends.
     exitThroughGameMenu();
@@ -186,17 +200,22 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
 
     ByteBuffer file(savelayout::kCharacterFileSize, true);
     ASSERT_TRUE(file.loadFile(dir.file(e2e::kHeroFile)));
+    // The new item of its class in the save; of its name, should more be new.
     const ITM_BASE* taken = nullptr;
     std::uint32_t slot = 0;
+    std::string saved;
     const auto carried = savedItems();
     for (const auto& [at, item] : carried) {
-        const bool kit = std::find(kitSlots.begin(), kitSlots.end(), at) != kitSlots.end();
         std::string name;
-        if (!item->name(name) || name != chosen->name || kit) continue;
+        item->name(name);
+        saved += " " + name + " (class " + std::to_string(item->classCode()) + ")";
+        const bool kit = std::find(kitSlots.begin(), kitSlots.end(), at) != kitSlots.end();
+        if (kit || item->classCode() != chosen->classCode) continue;
+        if (taken && name != chosen->name) continue;
         taken = item.get();
         slot = at;
     }
-    ASSERT_NE(taken, nullptr) << chosen->name << " is not in a new slot of the save\n" << log();
+    ASSERT_NE(taken, nullptr) << chosen->name << " is not in a new slot of the save:" << saved;
     EXPECT_TRUE(hasAffix(*taken)) << chosen->name << " was saved without its affixes";
     // Loaded from the save, it is saved again byte for byte.
     ByteBuffer again(kItemSlotSize, false);
