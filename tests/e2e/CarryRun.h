@@ -217,24 +217,27 @@ class CarryRun : public FightRun {
     }
 
     // The cells of the items lying on level 1 by the log: each "lies at" line since the hero
-    // left the town, less one for each later "is picked up at" line of its cell.
-    std::vector<Cell> itemsLying() const {
+    // left the town, less one for each later "is picked up at" line of its cell. The cells on
+    // which an item came to lie while another still lay there go to `twice` when given.
+    std::vector<Cell> itemsLying(std::vector<Cell>* twice = nullptr) const {
         std::string text = log();
         const std::size_t left = text.rfind("HERO: Player: leaves level 0");
         if (left != std::string::npos) text = text.substr(left);
         const std::regex line("WORLD: an item (lies|is picked up) at ([0-9]+),([0-9]+)\\.");
         std::vector<Cell> cells;
+        auto lyingAt = [&](Cell at) {
+            for (auto c = cells.begin(); c != cells.end(); ++c)
+                if (c->x == at.x && c->y == at.y) return c;
+            return cells.end();
+        };
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
             const Cell at{std::stoi((*it)[2]), std::stoi((*it)[3])};
+            const auto there = lyingAt(at);
             if ((*it)[1] == "lies") {
+                if (twice && there != cells.end()) twice->push_back(at);
                 cells.push_back(at);
-                continue;
-            }
-            for (auto c = cells.begin(); c != cells.end(); ++c) {
-                if (c->x == at.x && c->y == at.y) {
-                    cells.erase(c);
-                    break;
-                }
+            } else if (there != cells.end()) {
+                cells.erase(there);
             }
         }
         return cells;

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -46,27 +45,6 @@ class LootRunTest : public e2e::CarryRun {
                              {std::stoi((*it)[3]), std::stoi((*it)[4])}});
         }
         return items;
-    }
-
-    // The cells on which an item came to lie while another still lay there, by the log's
-    // lines since level 1 was built.
-    std::vector<Cell> cellsLainOnTwice() const {
-        std::string text = log();
-        const auto built = text.rfind("LEVEL: level 1 is built");
-        if (built != std::string::npos) text = text.substr(built);
-        const std::regex line("WORLD: an item (lies|is picked up) at ([0-9]+),([0-9]+)\\.");
-        std::multiset<std::pair<int, int>> lying;
-        std::vector<Cell> twice;
-        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-            const std::pair<int, int> at{std::stoi((*it)[2]), std::stoi((*it)[3])};
-            if ((*it)[1] == "lies") {
-                if (lying.count(at)) twice.push_back({at.first, at.second});
-                lying.insert(at);
-            } else if (lying.count(at)) {
-                lying.erase(lying.find(at));
-            }
-        }
-        return twice;
     }
 
     // Pixels that differ between two captures in a box of the window.
@@ -140,7 +118,9 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const Landed& item) {
         return item.classCode == GoldItem::kClassCode;
     })) << "no gold fell";
-    for (const Cell& cell : cellsLainOnTwice())
+    std::vector<Cell> twice;
+    itemsLying(&twice);
+    for (const Cell& cell : twice)
         ADD_FAILURE() << "an item came to lie on another at " << cell.x << "," << cell.y;
     for (const Landed& item : items) {
         EXPECT_TRUE(level->grid().isCellFree(item.cell.x, item.cell.y, kCellSolid))
