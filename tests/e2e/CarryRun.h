@@ -245,16 +245,24 @@ class CarryRun : public FightRun {
 
     // Kills the monsters that come for the hero, one after another, seeking out the living
     // ones the log placed (the leaders first when `leadersFirst`), until `enough` answers true,
-    // the hero dies, no monster is met, or timeoutMs is over: the kills.
+    // the hero dies, two seekings in a row meet no monster, or timeoutMs is over: the kills.
     template <typename Enough>
     int killMonstersUntil(Enough enough, int timeoutMs, bool leadersFirst = false) {
         constexpr int kShortestKillMs = 5000;
         Clock clock;
         int kills = 0;
+        int misses = 0;
         while (clock.ms() + kShortestKillMs <= timeoutMs && !enough() && running(pid)) {
             const Foe foe = meetMonster(heroCell(), timeoutMs - kShortestKillMs - clock.ms(),
                                         leadersFirst, false);
-            if (foe.name.empty()) break;
+            if (foe.name.empty()) {
+                // A walk cut short (a stagger, a monster in the way) may leave the next try
+                // a way.
+                if (++misses == 2) break;
+                pause(1000);
+                continue;
+            }
+            misses = 0;
             // One that flees out of reach is left for the next that comes.
             if (killMonster(foe, std::max(5000, std::min(25000, timeoutMs - clock.ms())), false).x <
                 0) {
