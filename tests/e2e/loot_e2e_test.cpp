@@ -80,8 +80,8 @@ bool hasAffix(const ITM_BASE& item) {
 // A sturdy warrior, raised in his saved file and NIGHTMARE opened to him there, seeks out the
 // unique monsters that lead packs on level 1 of that difficulty (NORMAL's level 1 has none:
 // its monsters drop an item one kill in fourteen, a magic one one kill in fifty), kills them
-// and whatever comes for him on the way, until a magic item lies: a unique monster drops at
-// least one item, and every item of its drop is magic or better.
+// and whatever comes for him on the way, until a magic item lies and gold fell: a unique
+// monster drops gold and at least one item, and every item of its drop is magic or better.
 TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     constexpr int kNightmare = 1;
     constexpr int kKillingMs = 100000;
@@ -103,8 +103,14 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
             if (magicClass(item.classCode) && lying(item)) return true;
         return false;
     };
+    auto goldFell = [&] {
+        for (const Landed& item : landed())
+            if (item.classCode == GoldItem::kClassCode) return true;
+        return false;
+    };
     e2e::Clock killing;
-    const int kills = killMonstersUntil(magicLies, kKillingMs, true);
+    const int kills =
+        killMonstersUntil([&] { return magicLies() && goldFell(); }, kKillingMs, true);
     std::cout << kills << " kills in " << killing.ms() / 1000 << " s on level 1 of seed "
               << levelSeed() << ", " << leaderCells.size() << " leaders placed, "
               << leadersAlive().size() << " alive\n";
@@ -115,9 +121,7 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     ASSERT_TRUE(magicLies()) << "no magic item lies after " << kills << " kills\n" << log();
 
     // Gold and items, each on a floor cell of its own.
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const Landed& item) {
-        return item.classCode == GoldItem::kClassCode;
-    })) << "no gold fell";
+    EXPECT_TRUE(goldFell()) << "no gold fell";
     std::vector<Cell> twice;
     itemsLying(&twice);
     for (const Cell& cell : twice)
