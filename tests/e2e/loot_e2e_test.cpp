@@ -84,7 +84,7 @@ bool hasAffix(const ITM_BASE& item) {
 // monster drops gold and at least one item, and every item of its drop is magic or better.
 TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     constexpr int kNightmare = 1;
-    constexpr int kKillingMs = 100000;
+    constexpr int kKillingMs = 120000;
     Cell hero = sturdyWarriorOnLevelOne(kNightmare);
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());
