@@ -275,6 +275,108 @@ class CarryRun : public FightRun {
         return kills;
     }
 
+    // Walks towards the nearest living leader a way reaches, a few steps at a time, striking
+    // back between the steps at whatever struck the hero from beside him (none is chased), and
+    // strikes the leader once beside it; then the next. A leader with no way to it, or not met
+    // where it was placed, is left for the next. Until `enough` answers true, the hero dies or
+    // timeoutMs is over; when no leader is left to seek, the monsters are fought as
+    // killMonstersUntil fights them for the rest of the time: the kills.
+    template <typename Enough>
+    int killLeadersUntil(Enough enough, int timeoutMs) {
+        constexpr int kMeetMs = 10000;  // a leader not met by then near its place is left
+        Clock clock;
+        const std::size_t deathsBefore = monsterLines("dies").size();
+        auto kills = [&] { return int(monsterLines("dies").size() - deathsBefore); };
+        auto over = [&] {
+            return clock.ms() >= timeoutMs || enough() || !running(pid) || heroDied();
+        };
+        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        if (!level) return 0;
+        PathFinder finder(level->grid());
+        std::set<std::pair<int, int>> left;  // the placed cells of the leaders given up
+        std::size_t seen = monsterLines("strikes").size();
+        Clock nearPlace;
+        std::pair<int, int> nearOne{-1, -1};  // the leader whose place the hero is near
+        while (!over()) {
+            strikeBack(seen, std::min(20000, timeoutMs - clock.ms()));
+            if (over()) break;
+            const Cell hero = heroCell();
+            auto apart = [&](Cell c) { return std::max(std::abs(c.x - hero.x), std::abs(c.y - hero.y)); };
+            // The nearest leader by way, where the log last saw it.
+            const Foe* target = nullptr;
+            Foe seenAt;
+            std::vector<Cell> bestWay;
+            const std::vector<Foe> leaders = leadersAlive();
+            for (const Foe& leader : leaders) {
+                if (left.count({leader.cell.x, leader.cell.y})) continue;
+                const Foe at = lastSeen(leader);
+                std::vector<Cell> way = wayOn(*level, finder, hero, at.cell);
+                if (way.empty() && apart(at.cell) > 1) {
+                    left.insert({leader.cell.x, leader.cell.y});
+                    std::cout << "no way from " << hero.x << "," << hero.y << " to "
+                              << leader.name << "\n";
+                    continue;
+                }
+                if (!target || way.size() < bestWay.size()) {
+                    target = &leader;
+                    seenAt = at;
+                    bestWay = std::move(way);
+                }
+            }
+            if (!target) break;
+            if (apart(seenAt.cell) <= 1) {
+                clickCell(hero, seenAt.cell, kMonsterLift);
+                pause(500);
+            } else {
+                bestWay.resize(std::min(bestWay.size(), kClickSteps));
+                Cell walking = hero;
+                walkAlong(bestWay, walking, [&] { return monsterLines("strikes").size() > seen; });
+            }
+            // Near where it was placed and not met there for a while: the next one.
+            const std::pair<int, int> placed{target->cell.x, target->cell.y};
+            if (apart(target->cell) > 3) {
+                nearOne = {-1, -1};
+            } else if (nearOne != placed) {
+                nearOne = placed;
+                nearPlace = Clock();
+            } else if (nearPlace.ms() > kMeetMs && lastSeen(*target).cell.x == target->cell.x &&
+                       lastSeen(*target).cell.y == target->cell.y) {
+                left.insert(placed);
+            }
+        }
+        const int killed = kills();
+        if (over()) return killed;
+        std::cout << "no leader left to seek after " << killed << " kills\n";
+        return killed + killMonstersUntil(enough, timeoutMs - clock.ms(), true);
+    }
+
+    bool heroDied() const { return log().find("HERO: Player: dies") != std::string::npos; }
+
+    // Strikes back at the monsters that struck the hero from a cell beside him since the
+    // `seen`-th strike line, the latest first, until none has for quietMs, the hero dies or
+    // timeoutMs is over. `seen` follows the strike lines.
+    void strikeBack(std::size_t& seen, int timeoutMs, int quietMs = 600) {
+        Clock clock;
+        Clock quiet;
+        while (clock.ms() < timeoutMs && quiet.ms() < quietMs && running(pid) && !heroDied()) {
+            const std::vector<Foe> strikes = monsterLines("strikes");
+            const Cell hero = heroCell();
+            const Foe* beside = nullptr;
+            for (std::size_t i = seen; i < strikes.size(); ++i)
+                if (std::max(std::abs(strikes[i].cell.x - hero.x),
+                             std::abs(strikes[i].cell.y - hero.y)) <= 1)
+                    beside = &strikes[i];
+            seen = strikes.size();
+            if (!beside) {
+                pause(150);
+                continue;
+            }
+            clickCell(hero, beside->cell, kMonsterLift);
+            pause(500);
+            quiet = Clock();
+        }
+    }
+
     // Kills the monsters that strike the hero, the last to strike first, until none has struck
     // for quietMs, the hero dies or timeoutMs is over: true when it came quiet.
     bool fightOffStrikers(int timeoutMs, int quietMs = 2500) {

@@ -110,7 +110,7 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     };
     e2e::Clock killing;
     const int kills =
-        killMonstersUntil([&] { return magicLies() && goldFell(); }, kKillingMs, true);
+        killLeadersUntil([&] { return magicLies() && goldFell(); }, kKillingMs);
     std::cout << kills << " kills in " << killing.ms() / 1000 << " s on level 1 of seed "
               << levelSeed() << ", " << leaderCells.size() << " leaders placed, "
               << leadersAlive().size() << " alive\n";
