@@ -78,13 +78,8 @@ class CarryRun : public FightRun {
             return true;
         }, difficulty);
         if (HasFatalFailure()) return Cell{};
-        const Cell arrival = lastCell("HERO: Player: enters level 0");
-        if (arrival.x < 0) {
-            ADD_FAILURE() << "no arrival in town\n" << log();
-            return Cell{};
-        }
-        if (walkDownToLevelOne(arrival).x < 0) return Cell{};
-        pause(1500);  // his first step off the stairs
+        const Cell hero = fromTheTownToLevelOne();
+        if (hero.x < 0) return Cell{};
         // Level 1 rebuilt on the difficulty chosen has its leaders where the program placed
         // them: a lost key on the difficulty page would have made another level.
         if (difficulty > 0 && (!kitLevelOne(levelSeed()) ||
@@ -93,7 +88,7 @@ class CarryRun : public FightRun {
                           << difficulty << "\n" << log();
             return Cell{};
         }
-        return heroCell();
+        return hero;
     }
 
     double scale() const {

@@ -103,15 +103,21 @@ class FightRun : public SavedHeroRun {
                 return true;
             });
             if (HasFatalFailure() || otherClass) return Cell{};
-            const Cell arrival = lastCell("HERO: Player: enters level 0");
-            if (arrival.x < 0) {
-                ADD_FAILURE() << "no arrival in town\n" << log();
-                return Cell{};
-            }
-            if (walkDownToLevelOne(arrival).x < 0) return Cell{};
-            pause(1500);  // its first step off the stairs
-            return heroCell();
+            return fromTheTownToLevelOne();
         });
+    }
+
+    // The hero that entered the town walked from its arrival onto level 1: the cell it stands
+    // on there; {-1, -1} after a failure (already reported).
+    Cell fromTheTownToLevelOne() {
+        const Cell arrival = lastCell("HERO: Player: enters level 0");
+        if (arrival.x < 0) {
+            ADD_FAILURE() << "no arrival in town\n" << log();
+            return Cell{};
+        }
+        if (walkDownToLevelOne(arrival).x < 0) return Cell{};
+        pause(1500);  // its first step off the stairs
+        return heroCell();
     }
 
     // The hero `make` brings onto level 1, made again in a new game when the level has no way
