@@ -261,7 +261,7 @@ class CarryRun : public FightRun {
             // One that flees out of reach is left for the next that comes.
             if (killMonster(foe, std::max(5000, std::min(25000, timeoutMs - clock.ms())), false).x <
                 0) {
-                if (!running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
+                if (!running(pid) || heroDied()) break;
                 continue;
             }
             ++kills;
@@ -296,7 +296,7 @@ class CarryRun : public FightRun {
             strikeBack(seen, std::min(20000, timeoutMs - clock.ms()));
             if (over()) break;
             const Cell hero = heroCell();
-            auto apart = [&](Cell c) { return std::max(std::abs(c.x - hero.x), std::abs(c.y - hero.y)); };
+            auto apart = [&](Cell c) { return cellsApart(c, hero); };
             // The nearest leader by way, where the log last saw it.
             const Foe* target = nullptr;
             Foe seenAt;
@@ -345,8 +345,6 @@ class CarryRun : public FightRun {
         return killed + killMonstersUntil(enough, timeoutMs - clock.ms(), true);
     }
 
-    bool heroDied() const { return log().find("HERO: Player: dies") != std::string::npos; }
-
     // Strikes back at the monsters that struck the hero from a cell beside him since the
     // `seen`-th strike line, the latest first, until none has for quietMs, the hero dies or
     // timeoutMs is over. `seen` follows the strike lines.
@@ -358,8 +356,7 @@ class CarryRun : public FightRun {
             const Cell hero = heroCell();
             const Foe* beside = nullptr;
             for (std::size_t i = seen; i < strikes.size(); ++i)
-                if (std::max(std::abs(strikes[i].cell.x - hero.x),
-                             std::abs(strikes[i].cell.y - hero.y)) <= 1)
+                if (cellsApart(strikes[i].cell, hero) <= 1)
                     beside = &strikes[i];
             seen = strikes.size();
             if (!beside) {
@@ -384,7 +381,7 @@ class CarryRun : public FightRun {
             if (now.size() == strikes) return true;
             killMonster(now.back(), std::max(3000, std::min(15000, timeoutMs - clock.ms())),
                         false);
-            if (log().find("HERO: Player: dies") != std::string::npos) return false;
+            if (heroDied()) return false;
         }
         return false;
     }

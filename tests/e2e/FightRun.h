@@ -197,6 +197,8 @@ class FightRun : public SavedHeroRun {
         return heroCell();
     }
 
+    bool heroDied() const { return log().find("HERO: Player: dies") != std::string::npos; }
+
     // The hero's cell by the last log line that names one.
     Cell heroCell() const {
         const std::string text = log();
@@ -243,8 +245,7 @@ class FightRun : public SavedHeroRun {
             int best = 0;
             for (auto it = alive.begin(); it != alive.end(); ++it) {
                 if (it->name != dead.name) continue;
-                const int d = std::max(std::abs(it->cell.x - dead.cell.x),
-                                       std::abs(it->cell.y - dead.cell.y));
+                const int d = cellsApart(it->cell, dead.cell);
                 if (nearest == alive.end() || d < best) {
                     nearest = it;
                     best = d;
@@ -481,7 +482,7 @@ class FightRun : public SavedHeroRun {
         const int deaths = countOf(log(), death);
         for (Clock clock; clock.ms() < timeoutMs; pause(600)) {
             if (countOf(log(), death) > deaths) return lastCell(death);
-            if (!running(pid) || log().find("HERO: Player: dies") != std::string::npos) break;
+            if (!running(pid) || heroDied()) break;
             clickCell(heroCell(), lastSeen(foe).cell, kMonsterLift);
         }
         if (report) ADD_FAILURE() << foe.name << " did not die\n" << log();

@@ -2,6 +2,8 @@
 // they name, clicks on cells as the view shows them around the hero, and the ways the hero
 // clicks along the town's streets.
 #pragma once
+#include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ constexpr std::size_t kClickSteps = 6;
 struct Cell {
     int x = -1, y = -1;
 };
+
+// The steps between two cells, a diagonal one counted as one: 1 for neighbours.
+inline int cellsApart(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
 class TownRun : public MenuRun {
   protected:

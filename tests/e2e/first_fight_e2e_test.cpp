@@ -79,7 +79,7 @@ class FirstFightRunTest : public e2e::FightRun {
         const int before = e2e::countOf(log(), death);
         for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(300)) {
             if (e2e::countOf(log(), death) > before) return true;
-            if (!e2e::running(pid) || log().find("HERO: Player: dies") != std::string::npos)
+            if (!e2e::running(pid) || heroDied())
                 return false;
             const std::vector<Cast> done = casts(kFireBolt);
             const bool manaLeft = done.empty() || done.back().after >= done.front().before -

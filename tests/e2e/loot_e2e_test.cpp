@@ -137,7 +137,7 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     hero = heroCell();
     const Landed* chosen = nullptr;
     auto distance = [&](const Landed& item) {
-        return std::max(std::abs(item.cell.x - hero.x), std::abs(item.cell.y - hero.y));
+        return e2e::cellsApart(item.cell, hero);
     };
     for (const Landed& item : items)
         if (magicClass(item.classCode) && lying(item) &&
