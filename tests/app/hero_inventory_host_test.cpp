@@ -3,6 +3,8 @@
 // the world's pick-up of a clicked item lands in the inventory.
 #include <gtest/gtest.h>
 
+#include "../items/BaseItemIds.h"
+#include "../items/CarriedGear.h"
 #include "app/GameWorldServices.h"
 #include "app/HeroInventoryHost.h"
 #include "app/base/Random.h"
@@ -22,11 +24,9 @@
 namespace {
 
 using Inv = PlayerInventory;
-constexpr std::int32_t kShortSword = 114, kBuckler = 58, kExecutioner = 132, kRing = 38;
+using namespace baseitem;
 
-std::unique_ptr<ITM_BASE> gear(std::int32_t base) {
-    return std::make_unique<EquipmentItem>(base, ITM_BASE::kPlacedCarried, true);
-}
+using itemtest::gear;
 
 class HeroInventoryHostTest : public ::testing::Test {
   protected:

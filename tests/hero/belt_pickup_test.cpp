@@ -2,6 +2,7 @@
 // which refusals the hero voices.
 #include <gtest/gtest.h>
 
+#include "../items/BaseItemIds.h"
 #include "CarriedItems.h"
 #include "CarryingHost.h"
 #include "app/base/Random.h"
@@ -13,12 +14,12 @@
 namespace {
 
 using Inv = PlayerInventory;
-constexpr std::int32_t kRing = 38, kQuilted = 68, kDemonsBrain = 23, kShadowfang = 142;
+using namespace baseitem;
 
-std::unique_ptr<ITM_BASE> potion(std::int32_t base = PotionItem::kHealing) {
+std::unique_ptr<ITM_BASE> groundPotion(std::int32_t base = PotionItem::kHealing) {
     return std::make_unique<PotionItem>(base, ITM_BASE::kPlacedOnGround);
 }
-std::unique_ptr<ITM_BASE> gear(std::int32_t base) {
+std::unique_ptr<ITM_BASE> groundGear(std::int32_t base) {
     return std::make_unique<EquipmentItem>(base, ITM_BASE::kPlacedOnGround, true);
 }
 void fillBackpack(Inv& inv) {
@@ -44,31 +45,31 @@ TEST_F(BeltTest, LikePotionsGatherUnderEachOtherWhenTheRowBelowIsUsable) {
         Inv belt;
         carrytest::Host owner(belt);
         belt.beltRows = c.beltRows;
-        std::unique_ptr<ITM_BASE> first = potion();
+        std::unique_ptr<ITM_BASE> first = groundPotion();
         EXPECT_EQ(belt.autoPlaceItem(true, true, first).code, Inv::kPickedUp);
         ASSERT_NE(belt.belt[0], nullptr);
         EXPECT_TRUE(belt.belt[0]->flags & ITM_BASE::kCarried);
-        std::unique_ptr<ITM_BASE> second = potion();
+        std::unique_ptr<ITM_BASE> second = groundPotion();
         EXPECT_EQ(belt.autoPlaceItem(true, true, second).code, Inv::kPickedUp);
         EXPECT_NE(belt.belt[c.second], nullptr) << c.beltRows;
     }
     // A different potion opens the next column rather than the pocket under a healing potion.
     inv.beltRows = 4;
-    inv.putInBelt(0, potion());
-    EXPECT_EQ(inv.findBeltSlot(*potion(PotionItem::kMana)), 5);  // empty pockets by column
-    inv.putInBelt(5, potion());
-    EXPECT_EQ(inv.findBeltSlot(*potion(PotionItem::kMana)), 10);
-    EXPECT_EQ(inv.findBeltSlot(*potion()), 10);
+    inv.putInBelt(0, groundPotion());
+    EXPECT_EQ(inv.findBeltSlot(*groundPotion(PotionItem::kMana)), 5);  // empty pockets by column
+    inv.putInBelt(5, groundPotion());
+    EXPECT_EQ(inv.findBeltSlot(*groundPotion(PotionItem::kMana)), 10);
+    EXPECT_EQ(inv.findBeltSlot(*groundPotion()), 10);
 }
 
 TEST_F(BeltTest, UsingAPotionClosesUpItsColumn) {
     inv.beltRows = 4;
     std::vector<ITM_BASE*> column;
     for (int row = 0; row < 5; ++row) {
-        inv.putInBelt(5 * row, potion());
+        inv.putInBelt(5 * row, groundPotion());
         column.push_back(inv.belt[5 * row].get());
     }
-    inv.putInBelt(1, potion());
+    inv.putInBelt(1, groundPotion());
     std::int32_t usedId = column[0]->entityId;
     ASSERT_TRUE(inv.useBeltItem(0));
     for (int row = 0; row < 4; ++row) EXPECT_EQ(inv.belt[5 * row].get(), column[row + 1]) << row;
@@ -87,9 +88,9 @@ TEST_F(BeltTest, UsingAPotionClosesUpItsColumn) {
 
 TEST_F(BeltTest, OverflowRowsMoveToTheBackpackThenTheGroundAndScrollsStayCountedOnce) {
     inv.beltRows = 4;
-    inv.putInBelt(0, potion());
+    inv.putInBelt(0, groundPotion());
     inv.putInBelt(6, carrytest::scroll(3));
-    inv.putInBelt(22, potion(PotionItem::kMana));
+    inv.putInBelt(22, groundPotion(PotionItem::kMana));
     EXPECT_EQ(host.scrolls[3], 1);
     inv.beltRows = 0;  // the belt came off
     inv.settleBeltOverflow();
@@ -107,14 +108,14 @@ TEST_F(BeltTest, OverflowRowsMoveToTheBackpackThenTheGroundAndScrollsStayCounted
     fillBackpack(full);
     full.beltRows = 4;
     full.putInBelt(10, carrytest::scroll(3));
-    full.putInBelt(15, potion());
+    full.putInBelt(15, groundPotion());
     full.beltRows = 1;
     full.settleBeltOverflow();
     EXPECT_EQ(owner.ground.size(), 2u);
     EXPECT_EQ(owner.scrolls[3], 0);  // a scroll on the ground is no longer carried
     owner.groundHasRoom = false;
     full.beltRows = 4;
-    full.putInBelt(20, potion());
+    full.putInBelt(20, groundPotion());
     full.beltRows = 0;
     full.settleBeltOverflow();  // nowhere at all: deleted, no leak
     EXPECT_EQ(full.belt[20], nullptr);
@@ -164,10 +165,10 @@ TEST_F(PickupTest, QuestItemsAreRefusedByTheirQuestsProgress) {
 }
 
 TEST_F(PickupTest, NoRoomLeavesTheItemAndPicksOneOfThreeLines) {
-    inv.equip(Inv::kRing1, gear(kRing));
-    inv.equip(Inv::kRing2, gear(kRing));
+    inv.equip(Inv::kRing1, groundGear(kRing));
+    inv.equip(Inv::kRing2, groundGear(kRing));
     fillBackpack(inv);
-    std::unique_ptr<ITM_BASE> ring = gear(kRing);
+    std::unique_ptr<ITM_BASE> ring = groundGear(kRing);
     crt::ScriptedDraws draws({5});
     Inv::PickupResult result = inv.autoPlaceItem(true, true, ring);
     EXPECT_EQ(result.code, Inv::kNoRoom);
@@ -178,18 +179,18 @@ TEST_F(PickupTest, NoRoomLeavesTheItemAndPicksOneOfThreeLines) {
 }
 
 TEST_F(PickupTest, EquipsWhatFitsAndMeetsRequirementsElseGoesToTheBackpack) {
-    std::unique_ptr<ITM_BASE> ring = gear(kRing);
+    std::unique_ptr<ITM_BASE> ring = groundGear(kRing);
     ITM_BASE* raw = ring.get();
     EXPECT_EQ(inv.autoPlaceItem(true, true, ring).code, Inv::kPickedUp);
     EXPECT_EQ(inv.equipped(Inv::kRing1), raw);
     EXPECT_TRUE(raw->flags & ITM_BASE::kCarried);
     host.stats().base[itemstat::kStrength].value = 0;
-    std::unique_ptr<ITM_BASE> armour = gear(kQuilted);
+    std::unique_ptr<ITM_BASE> armour = groundGear(kQuilted);
     raw = armour.get();
     EXPECT_EQ(inv.autoPlaceItem(true, true, armour).code, Inv::kPickedUp);
     EXPECT_EQ(inv.equipped(Inv::kArmour), nullptr);
     EXPECT_EQ(inv.backpack.itemAt(0, 0), raw);
-    std::unique_ptr<ITM_BASE> second = gear(kRing);
+    std::unique_ptr<ITM_BASE> second = groundGear(kRing);
     EXPECT_EQ(inv.autoPlaceItem(true, false, second).code, Inv::kPickedUp);  // no auto-equip
     EXPECT_EQ(inv.equipped(Inv::kRing2), nullptr);
     EXPECT_NE(inv.backpack.itemAt(3, 0), nullptr);  // below the armour
@@ -202,14 +203,14 @@ TEST_F(PickupTest, WithTheInventoryOpenItemsGoToTheCursorButGoldNever) {
     EXPECT_EQ(inv.autoPlaceItem(true, true, gold).code, Inv::kMerged);
     EXPECT_EQ(inv.cursorItem, nullptr);
     EXPECT_EQ(inv.backpack.goldTotal(), 100);
-    std::unique_ptr<ITM_BASE> ring = gear(kRing);
+    std::unique_ptr<ITM_BASE> ring = groundGear(kRing);
     ITM_BASE* raw = ring.get();
     EXPECT_EQ(inv.autoPlaceItem(true, true, ring).code, Inv::kPickedUp);
     EXPECT_EQ(inv.cursorItem.get(), raw);
     EXPECT_TRUE(raw->flags & ITM_BASE::kCarried);
     EXPECT_EQ(host.cursor, raw->iconId());
     // The cursor is taken: the next one takes the normal way.
-    std::unique_ptr<ITM_BASE> next = gear(kRing);
+    std::unique_ptr<ITM_BASE> next = groundGear(kRing);
     EXPECT_EQ(inv.autoPlaceItem(true, true, next).code, Inv::kPickedUp);
     EXPECT_NE(inv.equipped(Inv::kRing1), nullptr);
 }
@@ -225,9 +226,9 @@ TEST_F(PickupTest, TheShopsFitTestAsksStacksBeltAndBackpack) {
     EXPECT_TRUE(inv.canTakeItem(&flat));
     EXPECT_FALSE(inv.canTakeItem(nullptr));
     fillBackpack(inv);
-    EXPECT_TRUE(inv.canTakeItem(potion().get()));  // the belt has room
-    for (int pocket = 0; pocket < 5; ++pocket) inv.putInBelt(pocket, potion());
-    EXPECT_FALSE(inv.canTakeItem(potion().get()));
+    EXPECT_TRUE(inv.canTakeItem(groundPotion().get()));  // the belt has room
+    for (int pocket = 0; pocket < 5; ++pocket) inv.putInBelt(pocket, groundPotion());
+    EXPECT_FALSE(inv.canTakeItem(groundPotion().get()));
 }
 
 }  // namespace

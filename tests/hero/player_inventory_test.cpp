@@ -2,6 +2,8 @@
 // durability wear, the cursor item and the four saved sections.
 #include <gtest/gtest.h>
 
+#include "../items/BaseItemIds.h"
+#include "../items/CarriedGear.h"
 #include "CarriedItems.h"
 #include "CarryingHost.h"
 #include "app/base/ByteBuffer.h"
@@ -15,12 +17,9 @@
 namespace {
 
 using Inv = PlayerInventory;
-constexpr std::int32_t kRing = 38, kCap = 51, kBuckler = 58, kQuilted = 68, kSmallAxe = 106,
-                       kShortSword = 114, kSash = 46, kShortBow = 81;
+using namespace baseitem;
 
-std::unique_ptr<ITM_BASE> gear(std::int32_t base) {
-    return std::make_unique<EquipmentItem>(base, ITM_BASE::kPlacedCarried, true);
-}
+using itemtest::gear;
 bool active(const ITM_BASE* item) {
     return item && (item->flags & ITM_BASE::kEquipped);
 }

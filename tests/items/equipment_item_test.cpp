@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "BaseItemIds.h"
+#include "InfoLines.h"
 #include "ItemDoubles.h"
 #include "app/base/Random.h"
 #include "items/EquipmentItem.h"
@@ -13,9 +15,7 @@ namespace {
 using itemtest::FakeHero;
 using itemtest::RecordingServices;
 
-constexpr std::int32_t kRing = 38, kSash = 46, kHeavyBelt = 49, kCap = 51, kBuckler = 58,
-                       kRingMail = 72, kPlateMail = 77, kShortBow = 81, kShortStaff = 92,
-                       kClub = 97, kSmallAxe = 106, kDagger = 113, kGreatSword = 124;
+using namespace baseitem;
 
 class ExposedEquipment : public EquipmentItem {
   public:
@@ -23,11 +23,7 @@ class ExposedEquipment : public EquipmentItem {
     using EquipmentItem::partialOf;
 };
 
-const ItemInfoLine* lineWithId(const ItemInfoLines& lines, std::int32_t id) {
-    auto it = std::find_if(lines.begin(), lines.end(),
-                           [id](const ItemInfoLine& l) { return l.lineId == id; });
-    return it == lines.end() ? nullptr : &*it;
-}
+using itemtest::lineWithId;
 
 TEST(EquipmentItemTest, AnItemNotMadeFullStartsWithAQuarterToThreeQuartersOfItsDurability) {
     struct Case {

@@ -2,6 +2,7 @@
 // wear, and the item on the map (drop animation, landing, hit box, entity answers).
 #include <gtest/gtest.h>
 
+#include "BaseItemIds.h"
 #include "ItemDoubles.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/Random.h"
@@ -27,8 +28,7 @@ class PlainItem : public ITM_BASE {
     std::int32_t worth = 100;
 };
 
-constexpr std::int32_t kRingMail = 72, kAmulet = 43, kDagger = 113, kCap = 51, kRagsBase = 64,
-                       kSash = 46, kClub = 97;
+using namespace baseitem;
 
 TEST(ItemBaseTest, PlacementsOtherThanCarriedOrDroppingLieOnTheGround) {
     const std::pair<int, std::uint32_t> cases[] = {{0, 0x2 | 0x8}, {1, 0x1 | 0x8}, {2, 0x2 | 0x8},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "BaseItemIds.h"
 #include "ItemDoubles.h"
 #include "app/base/Random.h"
 #include "items/EquipmentItem.h"
@@ -19,7 +20,7 @@ namespace {
 
 using itemtest::RecordingServices;
 
-constexpr int kRingMail = 72, kShortStaff = 92;
+using namespace baseitem;
 
 // Makers that build a plain potion for any item asked of them and remember what was asked.
 class RecordingMakers : public ItemMakers {

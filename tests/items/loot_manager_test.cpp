@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "BaseItemIds.h"
 #include "ItemDoubles.h"
 #include "app/base/Random.h"
 #include "items/LootManager.h"
@@ -14,7 +15,7 @@ namespace {
 
 using itemtest::FakeHero;
 
-constexpr int kRing = 38, kDagger = 113;
+using namespace baseitem;
 
 class LootManagerTest : public ::testing::Test {
   protected:

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "AffixIds.h"
+#include "BaseItemIds.h"
+#include "InfoLines.h"
 #include "ItemDoubles.h"
 #include "app/base/Random.h"
 #include "items/ItemDatabase.h"
@@ -14,15 +17,10 @@ namespace {
 using itemtest::FakeHero;
 using itemtest::RecordingServices;
 
-constexpr std::int32_t kRing = 38, kRingMail = 72, kDagger = 113;
-constexpr int kSpiders = 2, kFine = 12, kSharp = 36, kPlentiful = 89, kScribes = 97;
-constexpr int kStrength = 2, kTheAges = 104, kMaiming = 46;
+using namespace baseitem;
+using namespace affixid;
 
-const ItemInfoLine* lineWithId(const ItemInfoLines& lines, std::int32_t id) {
-    auto it = std::find_if(lines.begin(), lines.end(),
-                           [id](const ItemInfoLine& l) { return l.lineId == id; });
-    return it == lines.end() ? nullptr : &*it;
-}
+using itemtest::lineWithId;
 
 TEST(MagicItemTest, RollsThePrefixThenTheSuffixAfterTheEquipmentRolls) {
     struct Case {

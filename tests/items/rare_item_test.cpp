@@ -4,21 +4,19 @@
 
 #include <algorithm>
 
+#include "AffixIds.h"
+#include "BaseItemIds.h"
+#include "InfoLines.h"
 #include "app/base/Random.h"
 #include "items/RareItem.h"
 
 namespace {
 
-constexpr std::int32_t kRing = 38, kSash = 46, kDagger = 113;
-constexpr int kSpiders = 2, kWeak = 47, kPlentiful = 89, kSharp = 36;
-constexpr int kStrength = 2, kMaiming = 46;
+using namespace baseitem;
+using namespace affixid;
 const RareItem::AffixIds kNone = {-1, -1, -1, -1};
 
-const ItemInfoLine* lineWithId(const ItemInfoLines& lines, std::int32_t id) {
-    auto it = std::find_if(lines.begin(), lines.end(),
-                           [id](const ItemInfoLine& l) { return l.lineId == id; });
-    return it == lines.end() ? nullptr : &*it;
-}
+using itemtest::lineWithId;
 
 TEST(RareItemTest, DrawsTheAffixesThenBothNameWords) {
     // SPIDER'S 10..15, STRENGTH 1..2, first word 1..43, ring words 70..85.

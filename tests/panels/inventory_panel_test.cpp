@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../hero/CarryingHost.h"
+#include "../items/BaseItemIds.h"
+#include "../items/CarriedGear.h"
 #include "hero/Player.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
@@ -16,13 +18,10 @@
 namespace {
 
 using Inv = PlayerInventory;
-constexpr std::int32_t kRing = 38, kBuckler = 58, kQuilted = 68, kClub = 97, kShortSword = 114,
-                       kSmallAxe = 106, kExecutioner = 132;
+using namespace baseitem;
 constexpr std::int32_t kLeft = 1, kRight = 3;
 
-std::unique_ptr<ITM_BASE> gear(std::int32_t base) {
-    return std::make_unique<EquipmentItem>(base, ITM_BASE::kPlacedCarried, true);
-}
+using itemtest::gear;
 
 // Records the hero's refusals instead of speaking them.
 class ListeningPanel : public InventoryPanel {
