@@ -42,8 +42,8 @@
 
 namespace {
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 // A seed whose level 1 has items among its spawn records, one of them where no wall hides it.
 constexpr std::uint32_t kSeed = 4;
 
@@ -72,13 +72,13 @@ class LevelItemsGlTest : public ::testing::Test {
         kitDir_ = nullptr;
     }
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::prepare2dWindow(kW, kH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         CalculationModule::buildTables();
         ArchiveSet::instance().closeAll();
         ASSERT_TRUE(ArchiveSet::instance().openAll(
             {kitDir_->path() + "/Data/game_data/data.mpq", kitDir_->path() + "/zarvdat.mpq"}));
-        ScreenOffsets::setUp(kW, kH, kW, kH);
+        ScreenOffsets::setUp(kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
         ResourceManager::destroyInstance();
     }
     void TearDown() override {
@@ -147,7 +147,7 @@ std::vector<std::pair<int, int>> uncoveredBody(const ITM_BASE& item, const TileG
 }
 
 // Equal within what the sheets' colour rounding may change.
-bool near(const std::array<std::uint8_t, 4>& a, const rendertest::Rgba& b) {
+bool near(const std::array<std::uint8_t, 4>& a, const testsupport::Pixel& b) {
     for (int i = 0; i < 3; ++i)
         if (std::abs(int(a[i]) - int(b[i])) > 12) return false;
     return true;
@@ -162,7 +162,7 @@ TEST_F(LevelItemsGlTest, ALevelOneOfAFixedSeedShowsItsSpawnedItemsOnTheGround) {
     ASSERT_NE(drawing, nullptr);
     auto& played = static_cast<PlayLevelDrawing&>(*drawing);
     played.renderer().setLighting(false);
-    played.fitToScreen(kW, kH);
+    played.fitToScreen(kWindowWidth, kWindowHeight);
 
     // Every spawned item lies on the ground with its drop animation; the first that no wall
     // hides is looked at.
@@ -192,15 +192,15 @@ TEST_F(LevelItemsGlTest, ALevelOneOfAFixedSeedShowsItsSpawnedItemsOnTheGround) {
     world.update(16);
     ASSERT_GT(world.groundItems().visible().count(), 0) << "the item is in the hero's sight";
     Camera& camera = Camera::instance();
-    camera.centreOn(item->screenX(), item->screenY(), kW, kH);
+    camera.centreOn(item->screenX(), item->screenY(), kWindowWidth, kWindowHeight);
 
     RenderContext context(ImageLoader::instance().townPalette());
-    testsupport::prepare2dWindow(kW, kH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     drawing->drawWorld(&context);
     resetColor();
 
     // Items are drawn in the general palette.
-    const rendertest::Rgba want = rendertest::KitLevelArchive::paletteEntry(
+    const testsupport::Pixel want = rendertest::KitLevelArchive::paletteEntry(
         "palette\\general.pal", datakit::groundItemBody(item->itemKind()));
     int shown = 0;
     for (const auto& p : body)

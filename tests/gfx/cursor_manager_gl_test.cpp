@@ -20,19 +20,19 @@ namespace {
 
 using testsupport::windowPixel;
 
-constexpr int kWindowW = 800;
-constexpr int kWindowH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 constexpr int kCompressionTolerance = 8;
 
 void prepareWindow() {
-    testsupport::prepare2dWindow(kWindowW, kWindowH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     resetColor();
 }
 
 class CursorManagerGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
         prepareWindow();
         archive_ = std::make_unique<testsupport::GfxArchive>(testsupport::iconFiles());
         context_ = std::make_unique<RenderContext>(ImageLoader::instance().townPalette());
@@ -177,7 +177,7 @@ TEST_F(CursorManagerGlTest, IconsPastTheKindTableAreRefusedAndNeverDrawn) {
 }
 
 TEST(CursorManagerFilesTest, AMissingOrDamagedSheetIsAFileError) {
-    KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
+    KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
     prepareWindow();
     std::vector<encoders::ArchiveEntry> files;
     for (const auto& f : testsupport::iconFiles())

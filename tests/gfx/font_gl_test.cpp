@@ -19,14 +19,14 @@ namespace {
 
 using testsupport::windowPixel;
 
-constexpr int kWindowW = 800;
-constexpr int kWindowH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
 class FontGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
-        testsupport::prepare2dWindow(kWindowW, kWindowH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         resetColor();
         archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
         font_ = std::make_unique<Font>(ImageLoader::instance());
@@ -151,7 +151,7 @@ TEST_F(FontGlTest, AClipOfTheWholeCellDrawsNothingAndIsUsedUp) {
 }
 
 TEST(FontFilesTest, AMissingOrDamagedFontFileIsAFileError) {
-    KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
+    KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
     // The loader's palettes and every font file but the medium one.
     std::vector<encoders::ArchiveEntry> files = {
         {"palette\\general.pal", encoders::encodePal(encoders::distinctPalette())},

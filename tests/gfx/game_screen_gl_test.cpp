@@ -18,12 +18,12 @@
 namespace {
 
 using testsupport::windowPixel;
-using Rgba = std::array<std::uint8_t, 4>;
+using testsupport::Pixel;
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
-void expectRgb(const Rgba& got, int r, int g, int b, const std::string& what, int tolerance = 1) {
+void expectRgb(const Pixel& got, int r, int g, int b, const std::string& what, int tolerance = 1) {
     EXPECT_NEAR(got[0], r, tolerance) << what;
     EXPECT_NEAR(got[1], g, tolerance) << what;
     EXPECT_NEAR(got[2], b, tolerance) << what;
@@ -31,7 +31,7 @@ void expectRgb(const Rgba& got, int r, int g, int b, const std::string& what, in
 
 class GameScreenGlTest : public ::testing::Test {
   protected:
-    void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kW, kH); }
+    void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight); }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
 
     // One frame: a red rectangle in the world at canvas (10, 20, 30, 40), nothing in the
@@ -53,7 +53,7 @@ class GameScreenGlTest : public ::testing::Test {
 };
 
 TEST_F(GameScreenGlTest, WorldAndInterfaceReachTheWindowUpright) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     EXPECT_EQ(screen.canvasWidth(), 800.0f);
     frame(screen);
     expectRgb(windowPixel(10, 20), 255, 0, 0, "world rectangle top-left");
@@ -66,7 +66,7 @@ TEST_F(GameScreenGlTest, WorldAndInterfaceReachTheWindowUpright) {
 }
 
 TEST_F(GameScreenGlTest, EachFrameStartsFromAClearedWorldAndInterface) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     frame(screen);
     // The next frame draws nothing: the rectangles of the last one must not come back.
     screen.beginWorld();
@@ -81,7 +81,7 @@ TEST_F(GameScreenGlTest, EachFrameStartsFromAClearedWorldAndInterface) {
 }
 
 TEST_F(GameScreenGlTest, TheFirstDrawingOfTheInterfaceShowsInTheDefaultColour) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.beginWorld();
     screen.endWorld();
     screen.presentWorld();
@@ -93,7 +93,7 @@ TEST_F(GameScreenGlTest, TheFirstDrawingOfTheInterfaceShowsInTheDefaultColour) {
 }
 
 TEST_F(GameScreenGlTest, TintModesOverTheTargets) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.setTintMode(kTintBlack);
     frame(screen);
     expectRgb(windowPixel(20, 30), 0, 0, 0, "black tint hides the world");
@@ -119,7 +119,7 @@ TEST_F(GameScreenGlTest, TranslucentWorldDrawingShowsOpaqueWhetherThePresentBlen
     // Half-transparent green over red leaves target A's alpha below 1 there. The present in
     // place writes the world unblended, the translucent and the moved ones blend it over the
     // window: all must show the blended colour, opaque.
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.beginWorld();
     applyColor(colorRed);
     drawFilledRect(10, 20, 30, 40);
@@ -148,7 +148,7 @@ TEST_F(GameScreenGlTest, TranslucentWorldDrawingShowsOpaqueWhetherThePresentBlen
 }
 
 TEST_F(GameScreenGlTest, ZoomShowsTheMiddleOfTheCanvasLarger) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.setZoom(0.25f);  // canvas columns 200..600 and rows 118..418 fill the window
     screen.beginWorld();
     applyColor(colorBlue);
@@ -164,7 +164,7 @@ TEST_F(GameScreenGlTest, ZoomShowsTheMiddleOfTheCanvasLarger) {
 }
 
 TEST_F(GameScreenGlTest, ShakeMovesTheWorldOnly) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     crt::ScriptedDraws draws({0, 0});  // no tilt: straight up
     screen.shake().start(40.0f, 0.75f);
     screen.update(10);  // 10 pixels up
@@ -187,16 +187,16 @@ std::vector<std::uint8_t> blendedFrame(GameScreen& screen) {
     resetColor();
     screen.endWorld();
     screen.presentWorld();
-    return testsupport::windowPixels(kW, kH);
+    return testsupport::windowPixels(kWindowWidth, kWindowHeight);
 }
 
 TEST_F(GameScreenGlTest, AWorldDrawnStraightIntoTheWindowShowsThePixelsOfItsTarget) {
-    GameScreen viaTarget(kW, kH, false, ScreenContext::None);
+    GameScreen viaTarget(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     const std::vector<std::uint8_t> want = blendedFrame(viaTarget);
     EXPECT_FALSE(viaTarget.worldInWindow()) << "off unless asked for";
     viaTarget.deleteTargets();
 
-    GameScreen straight(kW, kH, false, ScreenContext::None);
+    GameScreen straight(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     straight.drawWorldInWindow(true);
     for (int i = 0; i < 2; ++i) {
         glClearColor(0, 1, 0, 1);  // an older frame in the window
@@ -242,7 +242,7 @@ TEST_F(GameScreenGlTest, AWorldThatItsPresentMovesScalesOrTintsIsDrawnIntoItsTar
     };
     for (const Case& c : cases) {
         crt::ScriptedDraws draws({0, 0});
-        GameScreen screen(kW, kH, false, ScreenContext::None);
+        GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
         screen.drawWorldInWindow(true);
         c.set(screen);
         frame(screen);
@@ -253,7 +253,7 @@ TEST_F(GameScreenGlTest, AWorldThatItsPresentMovesScalesOrTintsIsDrawnIntoItsTar
 }
 
 TEST_F(GameScreenGlTest, OnceAPresentComesWithoutAPassTheWorldKeepsToItsTarget) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.drawWorldInWindow(true);
     frame(screen);
     EXPECT_TRUE(screen.worldInWindow());
@@ -286,7 +286,7 @@ TEST_F(GameScreenGlTest, ALargerWindowShowsTheCanvasEdgeToEdge) {
     for (auto [x, y] : {std::pair{1023, 767}, {1023, 0}, {0, 767}, {512, 384}}) {
         EXPECT_EQ(windowPixel(x, y)[3], 255) << x << "," << y;
     }
-    KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
+    KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
 }
 
 TEST_F(GameScreenGlTest, TargetThatCannotBeCompletedIsAGraphicsError) {
@@ -304,12 +304,12 @@ TEST_F(GameScreenGlTest, TargetThatCannotBeCompletedIsAGraphicsError) {
 
 TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
     testsupport::TempDir dir;
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     frame(screen);
     auto shot = screen.capture();
-    ASSERT_EQ(shot->width, kW);
-    ASSERT_EQ(shot->height, kH);
-    EXPECT_EQ(shot->byteCount, static_cast<std::uint32_t>(kW * kH * 4));
+    ASSERT_EQ(shot->width, kWindowWidth);
+    ASSERT_EQ(shot->height, kWindowHeight);
+    EXPECT_EQ(shot->byteCount, static_cast<std::uint32_t>(kWindowWidth * kWindowHeight * 4));
     std::tm when{};
     when.tm_year = 126;
     when.tm_mon = 2;
@@ -320,9 +320,9 @@ TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
     ASSERT_TRUE(shot->saveBmpAt(when));
     SDL_Surface* bmp = SDL_LoadBMP("SCREEN202635973.bmp");
     ASSERT_NE(bmp, nullptr) << SDL_GetError();
-    EXPECT_EQ(bmp->w, kW);
-    EXPECT_EQ(bmp->h, kH);
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, kW, kH, 32, 0xff, 0xff00, 0xff0000, 0);
+    EXPECT_EQ(bmp->w, kWindowWidth);
+    EXPECT_EQ(bmp->h, kWindowHeight);
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, kWindowWidth, kWindowHeight, 32, 0xff, 0xff00, 0xff0000, 0);
     SDL_BlitSurface(bmp, nullptr, rgb, nullptr);
     auto at = [&](int x, int y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) +
@@ -337,7 +337,7 @@ TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
 }
 
 TEST_F(GameScreenGlTest, StretchScalesAMovieFrameToTheCanvasWidth) {
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.beginInterface();
     // A 200 x 100 picture at the target's origin: left half red, right half blue.
     applyColor(colorRed);
@@ -358,7 +358,7 @@ TEST_F(GameScreenGlTest, StretchScalesAMovieFrameToTheCanvasWidth) {
 }
 
 TEST_F(GameScreenGlTest, WithoutTargetsEverythingGoesStraightToTheWindow) {
-    GameScreen screen(kW, kH, true, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, true, ScreenContext::None);
     EXPECT_EQ(screen.framebufferA(), 0u);
     screen.setZoom(0.35f);
     screen.setTintMode(kTintBlack);

@@ -19,10 +19,10 @@
 namespace {
 
 using testsupport::windowPixel;
-using Rgba = std::array<std::uint8_t, 4>;
+using testsupport::Pixel;
 
-constexpr int kWindowW = 800;
-constexpr int kWindowH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
 std::uint32_t upload(int w, int h, const std::vector<std::uint8_t>& rgba) {
     GLuint id = 0;
@@ -46,7 +46,7 @@ std::unique_ptr<Image> makeImage(int w, int h, F colourOf) {
     std::vector<std::uint8_t> page(static_cast<std::size_t>(pw) * ph * 4, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Rgba c = colourOf(x, y);
+            const Pixel c = colourOf(x, y);
             std::copy(c.begin(), c.end(),
                       page.begin() + (static_cast<std::size_t>(y) * pw + x) * 4);
         }
@@ -54,21 +54,21 @@ std::unique_ptr<Image> makeImage(int w, int h, F colourOf) {
     return std::make_unique<Image>(std::move(build));
 }
 
-Rgba solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
-    return Rgba{r, g, b, a};
+Pixel solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+    return Pixel{r, g, b, a};
 }
 
 class ImageGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
-        testsupport::prepare2dWindow(kWindowW, kWindowH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         resetColor();
     }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
 };
 
-void expectNear(const Rgba& got, int r, int g, int b, int tolerance, const char* what) {
+void expectNear(const Pixel& got, int r, int g, int b, int tolerance, const char* what) {
     EXPECT_NEAR(got[0], r, tolerance) << what;
     EXPECT_NEAR(got[1], g, tolerance) << what;
     EXPECT_NEAR(got[2], b, tolerance) << what;
@@ -82,8 +82,8 @@ TEST_F(ImageGlTest, DrawnPictureReadsBackTexelForTexel) {
     image->draw(40, 30, false);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 11; ++x) {
-            const Rgba got = windowPixel(40 + x, 30 + y);
-            const Rgba want = pattern(x, y);
+            const Pixel got = windowPixel(40 + x, 30 + y);
+            const Pixel want = pattern(x, y);
             ASSERT_EQ(got[0], want[0]) << x << "," << y;
             ASSERT_EQ(got[1], want[1]) << x << "," << y;
             ASSERT_EQ(got[2], want[2]) << x << "," << y;
@@ -134,8 +134,8 @@ TEST_F(ImageGlTest, TintsCornersAndTheLitColourSum) {
     big->setCornerColours(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1},
                           Color{1, 1, 1, 1});
     big->draw(100, 100, false);
-    const Rgba topLeft = windowPixel(100, 100), topRight = windowPixel(163, 100);
-    const Rgba bottomLeft = windowPixel(100, 163);
+    const Pixel topLeft = windowPixel(100, 100), topRight = windowPixel(163, 100);
+    const Pixel bottomLeft = windowPixel(100, 163);
     EXPECT_GT(topLeft[0], 230);
     EXPECT_LT(topLeft[1], 25);
     EXPECT_GT(topRight[1], 230);
@@ -180,7 +180,7 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h) {
     return testsupport::packedSheet(
         n, w, h,
         [](int k, int x, int y) {
-            return Rgba{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(x * 4),
+            return Pixel{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(x * 4),
                         static_cast<std::uint8_t>(y * 4), 255};
         },
         testsupport::SheetLook::None, true);
@@ -192,7 +192,7 @@ TEST_F(ImageGlTest, SheetFramesAndPartsFromEveryPage) {
     ASSERT_EQ(twoPages->textureCount(), 2);
     for (int k : {0, 17, 255, 256, 259}) {
         twoPages->drawFrame(k, 10, 10, false);
-        const Rgba corner = windowPixel(10, 10), inner = windowPixel(10 + 63, 10 + 63);
+        const Pixel corner = windowPixel(10, 10), inner = windowPixel(10 + 63, 10 + 63);
         EXPECT_EQ(corner[0], k % 256) << k;
         EXPECT_EQ(corner[1], 0) << k;
         EXPECT_EQ(inner[0], k % 256) << k;
@@ -202,7 +202,7 @@ TEST_F(ImageGlTest, SheetFramesAndPartsFromEveryPage) {
     sheet->drawFrame(299, 100, 100, false);
     EXPECT_EQ(windowPixel(159, 149)[0], 299 % 256);
     sheet->drawFramePart(123, 300, 300, 10, 20, 5, 6, false);
-    const Rgba part = windowPixel(300, 300);
+    const Pixel part = windowPixel(300, 300);
     EXPECT_EQ(part[0], 123);
     EXPECT_EQ(part[1], 40);
     EXPECT_EQ(part[2], 80);
@@ -274,7 +274,7 @@ std::vector<std::uint8_t> regionAfter(const std::function<void()>& draw) {
     resetColor();
     draw();
     std::vector<std::uint8_t> pixels(40 * 40 * 4);
-    glReadPixels(0, kWindowH - 40, 40, 40, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, kWindowHeight - 40, 40, 40, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
 
@@ -366,7 +366,7 @@ TEST_F(ImageGlTest, TexelForPixelDrawsSampleTheNearestTexelAndScaledOnesFilter) 
 
     image.drawStretched(100, 10, 164, 74, 0, false);  // four times as large
     EXPECT_EQ(minFilterOf(id), GL_LINEAR) << "drawn larger";
-    const Rgba edge = windowPixel(132, 40);
+    const Pixel edge = windowPixel(132, 40);
     EXPECT_GT(edge[0], 0) << "the filter blends across the edge";
     EXPECT_LT(edge[0], 255) << "the filter blends across the edge";
 

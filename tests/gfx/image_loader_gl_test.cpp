@@ -21,11 +21,11 @@
 namespace {
 
 using testsupport::windowPixel;
-using Rgba = std::array<std::uint8_t, 4>;
+using testsupport::Pixel;
 using encoders::IndexedImage;
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
 using picturetest::fileOf;
 
@@ -45,8 +45,8 @@ std::vector<IndexedImage> pictures(int n, int w, int h, std::uint32_t seed) {
 class ImageLoaderGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::prepare2dWindow(kW, kH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         resetColor();
     }
     void TearDown() override {
@@ -72,7 +72,7 @@ void expectFrameOnScreen(const DecodeBuffer& decoded, int x, int y, const Palett
             Rgb want{0, 0, 0};
             if (index != DecodeBuffer::kTransparent)
                 want = palette.colour(static_cast<std::uint8_t>(index));
-            const Rgba got = windowPixel(x + col, y + row);
+            const Pixel got = windowPixel(x + col, y + row);
             if (got[0] != want.r || got[1] != want.g || got[2] != want.b) {
                 ADD_FAILURE() << what << " pixel " << col << "," << row << " index " << index
                               << ": got " << int(got[0]) << "," << int(got[1]) << "," << int(got[2])
@@ -147,7 +147,7 @@ TEST_F(ImageLoaderGlTest, SinglePicturesOnPowerOfTwoPages) {
     for (auto [x, y] : {std::pair{0, 0}, {27, 0}, {5, 20}, {27, 27}}) {
         const Rgb want = generalPalette().colour(static_cast<std::uint8_t>(icon.at(x, y)));
         for (int left : {10, 60}) {
-            const Rgba got = windowPixel(left + x, 10 + y);
+            const Pixel got = windowPixel(left + x, 10 + y);
             EXPECT_EQ(got[0], want.r) << left << ": " << x << "," << y;
             EXPECT_EQ(got[1], want.g) << left << ": " << x << "," << y;
             EXPECT_EQ(got[2], want.b) << left << ": " << x << "," << y;
@@ -234,7 +234,7 @@ TEST_F(ImageLoaderGlTest, FramesLargerThanAPageGetPagesOfTheirOwn) {
     EXPECT_EQ(sheet->pageWidths()[0], 2048.0f);
     sheet->drawFrame(1, -300, 100, false);  // columns 300..1099 land on the window
     const Rgb want = generalPalette().colour(static_cast<std::uint8_t>(1050 % 200 + 1));
-    const Rgba got = windowPixel(750, 101);
+    const Pixel got = windowPixel(750, 101);
     EXPECT_EQ(got[0], want.r);
     EXPECT_EQ(got[1], want.g);
 }
@@ -266,10 +266,10 @@ TEST_F(ImageLoaderGlTest, PcxAndPngPictures) {
     pcx->draw(0, 0, false);
     // PCX colours are the file's own, without the saturation change; compressed textures
     // may shift a colour a little.
-    const Rgba plain = windowPixel(100, 100);
+    const Pixel plain = windowPixel(100, 100);
     EXPECT_NEAR(plain[0], 7, 8);
     EXPECT_NEAR(plain[1], 248, 8);
-    const Rgba keyed = windowPixel(5, 5);
+    const Pixel keyed = windowPixel(5, 5);
     EXPECT_NEAR(keyed[2], 255, 8) << "index 37 is the key: the blue background shows";
     EXPECT_NEAR(windowPixel(0, 0)[2], 255, 8) << "index 0 is transparent";
 
@@ -278,7 +278,7 @@ TEST_F(ImageLoaderGlTest, PcxAndPngPictures) {
     EXPECT_EQ(picture->textureWidth(), 64.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     picture->draw(200, 200, false);
-    const Rgba left = windowPixel(200, 216), right = windowPixel(232, 200);
+    const Pixel left = windowPixel(200, 216), right = windowPixel(232, 200);
     EXPECT_EQ(left[1], 200);
     EXPECT_EQ(left[2], 0);
     EXPECT_EQ(right[2], 32 * 7);

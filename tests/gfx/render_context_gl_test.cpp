@@ -23,11 +23,11 @@
 namespace {
 
 using testsupport::windowPixel;
-using Rgba = std::array<std::uint8_t, 4>;
+using testsupport::Pixel;
 using encoders::IndexedImage;
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
 using picturetest::fileOf;
 
@@ -56,8 +56,8 @@ class RecordingFont : public TextPainter {
 class RenderContextGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::prepare2dWindow(kW, kH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         town = paletteOf(testsupport::GfxArchive::townPaletteBytes());
     }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
@@ -195,7 +195,7 @@ TEST_F(RenderContextGlTest, Cl2FramesAsPointsInPaletteColoursWithLightAndClip) {
     const Rgb c40 = general.colour(40), c41 = general.colour(41);
 
     context.drawCl2Points(frame, 100, 100, 0, 0, 1, 1, 1, 1);
-    Rgba p = windowPixel(103, 110);
+    Pixel p = windowPixel(103, 110);
     EXPECT_EQ(p[0], c40.r);
     EXPECT_EQ(p[1], c40.g);
     EXPECT_EQ(p[2], c40.b);
@@ -255,7 +255,7 @@ TEST_F(RenderContextGlTest, OutlinesCelPointsAndIndexedPictures) {
     Cl2Data data;
     const FrameInfo frame = firstFrame(data, cl2Block(8, 32));
     context.drawCl2Outline(frame, 100, 100, 0, 0);
-    const Rgba outline = windowPixel(104, 110);
+    const Pixel outline = windowPixel(104, 110);
     EXPECT_GT(outline[0], 80);  // red veil, the overlapping large points blended over each other
     EXPECT_EQ(outline[1], 0);
     EXPECT_GT(windowPixel(108, 110)[0], 80) << "points of size 3 reach a pixel past the edge";
@@ -297,7 +297,7 @@ TEST_F(RenderContextGlTest, OutlinesCelPointsAndIndexedPictures) {
 
 TEST_F(RenderContextGlTest, TheScreenBuildsItsContextAroundTheTownPalette) {
     testsupport::GfxArchive archive({});
-    GameScreen screen(kW, kH, false);
+    GameScreen screen(kWindowWidth, kWindowHeight, false);
     ASSERT_NE(screen.context(), nullptr);
     EXPECT_EQ(screen.context()->townPalette()->entry(3), town->entry(3));
     testsupport::bindWindowFramebuffer();

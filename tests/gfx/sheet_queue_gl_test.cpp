@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kWindowW = 800;
-constexpr int kWindowH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 constexpr int kFrameW = 64;
 constexpr int kFrameH = 48;
 constexpr int kFrames = 6;
@@ -79,8 +79,8 @@ std::vector<Draw> scene() {
     for (int i = 0; i < 240; ++i) {
         Draw d{};
         d.frame = crt::rand() % kFrames;
-        d.x = crt::rand() % (kWindowW + 80) - 60;
-        d.y = crt::rand() % (kWindowH + 60) - 50;
+        d.x = crt::rand() % (kWindowWidth + 80) - 60;
+        d.y = crt::rand() % (kWindowHeight + 60) - 50;
         const int light = crt::rand() % 5;
         d.light = lights[light];
         d.tinted = light < 4 && crt::rand() % 3 != 0;
@@ -101,7 +101,7 @@ std::vector<Draw> scene() {
 class SheetQueueGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kWindowW, kWindowH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
         sheet_ = makeSheet();
         other_ = makeSheet();
     }
@@ -112,18 +112,18 @@ class SheetQueueGlTest : public ::testing::Test {
     }
 
     std::vector<std::uint8_t> drawn(const std::vector<Draw>& draws, bool keep) {
-        testsupport::prepare2dWindow(kWindowW, kWindowH);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         resetColor();
         boundtexture::setPixelExactPass(true);
         SheetQueue& queue = worldSheets();
-        if (keep) queue.beginFrame(kWindowW, kWindowH);
+        if (keep) queue.beginFrame(kWindowWidth, kWindowHeight);
         for (std::size_t i = 0; i < draws.size(); ++i) {
             const Draw& d = draws[i];
             queue.drawPart(i % 3 == 0 ? *other_ : *sheet_, d.frame, d.x, d.y, d.sx, d.sy, d.w, d.h,
                            d.light, d.lit, d.tinted);
         }
         queue.endFrame();
-        return testsupport::windowPixels(kWindowW, kWindowH);
+        return testsupport::windowPixels(kWindowWidth, kWindowHeight);
     }
 
     std::unique_ptr<ImageSheet> sheet_, other_;
@@ -144,11 +144,11 @@ TEST_F(SheetQueueGlTest, KeptFramesReadBackAsFramesDrawnOneByOne) {
 }
 
 TEST_F(SheetQueueGlTest, ASheetThatGoesWhileKeptIsDrawnFirst) {
-    testsupport::prepare2dWindow(kWindowW, kWindowH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     resetColor();
     boundtexture::setPixelExactPass(true);
     SheetQueue& queue = worldSheets();
-    queue.beginFrame(kWindowW, kWindowH);
+    queue.beginFrame(kWindowWidth, kWindowHeight);
     queue.drawPart(*other_, 3, 100, 100, 0, 0, kFrameW, kFrameH, CornerLight::all(colorDefault),
                    false, true);
     other_.reset();  // its textures go with it
@@ -162,11 +162,11 @@ TEST_F(SheetQueueGlTest, ASheetThatGoesWhileKeptIsDrawnFirst) {
 }
 
 TEST_F(SheetQueueGlTest, TintedFramesAreDrawnAtOnceWhereThePassScalesTexels) {
-    testsupport::prepare2dWindow(kWindowW, kWindowH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     resetColor();
     boundtexture::setPixelExactPass(false);
     SheetQueue& queue = worldSheets();
-    queue.beginFrame(kWindowW, kWindowH);
+    queue.beginFrame(kWindowWidth, kWindowHeight);
     queue.drawPart(*sheet_, 3, 100, 100, 0, 0, kFrameW, kFrameH, CornerLight::all(colorDefault),
                    false, true);
     // Read before the frame ends: the sprite is on the canvas already.

@@ -17,12 +17,11 @@
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 #include "render/base/TilePageSink.h"
+#include "support/GlWindow.h"
 #include "support/SizedPicture.h"
 #include "support/TempDir.h"
 
 namespace rendertest {
-
-using Rgba = std::array<std::uint8_t, 4>;
 
 // The kit's palettes and level files as the archive set.
 class KitLevelArchive {
@@ -52,7 +51,7 @@ class KitLevelArchive {
     }
 
     // Entry i of a PAL file of the archive, alpha 255.
-    static Rgba paletteEntry(const std::string& file, int i) {
+    static testsupport::Pixel paletteEntry(const std::string& file, int i) {
         FileData bytes = ArchiveSet::instance().readFile(file);
         if (bytes.empty() || bytes.size < 768) return {0, 0, 0, 0};
         return {bytes.data[3 * i], bytes.data[3 * i + 1], bytes.data[3 * i + 2], 255};
@@ -91,7 +90,7 @@ class KeepingPageSink : public TilePageSink {
     }
 
     // The texel (x, y) of a frame of a sheet this sink made the pages of.
-    Rgba texel(const ImageSheet& sheet, int frame, int x, int y) const {
+    testsupport::Pixel texel(const ImageSheet& sheet, int frame, int x, int y) const {
         const int w = sheet.width(), h = sheet.height();
         const int perRow = 1024 / w, perPage = perRow * (1024 / h);
         const KeptPage& page = pageOf(sheet, frame / perPage);

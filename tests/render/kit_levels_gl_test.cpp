@@ -26,10 +26,10 @@
 namespace {
 
 using rendertest::KitLevelArchive;
-using rendertest::Rgba;
+using testsupport::Pixel;
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 // The kit's pieces and the palette entries of their pictures.
 constexpr int kFloorPiece = 0;
 constexpr int kWallPiece = 1;
@@ -43,10 +43,10 @@ struct KitColours {
 class KitLevelsGlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-        testsupport::prepare2dWindow(kW, kH);
+        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         ASSERT_TRUE(KitLevelArchive::open());
-        ScreenOffsets::setUp(kW, kH, kW, kH);
+        ScreenOffsets::setUp(kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
         ResourceManager::destroyInstance();
         ResourceManager::instance().setTilePageSink(&sink);
     }
@@ -76,13 +76,13 @@ class KitLevelsGlTest : public ::testing::Test {
         // Behind it, so that the wall stands in the lower half of the canvas with its top on it.
         hero.cell = rendertest::nearestCellOf(grid, kFloorPiece, wall.x - 6, wall.y - 6);
         Camera camera;
-        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
+        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWindowWidth, kWindowHeight);
         PlayLevelScene scene(level, camera, &hero.presence);
         std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, glTileDrawer());
         ASSERT_TRUE(renderer);
-        renderer->fitToScreen(kW, kH);
+        renderer->fitToScreen(kWindowWidth, kWindowHeight);
         if (!lit) renderer->setLighting(false);
-        testsupport::prepare2dWindow(kW, kH);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
         renderer->drawWorld();
         resetColor();
 
@@ -107,7 +107,7 @@ class KitLevelsGlTest : public ::testing::Test {
             return false;
         };
         auto inside = [](int px, int py) {
-            return px >= 16 && px < kW - 16 && py >= 16 && py < kH - 16;
+            return px >= 16 && px < kWindowWidth - 16 && py >= 16 && py < kWindowHeight - 16;
         };
         int floors = 0, streets = 0, wallsSeen = 0;
         for (int x = 0; x < grid.widthCells(); ++x) {
@@ -119,7 +119,7 @@ class KitLevelsGlTest : public ::testing::Test {
                     const int px = left + 32, py = top + 16;
                     if (!inside(px, py) || coveredAfter(-1, px, py)) continue;
                     const bool street = c->piece == kStreetPiece;
-                    const Rgba want = KitLevelArchive::paletteEntry(
+                    const Pixel want = KitLevelArchive::paletteEntry(
                         palette, street ? colours.street : colours.floor);
                     ASSERT_EQ(testsupport::windowPixel(px, py), want)
                         << (street ? "street" : "floor") << " of cell " << x << "," << y;
@@ -139,7 +139,7 @@ class KitLevelsGlTest : public ::testing::Test {
                         if (!inside(px, py) ||
                             coveredAfter(x * renderer->sortStride() + y * 8, px, py))
                             break;
-                        const Rgba want = sink.texel(*sheets.wholeSheet, frame, tx, ty);
+                        const Pixel want = sink.texel(*sheets.wholeSheet, frame, tx, ty);
                         ASSERT_EQ(testsupport::windowPixel(px, py), want)
                             << "wall of cell " << x << "," << y;
                         if (want == KitLevelArchive::paletteEntry(palette, colours.wallTop) ||
@@ -241,14 +241,14 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
                      TileGrid::centreY(hero.cell), hero.cell.x, hero.cell.y, 0);
         level->lights()->addFixedLight(light);
         Camera camera;
-        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kW, kH);
+        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWindowWidth, kWindowHeight);
         PlayLevelScene scene(*level, camera, &hero.presence);
         // A cell's light is brought up to date as the frame reaches it, and its neighbours'
         // are read as the last frame left them: one frame first, so both draws see the same.
         {
             std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, atOnce);
             ASSERT_TRUE(renderer);
-            renderer->fitToScreen(kW, kH);
+            renderer->fitToScreen(kWindowWidth, kWindowHeight);
             renderer->drawWorld();
         }
         std::vector<std::uint8_t> shown[2];
@@ -256,12 +256,12 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
             std::unique_ptr<LevelRenderer> renderer =
                 makeLevelRenderer(scene, sheets, kept ? glTileDrawer() : atOnce);
             ASSERT_TRUE(renderer);
-            renderer->fitToScreen(kW, kH);
+            renderer->fitToScreen(kWindowWidth, kWindowHeight);
             renderer->setSpriteDrawer(&sprites);
-            testsupport::prepare2dWindow(kW, kH);
+            testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
             renderer->drawWorld();
             resetColor();
-            shown[kept] = testsupport::windowPixels(kW, kH);
+            shown[kept] = testsupport::windowPixels(kWindowWidth, kWindowHeight);
         }
         std::size_t differing = 0, first = 0, lit = 0;
         for (std::size_t i = 0; i < shown[0].size(); ++i) {
@@ -269,8 +269,8 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
             if (i % 4 != 3 && shown[0][i] > 40) ++lit;
         }
         EXPECT_GT(lit, 1000u) << "the level shows";
-        EXPECT_EQ(differing, 0u) << "first at window (" << (first / 4) % kW << ", "
-                                 << kH - 1 - (first / 4) / kW << ")";
+        EXPECT_EQ(differing, 0u) << "first at window (" << (first / 4) % kWindowWidth << ", "
+                                 << kWindowHeight - 1 - (first / 4) / kWindowWidth << ")";
         manager.clearTilesetTextures();
     }
 }

@@ -14,12 +14,12 @@
 
 namespace {
 
-using Rgba = std::array<std::uint8_t, 4>;
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::Pixel;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
 // A sheet of solid cells, one colour a frame, on pages made by the tileset's own sink.
-std::unique_ptr<ImageSheet> solidSheet(int w, int h, const std::vector<Rgba>& colours) {
+std::unique_ptr<ImageSheet> solidSheet(int w, int h, const std::vector<Pixel>& colours) {
     const TilePagePlan plan = TilePagePlan::make(static_cast<int>(colours.size()), w, h);
     auto build = std::make_unique<SheetBuild>(static_cast<int>(plan.pages.size()));
     build->setSize(true, w, h);
@@ -46,9 +46,9 @@ std::unique_ptr<ImageSheet> solidSheet(int w, int h, const std::vector<Rgba>& co
 }
 
 TEST(LevelRendererGlTest, FloorsAndWallsAreDrawnAtTheirCellsInTheirColours) {
-    KORVANTH_REQUIRE_GL_WINDOW(kW, kH);
-    testsupport::prepare2dWindow(kW, kH);
-    const Rgba red{200, 0, 0, 255}, green{0, 200, 0, 255}, blue{0, 0, 200, 255};
+    KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
+    const Pixel red{200, 0, 0, 255}, green{0, 200, 0, 255}, blue{0, 0, 200, 255};
     TileSheets sheets;
     sheets.floorSheet = solidSheet(64, 32, {red, green, red});
     sheets.leftFrameOfPiece = {-1, -1, 0};
@@ -80,12 +80,12 @@ TEST(LevelRendererGlTest, FloorsAndWallsAreDrawnAtTheirCellsInTheirColours) {
     auto centre = [](int x, int y) {
         return testsupport::windowPixel(32 * (y - x) + 368 + 32, 16 * (x + y) + 8);
     };
-    EXPECT_EQ(centre(10, 10), (Rgba{0, 200, 0, 255}));
-    EXPECT_EQ(centre(9, 10), (Rgba{200, 0, 0, 255}));  // clear of the wall of (14, 14)
+    EXPECT_EQ(centre(10, 10), (Pixel{0, 200, 0, 255}));
+    EXPECT_EQ(centre(9, 10), (Pixel{200, 0, 0, 255}));  // clear of the wall of (14, 14)
     EXPECT_EQ(centre(6, 6)[0], 100);                   // lit at half
     // The wall half of (14, 14) stands 128 pixels above its cell, 32 wide.
-    const Rgba wall = testsupport::windowPixel(368 + 16, 16 * 28 - 128 + 40);
-    EXPECT_EQ(wall, (Rgba{0, 0, 200, 255}));
+    const Pixel wall = testsupport::windowPixel(368 + 16, 16 * 28 - 128 + 40);
+    EXPECT_EQ(wall, (Pixel{0, 0, 200, 255}));
     EXPECT_EQ(renderer->tilesDrawn() > 0, true);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

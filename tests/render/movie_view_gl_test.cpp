@@ -14,8 +14,8 @@ using testsupport::windowPixel;
 
 namespace {
 
-constexpr int kW = 800;
-constexpr int kH = 600;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
 struct NoHost : MovieHost {
     void setTintMode(int) override {}
@@ -45,7 +45,7 @@ std::string twoColourMovie(std::uint32_t width, std::uint32_t height, int frames
 
 class MovieViewGlTest : public ::testing::Test {
   protected:
-    void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kW, kH); }
+    void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight); }
     void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
 
     // One interface pass with the view, shown in the window.
@@ -73,7 +73,7 @@ TEST_F(MovieViewGlTest, FrameFillsTheCanvasScaledAndFollowsThePalette) {
     audio.files.files[movieFile(1)] = twoColourMovie(640, 480, 3);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     EXPECT_EQ(view.frameIndex(), -1);
@@ -96,7 +96,7 @@ TEST_F(MovieViewGlTest, WideMovieIsCentredWithBlackAboveAndBelow) {
     audio.files.files[movieFile(1)] = twoColourMovie(200, 100, 2);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     player.update(16);
@@ -114,7 +114,7 @@ TEST_F(MovieViewGlTest, LaterMovieOfAnotherSizeKeepsTheFirstSize) {
     player.queueMovie(0, false);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, false, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     for (int i = 0; i < 10 && player.currentClip()->width() == 160; ++i) player.update(50);
@@ -130,7 +130,7 @@ TEST_F(MovieViewGlTest, WithoutTargetsTheFrameStillShows) {
     audio.files.files[movieFile(1)] = twoColourMovie(640, 480, 1);
     player.queueMovie(1, false);
     ASSERT_TRUE(player.startNext());
-    GameScreen screen(kW, kH, true, ScreenContext::None);
+    GameScreen screen(kWindowWidth, kWindowHeight, true, ScreenContext::None);
     MovieView view;
     view.bind(player, screen);
     player.update(16);

@@ -31,10 +31,10 @@
 namespace {
 
 namespace mg = monstergfx;
-using Pixel = std::array<std::uint8_t, 4>;
+using testsupport::Pixel;
 
-constexpr int kW = testsupport::KitFiguresGlTest::kWindowWidth;
-constexpr int kH = testsupport::KitFiguresGlTest::kWindowHeight;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 constexpr int kPortalGraphics = 25;
 constexpr int kEffectGraphics = 1;
 
@@ -43,7 +43,7 @@ std::vector<Pixel> windowRegion(int x, int y, int w, int h) {
     std::vector<Pixel> bottomUp(static_cast<std::size_t>(w * h));
     testsupport::bindWindowFramebuffer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, kH - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(x, kWindowHeight - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<Pixel> rows(bottomUp.size());
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c)
@@ -148,7 +148,7 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
     rendertest::RecordingDrawer tiles;
     std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, tiles);
     ASSERT_TRUE(renderer);
-    renderer->fitToScreen(kW, kH);
+    renderer->fitToScreen(kWindowWidth, kWindowHeight);
     renderer->setLighting(false);
     GlSpriteCanvas canvas;
     SpriteDrawing sprites(*renderer, scene, canvas);
@@ -158,7 +158,7 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
     sprites.setMapLabels(&labels);
     renderer->setSpriteDrawer(&sprites);
 
-    testsupport::prepare2dWindow(kW, kH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     renderer->drawWorld();
     resetColor();
     EXPECT_EQ(sprites.spritesDrawn(), 3);
@@ -178,7 +178,7 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
     std::vector<std::vector<Pixel>> drawn;
     for (const Expected& e : expected) {
         ASSERT_GE(e.x - m, 0) << e.what;
-        ASSERT_LE(e.x + e.w + m, kW) << e.what;
+        ASSERT_LE(e.x + e.w + m, kWindowWidth) << e.what;
         drawn.push_back(windowRegion(e.x - m, e.y - m, e.w + 2 * m, e.h + 2 * m));
     }
 
@@ -206,7 +206,7 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
     }
 
     // The same frames drawn by their sheets at the expected places give the same pixels.
-    testsupport::prepare2dWindow(kW, kH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     for (const Expected& e : expected) e.sheet->drawFrame(e.frame, e.x, e.y, false);
     resetColor();
     for (std::size_t i = 0; i < 3; ++i) {
@@ -251,7 +251,7 @@ TEST_F(SpriteDrawingGlTest, PointSpritesCutAtTheCanvasEdgesKeepTheirOwnColumns) 
     TileSheets sheets = rendertest::sizedSheets(4, 160, {});
     rendertest::RecordingDrawer tiles;
     std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, tiles);
-    renderer->fitToScreen(kW, kH);
+    renderer->fitToScreen(kWindowWidth, kWindowHeight);
     renderer->setLighting(false);
     GlSpriteCanvas canvas(&context);
     SpriteDrawing sprites(*renderer, scene, canvas);
@@ -260,11 +260,11 @@ TEST_F(SpriteDrawingGlTest, PointSpritesCutAtTheCanvasEdgesKeepTheirOwnColumns) 
 
     const int w = frame->width, h = frame->height;
     const int cut = w / 3;
-    const int places[][2] = {{-cut, 100}, {kW - w + cut, 300}};
+    const int places[][2] = {{-cut, 100}, {kWindowWidth - w + cut, 300}};
     rendertest::FakeSprite sprite;
     sprite.kind = kCl2Points;
     sprite.image = &image;
-    testsupport::prepare2dWindow(kW, kH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     sprites.beginFrame();
     for (const auto& place : places) {
         DrawItem item;
@@ -278,15 +278,15 @@ TEST_F(SpriteDrawingGlTest, PointSpritesCutAtTheCanvasEdgesKeepTheirOwnColumns) 
     resetColor();
     EXPECT_EQ(sprites.pointSpritesDrawn(), 2);
     const std::vector<Pixel> left = windowRegion(0, 100, w - cut, h);
-    const std::vector<Pixel> right = windowRegion(kW - w + cut, 300, w - cut, h);
+    const std::vector<Pixel> right = windowRegion(kWindowWidth - w + cut, 300, w - cut, h);
 
-    testsupport::prepare2dWindow(kW, kH);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
     for (const auto& place : places)
         context.drawCl2Points(*frame, place[0], place[1], 0, 0, 1, 1, 1, 1);
     resetColor();
     int coloured = 0;
     const std::vector<Pixel> leftWant = windowRegion(0, 100, w - cut, h);
-    const std::vector<Pixel> rightWant = windowRegion(kW - w + cut, 300, w - cut, h);
+    const std::vector<Pixel> rightWant = windowRegion(kWindowWidth - w + cut, 300, w - cut, h);
     for (std::size_t p = 0; p < left.size(); ++p) {
         ASSERT_EQ(left[p], leftWant[p]) << "left edge, pixel " << p;
         ASSERT_EQ(right[p], rightWant[p]) << "right edge, pixel " << p;

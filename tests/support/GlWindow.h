@@ -7,6 +7,13 @@
 
 namespace testsupport {
 
+// The window the drawing tests open: the game's screen size.
+inline constexpr int kWindowWidth = 800;
+inline constexpr int kWindowHeight = 600;
+
+// A pixel read back from a window or framebuffer, RGBA.
+using Pixel = std::array<std::uint8_t, 4>;
+
 // Opens the process's one OpenGL window at width x height (resizing it when it is open at
 // another size) and starts GLEW. False, with the reason, when there is no display.
 // multisampled asks for 8x multisampling as the game's window does first: the SDL layer then
@@ -21,13 +28,13 @@ void bindWindowFramebuffer();
 void prepare2dWindow(int width, int height);
 
 // The pixel at (x, y) of the window's back buffer, y counted from the top.
-std::array<std::uint8_t, 4> windowPixel(int x, int y);
+Pixel windowPixel(int x, int y);
 
 // The window's w x h pixels, RGBA, rows from the bottom.
 std::vector<std::uint8_t> windowPixels(int w, int h);
 
 // The same from the framebuffer bound for reading, y counted from its bottom row.
-std::array<std::uint8_t, 4> boundPixel(int x, int y);
+Pixel boundPixel(int x, int y);
 
 }  // namespace testsupport
 

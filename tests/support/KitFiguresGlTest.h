@@ -17,10 +17,6 @@
 namespace testsupport {
 
 class KitFiguresGlTest : public ::testing::Test {
-  public:
-    static constexpr int kWindowWidth = 800;
-    static constexpr int kWindowHeight = 600;
-
   protected:
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);

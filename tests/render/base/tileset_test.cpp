@@ -17,7 +17,7 @@ namespace {
 
 using rendertest::KeepingPageSink;
 using rendertest::KitLevelArchive;
-using rendertest::Rgba;
+using testsupport::Pixel;
 
 // Kit pieces: 0 a floor, 1 a wall standing on both columns; 96, 103, 113 and 116 floors in
 // the cycled colours 9 (fill) and 24 (outline).
@@ -187,7 +187,7 @@ TEST_F(TilesetTest, AnimatedTilesStepTheCycledColoursBeforeEveryFourthFrame) {
     // The fill (entry 9) of frame k: step n comes before frame 4n + 3 with the shift n.
     struct Case {
         int frame;
-        Rgba rotated, blended;
+        Pixel rotated, blended;
     };
     const Case cases[] = {
         {0, entry(level, 9), entry(level, 9)},     {3, entry(level, 9), entry(level, 9)},

@@ -22,16 +22,16 @@ namespace {
 
 namespace mg = monstergfx;
 namespace pg = playergfx;
-using Rgba = std::array<std::uint8_t, 4>;
+using testsupport::Pixel;
 
-constexpr int kW = testsupport::KitFiguresGlTest::kWindowWidth;
-constexpr int kH = testsupport::KitFiguresGlTest::kWindowHeight;
+using testsupport::kWindowWidth;
+using testsupport::kWindowHeight;
 
-bool black(const Rgba& p) {
+bool black(const Pixel& p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
 
-bool same(const Rgba& a, const Rgba& b) {
+bool same(const Pixel& a, const Pixel& b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
@@ -46,7 +46,7 @@ void expectFigure(const char* what, int left, int top, int w, int h, int directi
     if (x >= stripe && x < stripe + 2) x = left + l.bodyLeft;
     int y = top + l.bodyBottom - 1;
     if (y >= band && y < band + 2) y = top + l.bodyTop;
-    const Rgba body = testsupport::windowPixel(x, y);
+    const Pixel body = testsupport::windowPixel(x, y);
     EXPECT_FALSE(black(body)) << what;
     EXPECT_FALSE(same(testsupport::windowPixel(x, band), body)) << what << ": frame band";
     EXPECT_FALSE(same(testsupport::windowPixel(stripe, y), body)) << what << ": direction stripe";
