@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr TilePoint kHeroCell{3, 3};
+constexpr TilePoint kCastingHeroCell{3, 3};
 
 class HeroCastingTest : public testsupport::MissileFixture {
   protected:
     void SetUp() override {
         hero.setUp("ida", {3, 0});  // a new sorceror
-        hero.cell = kHeroCell;
+        hero.cell = kCastingHeroCell;
         MissileFixture::SetUp();
         for (int x = 0; x < level->grid().widthCells(); ++x) {
             for (int y = 0; y < level->grid().heightCells(); ++y) {
@@ -55,7 +55,7 @@ class HeroCastingTest : public testsupport::MissileFixture {
 TEST_F(HeroCastingTest, TheHerosCastSpendsHisManaAndPutsHisBoltInTheWorld) {
     ActionManagerPort* actions = ActionManagerPort::installed();
     ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(actions->castHeroSpell(spellid::kFireBolt, kHeroCell, {7, 3}, 6));
+    ASSERT_TRUE(actions->castHeroSpell(spellid::kFireBolt, kCastingHeroCell, {7, 3}, 6));
     EXPECT_EQ(hero.stats.mana, 34);
     const std::vector<MapMissile*> made = pendingMissiles();
     ASSERT_EQ(made.size(), 1u);
@@ -64,7 +64,7 @@ TEST_F(HeroCastingTest, TheHerosCastSpendsHisManaAndPutsHisBoltInTheWorld) {
 
     // Without a level nothing is made and nothing paid.
     ActionManager::instance().detachLevel();
-    EXPECT_FALSE(actions->castHeroSpell(spellid::kFireBolt, kHeroCell, {7, 3}, 6));
+    EXPECT_FALSE(actions->castHeroSpell(spellid::kFireBolt, kCastingHeroCell, {7, 3}, 6));
     EXPECT_EQ(hero.stats.mana, 34);
     ActionManager::instance().attachLevel(*level);
 }
@@ -103,7 +103,7 @@ TEST_F(HeroCastingTest, AScrollWaitsForItsTargetOrIsCastAtTheHero) {
     const PlayerCommand& cast = hero.commands.front();
     EXPECT_EQ(cast.kind, PlayerCommand::kCast);
     EXPECT_EQ(cast.abilityType, HeroAbility::kScroll);
-    EXPECT_EQ((TilePoint{std::uint16_t(cast.cellX), std::uint16_t(cast.cellY)}), kHeroCell);
+    EXPECT_EQ((TilePoint{std::uint16_t(cast.cellX), std::uint16_t(cast.cellY)}), kCastingHeroCell);
 
 }
 

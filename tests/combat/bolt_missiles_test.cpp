@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::MissileFixture;
 
-constexpr TilePoint kCell{10, 10};
+using testsupport::kStartCell;
 
 class BoltMissilesTest : public MissileFixture {};
 
@@ -40,7 +40,7 @@ TEST_F(BoltMissilesTest, TheImpactLeavesTheEffectOfTheKindWithTheBlastRecord) {
         blast.damageArg0 = 7;
         blast.attackerLevel = c.blastLastField;
         const std::size_t before = leftEffects().size();
-        BoltMissile bolt(*level, c.kind, kCell, HitRecord{}, blast, 0, 500, 0.1);
+        BoltMissile bolt(*level, c.kind, kStartCell, HitRecord{}, blast, 0, 500, 0.1);
         bolt.impact();
         bolt.impact();  // once only
         EXPECT_EQ(bolt.state, Missile::kFinished);
@@ -53,7 +53,7 @@ TEST_F(BoltMissilesTest, TheImpactLeavesTheEffectOfTheKindWithTheBlastRecord) {
         const MapEffect* left = effects.back();
         EXPECT_NE(dynamic_cast<const AnimatedEffect*>(left), nullptr);
         EXPECT_EQ(left->graphicKind, c.effectKind);
-        EXPECT_EQ(left->location, kCell);
+        EXPECT_EQ(left->location, kStartCell);
         EXPECT_EQ(left->hit.damageArg0, c.blastDamage);
     }
 }
@@ -61,7 +61,7 @@ TEST_F(BoltMissilesTest, TheImpactLeavesTheEffectOfTheKindWithTheBlastRecord) {
 TEST_F(BoltMissilesTest, TheAcidBoltLeavesAPoolLastingByTheDrawAndTheHitsStrength) {
     HitRecord hit;
     hit.damageArg2 = 3;
-    BoltMissile bolt(*level, 0, kCell, hit, HitRecord{}, 0, 500, 0.1);
+    BoltMissile bolt(*level, 0, kStartCell, hit, HitRecord{}, 0, 500, 0.1);
     crt::ScriptedDraws draws({2010});
     bolt.impact();
     const auto effects = leftEffects();
@@ -74,7 +74,7 @@ TEST_F(BoltMissilesTest, TheAcidBoltLeavesAPoolLastingByTheDrawAndTheHitsStrengt
 }
 
 TEST_F(BoltMissilesTest, AKind12BoltLeavesABurningPatch) {
-    BoltMissile bolt(*level, 12, kCell, HitRecord{}, HitRecord{}, 0, 500, 0.1);
+    BoltMissile bolt(*level, 12, kStartCell, HitRecord{}, HitRecord{}, 0, 500, 0.1);
     bolt.impact();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);
@@ -87,11 +87,11 @@ TEST_F(BoltMissilesTest, AKind12BoltLeavesABurningPatch) {
 
 TEST_F(BoltMissilesTest, AWaveStrikesOnlyOnceItLeftItsStartAndThenEveryInterval) {
     auto& target = place({10, 11});
-    WaveMissile wave(*level, 17, kCell, HitRecord{}, 0, 500, 0.1, 50);
+    WaveMissile wave(*level, 17, kStartCell, HitRecord{}, 0, 500, 0.1, 50);
     EXPECT_EQ(wave.hitsEnabled, Missile::kOwnHits);
     wave.tick(200);  // still on the start cell
     EXPECT_TRUE(target.hits.empty());
-    wave.previousCell = kCell;
+    wave.previousCell = kStartCell;
     wave.currentCell = {10, 11};
     wave.tick(10);  // the time from the start cell counts
     EXPECT_EQ(target.hits.size(), 1u);
@@ -104,8 +104,8 @@ TEST_F(BoltMissilesTest, AWaveStrikesOnlyOnceItLeftItsStartAndThenEveryInterval)
 
 TEST_F(BoltMissilesTest, AMindWaveStrikesTheSquareAndItsOwnCellTwice) {
     targetsAround({10, 11}, 2);
-    WaveMissile wave(*level, 23, kCell, HitRecord{}, 0, 500, 0.1, 50);
-    wave.previousCell = kCell;
+    WaveMissile wave(*level, 23, kStartCell, HitRecord{}, 0, 500, 0.1, 50);
+    wave.previousCell = kStartCell;
     wave.currentCell = {10, 11};
     wave.tick(50);
     EXPECT_EQ(targetAt({10, 11})->damage.size(), 2u);
@@ -119,8 +119,8 @@ TEST_F(BoltMissilesTest, AFlameWaveLeavesABurningPatchWithItsHitWhenItEndsAgains
     block({10, 12});
     HitRecord hit;
     hit.damageArg0 = 9;
-    world->add(0, new WaveMissile(*level, 12, kCell, hit,
-                                  ActionManager::angleBetweenCells({10, 14}, kCell), 500, 0.2, 50));
+    world->add(0, new WaveMissile(*level, 12, kStartCell, hit,
+                                  ActionManager::angleBetweenCells({10, 14}, kStartCell), 500, 0.2, 50));
     flyAll();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);
@@ -132,9 +132,9 @@ TEST_F(BoltMissilesTest, AFlameWaveLeavesABurningPatchWithItsHitWhenItEndsAgains
 TEST_F(BoltMissilesTest, AFallingMissileStartsUpAndRightAndFallsAt251Degrees) {
     for (const double height : {160.0, 256.0}) {
         SCOPED_TRACE(height);
-        FallingMissile m(*level, 44, kCell, HitRecord{}, HitRecord{}, height, 0.2);
-        EXPECT_DOUBLE_EQ(m.startX, cellCentreX(kCell) + height / 3);
-        EXPECT_DOUBLE_EQ(m.startY, cellCentreY(kCell) - height);
+        FallingMissile m(*level, 44, kStartCell, HitRecord{}, HitRecord{}, height, 0.2);
+        EXPECT_DOUBLE_EQ(m.startX, cellCentreX(kStartCell) + height / 3);
+        EXPECT_DOUBLE_EQ(m.startY, cellCentreY(kStartCell) - height);
         EXPECT_EQ(m.angle, 251);
         EXPECT_EQ(m.hitsEnabled, Missile::kOwnHits);
         EXPECT_TRUE(m.isDrawable());
@@ -143,37 +143,37 @@ TEST_F(BoltMissilesTest, AFallingMissileStartsUpAndRightAndFallsAt251Degrees) {
 
 TEST_F(BoltMissilesTest, AMeteorFallsThroughWallsLandsOnItsCellAndGrowsItsLight) {
     for (std::uint16_t x = 5; x < 12; ++x) block({x, 9});
-    auto& target = place(kCell);
+    auto& target = place(kStartCell);
     HitRecord landing;
     landing.damageArg0 = 30;
     HitRecord blast;
     blast.damageArg0 = 5;
-    auto* m = new FallingMissile(*level, 9, kCell, landing, blast, 160, 0.2);
+    auto* m = new FallingMissile(*level, 9, kStartCell, landing, blast, 160, 0.2);
     ASSERT_GE(m->lightSlot, 0);
     world->add(0, m);
     world->updateMissiles(200);  // 53.2 of 160 pixels: a third of the way to radius 6
     EXPECT_EQ(m->lightRadius, 1);
     EXPECT_EQ(m->light->radius(), 1);
-    EXPECT_EQ(m->cell(), kCell);
+    EXPECT_EQ(m->cell(), kStartCell);
     flyAll();
     ASSERT_EQ(target.hits.size(), 1u);
     EXPECT_EQ(target.hits[0].damageArg0, 30);
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->graphicKind, 2);
-    EXPECT_EQ(effects[0]->location, kCell);
+    EXPECT_EQ(effects[0]->location, kStartCell);
     EXPECT_EQ(effects[0]->hit.damageArg0, 5);
 }
 
 TEST_F(BoltMissilesTest, AShardLandsAsAFlickeringLightAtItsPoint) {
-    FallingMissile m(*level, 48, kCell, HitRecord{}, HitRecord{}, 160, 0.2);
+    FallingMissile m(*level, 48, kStartCell, HitRecord{}, HitRecord{}, 160, 0.2);
     EXPECT_EQ(m.lightSlot, -1);
     while (m.isFlying()) m.update(10);
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_NE(dynamic_cast<FlickerLightEffect*>(effects[0]), nullptr);
     EXPECT_EQ(effects[0]->graphicKind, 47);
-    EXPECT_EQ(effects[0]->location, kCell);
+    EXPECT_EQ(effects[0]->location, kStartCell);
 }
 
 TEST_F(BoltMissilesTest, RainDropsOnlyOnVisibleCellsOfItsSquareThenEnds) {
@@ -181,7 +181,7 @@ TEST_F(BoltMissilesTest, RainDropsOnlyOnVisibleCellsOfItsSquareThenEnds) {
     level->sight()->setFlagsAt(11, 10, kSightVisited);
     level->sight()->setFlagsAt(12, 12, kSightVisited);
     level->sight()->setFlagsAt(13, 10, kSightVisited);  // outside the square
-    RainMissile rain(*level, 9, kCell, HitRecord{}, HitRecord{}, 160, 0.2, 100, 2, 1, 3);
+    RainMissile rain(*level, 9, kStartCell, HitRecord{}, HitRecord{}, 160, 0.2, 100, 2, 1, 3);
     EXPECT_FALSE(rain.isDrawable());
     rain.update(100);  // not past the interval yet
     EXPECT_TRUE(pendingMissiles().empty());
@@ -198,7 +198,7 @@ TEST_F(BoltMissilesTest, RainDropsOnlyOnVisibleCellsOfItsSquareThenEnds) {
 }
 
 TEST_F(BoltMissilesTest, RainWithNoVisibleCellEndsAtItsFirstDropTime) {
-    RainMissile rain(*level, 9, kCell, HitRecord{}, HitRecord{}, 160, 0.2, 100, 2, 1, 5);
+    RainMissile rain(*level, 9, kStartCell, HitRecord{}, HitRecord{}, 160, 0.2, 100, 2, 1, 5);
     rain.update(101);
     EXPECT_EQ(rain.state, Missile::kFinished);
     EXPECT_TRUE(pendingMissiles().empty());
@@ -206,7 +206,7 @@ TEST_F(BoltMissilesTest, RainWithNoVisibleCellEndsAtItsFirstDropTime) {
 
 TEST_F(BoltMissilesTest, VivavaduDropsShardsOfKind48OnADrawOf0AndSoundsWhileManyAreLeft) {
     level->sight()->setFlagsAt(11, 10, kSightVisited);
-    RainMissile rain(*level, 44, kCell, HitRecord{}, HitRecord{}, 160, 0.2, 100000, 1, 1, 10);
+    RainMissile rain(*level, 44, kStartCell, HitRecord{}, HitRecord{}, 160, 0.2, 100000, 1, 1, 10);
     rain.update(10);
     rain.update(1740);
     rain.update(10);

@@ -14,7 +14,7 @@ namespace {
 using testsupport::MissileFixture;
 using testsupport::StubTarget;
 
-constexpr TilePoint kFrom{10, 10};
+using testsupport::kStartCell;
 constexpr std::uint32_t kHeroAndObjects = 0x220;
 
 HitRecord part(std::uint32_t kind, std::int32_t strength) {
@@ -29,8 +29,8 @@ class GuidedMissilesTest : public MissileFixture {
     GuidedMissile* arrow(TilePoint to, std::int32_t pierce, const HitRecord& fire = HitRecord{},
                          const HitRecord& cold = HitRecord{}, double range = 2000) {
         auto* m = new GuidedMissile(
-            *level, kFrom, to, HitRecord{}, fire, HitRecord{}, cold, HitRecord{}, kHeroAndObjects,
-            ActionManager::angleBetweenCells(to, kFrom), range, 0.2, pierce);
+            *level, kStartCell, to, HitRecord{}, fire, HitRecord{}, cold, HitRecord{}, kHeroAndObjects,
+            ActionManager::angleBetweenCells(to, kStartCell), range, 0.2, pierce);
         world->add(0, m);
         return m;
     }
@@ -118,7 +118,7 @@ TEST_F(GuidedMissilesTest, ALockedTargetThatLeftTheWorldIsDropped) {
 class HomingMissileTest : public MissileFixture {
   protected:
     HomingMissile* spirit(std::int32_t kind, TilePoint to, std::int32_t steps = 40) {
-        auto* m = new HomingMissile(*level, kind, kFrom, to, HitRecord{}, HitRecord{}, steps, 0.1,
+        auto* m = new HomingMissile(*level, kind, kStartCell, to, HitRecord{}, HitRecord{}, steps, 0.1,
                                     kHeroAndObjects);
         world->add(0, m);
         return m;
@@ -131,7 +131,7 @@ TEST_F(HomingMissileTest, StepsDiagonallyOnTheScreenBy32PixelsAndStandsOnTheNewC
     EXPECT_EQ(m->speed, 0.1);   // no factor for a walker
     world->updateMissiles(10);  // takes the first step
     EXPECT_EQ(m->currentCell, (TilePoint{10, 11}));
-    EXPECT_EQ(m->cell(), kFrom);
+    EXPECT_EQ(m->cell(), kStartCell);
     for (int i = 0; i < 16; ++i) world->updateMissiles(10);
     EXPECT_EQ(m->cell(), (TilePoint{10, 11}));
     for (int i = 0; i < 15; ++i) world->updateMissiles(10);

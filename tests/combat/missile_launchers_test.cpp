@@ -16,8 +16,8 @@ namespace {
 
 using testsupport::MissileFixture;
 
-constexpr TilePoint kFrom{10, 10};
-constexpr TilePoint kTarget{10, 14};
+using testsupport::kStartCell;
+constexpr TilePoint kLaunchTarget{10, 14};
 
 HitRecord attackerHit() {
     HitRecord hit;
@@ -46,17 +46,17 @@ class MissileLaunchersTest : public MissileFixture {
 TEST_F(MissileLaunchersTest, EveryLauncherRefusesWithoutALevel) {
     actions().detachLevel();
     const HitRecord h;
-    EXPECT_FALSE(actions().shootArrowFan(kFrom, kTarget, h, h, h, h, h, 3, 0.5f, 0));
-    EXPECT_FALSE(actions().shootGuidedArrow(kFrom, kTarget, h, h, h, h, h, 700, 0.5f, 0x220, 0));
-    EXPECT_FALSE(actions().shootArrow(h, kFrom, kTarget, 0.5, 0.5, 0.5f));
-    EXPECT_FALSE(actions().launchBolt(kTarget, h, kFrom, 500, 0.3f, 9));
-    EXPECT_FALSE(actions().launchBoltWithSound(kTarget, h, kFrom, 500, 0.3f, true));
-    EXPECT_FALSE(actions().emitOrbBolt(kTarget, h, kFrom, 350, 0.32f, 5));
-    EXPECT_FALSE(actions().launchChargedBolts(kTarget, h, kFrom, 500, 3, 0.3f));
-    EXPECT_FALSE(actions().spawnEffectPair(h, kFrom, 1000, 5));
-    EXPECT_FALSE(actions().spawnEffect(kFrom, h));
-    EXPECT_FALSE(actions().launchWaveRing(h, kFrom, 4));
-    EXPECT_FALSE(actions().emitBoltRing(h, kFrom, 350, 0.32f));
+    EXPECT_FALSE(actions().shootArrowFan(kStartCell, kLaunchTarget, h, h, h, h, h, 3, 0.5f, 0));
+    EXPECT_FALSE(actions().shootGuidedArrow(kStartCell, kLaunchTarget, h, h, h, h, h, 700, 0.5f, 0x220, 0));
+    EXPECT_FALSE(actions().shootArrow(h, kStartCell, kLaunchTarget, 0.5, 0.5, 0.5f));
+    EXPECT_FALSE(actions().launchBolt(kLaunchTarget, h, kStartCell, 500, 0.3f, 9));
+    EXPECT_FALSE(actions().launchBoltWithSound(kLaunchTarget, h, kStartCell, 500, 0.3f, true));
+    EXPECT_FALSE(actions().emitOrbBolt(kLaunchTarget, h, kStartCell, 350, 0.32f, 5));
+    EXPECT_FALSE(actions().launchChargedBolts(kLaunchTarget, h, kStartCell, 500, 3, 0.3f));
+    EXPECT_FALSE(actions().spawnEffectPair(h, kStartCell, 1000, 5));
+    EXPECT_FALSE(actions().spawnEffect(kStartCell, h));
+    EXPECT_FALSE(actions().launchWaveRing(h, kStartCell, 4));
+    EXPECT_FALSE(actions().emitBoltRing(h, kStartCell, 350, 0.32f));
     EXPECT_TRUE(pendingMissiles().empty());
     EXPECT_TRUE(leftEffects().empty());
     EXPECT_TRUE(sounds.played.empty());
@@ -78,7 +78,7 @@ TEST_F(MissileLaunchersTest, APointBlankFanSpreadsItsArrowsAroundTheAim) {
     std::size_t before = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        ASSERT_TRUE(actions().shootArrowFan(kFrom, kFrom, h, h, h, h, h, c.count, 0.5f, 0));
+        ASSERT_TRUE(actions().shootArrowFan(kStartCell, kStartCell, h, h, h, h, h, c.count, 0.5f, 0));
         const auto angles = pendingAngles();
         ASSERT_EQ(angles.size(), before + c.angles.size());
         for (std::size_t i = 0; i < c.angles.size(); ++i) {
@@ -90,7 +90,7 @@ TEST_F(MissileLaunchersTest, APointBlankFanSpreadsItsArrowsAroundTheAim) {
 
 TEST_F(MissileLaunchersTest, AFanShootsAtMost20ArrowsWithTheirRangeAndPierce) {
     const HitRecord h;
-    ASSERT_TRUE(actions().shootArrowFan(kFrom, kTarget, h, h, h, h, h, 25, 0.5f, 30));
+    ASSERT_TRUE(actions().shootArrowFan(kStartCell, kLaunchTarget, h, h, h, h, h, 25, 0.5f, 30));
     const auto arrows = pendingMissiles();
     ASSERT_EQ(arrows.size(), 20u);
     auto* first = dynamic_cast<ArrowMissile*>(arrows[0]);
@@ -102,20 +102,20 @@ TEST_F(MissileLaunchersTest, AFanShootsAtMost20ArrowsWithTheirRangeAndPierce) {
 
 TEST_F(MissileLaunchersTest, TheGuidedArrowTakesItsRangeAndAim) {
     const HitRecord h;
-    ASSERT_TRUE(actions().shootGuidedArrow(kFrom, kTarget, h, h, h, h, h, 640, 0.4f, 0x220, 50));
+    ASSERT_TRUE(actions().shootGuidedArrow(kStartCell, kLaunchTarget, h, h, h, h, h, 640, 0.4f, 0x220, 50));
     const auto made = pendingMissiles();
     ASSERT_EQ(made.size(), 1u);
     auto* arrow = dynamic_cast<GuidedMissile*>(made[0]);
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(arrow->range, 640);
-    EXPECT_EQ(arrow->angle, ActionManager::angleBetweenCells(kTarget, kFrom));
-    EXPECT_EQ(arrow->targetCell, kTarget);
+    EXPECT_EQ(arrow->angle, ActionManager::angleBetweenCells(kLaunchTarget, kStartCell));
+    EXPECT_EQ(arrow->targetCell, kLaunchTarget);
     EXPECT_EQ(arrow->pierce, 50);
     EXPECT_EQ(arrow->excludeMask, 0x220u);
 }
 
 TEST_F(MissileLaunchersTest, TheSingleArrowRaisesItsDirectAndBlastDamageAndSoundsAtPitch1Point1) {
-    ASSERT_TRUE(actions().shootArrow(attackerHit(), kFrom, kTarget, 0.5, 0.25, 0.6f));
+    ASSERT_TRUE(actions().shootArrow(attackerHit(), kStartCell, kLaunchTarget, 0.5, 0.25, 0.6f));
     auto* bolt = dynamic_cast<BoltMissile*>(pendingMissiles().at(0));
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(bolt->kind, 29);
@@ -129,7 +129,7 @@ TEST_F(MissileLaunchersTest, TheSingleArrowRaisesItsDirectAndBlastDamageAndSound
 }
 
 TEST_F(MissileLaunchersTest, ABoltOfAnyKindCarriesABlastWithoutDamageAndPlaysNothing) {
-    ASSERT_TRUE(actions().launchBolt(kTarget, attackerHit(), kFrom, 420, 0.3f, 15));
+    ASSERT_TRUE(actions().launchBolt(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, 15));
     auto* bolt = static_cast<BoltMissile*>(pendingMissiles().at(0));
     EXPECT_EQ(bolt->kind, 15);
     EXPECT_EQ(bolt->range, 420);
@@ -140,7 +140,7 @@ TEST_F(MissileLaunchersTest, ABoltOfAnyKindCarriesABlastWithoutDamageAndPlaysNot
 
 TEST_F(MissileLaunchersTest, TheAcidBoltsPoolRecordIsSilentMagicWithTheRangeDoubled) {
     crt::ScriptedDraws draws({1});
-    ASSERT_TRUE(actions().launchBoltWithSound(kTarget, attackerHit(), kFrom, 420, 0.3f, true));
+    ASSERT_TRUE(actions().launchBoltWithSound(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, true));
     auto* bolt = static_cast<BoltMissile*>(pendingMissiles().at(0));
     EXPECT_EQ(bolt->kind, 0);
     EXPECT_EQ(bolt->blastHit.flags(), 0x2008u);
@@ -148,12 +148,12 @@ TEST_F(MissileLaunchersTest, TheAcidBoltsPoolRecordIsSilentMagicWithTheRangeDoub
     EXPECT_EQ(bolt->blastHit.callback, &damage::rollDamageRange48);
     EXPECT_EQ(bolt->hit.damageKind, hitflag::kPhysical);
     EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{1}));
-    ASSERT_TRUE(actions().launchBoltWithSound(kTarget, attackerHit(), kFrom, 420, 0.3f, false));
+    ASSERT_TRUE(actions().launchBoltWithSound(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, false));
     EXPECT_EQ(sounds.played.size(), 1u);
 }
 
 TEST_F(MissileLaunchersTest, TheOrbBoltNamesNoAttackerAndRollsNoToHitInItsBlast) {
-    ASSERT_TRUE(actions().emitOrbBolt(kTarget, attackerHit(), kFrom, 350, 0.32f, 17));
+    ASSERT_TRUE(actions().emitOrbBolt(kLaunchTarget, attackerHit(), kStartCell, 350, 0.32f, 17));
     auto* bolt = static_cast<BoltMissile*>(pendingMissiles().at(0));
     EXPECT_EQ(bolt->kind, 44);
     EXPECT_EQ(bolt->blastHit.attackerKind, 0);
@@ -167,18 +167,18 @@ TEST_F(MissileLaunchersTest, TheOrbBoltNamesNoAttackerAndRollsNoToHitInItsBlast)
 
 TEST_F(MissileLaunchersTest, ChargedBoltsLeaveTogetherAndSoundOnce) {
     crt::ScriptedDraws draws({0});
-    ASSERT_TRUE(actions().launchChargedBolts(kTarget, attackerHit(), kFrom, 500, 4, 0.3f));
+    ASSERT_TRUE(actions().launchChargedBolts(kLaunchTarget, attackerHit(), kStartCell, 500, 4, 0.3f));
     const auto bolts = pendingMissiles();
     ASSERT_EQ(bolts.size(), 4u);
     for (MapMissile* m : bolts) {
         EXPECT_EQ(static_cast<ChargedBoltMissile*>(m)->launchAngle,
-                  ActionManager::angleBetweenCells(kTarget, kFrom));
+                  ActionManager::angleBetweenCells(kLaunchTarget, kStartCell));
     }
     EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{23}));
 }
 
 TEST_F(MissileLaunchersTest, AWaveRingOfAnOddCountSendsOneMoreAsAFlatEllipse) {
-    ASSERT_TRUE(actions().launchWaveRing(attackerHit(), kFrom, 5));
+    ASSERT_TRUE(actions().launchWaveRing(attackerHit(), kStartCell, 5));
     EXPECT_EQ(pendingAngles(), (std::vector<double>{30, 90, 150, 210, 270, 330}));
     for (MapMissile* m : pendingMissiles()) {
         auto* wave = static_cast<WaveMissile*>(m);
@@ -191,12 +191,12 @@ TEST_F(MissileLaunchersTest, AWaveRingOfAnOddCountSendsOneMoreAsAFlatEllipse) {
     EXPECT_EQ(sounds.played[0].x, 0);  // flat
     EXPECT_EQ(sounds.played[0].y, 0);
     // A ring of none makes nothing instead of dividing by zero.
-    EXPECT_TRUE(actions().launchWaveRing(attackerHit(), kFrom, 0));
+    EXPECT_TRUE(actions().launchWaveRing(attackerHit(), kStartCell, 0));
     EXPECT_EQ(pendingMissiles().size(), 6u);
 }
 
 TEST_F(MissileLaunchersTest, TheBoltRingNeverFliesAlongAnAxisAndClearsTheAttacker) {
-    ASSERT_TRUE(actions().emitBoltRing(attackerHit(), kFrom, 350, 0.32f));
+    ASSERT_TRUE(actions().emitBoltRing(attackerHit(), kStartCell, 350, 0.32f));
     const auto angles = pendingAngles();
     ASSERT_EQ(angles.size(), 24u);
     for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_EQ(angles[i], 7.5 + 15.0 * i);
@@ -206,10 +206,10 @@ TEST_F(MissileLaunchersTest, TheBoltRingNeverFliesAlongAnAxisAndClearsTheAttacke
 }
 
 TEST_F(MissileLaunchersTest, TheEffectPairAndTheAcidPoolGoToThePendingEffects) {
-    ASSERT_TRUE(actions().spawnEffectPair(attackerHit(), kFrom, 4000, 6));
+    ASSERT_TRUE(actions().spawnEffectPair(attackerHit(), kStartCell, 4000, 6));
     {
         crt::ScriptedDraws draws({400});
-        ASSERT_TRUE(actions().spawnEffect(kTarget, attackerHit()));
+        ASSERT_TRUE(actions().spawnEffect(kLaunchTarget, attackerHit()));
     }
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 3u);
@@ -223,7 +223,7 @@ TEST_F(MissileLaunchersTest, TheEffectPairAndTheAcidPoolGoToThePendingEffects) {
     auto* pool = dynamic_cast<SoundingEffect*>(effects[2]);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->lifetime, 400 / 20 + 3 * 2000);
-    EXPECT_EQ(pool->location, kTarget);
+    EXPECT_EQ(pool->location, kLaunchTarget);
 }
 
 }  // namespace

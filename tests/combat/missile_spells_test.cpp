@@ -24,7 +24,7 @@ using testsupport::RecordingMonster;
 using testsupport::SpellFixture;
 
 constexpr TilePoint kCaster{10, 10};
-constexpr TilePoint kTarget{14, 10};
+constexpr TilePoint kSpellTarget{14, 10};
 // One cell to the screen's right: an aim of 0 degrees.
 constexpr TilePoint kRightOfCaster{9, 11};
 
@@ -35,7 +35,7 @@ bool is(MapMissile* m) {
 
 enum class Paid { Mana, Life };
 
-struct SpellRow {
+struct MissileSpellRow {
     std::int32_t id;
     bool (*family)(MapMissile*);
     std::int32_t kind;
@@ -51,8 +51,8 @@ std::size_t one(const FakeCaster&) {
     return 1;
 }
 
-const std::vector<SpellRow>& spellRows() {
-    static const std::vector<SpellRow> rows = {
+const std::vector<MissileSpellRow>& spellRows() {
+    static const std::vector<MissileSpellRow> rows = {
         {kFrostShard, is<BoltMissile>, 44, one, Paid::Mana, 0x90, damage::frostShardDamage, {93}},
         {kFireBolt, is<BoltMissile>, 9, one, Paid::Mana, 0x82, damage::fireBoltDamage, {32, 33}},
         {kHolyBolt, is<BoltMissile>, 15, one, Paid::Mana, 0xA0, damage::holyBoltDamage, {46}},
@@ -146,11 +146,11 @@ TEST_F(MissileSpellsTest, EverySpellMakesItsMissilesPaysOnceAndPlaysItsSound) {
     caster.spellLevelValue = 3;
     caster.levelValue = 12;
     caster.magicValue = 40;
-    for (const SpellRow& row : spellRows()) {
+    for (const MissileSpellRow& row : spellRows()) {
         SCOPED_TRACE("spell " + std::to_string(row.id));
         caster.manaSpent = caster.lifeLost = 0;
         sounds.played.clear();
-        ASSERT_TRUE(cast(row.id, kCaster, kTarget, 7));
+        ASSERT_TRUE(cast(row.id, kCaster, kSpellTarget, 7));
         EXPECT_EQ(row.paid == Paid::Mana ? caster.manaSpent : caster.lifeLost, 7);
         EXPECT_EQ(row.paid == Paid::Mana ? caster.lifeLost : caster.manaSpent, 0);
         const std::vector<MapMissile*> made = pendingMissiles();
@@ -186,7 +186,7 @@ TEST_F(MissileSpellsTest, TheFilledRecordCarriesTheSpellsArgumentsModifiersAndCh
     caster.magicValue = 33;
     caster.classValue = 2;
     caster.spellPower = 15;
-    ASSERT_TRUE(cast(kFrostShard, kCaster, kTarget));
+    ASSERT_TRUE(cast(kFrostShard, kCaster, kSpellTarget));
     auto* bolt = dynamic_cast<BoltMissile*>(pendingMissiles().at(0));
     ASSERT_NE(bolt, nullptr);
     const HitRecord& hit = bolt->hit;
@@ -206,8 +206,8 @@ TEST_F(MissileSpellsTest, TheFilledRecordCarriesTheSpellsArgumentsModifiersAndCh
 
 TEST_F(MissileSpellsTest, OnlyTheFireballsBlastCarriesAnAttackerLevel) {
     caster.levelValue = 20;
-    ASSERT_TRUE(cast(kFireBolt, kCaster, kTarget));
-    ASSERT_TRUE(cast(kFireball, kCaster, kTarget));
+    ASSERT_TRUE(cast(kFireBolt, kCaster, kSpellTarget));
+    ASSERT_TRUE(cast(kFireball, kCaster, kSpellTarget));
     const auto made = pendingMissiles();
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(dynamic_cast<BoltMissile*>(made[0])->blastHit.attackerLevel, 0);
@@ -220,7 +220,7 @@ TEST_F(MissileSpellsTest, TargetedSpellsRefuseAnUnseenCellAtNoCost) {
     for (std::int32_t id :
          {kElemental, kBoneSpirit, kMeteorCluster, kVivavadu, kGuardian, kSentinel}) {
         SCOPED_TRACE("spell " + std::to_string(id));
-        EXPECT_FALSE(cast(id, kCaster, kTarget));
+        EXPECT_FALSE(cast(id, kCaster, kSpellTarget));
     }
     EXPECT_TRUE(nothingPaid());
     EXPECT_TRUE(pendingMissiles().empty());
@@ -228,9 +228,9 @@ TEST_F(MissileSpellsTest, TargetedSpellsRefuseAnUnseenCellAtNoCost) {
 }
 
 TEST_F(MissileSpellsTest, ATargetOffTheGridIsRefusedAtNoCost) {
-    for (const SpellRow& row : spellRows()) {
+    for (const MissileSpellRow& row : spellRows()) {
         EXPECT_FALSE(cast(row.id, kCaster, TilePoint{500, 3}));
-        EXPECT_FALSE(cast(row.id, TilePoint{65535, 10}, kTarget));
+        EXPECT_FALSE(cast(row.id, TilePoint{65535, 10}, kSpellTarget));
     }
     EXPECT_TRUE(nothingPaid());
     EXPECT_TRUE(pendingMissiles().empty());
@@ -239,21 +239,21 @@ TEST_F(MissileSpellsTest, ATargetOffTheGridIsRefusedAtNoCost) {
 TEST_F(MissileSpellsTest, ASentryNeedsAFreeVisibleCellNearItsTarget) {
     // In sight, but no cell carries the reach mark the search wants.
     seeCells(kSightInLine);
-    EXPECT_FALSE(cast(kGuardian, kCaster, kTarget));
+    EXPECT_FALSE(cast(kGuardian, kCaster, kSpellTarget));
     EXPECT_TRUE(nothingPaid());
     seeCells(kSightInLine | kSightVisited);
-    level->grid().cellAt(kTarget)->flags |= 1;
-    ASSERT_TRUE(cast(kGuardian, kCaster, kTarget));
+    level->grid().cellAt(kSpellTarget)->flags |= 1;
+    ASSERT_TRUE(cast(kGuardian, kCaster, kSpellTarget));
     auto* sentry = dynamic_cast<SentryMissile*>(pendingMissiles().at(0));
     ASSERT_NE(sentry, nullptr);
-    EXPECT_NE(sentry->cell(), kTarget);
+    EXPECT_NE(sentry->cell(), kSpellTarget);
     EXPECT_EQ(sentry->owner, hero.ref);
     EXPECT_EQ(sentry->lifetime, static_cast<std::int32_t>(spellEffectValue(caster, kGuardian)));
     EXPECT_EQ(sentry->fireInterval, static_cast<std::int32_t>(spellExtraValue(kGuardian, caster)));
 }
 
 TEST_F(MissileSpellsTest, ImmolationRingsTheCasterWith36FlatBolts) {
-    ASSERT_TRUE(cast(kImmolation, kCaster, kTarget));
+    ASSERT_TRUE(cast(kImmolation, kCaster, kSpellTarget));
     const auto made = pendingMissiles();
     ASSERT_EQ(made.size(), 36u);
     for (std::size_t i = 0; i < made.size(); ++i) {
@@ -273,7 +273,7 @@ TEST_F(MissileSpellsTest, AFlameWaveFansAroundTheAimAndStaysInOneTurnNearZero) {
     };
     const double s = 6 - 0.15 * 2;
     const std::vector<Case> cases = {
-        {kTarget, {}},
+        {kSpellTarget, {}},
         {kRightOfCaster, {360 - 2 * s, 360 - s, 0, s, 2 * s}},
     };
     ASSERT_EQ(ActionManager::angleBetweenCells(kRightOfCaster, kCaster), 0);
@@ -299,7 +299,7 @@ TEST_F(MissileSpellsTest, AFlameWaveFansAroundTheAimAndStaysInOneTurnNearZero) {
 }
 
 TEST_F(MissileSpellsTest, NovaAndCircleOfIceAreNotAimed) {
-    ASSERT_TRUE(cast(kNova, kCaster, kTarget));
+    ASSERT_TRUE(cast(kNova, kCaster, kSpellTarget));
     ASSERT_TRUE(cast(kCircleOfIce, kCaster, kRightOfCaster));
     const auto made = pendingMissiles();
     ASSERT_EQ(made.size(), 48u + 18u);
@@ -312,11 +312,11 @@ TEST_F(MissileSpellsTest, NovaAndCircleOfIceAreNotAimed) {
 TEST_F(MissileSpellsTest, ChainLightningSeeksTheLivingMonstersInLineThenTheTarget) {
     caster.spellLevelValue = 3;
     const auto bolts = static_cast<std::size_t>(spellExtraValue(kChainLightning, caster));
-    ASSERT_TRUE(cast(kChainLightning, kCaster, kTarget));
+    ASSERT_TRUE(cast(kChainLightning, kCaster, kSpellTarget));
     auto made = pendingMissiles();
     ASSERT_EQ(made.size(), 1u);
     auto* last = dynamic_cast<TrailMissile*>(made[0]);
-    EXPECT_EQ(last->angle, ActionManager::angleBetweenCells(kTarget, kCaster));
+    EXPECT_EQ(last->angle, ActionManager::angleBetweenCells(kSpellTarget, kCaster));
     EXPECT_EQ(last->trailKind, 3);
     EXPECT_EQ(last->effectParamA, (3 / 2 + 6) * 50);
     EXPECT_GE(last->trailSoundId, 0);
@@ -330,7 +330,7 @@ TEST_F(MissileSpellsTest, ChainLightningSeeksTheLivingMonstersInLineThenTheTarge
     auto* dead = new RecordingMonster(1, TilePoint{4, 4});
     dead->flags |= RecordingMonster::kDead;
     world->add(0, dead);
-    ASSERT_TRUE(cast(kChainLightning, kCaster, kTarget));
+    ASSERT_TRUE(cast(kChainLightning, kCaster, kSpellTarget));
     made = pendingMissiles();
     ASSERT_EQ(made.size(), bolts + 1);
     const std::int32_t toDead = ActionManager::angleBetweenCells(TilePoint{4, 4}, kCaster);
@@ -343,8 +343,8 @@ TEST_F(MissileSpellsTest, ChainLightningSeeksTheLivingMonstersInLineThenTheTarge
 
 TEST_F(MissileSpellsTest, BloodStarAndBoneSpiritPayWithLife) {
     caster.spellLevelValue = 2;
-    ASSERT_TRUE(cast(kBloodStar, kCaster, kTarget, 12));
-    ASSERT_TRUE(cast(kBoneSpirit, kCaster, kTarget, 5));
+    ASSERT_TRUE(cast(kBloodStar, kCaster, kSpellTarget, 12));
+    ASSERT_TRUE(cast(kBoneSpirit, kCaster, kSpellTarget, 5));
     EXPECT_EQ(caster.lifeLost, 17);
     EXPECT_EQ(caster.manaSpent, 0);
     const auto made = pendingMissiles();
@@ -359,12 +359,12 @@ TEST_F(MissileSpellsTest, BloodStarAndBoneSpiritPayWithLife) {
     EXPECT_EQ(spirit->hit.damageArg1,
               static_cast<std::int32_t>(spellExtraValue(kBoneSpirit, caster)));
     EXPECT_EQ(spirit->excludeMask, 0x220u);
-    EXPECT_EQ(spirit->targetCell, kTarget);
+    EXPECT_EQ(spirit->targetCell, kSpellTarget);
 }
 
 TEST_F(MissileSpellsTest, SpellsOfOtherFamiliesAreRefusedHere) {
     for (std::int32_t id : {kHealing, kFirewall, kTownPortal, kTeleport, kApocalypse}) {
-        EXPECT_FALSE(cast(id, kCaster, kTarget));
+        EXPECT_FALSE(cast(id, kCaster, kSpellTarget));
     }
     EXPECT_TRUE(nothingPaid());
 }

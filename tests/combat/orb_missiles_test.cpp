@@ -19,7 +19,7 @@ namespace {
 
 using testsupport::MissileFixture;
 
-constexpr TilePoint kCell{10, 10};
+using testsupport::kStartCell;
 
 HitRecord part(std::uint32_t kind, std::int32_t strength) {
     HitRecord hit;
@@ -38,7 +38,7 @@ TEST_F(OrbMissilesTest, AFrozenOrbSpraysBoltsInATurningDirectionOnlyAfterLeaving
     crt::ScriptedDraws draws({10});
     HitRecord hit;
     hit.damageArg0 = 12;
-    OrbMissile orb(*level, OrbMissile::kFrozenOrb, kCell, hit, 0, 500, 0.05, 100);
+    OrbMissile orb(*level, OrbMissile::kFrozenOrb, kStartCell, hit, 0, 500, 0.05, 100);
     EXPECT_EQ(orb.emitAngle, 10);
     EXPECT_TRUE(orb.impactAtRangeEnd);
     EXPECT_EQ(orb.hitsEnabled, Missile::kOwnHits);
@@ -60,7 +60,7 @@ TEST_F(OrbMissilesTest, AFrozenOrbSpraysBoltsInATurningDirectionOnlyAfterLeaving
         EXPECT_EQ(bolt->kind, 44);
         EXPECT_EQ(bolt->hit.damageArg0, 12);
         EXPECT_EQ(bolt->angle,
-                  ActionManager::angleBetweenCells(stepPointTowardAngle(kCell, angles[i]), kCell));
+                  ActionManager::angleBetweenCells(stepPointTowardAngle(kStartCell, angles[i]), kStartCell));
         EXPECT_EQ(bolt->range, 350);
     }
     // The first emission and then every sixth: flat, at pitch 1.1.
@@ -70,7 +70,7 @@ TEST_F(OrbMissilesTest, AFrozenOrbSpraysBoltsInATurningDirectionOnlyAfterLeaving
 }
 
 TEST_F(OrbMissilesTest, AFrozenOrbBurstsIntoARingOf24FlatBoltsAtTheEndOfItsRange) {
-    OrbMissile orb(*level, OrbMissile::kFrozenOrb, kCell, HitRecord{}, 0, 5, 0.1, 100000);
+    OrbMissile orb(*level, OrbMissile::kFrozenOrb, kStartCell, HitRecord{}, 0, 5, 0.1, 100000);
     while (orb.isFlying()) orb.update(10);
     const auto bolts = pendingMissiles();
     ASSERT_EQ(bolts.size(), 24u);
@@ -84,16 +84,16 @@ TEST_F(OrbMissilesTest, AFrozenOrbBurstsIntoARingOf24FlatBoltsAtTheEndOfItsRange
     auto* burst = dynamic_cast<testsupport::RecordingEffect*>(effects[0]);
     ASSERT_NE(burst, nullptr);
     EXPECT_TRUE(burst->animated);
-    EXPECT_EQ(burst->location, kCell);
+    EXPECT_EQ(burst->location, kStartCell);
 }
 
 TEST_F(OrbMissilesTest, AMindMacePoundsTheSquareAroundItAndEndsInABurst) {
     targetsAround({10, 10}, 2);
-    OrbMissile orb(*level, OrbMissile::kMindMace, kCell, HitRecord{}, 0, 500, 0.05, 100);
+    OrbMissile orb(*level, OrbMissile::kMindMace, kStartCell, HitRecord{}, 0, 500, 0.05, 100);
     leaveStart(orb);
     orb.tick(100);
     EXPECT_EQ(cellsHit(), 9u);
-    EXPECT_EQ(targetAt(kCell)->damage.size(), 1u);
+    EXPECT_EQ(targetAt(kStartCell)->damage.size(), 1u);
     orb.impact();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(OrbMissilesTest, AnArrowShowsItsStrongestElementalPart) {
 }
 
 TEST_F(OrbMissilesTest, APlainArrowShowsItsDirectionAsItsFrameAndAnElementalOneAnimates) {
-    ArrowMissile plain(*level, kCell, HitRecord{}, HitRecord{}, HitRecord{}, HitRecord{},
+    ArrowMissile plain(*level, kStartCell, HitRecord{}, HitRecord{}, HitRecord{}, HitRecord{},
                        HitRecord{}, 100, 750, 0.5, 0);
     EXPECT_EQ(plain.kind, 1);
     EXPECT_EQ(plain.frame, CalculationModule::direction16(100));
@@ -132,7 +132,7 @@ TEST_F(OrbMissilesTest, APlainArrowShowsItsDirectionAsItsFrameAndAnElementalOneA
     EXPECT_EQ(plain.lightSlot, -1);
     plain.tick(500);
     EXPECT_EQ(plain.frame, CalculationModule::direction16(100));
-    ArrowMissile burning(*level, kCell, HitRecord{}, part(hitflag::kFire, 3), HitRecord{},
+    ArrowMissile burning(*level, kStartCell, HitRecord{}, part(hitflag::kFire, 3), HitRecord{},
                          HitRecord{}, HitRecord{}, 100, 750, 0.5, 0);
     EXPECT_EQ(burning.kind, 8);
     EXPECT_EQ(burning.animated, 1);
@@ -143,9 +143,9 @@ TEST_F(OrbMissilesTest, APlainArrowShowsItsDirectionAsItsFrameAndAnElementalOneA
 TEST_F(OrbMissilesTest, APiercingArrowLeavesItsPartsAtEveryTargetAndAPlainOneSoundsItsStrike) {
     place({10, 12});
     place({10, 14});
-    const double aim = ActionManager::angleBetweenCells({10, 17}, kCell);
+    const double aim = ActionManager::angleBetweenCells({10, 17}, kStartCell);
     world->add(
-        0, new ArrowMissile(*level, kCell, HitRecord{}, HitRecord{}, part(hitflag::kLightning, 4),
+        0, new ArrowMissile(*level, kStartCell, HitRecord{}, HitRecord{}, part(hitflag::kLightning, 4),
                             HitRecord{}, HitRecord{}, aim, 200, 0.5, 100));
     flyAll();
     const auto effects = leftEffects();
@@ -155,14 +155,14 @@ TEST_F(OrbMissilesTest, APiercingArrowLeavesItsPartsAtEveryTargetAndAPlainOneSou
     EXPECT_EQ(effects[1]->location, (TilePoint{10, 14}));
     EXPECT_TRUE(sounds.played.empty());
 
-    world->add(0, new ArrowMissile(*level, kCell, HitRecord{}, aim, 200, 0.5));
+    world->add(0, new ArrowMissile(*level, kStartCell, HitRecord{}, aim, 200, 0.5));
     flyAll();
     EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{3}));
 }
 
 TEST_F(OrbMissilesTest, ATrailLeavesItsEffectOnEveryCellAndEndsAtItsCellLimit) {
-    auto* trail = new TrailMissile(*level, 1, kCell, HitRecord{},
-                                   ActionManager::angleBetweenCells({10, 19}, kCell), 5000, 0.3,
+    auto* trail = new TrailMissile(*level, 1, kStartCell, HitRecord{},
+                                   ActionManager::angleBetweenCells({10, 19}, kStartCell), 5000, 0.3,
                                    300, 40, 4, true);
     EXPECT_EQ(trail->texture(), nullptr);
     world->add(0, trail);
@@ -182,8 +182,8 @@ TEST_F(OrbMissilesTest, ATrailLeavesItsEffectOnEveryCellAndEndsAtItsCellLimit) {
 }
 
 TEST_F(OrbMissilesTest, AFireTrailLeavesFlickeringLightsAndIsSilentWithoutTheFlag) {
-    world->add(0, new TrailMissile(*level, 0, kCell, HitRecord{},
-                                   ActionManager::angleBetweenCells({10, 19}, kCell), 5000, 0.3,
+    world->add(0, new TrailMissile(*level, 0, kStartCell, HitRecord{},
+                                   ActionManager::angleBetweenCells({10, 19}, kStartCell), 5000, 0.3,
                                    300, 40, 2, false));
     flyAll();
     const auto effects = leftEffects();
@@ -194,7 +194,7 @@ TEST_F(OrbMissilesTest, AFireTrailLeavesFlickeringLightsAndIsSilentWithoutTheFla
 }
 
 TEST_F(OrbMissilesTest, AChargedBoltTurnsAtEachCellWithin45DegreesOfItsLaunchAngle) {
-    ChargedBoltMissile bolt(*level, 19, kCell, HitRecord{}, 20, 3000, 0.2);
+    ChargedBoltMissile bolt(*level, 19, kStartCell, HitRecord{}, 20, 3000, 0.2);
     EXPECT_EQ(bolt.leftAngle, 335);
     EXPECT_EQ(bolt.rightAngle, 65);
     EXPECT_EQ(bolt.row, 1);
@@ -215,7 +215,7 @@ TEST_F(OrbMissilesTest, AChargedBoltTurnsAtEachCellWithin45DegreesOfItsLaunchAng
 TEST_F(OrbMissilesTest, AChargedBoltEndsInALightningFlash) {
     HitRecord hit;
     hit.damageArg0 = 4;
-    ChargedBoltMissile bolt(*level, 19, kCell, hit, 20, 3000, 0.2);
+    ChargedBoltMissile bolt(*level, 19, kStartCell, hit, 20, 3000, 0.2);
     bolt.impact();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);

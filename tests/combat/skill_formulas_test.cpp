@@ -10,11 +10,11 @@ namespace {
 
 using namespace skillid;
 
-struct Hero {
+struct SkillUser {
     std::int32_t v, s, m, d;
 };
 
-FakeCaster heroOf(const Hero& h) {
+FakeCaster heroOf(const SkillUser& h) {
     FakeCaster hero;
     hero.levelValue = h.v;
     hero.strengthValue = h.s;
@@ -26,7 +26,7 @@ FakeCaster heroOf(const Hero& h) {
 
 struct SkillCase {
     std::int32_t skill;
-    Hero hero;
+    SkillUser hero;
     double level, cost;
     std::int32_t cooldown;
     double values[5];

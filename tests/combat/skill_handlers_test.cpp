@@ -17,7 +17,7 @@ using testsupport::SpellFixture;
 using testsupport::StubTarget;
 
 constexpr TilePoint kHero{10, 10};
-constexpr TilePoint kTarget{12, 10};
+constexpr TilePoint kSkillTarget{12, 10};
 
 class SkillHandlersTest : public SpellFixture {};
 
@@ -54,7 +54,7 @@ TEST_F(SkillHandlersTest, TimedSkillsSetTheirEffectPayAndPlay) {
         hero.effects.clear();
         sounds.played.clear();
         sounds.items.clear();
-        ASSERT_TRUE(use(c.skill, kHero, kTarget, 9));
+        ASSERT_TRUE(use(c.skill, kHero, kSkillTarget, 9));
         ASSERT_EQ(hero.effects.size(), 1u);
         const auto& [id, record] = hero.effects[0];
         EXPECT_EQ(id, c.effectId);
@@ -94,9 +94,9 @@ TEST_F(SkillHandlersTest, TheModifiersFollowTheSkillsValues) {
                 return static_cast<std::int32_t>(skillEffectValue5(caster, skill));
         }
     };
-    ASSERT_TRUE(use(kShieldWall, kHero, kTarget));
-    ASSERT_TRUE(use(kInnerFire, kHero, kTarget));
-    ASSERT_TRUE(use(kManaShield, kHero, kTarget));
+    ASSERT_TRUE(use(kShieldWall, kHero, kSkillTarget));
+    ASSERT_TRUE(use(kInnerFire, kHero, kSkillTarget));
+    ASSERT_TRUE(use(kManaShield, kHero, kSkillTarget));
     const auto& shield = hero.effects[0].second.modifiers;
     EXPECT_EQ(shield[0].statId, 75);
     EXPECT_EQ(shield[0].value, 1);
@@ -121,7 +121,7 @@ TEST_F(SkillHandlersTest, TheModifiersFollowTheSkillsValues) {
 
 TEST_F(SkillHandlersTest, TemporalSlowdownSlowsTheWorld) {
     caster.levelValue = 10;
-    ASSERT_TRUE(use(kTemporalSlowdown, kHero, kTarget));
+    ASSERT_TRUE(use(kTemporalSlowdown, kHero, kSkillTarget));
     EXPECT_EQ(world->slowDownMs,
               static_cast<std::int32_t>(skillEffectValue(caster, kTemporalSlowdown)));
     EXPECT_EQ(world->slowDownPercent,
@@ -129,9 +129,9 @@ TEST_F(SkillHandlersTest, TemporalSlowdownSlowsTheWorld) {
 }
 
 TEST_F(SkillHandlersTest, TargetingSkillsSetThePointerAndCostNothing) {
-    ASSERT_TRUE(use(kItemRepair, kHero, kTarget));
-    ASSERT_TRUE(use(kStaffRecharge, kHero, kTarget));
-    ASSERT_TRUE(use(kTrapDisarm, kHero, kTarget));
+    ASSERT_TRUE(use(kItemRepair, kHero, kSkillTarget));
+    ASSERT_TRUE(use(kStaffRecharge, kHero, kSkillTarget));
+    ASSERT_TRUE(use(kTrapDisarm, kHero, kSkillTarget));
     const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
         {kItemRepair, 2}, {kStaffRecharge, 3}, {kTrapDisarm, 4}};
     EXPECT_EQ(hero.targetings, expected);
@@ -147,7 +147,7 @@ TEST_F(SkillHandlersTest, ValiantStrikeHitsEveryTargetOfTheSquareOnce) {
         for (std::uint16_t y = 9; y <= 11; ++y) inside.push_back(&place(TilePoint{x, y}));
     }
     StubTarget& outside = place(TilePoint{14, 10});
-    ASSERT_TRUE(use(kValiantStrike, kHero, kTarget));
+    ASSERT_TRUE(use(kValiantStrike, kHero, kSkillTarget));
     for (StubTarget* t : inside) {
         ASSERT_EQ(t->hits.size(), 1u);
         const HitRecord& hit = t->hits[0];
@@ -175,7 +175,7 @@ TEST_F(SkillHandlersTest, ValiantStrikeAtTheFirstColumnStrikesTheTwoInnerColumns
 
 TEST_F(SkillHandlersTest, TheAttackSkillsAreLeftToTheHerosAttack) {
     for (std::int32_t id : {kCleave, kCharge, kMultipleShot, kGuidedArrow, kFrenzy}) {
-        EXPECT_FALSE(use(id, kHero, kTarget));
+        EXPECT_FALSE(use(id, kHero, kSkillTarget));
     }
     EXPECT_TRUE(hero.effects.empty());
     EXPECT_TRUE(nothingPaid());

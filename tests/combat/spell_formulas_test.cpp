@@ -10,11 +10,11 @@ namespace {
 
 using namespace spellid;
 
-struct Hero {
+struct SpellCaster {
     std::int32_t L, v, m, heroClass, power;
 };
 
-FakeCaster casterOf(const Hero& h) {
+FakeCaster casterOf(const SpellCaster& h) {
     FakeCaster caster;
     caster.spellLevelValue = h.L;
     caster.levelValue = h.v;
@@ -28,7 +28,7 @@ FakeCaster casterOf(const Hero& h) {
 
 struct ValueCase {
     std::int32_t spell;
-    Hero hero;
+    SpellCaster hero;
     double expected;
 };
 
@@ -71,7 +71,7 @@ TEST(SpellFormulas, Cooldowns) {
 
 struct RangeCase {
     std::int32_t spell;
-    Hero hero;
+    SpellCaster hero;
     std::int32_t minimum, maximum;
 };
 

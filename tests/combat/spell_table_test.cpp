@@ -11,7 +11,7 @@ namespace {
 
 // Columns in the order the design notes list them: requirements and item levels by book, staff,
 // scroll; the attribute before the item levels.
-struct SpellRow {
+struct SpellTableRow {
     int id;
     const char* name;
     int bookReq, staffReq, scrollReq, attribute;
@@ -21,7 +21,7 @@ struct SpellRow {
 };
 
 // clang-format off
-const SpellRow kExpectedSpells[] = {
+const SpellTableRow kExpectedSpells[] = {
     {0, "FROST SHARD", 18, 18, -1, 1, 2, 1, -1, 1250, 10, -1, 40, 80, 0x8861, 0x14, 70, 241},
     {1, "FIRE BOLT", 15, 15, -1, 1, 1, 1, -1, 1000, 10, -1, 40, 80, 0x8862, 0x14, 0, 241},
     {2, "CHARGED BOLT", 25, 25, -1, 1, 1, 1, -1, 1000, 10, -1, 40, 80, 0x8824, 0x14, 42, 241},
@@ -77,7 +77,7 @@ void expectNoItemForms(const SpellInfo& row) {
 }  // namespace
 
 TEST(SpellTableTest, EverySpellRowHoldsItsValues) {
-    for (const SpellRow& want : kExpectedSpells) {
+    for (const SpellTableRow& want : kExpectedSpells) {
         SCOPED_TRACE(want.name);
         const SpellInfo* row = spellInfo(want.id);
         ASSERT_NE(row, nullptr);

@@ -19,6 +19,10 @@
 
 namespace testsupport {
 
+// The open cell in the middle of the fixture's level where the tests start their effects and
+// missiles.
+inline constexpr TilePoint kStartCell{10, 10};
+
 class CountingTarget : public HitTarget {
   public:
     explicit CountingTarget(TilePoint at = {}) : at(at) {}

@@ -11,7 +11,7 @@ namespace {
 using testsupport::CountingTarget;
 using testsupport::EffectFixture;
 
-constexpr TilePoint kCell{10, 10};
+using testsupport::kStartCell;
 
 HitRecord damaging(std::int32_t amount, std::uint32_t damageKind = 0) {
     HitRecord hit;
@@ -23,8 +23,8 @@ HitRecord damaging(std::int32_t amount, std::uint32_t damageKind = 0) {
 class MapEffectsTest : public EffectFixture {};
 
 TEST_F(MapEffectsTest, APixelPositionMovesTheDrawingButNotTheSortCell) {
-    LitStateEffect atCell(kCell, *level, HitRecord{});
-    LitStateEffect moved(kCell, *level, HitRecord{}, atCell.pixelX + 10, atCell.pixelY);
+    LitStateEffect atCell(kStartCell, *level, HitRecord{});
+    LitStateEffect moved(kStartCell, *level, HitRecord{}, atCell.pixelX + 10, atCell.pixelY);
     EXPECT_EQ(moved.screenX(), atCell.screenX() + 10);
     EXPECT_EQ(moved.screenY(), atCell.screenY());
     EXPECT_EQ(moved.cell(), atCell.cell());
@@ -38,7 +38,7 @@ TEST_F(MapEffectsTest, SplitWidthsByGraphicKind) {
         std::int32_t split;
     } cases[] = {{2, 112}, {16, 112}, {12, 96}, {13, 96}, {19, 80}, {29, 80}, {30, 0}, {4, 0}};
     for (const auto& c : cases) {
-        AnimatedEffect e(c.kind, kCell, *level, HitRecord{});
+        AnimatedEffect e(c.kind, kStartCell, *level, HitRecord{});
         EXPECT_EQ(e.splitWidth(), c.split) << c.kind;
     }
 }
@@ -53,7 +53,7 @@ TEST_F(MapEffectsTest, ALitStateEffectWhoseAttackerDiesEndsOnlyWithMoreThan1500m
         bool finishedAtOnce;
     } cases[] = {{2050, true}, {1550, false}, {1050, false}};
     for (const auto& c : cases) {
-        LitStateEffect e(kCell, *level, hit);
+        LitStateEffect e(kStartCell, *level, hit);
         e.setState(0, c.lifetime, 100000);
         e.frameCount = 100;
         e.update(50);
@@ -78,7 +78,7 @@ TEST_F(MapEffectsTest, LitStateRowsAndLightByState) {
         float green;
     } cases[] = {{0, 0, 1.0f}, {1, 2, 1.0f}, {2, 1, 1.0f}, {3, 3, 0.0f}};
     for (const auto& c : cases) {
-        LitStateEffect e(kCell, *level, HitRecord{});
+        LitStateEffect e(kStartCell, *level, HitRecord{});
         e.setState(c.state, 1000, 100);
         EXPECT_EQ(e.row, c.row);
         ASSERT_TRUE(e.hasLight());
@@ -90,8 +90,8 @@ TEST_F(MapEffectsTest, LitStateRowsAndLightByState) {
 
 // LitStateEffect hits at the interval; the others only once the timer passes it.
 TEST_F(MapEffectsTest, IntervalHitsAtOrPastTheInterval) {
-    targetsAround(kCell, 1);
-    CountingTarget* centre = targetAt(kCell);
+    targetsAround(kStartCell, 1);
+    CountingTarget* centre = targetAt(kStartCell);
     auto hitsAfter = [&](MapEffect& e) {
         e.frameCount = 1000;
         e.update(0);  // start: the first hit
@@ -99,32 +99,32 @@ TEST_F(MapEffectsTest, IntervalHitsAtOrPastTheInterval) {
         e.update(100);
         return centre->damage.size() - first;
     };
-    LitStateEffect lit(kCell, *level, damaging(1));
+    LitStateEffect lit(kStartCell, *level, damaging(1));
     lit.setState(0, 10000, 100);
     EXPECT_EQ(hitsAfter(lit), 1u);
     centre->damage.clear();
-    FlickerLightEffect flicker(37, kCell, *level, damaging(1), lit.pixelX, lit.pixelY, 10000, 100);
+    FlickerLightEffect flicker(37, kStartCell, *level, damaging(1), lit.pixelX, lit.pixelY, 10000, 100);
     EXPECT_EQ(hitsAfter(flicker), 0u);
     flicker.update(1);
     EXPECT_EQ(centre->damage.size(), 2u);
     centre->damage.clear();
-    SoundingEffect wall(0, kCell, *level, damaging(1), 10000, 100, false);
+    SoundingEffect wall(0, kStartCell, *level, damaging(1), 10000, 100, false);
     EXPECT_EQ(hitsAfter(wall), 0u);
 }
 
 TEST_F(MapEffectsTest, AnExpiringRingHitsTheEightCellsAroundItButNotItsOwn) {
-    targetsAround(kCell, 1);
-    ExpiringEffect ring(kCell, *level, damaging(3), 1, 1000, 100);
+    targetsAround(kStartCell, 1);
+    ExpiringEffect ring(kStartCell, *level, damaging(3), 1, 1000, 100);
     EXPECT_FALSE(ring.hasLight());
     EXPECT_EQ(ring.row, 1);
     ring.frameCount = 100;
     ring.update(10);
     EXPECT_EQ(cellsHit(), 8u);
-    EXPECT_TRUE(targetAt(kCell)->damage.empty());
+    EXPECT_TRUE(targetAt(kStartCell)->damage.empty());
     ring.update(1000);
     EXPECT_EQ(ring.state, MapEffect::kFinished);
 
-    ExpiringEffect field(kCell, *level, damaging(3), 0, 1000, 100);
+    ExpiringEffect field(kStartCell, *level, damaging(3), 0, 1000, 100);
     EXPECT_TRUE(field.hasLight());
     EXPECT_EQ(field.drawLayer(), 0);
     EXPECT_EQ(services.sounds.back(), 58);
@@ -144,17 +144,17 @@ TEST_F(MapEffectsTest, AnimatedEffectHitsBySquareCentreAndDamage) {
     };
     for (const auto& c : cases) {
         targets.clear();
-        targetsAround(kCell, 1);
-        AnimatedEffect e(c.kind, kCell, *level, damaging(c.damage, c.damageKind));
+        targetsAround(kStartCell, 1);
+        AnimatedEffect e(c.kind, kStartCell, *level, damaging(c.damage, c.damageKind));
         e.frameCount = 20;
         e.update(10);
         EXPECT_EQ(cellsHit(), c.cells) << c.kind << " " << c.damage;
-        EXPECT_EQ(!targetAt(kCell)->damage.empty(), c.centre) << c.kind;
+        EXPECT_EQ(!targetAt(kStartCell)->damage.empty(), c.centre) << c.kind;
     }
 }
 
 TEST_F(MapEffectsTest, AnimatedLightSwellsOnePastItsMaximumThenFadesToItsMinimum) {
-    AnimatedEffect e(2, kCell, *level, HitRecord{});
+    AnimatedEffect e(2, kStartCell, *level, HitRecord{});
     ASSERT_TRUE(e.hasLight());
     EXPECT_EQ(e.lightRadius(), 2);
     e.frameCount = 40;
@@ -173,7 +173,7 @@ TEST_F(MapEffectsTest, AnimatedLightSwellsOnePastItsMaximumThenFadesToItsMinimum
 
 TEST_F(MapEffectsTest, AnimatedEffectsFinishAfterTheLastFrameButKind30StaysAsADecal) {
     for (std::int32_t kind : {2, 30}) {
-        AnimatedEffect e(kind, kCell, *level, HitRecord{});
+        AnimatedEffect e(kind, kStartCell, *level, HitRecord{});
         e.frameCount = 3;
         for (int i = 0; i < 10; ++i) e.update(60);
         EXPECT_EQ(e.frame, 2) << kind;
@@ -198,14 +198,14 @@ TEST_F(MapEffectsTest, StartSoundsByKindAndDamage) {
     for (const auto& c : cases) {
         services.sounds.clear();
         crt::ScriptedDraws draws(c.draw >= 0 ? std::deque<int>{c.draw} : std::deque<int>{});
-        AnimatedEffect e(c.kind, kCell, *level, damaging(0, c.damageKind));
+        AnimatedEffect e(c.kind, kStartCell, *level, damaging(0, c.damageKind));
         e.frameCount = 5;
         e.update(0);
         ASSERT_EQ(services.sounds.size(), 1u) << c.kind;
         EXPECT_EQ(services.sounds[0], c.sound) << c.kind;
         EXPECT_EQ(draws.remaining(), 0u) << c.kind;
     }
-    AnimatedEffect pool(22, kCell, *level, HitRecord{});
+    AnimatedEffect pool(22, kStartCell, *level, HitRecord{});
     pool.update(0);
     EXPECT_EQ(services.itemSounds, (std::vector<std::int32_t>{0}));
 }
@@ -218,16 +218,16 @@ TEST_F(MapEffectsTest, SplashRowsComeFromOneDrawEach) {
     } cases[] = {{3, 0, 1}, {3, 1, 3}, {3, 2, 4}, {5, 2, 2}, {22, 1, 1}};
     for (const auto& c : cases) {
         crt::ScriptedDraws draws({c.draw});
-        FloorEffect e(c.kind, kCell, *level, HitRecord{});
+        FloorEffect e(c.kind, kStartCell, *level, HitRecord{});
         EXPECT_EQ(e.row, c.row) << c.kind;
         EXPECT_EQ(draws.remaining(), 0u);
     }
 }
 
 TEST_F(MapEffectsTest, FloorEffectsOfTwoKindsShareACellAndEachClearsItsOwnBit) {
-    TileCell* c = level->grid().cellAt(kCell);
-    auto blood = std::make_unique<FloorEffect>(5, kCell, *level, HitRecord{});
-    auto slime = std::make_unique<FloorEffect>(22, kCell, *level, HitRecord{});
+    TileCell* c = level->grid().cellAt(kStartCell);
+    auto blood = std::make_unique<FloorEffect>(5, kStartCell, *level, HitRecord{});
+    auto slime = std::make_unique<FloorEffect>(22, kStartCell, *level, HitRecord{});
     EXPECT_EQ(c->effectBits, 2u | 4u);
     blood.reset();
     EXPECT_EQ(c->effectBits, 4u);
@@ -236,22 +236,22 @@ TEST_F(MapEffectsTest, FloorEffectsOfTwoKindsShareACellAndEachClearsItsOwnBit) {
 }
 
 TEST_F(MapEffectsTest, AFloorEffectLiesOnItsLastFrameUnderTheSpritesUntil850Effects) {
-    FloorEffect e(5, kCell, *level, HitRecord{});
+    FloorEffect e(5, kStartCell, *level, HitRecord{});
     e.frameCount = 2;
     for (int i = 0; i < 6; ++i) e.update(60);
     EXPECT_EQ(e.state, MapEffect::kRunning);
     EXPECT_EQ(e.frame, 1);
     EXPECT_EQ(e.drawLayer(), -1);
-    for (int i = 0; i < 849; ++i) world->add(0, new testsupport::RecordingEffect(kCell));
+    for (int i = 0; i < 849; ++i) world->add(0, new testsupport::RecordingEffect(kStartCell));
     e.update(10);
     EXPECT_EQ(e.state, MapEffect::kRunning);
-    world->add(0, new testsupport::RecordingEffect(kCell));
+    world->add(0, new testsupport::RecordingEffect(kStartCell));
     e.update(10);
     EXPECT_EQ(e.state, MapEffect::kFinished);
 }
 
 TEST_F(MapEffectsTest, AWallOfKind12RisesHoldsAndSinksWithItsSounds) {
-    SoundingEffect wall(12, kCell, *level, HitRecord{}, 1000, 1000, true);
+    SoundingEffect wall(12, kStartCell, *level, HitRecord{}, 1000, 1000, true);
     EXPECT_EQ(services.sounds, (std::vector<std::int32_t>{82}));
     wall.frameCount = 10;
     std::int32_t liftedAt = -1;
@@ -285,7 +285,7 @@ TEST_F(MapEffectsTest, WithoutAFreeStaticSlotAnEffectLivesWithoutLight) {
         held.back()->initAt({1, 1, 1}, 1, 0, 0, 1, 1, 0);
         lights.addLight(slot, *held.back());
     }
-    AnimatedEffect e(10, kCell, *level, HitRecord{});
+    AnimatedEffect e(10, kStartCell, *level, HitRecord{});
     EXPECT_FALSE(e.hasLight());
     e.frameCount = 10;
     e.update(10);
@@ -300,7 +300,7 @@ TEST_F(MapEffectsTest, TheDestructorGivesBackTheLightSlot) {
     std::int32_t before = -1;
     ASSERT_TRUE(level->lights()->findFreeStaticSlot(before));
     {
-        AnimatedEffect e(10, kCell, *level, HitRecord{});
+        AnimatedEffect e(10, kStartCell, *level, HitRecord{});
         EXPECT_EQ(e.lightSlot, before);
     }
     std::int32_t after = -1;

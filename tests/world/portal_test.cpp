@@ -17,9 +17,9 @@ namespace {
 
 using testsupport::EffectFixture;
 
-constexpr TilePoint kCell{8, 9};
+constexpr TilePoint kPortalCell{8, 9};
 
-LevelTransition entryOf(int row, TilePoint cell = kCell) {
+LevelTransition entryOf(int row, TilePoint cell = kPortalCell) {
     LevelTransition t;
     t.record = &transitions::row(row);
     t.x = cell.x;
@@ -33,7 +33,7 @@ class PortalTest : public EffectFixture {
     // A town portal with short rows, kept by the world under the id.
     TownPortal* openTownPortal(std::int32_t id, std::int32_t openingFrames = 4,
                                std::int32_t openFrames = 6) {
-        auto* portal = new TownPortal(kCell, entryOf(71), id);
+        auto* portal = new TownPortal(kPortalCell, entryOf(71), id);
         portal->rowFrames[0] = openingFrames;
         portal->rowFrames[1] = openFrames;
         world->registerPortal(id, portal);
@@ -163,7 +163,7 @@ TEST_F(PortalTest, APortalWithoutAFreeMovingSlotStillOpensAndWorks) {
 
 // Deleting a portal gives back its light and clears flag 0x20 only when it set it itself.
 TEST_F(PortalTest, DeletingAPortalClearsOnlyTheCellFlagItSet) {
-    TileCell* c = level->grid().cellAt(kCell);
+    TileCell* c = level->grid().cellAt(kPortalCell);
     openTownPortal(500);
     EXPECT_NE(c->flags & 0x20u, 0u);
     const std::int32_t slot = world->portals().at(500)->lightSlot;
@@ -184,7 +184,7 @@ TEST_F(PortalTest, LevelPortalIdsOpenTheirRowsAndOthersNothing) {
         int row;
     } cases[] = {{-6, 68}, {-5, 67}, {-4, 19}, {-3, 18}, {-2, 70}, {-1, 69}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(openLevelPortal(c.id, *level, kCell)) << c.id;
+        ASSERT_TRUE(openLevelPortal(c.id, *level, kPortalCell)) << c.id;
         Portal* p = world->portals().at(c.id);
         EXPECT_EQ(p->entry.record, &transitions::row(c.row)) << c.id;
         EXPECT_EQ(p->type, Portal::kLevelPortalType);
@@ -194,8 +194,8 @@ TEST_F(PortalTest, LevelPortalIdsOpenTheirRowsAndOthersNothing) {
         EXPECT_EQ(p->light->colour, (LightColour{1, 0, 0}));
     }
     EXPECT_EQ(world->portals().size(), 6u);
-    EXPECT_FALSE(openLevelPortal(-7, *level, kCell));
-    EXPECT_FALSE(openLevelPortal(0, *level, kCell));
+    EXPECT_FALSE(openLevelPortal(-7, *level, kPortalCell));
+    EXPECT_FALSE(openLevelPortal(0, *level, kPortalCell));
     EXPECT_EQ(world->portals().size(), 6u);
 
     Portal* butcher = world->portals().at(-3);
@@ -230,8 +230,8 @@ TEST_F(PortalTest, TheWorldOpensQuestPortalsAtTheirTransitionsAndOnQuestTiles) {
         world->deletePortal(-3);
         world->deletePortal(-5);
         level->number = c.levelNumber;
-        level->grid().cellAt(kCell)->tile = c.tile;
-        EXPECT_EQ(world->openPortalOnQuestTile(kCell), c.opens) << c.levelNumber << " " << c.tile;
+        level->grid().cellAt(kPortalCell)->tile = c.tile;
+        EXPECT_EQ(world->openPortalOnQuestTile(kPortalCell), c.opens) << c.levelNumber << " " << c.tile;
         EXPECT_EQ(world->portals().size(), c.opens ? 1u : 0u);
         if (c.opens) {
             EXPECT_EQ(world->portals().count(c.id), 1u);
@@ -247,7 +247,7 @@ TEST_F(PortalTest, TransitionAreasAskForTheirLevelOnlyWhileEnabled) {
     for (const auto& c : cases) {
         auto* area = new TransitionArea;
         area->record = &transitions::row(c.row);
-        area->location = kCell;
+        area->location = kPortalCell;
         world->addTransitionArea(area);
         area->enabled = false;
         services.levelRequests.clear();
@@ -272,7 +272,7 @@ TEST_F(PortalTest, TransitionAreasStandWhereTheirLabelsStand) {
     const struct {
         TilePoint cell;
         std::int32_t sx, sy;
-    } cases[] = {{{0, 0}, -32, 0}, {{4, 2}, -96, 96}, {kCell, 0, 272}};
+    } cases[] = {{{0, 0}, -32, 0}, {{4, 2}, -96, 96}, {kPortalCell, 0, 272}};
     for (const auto& c : cases) {
         auto* area = new TransitionArea;
         area->location = c.cell;
@@ -315,7 +315,7 @@ class TownPortalManagerTest : public PortalTest {
 
 TEST_F(TownPortalManagerTest, OpeningMakesTwinPortalsAndTheWayBack) {
     TownPortalManager& m = TownPortalManager::instance();
-    ASSERT_TRUE(m.open(500, *level, kCell));
+    ASSERT_TRUE(m.open(500, *level, kPortalCell));
     const TownPortalManager::Slot& s = m.slot(0);
     EXPECT_TRUE(s.inUse);
     EXPECT_EQ(s.portalId, 500);
@@ -324,7 +324,7 @@ TEST_F(TownPortalManagerTest, OpeningMakesTwinPortalsAndTheWayBack) {
     Portal* inTown = townWorld->portals().at(500);
     Portal* inDungeon = world->portals().at(500);
     EXPECT_EQ(inTown->cell(), (TilePoint{2, 3}));
-    EXPECT_EQ(inDungeon->cell(), kCell);
+    EXPECT_EQ(inDungeon->cell(), kPortalCell);
     EXPECT_EQ(inTown->type, Portal::kTownPortalType);
     EXPECT_FALSE(inTown->hasLight());
     EXPECT_TRUE(inDungeon->hasLight());
@@ -335,7 +335,7 @@ TEST_F(TownPortalManagerTest, OpeningMakesTwinPortalsAndTheWayBack) {
     EXPECT_EQ(inTown->entry.record->id, 9);
     EXPECT_EQ(inTown->entry.record->arrivalId, 9);
     ASSERT_EQ(services.transitionEntries.count(9), 1u);
-    EXPECT_EQ(services.transitionEntries[9].x, kCell.x);
+    EXPECT_EQ(services.transitionEntries[9].x, kPortalCell.x);
 
     ASSERT_TRUE(m.close(500));
     EXPECT_FALSE(m.slot(0).inUse);
@@ -348,7 +348,7 @@ TEST_F(TownPortalManagerTest, OpeningMakesTwinPortalsAndTheWayBack) {
 
 TEST_F(TownPortalManagerTest, TheSameIdReusesItsSlotAndAFifthIdFails) {
     TownPortalManager& m = TownPortalManager::instance();
-    ASSERT_TRUE(m.open(500, *level, kCell));
+    ASSERT_TRUE(m.open(500, *level, kPortalCell));
     ASSERT_TRUE(m.open(500, *level, {11, 11}));
     EXPECT_EQ(m.slot(0).portalId, 500);
     EXPECT_FALSE(m.slot(1).inUse);
@@ -356,15 +356,15 @@ TEST_F(TownPortalManagerTest, TheSameIdReusesItsSlotAndAFifthIdFails) {
     EXPECT_EQ(world->portals().at(500)->cell(), (TilePoint{11, 11}));
     EXPECT_EQ(townWorld->portals().size(), 1u);
 
-    for (std::int32_t id : {501, 502, 503}) ASSERT_TRUE(m.open(id, *level, kCell));
+    for (std::int32_t id : {501, 502, 503}) ASSERT_TRUE(m.open(id, *level, kPortalCell));
     for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(m.slot(k).transitionId, 9 + k);
     EXPECT_EQ(m.slot(3).portalId, 503);
-    EXPECT_FALSE(m.open(504, *level, kCell));
+    EXPECT_FALSE(m.open(504, *level, kPortalCell));
     EXPECT_EQ(world->portals().count(504), 0u);
     EXPECT_EQ(townWorld->portals().count(504), 0u);
 
     ASSERT_TRUE(m.close(501));
-    ASSERT_TRUE(m.open(504, *level, kCell));
+    ASSERT_TRUE(m.open(504, *level, kPortalCell));
     EXPECT_EQ(m.slot(1).portalId, 504);
     EXPECT_EQ(townWorld->portals().at(504)->cell(), (TilePoint{3, 3}));
 }
