@@ -2,6 +2,7 @@
 // rooms, the stairs and the tiles chosen from cell codes.
 #include <gtest/gtest.h>
 
+#include "GeneratorFixture.h"
 #include "app/base/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "world/LevelTransitionTable.h"
@@ -79,15 +80,6 @@ TEST(DungeonGeneratorTest, OnlyBuilderOneMakesARandomLevel) {
     EXPECT_EQ(map->byteAt(0), 25);
     EXPECT_EQ(map->byteAt(1), 25);
 }
-
-// A generator whose internals a test may set up by hand.
-class OpenGenerator : public CathedralGenerator {
-  public:
-    using CathedralGenerator::CathedralGenerator;
-    using DungeonGenerator::area;
-    using DungeonGenerator::hubRooms_;
-    using DungeonGenerator::rooms_;
-};
 
 GeneratorParams twoHubs() {
     GeneratorParams p;

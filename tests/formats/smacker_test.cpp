@@ -120,20 +120,23 @@ TEST_P(SmackerLayerTest, AnswersFrameByFrameAndRewinds) {
     expectFrame(s, m, 1);
 }
 
+// The sound tracks of the test movies.
+namespace layertracks {
 const SmackerAudioTrack kPacked16Stereo{44100, 2, 16, true}, kRaw8Mono{22050, 1, 8, false},
     kPacked8Mono{11025, 1, 8, true}, kRaw16Mono{22050, 1, 16, false},
     kPacked8Stereo{11025, 2, 8, true}, kRaw8Stereo{22050, 2, 8, false},
     kPacked16Mono{44100, 1, 16, true};
+}  // namespace layertracks
 
 INSTANTIATE_TEST_SUITE_P(
     Movies, SmackerLayerTest,
     ::testing::Values(
         Case{"Silent", 2, {}, false},
-        Case{"Smk4TwoTracks", 4, {{0, kPacked16Stereo}, {2, kRaw8Mono}}, false},
-        Case{"SoundOnTrack5OnlyWithRing", 2, {{5, kPacked8Mono}}, true},
+        Case{"Smk4TwoTracks", 4, {{0, layertracks::kPacked16Stereo}, {2, layertracks::kRaw8Mono}}, false},
+        Case{"SoundOnTrack5OnlyWithRing", 2, {{5, layertracks::kPacked8Mono}}, true},
         Case{"Smk2RawAndPackedOnFourTracks",
              2,
-             {{0, kRaw16Mono}, {1, kPacked8Stereo}, {3, kRaw8Stereo}, {6, kPacked16Mono}},
+             {{0, layertracks::kRaw16Mono}, {1, layertracks::kPacked8Stereo}, {3, layertracks::kRaw8Stereo}, {6, layertracks::kPacked16Mono}},
              false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -154,7 +157,7 @@ TEST(SmackerLayerTest, FrameRateFieldGivesMicrosecondsPerFrame) {
 }
 
 TEST(SmackerLayerTest, OnlyEnabledPartsAreDecoded) {
-    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 3, {{0, kRaw8Mono}, {1, kPacked8Mono}});
+    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 3, {{0, layertracks::kRaw8Mono}, {1, layertracks::kPacked8Mono}});
     Handle s = open(encoders::writeSmacker(m));
     ASSERT_TRUE(s);
     smk_enable_audio(s.get(), 1, true);
@@ -222,7 +225,7 @@ TEST(SmackerLayerTest, DecodesTheHandWrittenExample) {
 }
 
 TEST(SmackerLayerTest, DamagedHeadersDoNotOpen) {
-    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 3, {{0, kRaw8Mono}});
+    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 3, {{0, layertracks::kRaw8Mono}});
     const std::vector<std::uint8_t> good = encoders::writeSmacker(m);
     auto with = [&](std::size_t offset, std::uint32_t value) {
         std::vector<std::uint8_t> b = good;
@@ -269,7 +272,7 @@ std::vector<std::size_t> frameStarts(const std::vector<std::uint8_t>& b) {
 // Damage inside frame 2 of a movie with a new palette and sound on track 0 in every frame:
 // the layer refuses that frame and keeps frame 1 as the current one.
 TEST(SmackerLayerTest, DamagedChunkInsideAFrameStopsBeforeIt) {
-    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 5, {{0, kRaw8Mono}}, 3);
+    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 5, {{0, layertracks::kRaw8Mono}}, 3);
     for (auto& f : m.frames)
         if (f.audio[0].empty()) f.audio[0].assign(8, 0x80);
     const std::vector<std::uint8_t> good = encoders::writeSmacker(m);
@@ -314,7 +317,7 @@ TEST(SmackerLayerTest, DamagedChunkInsideAFrameStopsBeforeIt) {
 }
 
 TEST(SmackerLayerTest, TruncatedMovieStopsAtTheLastGoodFrame) {
-    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 5, {{0, kRaw8Mono}});
+    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 5, {{0, layertracks::kRaw8Mono}});
     std::vector<std::uint8_t> bytes = encoders::writeSmacker(m);
     // Cut inside frame 3: frames 0 to 2 are whole.
     std::uint32_t tables = 104 + 5 * 5;

@@ -82,19 +82,22 @@ TEST_P(SmackerWriterFfmpegTest, FfmpegReadsBackPicturesPalettesAndSound) {
     }
 }
 
+// The sound tracks of the test movies.
+namespace writertracks {
 const SmackerAudioTrack kRaw8Mono{22050, 1, 8, false}, kRaw16Stereo{44100, 2, 16, false},
     kRaw8Stereo{11025, 2, 8, false}, kRaw16Mono{22050, 1, 16, false},
     kPacked8Mono{22050, 1, 8, true}, kPacked8Stereo{11025, 2, 8, true},
     kPacked16Mono{22050, 1, 16, true}, kPacked16Stereo{44100, 2, 16, true};
+}  // namespace writertracks
 
 INSTANTIATE_TEST_SUITE_P(
     Movies, SmackerWriterFfmpegTest,
     ::testing::Values(
-        RoundTrip{"Smk2RawSound", 2, false, false, {{0, kRaw8Mono}, {3, kRaw16Stereo}}},
-        RoundTrip{"Smk4RawStereo8Mono16", 4, false, false, {{0, kRaw8Stereo}, {4, kRaw16Mono}}},
-        RoundTrip{"Smk4Packed8", 4, false, false, {{0, kPacked8Mono}, {1, kPacked8Stereo}}},
+        RoundTrip{"Smk2RawSound", 2, false, false, {{0, writertracks::kRaw8Mono}, {3, writertracks::kRaw16Stereo}}},
+        RoundTrip{"Smk4RawStereo8Mono16", 4, false, false, {{0, writertracks::kRaw8Stereo}, {4, writertracks::kRaw16Mono}}},
+        RoundTrip{"Smk4Packed8", 4, false, false, {{0, writertracks::kPacked8Mono}, {1, writertracks::kPacked8Stereo}}},
         RoundTrip{
-            "Smk4Packed16RecentValues", 4, true, false, {{0, kPacked16Mono}, {6, kPacked16Stereo}}},
+            "Smk4Packed16RecentValues", 4, true, false, {{0, writertracks::kPacked16Mono}, {6, writertracks::kPacked16Stereo}}},
         RoundTrip{"Smk2RecentValuesRingSilent", 2, true, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
