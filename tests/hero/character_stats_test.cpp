@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "StatsOwnerDouble.h"
 #include "app/base/Random.h"
 #include "hero/AbilityTables.h"
 #include "hero/CharacterStats.h"
@@ -16,27 +17,11 @@ namespace {
 
 using S = CharacterStats;
 
-struct OwnerDouble : StatsOwner {
-    void onLevelUp() override { ++levelUps; }
-    void recheckEquipment() override { ++rechecks; }
-    void setLevelUpNotice(bool shown) override { notice = shown; }
-    std::int32_t timedEffectStacks(std::int32_t effect) const override {
-        return effect == 6 ? shieldWallStacks : 0;
-    }
-    bool wieldsOneHandedAlone() const override { return oneHandedAlone; }
-    std::int32_t gameDifficulty() const override { return difficulty; }
-
-    int levelUps = 0;
-    int rechecks = 0;
-    bool notice = false;
-    std::int32_t shieldWallStacks = 0;
-    bool oneHandedAlone = false;
-    std::int32_t difficulty = 0;
-};
+using herotest::OwnerDouble;
 
 // Every skill available but 21 (a row the table leaves unmarked); even ids listed; a scroll of
 // spell n needs 10 n magic; skill 12 (the mana shield) is worth 20.
-struct TablesDouble : AbilityTables {
+struct StatsTables : AbilityTables {
     bool skillAvailable(std::int32_t skill) const override { return skill != 21; }
     bool skillListed(std::int32_t skill) const override { return skill % 2 == 0; }
     bool spellListed(std::int32_t spell) const override { return spell % 2 == 0; }
@@ -58,7 +43,7 @@ class CharacterStatsTest : public ::testing::Test {
     }
 
     OwnerDouble owner;
-    TablesDouble tables;
+    StatsTables tables;
 };
 
 // ---- set-up ----

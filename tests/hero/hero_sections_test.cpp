@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "StatsOwnerDouble.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
 #include "hero/AbilityTables.h"
@@ -21,12 +22,7 @@ namespace {
 using S = CharacterStats;
 using savelayout::sectionOffset;
 
-struct OwnerDouble : StatsOwner {
-    void setLevelUpNotice(bool shown) override { notice = shown; }
-    void recheckEquipment() override { ++rechecks; }
-    bool notice = false;
-    int rechecks = 0;
-};
+using herotest::OwnerDouble;
 
 // Every class skill is available.
 struct AllSkills : AbilityTables {

@@ -37,7 +37,7 @@ struct ActionsSpy : ActionManagerPort {
 };
 
 // Every spell casts at once in the first look; skills add 10 to their id in every value.
-struct TablesDouble : AbilityTables {
+struct AttackTables : AbilityTables {
     std::int32_t spellFlags(std::int32_t) const override { return 0x1 | 0x10; }
     double skillValue(std::int32_t skill, std::int32_t, const CharacterStats&) const override {
         return skill + 10;
@@ -141,7 +141,7 @@ TEST_F(PlayerFightTest, AShiftClickBlowLandsAtTheAttacksHalfPoint) {
 
 TEST_F(PlayerFightTest, ACastGoesThroughTheActionManagerAndStartsItsCooldown) {
     ActionsSpy actions;
-    TablesDouble tables;
+    AttackTables tables;
     ActionManagerPort::install(&actions);
     AbilityTables::install(&tables);
     PlayerCommand cast;
@@ -170,7 +170,7 @@ TEST_F(PlayerFightTest, ACastGoesThroughTheActionManagerAndStartsItsCooldown) {
 
 TEST_F(PlayerFightTest, AScrollIsUsedUpOnlyByAnAcceptedCast) {
     ActionsSpy actions;
-    TablesDouble tables;
+    AttackTables tables;
     ActionManagerPort::install(&actions);
     AbilityTables::install(&tables);
     hero.inventory.putInBelt(2, carrytest::scroll(7));

@@ -6,13 +6,14 @@
 
 #include "PlayerFightFixture.h"
 #include "hero/AbilityTables.h"
+#include "hero/HeroCommands.h"
 
 namespace {
 
 using testsupport::PlayerFightTest;
 using testsupport::TargetDouble;
 
-constexpr std::int32_t kChargeSkill = 4;
+using herocommands::kChargeSkill;
 constexpr std::int32_t kChargeHitSkill = 31;
 constexpr std::int32_t kChargeSound = 92;
 constexpr EntityRef kMonsterRef{7, 42, false};

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct TestPlayer : Player {
+struct CountingPlayer : Player {
     void giveStartingItems() override { ++startingItemsGiven; }
     int startingItemsGiven = 0;
 };
@@ -51,13 +51,13 @@ class PlayerTest : public ::testing::Test {
 
 TEST_F(PlayerTest, TakesItsEntityIdFromTheCounter) {
     EntityId::instance().nextId = 1234;
-    TestPlayer hero;
+    CountingPlayer hero;
     EXPECT_EQ(hero.entityId, 1234);
     EXPECT_EQ(EntityId::instance().nextId, 1235);
 }
 
 TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
-    TestPlayer hero;
+    CountingPlayer hero;
     hero.quests.quests[0][3].state = 16;
     hero.stats.base[CharacterStats::Level].value = 40;
     hero.sharedStash[2].place(std::make_unique<RecordItem>(2, RecordItem::Body{}), 0, 0);
@@ -84,7 +84,7 @@ TEST_F(PlayerTest, ANewHerosFirstSaveWritesItsClassesStartingKit) {
 }
 
 TEST_F(PlayerTest, SavesEveryThirtySecondsOfPlay) {
-    TestPlayer hero;
+    CountingPlayer hero;
     hero.setUp("WALKER", {1, 3});  // a new hero: its first save claims slot 3
     for (int i = 0; i < 399; ++i) {
         logictime::TickScope tick(75);
@@ -101,7 +101,7 @@ TEST_F(PlayerTest, SavesGoThroughTheInstalledSaverANewHeroWithItsStartingItems) 
     SaverDouble saver;
     saver.answer = false;
     HeroSaver::install(&saver);
-    TestPlayer hero;
+    CountingPlayer hero;
     hero.setUp("NEW", {2, 0});
     EXPECT_FALSE(hero.save()) << "the saver's answer";
     hero.setUp("LOADED", {8, 0});
@@ -117,7 +117,7 @@ TEST_F(PlayerTest, SavesGoThroughTheInstalledSaverANewHeroWithItsStartingItems) 
 }
 
 TEST_F(PlayerTest, PlacementMovesPixelPositionRecordAndCamera) {
-    TestPlayer hero;
+    CountingPlayer hero;
     hero.placeAt({10, 4});
     EXPECT_EQ(hero.pixelX, 32 * (4 - 10));
     EXPECT_EQ(hero.pixelY, 16 * 14 + 16);
@@ -129,7 +129,7 @@ TEST_F(PlayerTest, PlacementMovesPixelPositionRecordAndCamera) {
 }
 
 TEST_F(PlayerTest, RevivalRestoresLifeAndClearsDeath) {
-    TestPlayer hero;
+    CountingPlayer hero;
     hero.stats.life = 0;
     hero.animationMode = Player::kDeadState;
     hero.dead = true;

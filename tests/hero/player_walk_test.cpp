@@ -20,7 +20,7 @@ namespace {
 
 using testsupport::HeroMapDouble;
 
-struct TestPlayer : Player {};
+struct WalkingPlayer : Player {};
 
 class PlayerWalkTest : public ::testing::Test {
   protected:
@@ -55,7 +55,7 @@ class PlayerWalkTest : public ::testing::Test {
 
     testsupport::TempDir dir;
     HeroMapDouble map;
-    TestPlayer hero;
+    WalkingPlayer hero;
     TilePoint start{10, 10};
 };
 

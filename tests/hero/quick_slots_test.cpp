@@ -12,7 +12,7 @@
 namespace {
 
 using A = HeroAbility;
-constexpr std::uint32_t kSection = savelayout::sectionOffset(savelayout::kQuickSlotSection);
+constexpr std::uint32_t kQuickSlotsOffset = savelayout::sectionOffset(savelayout::kQuickSlotSection);
 
 class QuickSlotsTest : public ::testing::Test {
   protected:
@@ -28,7 +28,7 @@ class QuickSlotsTest : public ::testing::Test {
     // Writes one saved record at its place in the section.
     void writeRecord(ByteBuffer& buffer, int record, std::int16_t id, std::uint8_t type,
                      std::uint8_t side) {
-        buffer.setCursor(kSection + 4 * record);
+        buffer.setCursor(kQuickSlotsOffset + 4 * record);
         buffer.writeInt16(id);
         buffer.writeByte(type);
         buffer.writeByte(side);
@@ -177,7 +177,7 @@ TEST_F(QuickSlotsTest, SavedRecordsHoldTheActiveEntriesThenTheHotkeys) {
         0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0,  // F2..F7 empty
         7,    0,    0, 0,                                      // F8: skill 7
     };
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(buffer.data()[kSection + i], expected[i]) << i;
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(buffer.data()[kQuickSlotsOffset + i], expected[i]) << i;
 
     // Read back into another hero, then written again: the same bytes.
     CharacterStats other;
@@ -191,7 +191,7 @@ TEST_F(QuickSlotsTest, SavedRecordsHoldTheActiveEntriesThenTheHotkeys) {
     EXPECT_EQ(other.scrolls[3].side, 1);
     ByteBuffer again(savelayout::kCharacterFileSize, false);
     loaded.save(again);
-    EXPECT_EQ(0, std::memcmp(again.data() + kSection, buffer.data() + kSection, 40));
+    EXPECT_EQ(0, std::memcmp(again.data() + kQuickSlotsOffset, buffer.data() + kQuickSlotsOffset, 40));
 }
 
 TEST_F(QuickSlotsTest, LoadingSkipsRecordsThatNameNoUsableEntry) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSection = savelayout::sectionOffset(savelayout::kWaypointSection);
+constexpr std::uint32_t kWaypointsOffset = savelayout::sectionOffset(savelayout::kWaypointSection);
 
 int foundCount(const WaypointList& w) {
     int n = 0;
@@ -61,12 +61,12 @@ TEST(WaypointListTest, SavedFlagsReplaceThoseOfConstructionTheTownsIncluded) {
     saved.found[3][0] = false;
     ByteBuffer buffer(savelayout::kCharacterFileSize, false);
     saved.save(buffer);
-    EXPECT_EQ(buffer.data()[kSection + 0], 1);
-    EXPECT_EQ(buffer.data()[kSection + 2 * 9 + 8], 1);
-    EXPECT_EQ(buffer.data()[kSection + 3 * 9], 0);
-    EXPECT_EQ(buffer.data()[kSection + 36], 0);  // the rest of the section stays empty
+    EXPECT_EQ(buffer.data()[kWaypointsOffset + 0], 1);
+    EXPECT_EQ(buffer.data()[kWaypointsOffset + 2 * 9 + 8], 1);
+    EXPECT_EQ(buffer.data()[kWaypointsOffset + 3 * 9], 0);
+    EXPECT_EQ(buffer.data()[kWaypointsOffset + 36], 0);  // the rest of the section stays empty
 
-    buffer.data()[kSection + 5] = 0x80;  // any non-zero byte is found
+    buffer.data()[kWaypointsOffset + 5] = 0x80;  // any non-zero byte is found
     WaypointList loaded;
     loaded.load(buffer);
     EXPECT_FALSE(loaded.found[3][0]);

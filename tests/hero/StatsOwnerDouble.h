@@ -1,0 +1,29 @@
+// An owner of the hero's stats that counts level-ups and equipment re-checks, keeps the level-up
+// notice, and answers the shield wall's stacks, the one-handed grip and the difficulty from
+// plain fields.
+#pragma once
+#include <cstdint>
+
+#include "hero/StatsOwner.h"
+
+namespace herotest {
+
+struct OwnerDouble : StatsOwner {
+    void onLevelUp() override { ++levelUps; }
+    void recheckEquipment() override { ++rechecks; }
+    void setLevelUpNotice(bool shown) override { notice = shown; }
+    std::int32_t timedEffectStacks(std::int32_t effect) const override {
+        return effect == 6 ? shieldWallStacks : 0;
+    }
+    bool wieldsOneHandedAlone() const override { return oneHandedAlone; }
+    std::int32_t gameDifficulty() const override { return difficulty; }
+
+    int levelUps = 0;
+    int rechecks = 0;
+    bool notice = false;
+    std::int32_t shieldWallStacks = 0;
+    bool oneHandedAlone = false;
+    std::int32_t difficulty = 0;
+};
+
+}  // namespace herotest
