@@ -10,15 +10,16 @@
 #include "app/services/Settings.h"
 #include "gfx/Font.h"
 #include "panels/GameMenuPanel.h"
+#include "support/InputCodes.h"
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kUp = 150;
-constexpr int kDown = 151;
-constexpr int kLeft = 152;
-constexpr int kRight = 153;
+using inputcode::kDownKey;
+using inputcode::kEnter;
+using inputcode::kEscape;
+using inputcode::kLeftKey;
+using inputcode::kRightKey;
+using inputcode::kUpKey;
 constexpr int kMoveSound = 65;
 constexpr int kSelectSound = 66;
 
@@ -82,11 +83,11 @@ TEST_F(GameMenuTest, TheCursorSkipsRestartInTownWhileTheHeroLives) {
         std::vector<int> keys;
         int entry;
     } cases[] = {
-        {false, {kDown, kDown, kDown}, GameMenuPanel::kNewGame},
-        {false, {kDown, kDown, kDown, kUp}, GameMenuPanel::kVideoOptions},
-        {false, {kUp}, GameMenuPanel::kExitGame},
-        {true, {kDown, kDown, kDown}, GameMenuPanel::kRestartInTown},
-        {true, {kUp, kUp, kUp}, GameMenuPanel::kRestartInTown},
+        {false, {kDownKey, kDownKey, kDownKey}, GameMenuPanel::kNewGame},
+        {false, {kDownKey, kDownKey, kDownKey, kUpKey}, GameMenuPanel::kVideoOptions},
+        {false, {kUpKey}, GameMenuPanel::kExitGame},
+        {true, {kDownKey, kDownKey, kDownKey}, GameMenuPanel::kRestartInTown},
+        {true, {kUpKey, kUpKey, kUpKey}, GameMenuPanel::kRestartInTown},
     };
     for (const Case& c : cases) {
         menu->onClose();
@@ -125,7 +126,7 @@ TEST_F(GameMenuTest, MainEntriesActByEnterAndByClick) {
             if (byClick) {
                 EXPECT_TRUE(clickEntry(c.entry));
             } else {
-                for (int i = 0; i < c.entry; ++i) press(kDown);
+                for (int i = 0; i < c.entry; ++i) press(kDownKey);
                 game->sounds.clear();
                 EXPECT_TRUE(press(kEnter));
             }
@@ -155,7 +156,7 @@ TEST_F(GameMenuTest, OpeningPausesAndClosingResumesOnTheFirstPage) {
     menu->onOpen();
     EXPECT_TRUE(game->paused);
     openPage(GameMenuPanel::kSoundPage);
-    press(kDown);
+    press(kDownKey);
     EXPECT_EQ(menu->entry(), GameMenuPanel::kMusic);
     EXPECT_TRUE(press(kEscape));  // the sound page's ESC leads back, the menu stays
     EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
@@ -187,7 +188,7 @@ TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 10);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 0);
-    keys({kRight, kDown, kLeft, kDown, kLeft, kRight});
+    keys({kRightKey, kDownKey, kLeftKey, kDownKey, kLeftKey, kRightKey});
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 9);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 1);
@@ -195,7 +196,7 @@ TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
     EXPECT_EQ(game->calls, (Calls{"volume 1 9", "volume 2 1"}));
 
     // LEFT and RIGHT on PREVIOUS MENU are taken and change nothing; Enter there leads back.
-    keys({kDown, kLeft});
+    keys({kDownKey, kLeftKey});
     EXPECT_EQ(game->calls.size(), 2u);
     game->sounds.clear();
     press(kEnter);
@@ -209,7 +210,7 @@ TEST_F(GameMenuTest, WithoutSoundEveryVolumeShowsAndStaysZero) {
     for (int entry : {GameMenuPanel::kGlobal, GameMenuPanel::kMusic, GameMenuPanel::kSound}) {
         EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, entry), 0);
     }
-    keys({kRight, kRight});
+    keys({kRightKey, kRightKey});
     clickSlider(GameMenuPanel::kMusic, 12);
     menu->onMouseMove(at(1000, 0));
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 0);
@@ -245,12 +246,12 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int key;
         int expected;
     } rates[] = {
-        {60, kEnter, 30}, {60, kRight, 30}, {30, kLeft, 60}, {45, kRight, 46}, {45, kLeft, 44}};
+        {60, kEnter, 30}, {60, kRightKey, 30}, {30, kLeftKey, 60}, {45, kRightKey, 46}, {45, kLeftKey, 44}};
     for (const Case& c : rates) {
         game->fps = c.fps;
         menu->onClose();
         openPage(GameMenuPanel::kVideoPage);
-        keys({kDown, kDown});
+        keys({kDownKey, kDownKey});
         EXPECT_TRUE(press(c.key));
         EXPECT_EQ(menu->chosenFrameRate(), c.expected) << c.fps << " key " << c.key;
         EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFrameRate),
@@ -262,15 +263,15 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int index;
         int key;
         int expected;
-    } modes[] = {{2, 1, kEnter, 0}, {2, 0, kRight, 1}, {3, 0, kLeft, 2},
-                 {3, 2, kRight, 0}, {1, 0, kEnter, 0}, {1, 0, kLeft, 0}};
+    } modes[] = {{2, 1, kEnter, 0}, {2, 0, kRightKey, 1}, {3, 0, kLeftKey, 2},
+                 {3, 2, kRightKey, 0}, {1, 0, kEnter, 0}, {1, 0, kLeftKey, 0}};
     for (const ModeCase& c : modes) {
         game->modes = {{1024, 768, 32, true}, {800, 600, 32, false}, {640, 480, 32, false}};
         game->modes.resize(std::size_t(c.modes));
         game->modeIndex = c.index;
         menu->onClose();
         openPage(GameMenuPanel::kVideoPage);
-        keys({kDown, kDown, kDown});
+        keys({kDownKey, kDownKey, kDownKey});
         EXPECT_TRUE(press(c.key));
         EXPECT_EQ(menu->chosenModeIndex(), c.expected) << c.modes << " modes, key " << c.key;
     }
@@ -295,10 +296,10 @@ TEST_F(GameMenuTest, TheResolutionShowsTheChosenMode) {
 TEST_F(GameMenuTest, VideoChoicesApplyOnlyWithAcceptChanges) {
     openPage(GameMenuPanel::kVideoPage);
     // Gamma and zoom take effect at once.
-    keys({kRight, kDown, kLeft});
+    keys({kRightKey, kDownKey, kLeftKey});
     EXPECT_EQ(game->calls, (Calls{"gamma 11", "zoom 12"}));
     game->calls.clear();
-    keys({kDown, kRight, kDown, kRight, kDown, kEnter});
+    keys({kDownKey, kRightKey, kDownKey, kRightKey, kDownKey, kEnter});
     EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFullScreen),
               "FULLSCREEN MODE: ON");
     EXPECT_TRUE(game->calls.empty());

@@ -14,12 +14,14 @@
 #include "items/PotionItem.h"
 #include "panels/HeroItemStacks.h"
 #include "panels/InventoryPanel.h"
+#include "support/InputCodes.h"
 
 namespace {
 
 using Inv = PlayerInventory;
 using namespace baseitem;
-constexpr std::int32_t kLeft = 1, kRight = 3;
+using inputcode::kLeftButton;
+using inputcode::kRightButton;
 
 using itemtest::gear;
 
@@ -48,7 +50,7 @@ class InventoryPanelTest : public ::testing::Test {
 
     static Inv& inv() { return Player::instance().inventory; }
 
-    bool press(std::int32_t x, std::int32_t y, std::int32_t button = kLeft, bool shift = false) {
+    bool press(std::int32_t x, std::int32_t y, std::int32_t button = kLeftButton, bool shift = false) {
         MouseEvent event;
         event.button = button;
         event.shift = shift;
@@ -57,7 +59,7 @@ class InventoryPanelTest : public ::testing::Test {
         return panel.onMouseDown(event);
     }
     // Where to press so that the held item's top-left cell lands on the point.
-    void pressHeldAt(std::int32_t x, std::int32_t y, std::int32_t button = kLeft) {
+    void pressHeldAt(std::int32_t x, std::int32_t y, std::int32_t button = kLeftButton) {
         std::int32_t dx = 0, dy = 0;
         if (inv().cursorItem) InventoryPanel::hotPoint(inv().cursorItem->iconId(), dx, dy);
         press(x - dx, y - dy, button);
@@ -67,7 +69,7 @@ class InventoryPanelTest : public ::testing::Test {
         const Rect& r = InventoryPanel::placeRect(place);
         press(r.x + r.width / 2, r.y + r.height / 2);
     }
-    void pressCell(std::int32_t row, std::int32_t column, std::int32_t button = kLeft) {
+    void pressCell(std::int32_t row, std::int32_t column, std::int32_t button = kLeftButton) {
         const Rect r = InventoryPanel::cellRect(row, column);
         pressHeldAt(r.x + 15, r.y + 15, button);
     }
@@ -274,13 +276,13 @@ TEST_F(InventoryPanelTest, GoldPilesPourAndAFullPileChangesPlaces) {
 
 TEST_F(InventoryPanelTest, ARightPressDrinksAPotionAndShiftMovesItToTheBelt) {
     inv().backpack.place(std::make_unique<PotionItem>(PotionItem::kHealing, 1), 2, 3);
-    pressCell(2, 3, kRight);
+    pressCell(2, 3, kRightButton);
     EXPECT_EQ(inv().backpack.itemAt(2, 3), nullptr) << "drunk";
     EXPECT_EQ(host.stats().lifeGains.size(), 1u);
 
     inv().backpack.place(std::make_unique<PotionItem>(PotionItem::kHealing, 1), 2, 3);
     const Rect r = InventoryPanel::cellRect(2, 3);
-    press(r.x + 10, r.y + 10, kLeft, true);
+    press(r.x + 10, r.y + 10, kLeftButton, true);
     EXPECT_EQ(inv().backpack.itemAt(2, 3), nullptr);
     EXPECT_NE(inv().belt[0], nullptr);
     EXPECT_EQ(inv().cursorItem, nullptr);

@@ -13,6 +13,7 @@
 #include "panels/GamePanels.h"
 #include "panels/ShopPanel.h"
 #include "render/base/ScreenOffsets.h"
+#include "support/InputCodes.h"
 #include "ui/ItemPopup.h"
 #include "ui/MessagePanel.h"
 #include "ui/PanelIds.h"
@@ -23,8 +24,8 @@ namespace {
 
 using namespace shoptest;
 
-constexpr std::int32_t kLeft = 1;
-constexpr std::int32_t kRight = 3;
+using inputcode::kLeftButton;
+using inputcode::kRightButton;
 
 class ShopPanelTest : public ::testing::Test {
   protected:
@@ -155,7 +156,7 @@ TEST_F(ShopPanelTest, GoldEqualToThePriceBuysAndLessChangesNothing) {
         ITM_BASE* sword = stock(kBlacksmithStore, itemOfKind(kSwordKind), 100);
         panel.setUp(kBlacksmithStore, 0);
         markMessages();
-        panel.pressStockCell(0, 0, press(kRight, {}));
+        panel.pressStockCell(0, 0, press(kRightButton, {}));
         EXPECT_EQ(backpack().registeredItem(sword->entityId) != nullptr, c.bought) << c.gold;
         EXPECT_EQ(gold(), c.bought ? c.gold - 100 : c.gold);
         EXPECT_EQ(lastMessage(), c.bought ? "-" : "YOU DO NOT HAVE ENOUGH GOLD");
@@ -211,7 +212,7 @@ TEST_F(ShopPanelTest, ASaleWhoseGoldDoesNotFitReturnsTheItemToTheCursorAndPaysNo
 
     // Dropped from the cursor on the stock: it stays in the hand.
     markMessages();
-    panel.pressStockCell(0, 0, press(kLeft, {}));
+    panel.pressStockCell(0, 0, press(kLeftButton, {}));
     EXPECT_EQ(Player::instance().inventory.cursorItem.get(), raw);
 }
 
@@ -221,13 +222,13 @@ TEST_F(ShopPanelTest, DroppingAnItemOnTheStockSellsItOrIsRefusedByTheStore) {
     PlayerInventory& carried = Player::instance().inventory;
     carried.holdOnCursor(itemOfKind(kSwordKind, 500));
     markMessages();
-    panel.pressStockCell(0, 0, press(kLeft, {}));
+    panel.pressStockCell(0, 0, press(kLeftButton, {}));
     EXPECT_EQ(lastMessage(), "MERCHANT DOESN'T WANT THAT ITEM");
     EXPECT_NE(carried.cursorItem, nullptr);
 
     carried.releaseCursorItem().reset();
     carried.holdOnCursor(std::make_unique<PotionItem>(2, ITM_BASE::kPlacedCarried));
-    panel.pressStockCell(0, 0, press(kLeft, {}));
+    panel.pressStockCell(0, 0, press(kLeftButton, {}));
     EXPECT_EQ(carried.cursorItem, nullptr);
     EXPECT_GT(gold(), 0);
 }
@@ -242,7 +243,7 @@ TEST_F(ShopPanelTest, ActionButtonsSetTheCursorModesAndClosingEndsThem) {
     };
     for (const Case& c : {Case{4, ShopCursor::kBuy}, Case{5, ShopCursor::kSell},
                           Case{6, ShopCursor::kPaidRepair}}) {
-        EXPECT_TRUE(panel.onMouseDown(press(kLeft, ShopPanel::buttonRect(c.button))));
+        EXPECT_TRUE(panel.onMouseDown(press(kLeftButton, ShopPanel::buttonRect(c.button))));
         EXPECT_EQ(panel.pressedButton(), c.button);
         EXPECT_TRUE(panel.onMouseUp());
         EXPECT_EQ(ShopCursor::installed().mode(), c.mode);
@@ -261,12 +262,12 @@ TEST_F(ShopPanelTest, RightPressInBuyModeTriesTwiceWhenTooPoorAndBuysOnceOtherwi
     ShopCursor::installed().setModeForItem(ShopCursor::kBuy, &panel);
     GridCell at;
     ASSERT_TRUE(panel.currentPage()->findItemCell(*first, at));
-    panel.pressStockCell(at.row, at.column, press(kRight, {}));
+    panel.pressStockCell(at.row, at.column, press(kRightButton, {}));
     EXPECT_EQ(gold(), 50) << "one purchase: the second try finds the cell empty";
 
     ASSERT_TRUE(panel.currentPage()->findItemCell(*second, at));
     markMessages();
-    panel.pressStockCell(at.row, at.column, press(kRight, {}));
+    panel.pressStockCell(at.row, at.column, press(kRightButton, {}));
     EXPECT_EQ(gold(), 50);
     EXPECT_EQ(lastMessage(), "YOU DO NOT HAVE ENOUGH GOLD");
     EXPECT_EQ(panel.currentPage()->itemAt(at.row, at.column), second);
@@ -302,13 +303,13 @@ TEST_F(ShopPanelTest, RepairAllNeedsMoreGoldThanTheCost) {
     backpack().addGold(cost);
     panel.setUp(kBlacksmithStore, 0);
     markMessages();
-    panel.onMouseDown(press(kLeft, ShopPanel::buttonRect(7)));
+    panel.onMouseDown(press(kLeftButton, ShopPanel::buttonRect(7)));
     panel.onMouseUp();
     EXPECT_EQ(lastMessage(), "YOU DO NOT HAVE ENOUGH GOLD");
     EXPECT_EQ(worn->durability, 1);
 
     backpack().addGold(1);
-    panel.onMouseDown(press(kLeft, ShopPanel::buttonRect(7)));
+    panel.onMouseDown(press(kLeftButton, ShopPanel::buttonRect(7)));
     panel.onMouseUp();
     EXPECT_EQ(worn->durability, worn->maxDurability);
     EXPECT_EQ(gold(), 1);

@@ -15,6 +15,7 @@
 #include "app/services/SaveManager.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
+#include "support/InputCodes.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
@@ -24,8 +25,8 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-constexpr std::int32_t kEnter = 13;
-constexpr std::int32_t kEscape = 27;
+using inputcode::kEnter;
+using inputcode::kEscape;
 using Page = HeroSelectScreen::Page;
 
 HeroSummary hero(const std::string& name, std::int32_t slot, std::int32_t completed = 0,

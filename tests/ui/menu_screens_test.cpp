@@ -9,11 +9,12 @@
 #include "app/base/KeyCodes.h"
 #include "audio/AudioRig.h"
 #include "audio/SoundSet.h"
+#include "support/InputCodes.h"
 #include "ui/MenuScreens.h"
 
 namespace {
 
-constexpr std::int32_t kEnter = 13;
+using inputcode::kEnter;
 
 class MenuScreensTest : public ContainerFixture {
   protected:
