@@ -9,11 +9,10 @@
 #include "panels/SpeechDoubles.h"
 #include "panels/TownPersonDialog.h"
 #include "render/base/ScreenOffsets.h"
+#include "ui/PanelDoubles.h"
 #include "ui/PanelManager.h"
 
 namespace paneltest {
-
-class Panels : public PanelManager {};
 
 constexpr std::int32_t kHealer = 5;
 constexpr std::int32_t kHealerSlot = PanelManager::kFirstTownDialogSlot + kHealer;

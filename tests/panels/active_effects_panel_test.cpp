@@ -10,11 +10,12 @@
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GamePanels.h"
 #include "ui/PanelIds.h"
+#include "ui/PanelDoubles.h"
 #include "ui/PanelManager.h"
 
 namespace {
 
-class GamePanels : public PanelManager {};
+using paneltest::Panels;
 
 TimedEffectRecord lasting(std::int32_t ms) {
     TimedEffectRecord record;
@@ -145,7 +146,7 @@ TEST(ActiveEffectsPanelWiring, TheHeroBoundPanelSeventeenShowsTheHerosEffects) {
     TimedEffects::setHeroEffects(&heroEffects);
     heroEffects.set(6, lasting(1000));
 
-    GamePanels panels;
+    Panels panels;
     panels.setPanelMaker(makeGamePanel);
     panels.rebuildHeroPanels();
     auto* panel = dynamic_cast<ActiveEffectsPanel*>(panels.panel(kActiveEffectsPanel));

@@ -6,15 +6,16 @@
 #include "panels/SpellBookPanel.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/PanelIds.h"
+#include "ui/PanelDoubles.h"
 #include "ui/PanelManager.h"
 #include "ui/TargetNameBar.h"
 
 namespace {
 
-class GamePanels : public PanelManager {};
+using paneltest::Panels;
 
 TEST(GamePanelsTest, TheGameMenuIsTheCentreDockedPanelEleven) {
-    GamePanels panels;
+    Panels panels;
     panels.setPanelMaker(makeGamePanel);
     Panel* menu = panels.panel(kGameMenuPanel);
     ASSERT_NE(dynamic_cast<GameMenuPanel*>(menu), nullptr);
@@ -27,7 +28,7 @@ TEST(GamePanelsTest, TheGameMenuIsTheCentreDockedPanelEleven) {
 }
 
 TEST(GamePanelsTest, TheSpellBookIsTheRightDockedPanelFour) {
-    GamePanels panels;
+    Panels panels;
     panels.setPanelMaker(makeGamePanel);
     Panel* book = panels.panel(kSpellBookPanel);
     ASSERT_NE(dynamic_cast<SpellBookPanel*>(book), nullptr);
@@ -38,7 +39,7 @@ TEST(GamePanelsTest, TheSpellBookIsTheRightDockedPanelFour) {
 
 TEST(GamePanelsTest, TheTargetNameBarIsEntryThirtyEightAndNeverDocked) {
     ScreenOffsets::canvasWidth = 1024;
-    GamePanels panels;
+    Panels panels;
     panels.setPanelMaker(makeGamePanel);
     Panel* bar = panels.panel(PanelManager::kTargetNameSlot);
     ASSERT_NE(dynamic_cast<TargetNamePanel*>(bar), nullptr);

@@ -9,6 +9,7 @@
 #include "hero/CharacterStats.h"
 #include "hero/QuickSlots.h"
 #include "panels/SpellBookPanel.h"
+#include "ui/PanelDoubles.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "ui/PanelPopups.h"
@@ -149,13 +150,13 @@ TEST_F(SpellBookPanelTest, TurningThePageKeepsTheShownSpellAndOpeningStartsAfres
     EXPECT_EQ(book.pressedControl(), SpellBookPanel::kNoControl);
 }
 
-class BookPanels : public PanelManager {};
+using paneltest::Panels;
 
 TEST(SpellBookPanelCloseTest, TheCloseCommandThenAReleaseClosesTheBookThroughTheManager) {
     SoundSet::globalInstance().setMuted(true);
     CharacterStats stats;
     QuickSlots slots;
-    BookPanels panels;
+    Panels panels;
     panels.setPanel(kSpellBookPanel, std::make_unique<SpellBookPanel>(stats, slots));
     auto* book = static_cast<SpellBookPanel*>(panels.panel(kSpellBookPanel));
     panels.togglePanel(kSpellBookPanel);

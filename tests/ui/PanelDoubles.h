@@ -7,8 +7,12 @@
 
 #include "ui/Panel.h"
 #include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
 
 namespace paneltest {
+
+// A panel manager of the test's own.
+class Panels : public PanelManager {};
 
 using Log = std::vector<std::string>;
 

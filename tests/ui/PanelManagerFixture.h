@@ -12,8 +12,6 @@
 
 namespace paneltest {
 
-class Panels : public PanelManager {};
-
 class PanelManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
