@@ -22,7 +22,7 @@ namespace {
 
 using actors::objectSpecOf;
 
-SpawnRecord record(int kind, int type, int x, int y, int p0 = 0, int p1 = 0, int p2 = 0,
+SpawnRecord spawn(int kind, int type, int x, int y, int p0 = 0, int p1 = 0, int p2 = 0,
                    int p3 = 0) {
     return SpawnRecord::make(kind, x, y, type, p0, p1, p2, p3);
 }
@@ -96,18 +96,18 @@ TEST_F(ActorKindsTest, ObjectRecordsChooseTheirClassByType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " p0 " << c.p0 << " p3 " << c.p3);
         ObjectSpec spec;
-        ASSERT_EQ(objectSpecOf(record(4, c.type, 1, 1, c.p0, c.p1, c.p2, c.p3), spec), c.made);
+        ASSERT_EQ(objectSpecOf(spawn(4, c.type, 1, 1, c.p0, c.p1, c.p2, c.p3), spec), c.made);
         if (!c.made) continue;
         EXPECT_EQ(spec.objectClass, c.expected);
         EXPECT_EQ(spec.doorVariant, c.doorVariant);
         EXPECT_EQ(spec.p0, c.p0);
     }
     // The factory builds the chosen class on the record's cell; layout records build type 60.
-    std::unique_ptr<MapObject> hero(factory.createObject(record(4, 24, 1, 1, 0, 17), {7, 8}));
+    std::unique_ptr<MapObject> hero(factory.createObject(spawn(4, 24, 1, 1, 0, 17), {7, 8}));
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->objectType(), 24);
     EXPECT_EQ(hero->cell(), (TilePoint{7, 8}));
-    EXPECT_EQ(factory.createObject(record(4, 28, 1, 1), {7, 8}), nullptr);
+    EXPECT_EQ(factory.createObject(spawn(4, 28, 1, 1), {7, 8}), nullptr);
     std::unique_ptr<MapObject> layout(factory.createLayoutObject({4, 5, 7, 0, 0}));
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->objectType(), 60);
@@ -168,7 +168,7 @@ TEST_F(NewBehaviourKindTest, ThePopulationBuildsAKindAddedOutsideTheWorld) {
     PopulationSource source;
     source.width = 2;
     source.height = 2;
-    source.spawns = {record(7, 7, 3, 4, 0, 8), record(7, 2, 5, 5)};
+    source.spawns = {spawn(7, 7, 3, 4, 0, 8), spawn(7, 2, 5, 5)};
     EXPECT_EQ(populateLevel(source, *level, *world, 0, 0, 0), 2);
     ASSERT_EQ(world->monsters().count(), 2);
     const auto* wraith = dynamic_cast<const Wraith*>(world->monsters()[0]);

@@ -59,6 +59,14 @@ class SoundRecorder : public MissileSounds {
     std::vector<std::pair<std::int32_t, float>> items;
 };
 
+// A hit of one kind of damage and its strength.
+inline HitRecord part(std::uint32_t kind, std::int32_t strength) {
+    HitRecord hit;
+    hit.damageKind = kind;
+    hit.damageArg0 = strength;
+    return hit;
+}
+
 class MissileFixture : public EffectFixture {
   protected:
     void SetUp() override {

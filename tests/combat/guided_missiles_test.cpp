@@ -17,12 +17,7 @@ using testsupport::StubTarget;
 using testsupport::kStartCell;
 constexpr std::uint32_t kHeroAndObjects = 0x220;
 
-HitRecord part(std::uint32_t kind, std::int32_t strength) {
-    HitRecord hit;
-    hit.damageKind = kind;
-    hit.damageArg0 = strength;
-    return hit;
-}
+using testsupport::part;
 
 class GuidedMissilesTest : public MissileFixture {
   protected:

@@ -21,12 +21,7 @@ using testsupport::MissileFixture;
 
 using testsupport::kStartCell;
 
-HitRecord part(std::uint32_t kind, std::int32_t strength) {
-    HitRecord hit;
-    hit.damageKind = kind;
-    hit.damageArg0 = strength;
-    return hit;
-}
+using testsupport::part;
 
 class OrbMissilesTest : public MissileFixture {
   protected:

@@ -7,6 +7,7 @@
 
 #include "GameMenuHostDouble.h"
 #include "app/ContainerFixture.h"
+#include "app/base/KeyCodes.h"
 #include "app/services/Settings.h"
 #include "gfx/Font.h"
 #include "panels/GameMenuPanel.h"
@@ -14,12 +15,8 @@
 
 namespace {
 
-using inputcode::kDownKey;
 using inputcode::kEnter;
 using inputcode::kEscape;
-using inputcode::kLeftKey;
-using inputcode::kRightKey;
-using inputcode::kUpKey;
 constexpr int kMoveSound = 65;
 constexpr int kSelectSound = 66;
 
@@ -83,11 +80,11 @@ TEST_F(GameMenuTest, TheCursorSkipsRestartInTownWhileTheHeroLives) {
         std::vector<int> keys;
         int entry;
     } cases[] = {
-        {false, {kDownKey, kDownKey, kDownKey}, GameMenuPanel::kNewGame},
-        {false, {kDownKey, kDownKey, kDownKey, kUpKey}, GameMenuPanel::kVideoOptions},
-        {false, {kUpKey}, GameMenuPanel::kExitGame},
-        {true, {kDownKey, kDownKey, kDownKey}, GameMenuPanel::kRestartInTown},
-        {true, {kUpKey, kUpKey, kUpKey}, GameMenuPanel::kRestartInTown},
+        {false, {keycode::Down, keycode::Down, keycode::Down}, GameMenuPanel::kNewGame},
+        {false, {keycode::Down, keycode::Down, keycode::Down, keycode::Up}, GameMenuPanel::kVideoOptions},
+        {false, {keycode::Up}, GameMenuPanel::kExitGame},
+        {true, {keycode::Down, keycode::Down, keycode::Down}, GameMenuPanel::kRestartInTown},
+        {true, {keycode::Up, keycode::Up, keycode::Up}, GameMenuPanel::kRestartInTown},
     };
     for (const Case& c : cases) {
         menu->onClose();
@@ -126,7 +123,7 @@ TEST_F(GameMenuTest, MainEntriesActByEnterAndByClick) {
             if (byClick) {
                 EXPECT_TRUE(clickEntry(c.entry));
             } else {
-                for (int i = 0; i < c.entry; ++i) press(kDownKey);
+                for (int i = 0; i < c.entry; ++i) press(keycode::Down);
                 game->sounds.clear();
                 EXPECT_TRUE(press(kEnter));
             }
@@ -156,7 +153,7 @@ TEST_F(GameMenuTest, OpeningPausesAndClosingResumesOnTheFirstPage) {
     menu->onOpen();
     EXPECT_TRUE(game->paused);
     openPage(GameMenuPanel::kSoundPage);
-    press(kDownKey);
+    press(keycode::Down);
     EXPECT_EQ(menu->entry(), GameMenuPanel::kMusic);
     EXPECT_TRUE(press(kEscape));  // the sound page's ESC leads back, the menu stays
     EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
@@ -188,7 +185,7 @@ TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 10);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 0);
-    keys({kRightKey, kDownKey, kLeftKey, kDownKey, kLeftKey, kRightKey});
+    keys({keycode::Right, keycode::Down, keycode::Left, keycode::Down, keycode::Left, keycode::Right});
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 9);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 1);
@@ -196,7 +193,7 @@ TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
     EXPECT_EQ(game->calls, (Calls{"volume 1 9", "volume 2 1"}));
 
     // LEFT and RIGHT on PREVIOUS MENU are taken and change nothing; Enter there leads back.
-    keys({kDownKey, kLeftKey});
+    keys({keycode::Down, keycode::Left});
     EXPECT_EQ(game->calls.size(), 2u);
     game->sounds.clear();
     press(kEnter);
@@ -210,7 +207,7 @@ TEST_F(GameMenuTest, WithoutSoundEveryVolumeShowsAndStaysZero) {
     for (int entry : {GameMenuPanel::kGlobal, GameMenuPanel::kMusic, GameMenuPanel::kSound}) {
         EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, entry), 0);
     }
-    keys({kRightKey, kRightKey});
+    keys({keycode::Right, keycode::Right});
     clickSlider(GameMenuPanel::kMusic, 12);
     menu->onMouseMove(at(1000, 0));
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 0);
@@ -246,12 +243,12 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int key;
         int expected;
     } rates[] = {
-        {60, kEnter, 30}, {60, kRightKey, 30}, {30, kLeftKey, 60}, {45, kRightKey, 46}, {45, kLeftKey, 44}};
+        {60, kEnter, 30}, {60, keycode::Right, 30}, {30, keycode::Left, 60}, {45, keycode::Right, 46}, {45, keycode::Left, 44}};
     for (const Case& c : rates) {
         game->fps = c.fps;
         menu->onClose();
         openPage(GameMenuPanel::kVideoPage);
-        keys({kDownKey, kDownKey});
+        keys({keycode::Down, keycode::Down});
         EXPECT_TRUE(press(c.key));
         EXPECT_EQ(menu->chosenFrameRate(), c.expected) << c.fps << " key " << c.key;
         EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFrameRate),
@@ -263,15 +260,15 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int index;
         int key;
         int expected;
-    } modes[] = {{2, 1, kEnter, 0}, {2, 0, kRightKey, 1}, {3, 0, kLeftKey, 2},
-                 {3, 2, kRightKey, 0}, {1, 0, kEnter, 0}, {1, 0, kLeftKey, 0}};
+    } modes[] = {{2, 1, kEnter, 0}, {2, 0, keycode::Right, 1}, {3, 0, keycode::Left, 2},
+                 {3, 2, keycode::Right, 0}, {1, 0, kEnter, 0}, {1, 0, keycode::Left, 0}};
     for (const ModeCase& c : modes) {
         game->modes = {{1024, 768, 32, true}, {800, 600, 32, false}, {640, 480, 32, false}};
         game->modes.resize(std::size_t(c.modes));
         game->modeIndex = c.index;
         menu->onClose();
         openPage(GameMenuPanel::kVideoPage);
-        keys({kDownKey, kDownKey, kDownKey});
+        keys({keycode::Down, keycode::Down, keycode::Down});
         EXPECT_TRUE(press(c.key));
         EXPECT_EQ(menu->chosenModeIndex(), c.expected) << c.modes << " modes, key " << c.key;
     }
@@ -296,10 +293,10 @@ TEST_F(GameMenuTest, TheResolutionShowsTheChosenMode) {
 TEST_F(GameMenuTest, VideoChoicesApplyOnlyWithAcceptChanges) {
     openPage(GameMenuPanel::kVideoPage);
     // Gamma and zoom take effect at once.
-    keys({kRightKey, kDownKey, kLeftKey});
+    keys({keycode::Right, keycode::Down, keycode::Left});
     EXPECT_EQ(game->calls, (Calls{"gamma 11", "zoom 12"}));
     game->calls.clear();
-    keys({kDownKey, kRightKey, kDownKey, kRightKey, kDownKey, kEnter});
+    keys({keycode::Down, keycode::Right, keycode::Down, keycode::Right, keycode::Down, kEnter});
     EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFullScreen),
               "FULLSCREEN MODE: ON");
     EXPECT_TRUE(game->calls.empty());

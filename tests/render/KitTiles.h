@@ -23,6 +23,10 @@
 
 namespace rendertest {
 
+// The kit's first level pieces: a floor, and a wall standing on both columns.
+inline constexpr int kFloorPiece = 0;
+inline constexpr int kWallPiece = 1;
+
 // The kit's palettes and level files as the archive set.
 class KitLevelArchive {
   public:

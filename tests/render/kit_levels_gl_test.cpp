@@ -31,8 +31,8 @@ using testsupport::Pixel;
 using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
 // The kit's pieces and the palette entries of their pictures.
-constexpr int kFloorPiece = 0;
-constexpr int kWallPiece = 1;
+using rendertest::kFloorPiece;
+using rendertest::kWallPiece;
 constexpr int kStreetPiece = 2;
 
 // A street or wall top of -1: the map has none to look for.

@@ -15,13 +15,13 @@ using rendertest::RecordingSprites;
 
 // A 40 x 40 map of one floor piece (0) with a left-wall piece (1), a right one (2) and a whole
 // one (3) at cells the tests choose.
-struct Rig {
+struct RendererRig {
     FakeScene scene;
     TileSheets sheets;
     RecordingDrawer drawer;
     RecordingSprites sprites;
 
-    Rig(int type, int level, int wallHeight = 160)
+    RendererRig(int type, int level, int wallHeight = 160)
         : scene(type, level, 40, 40),
           sheets(rendertest::sizedSheets(8, wallHeight, {{1, 1}, {2, 2}, {3, 3}})) {
         for (int x = 0; x < 40; ++x)
@@ -53,7 +53,7 @@ SceneEntity monster(int id, int x, int y, int screenY, bool alive = true) {
 
 TEST(LevelRendererTest, EveryDungeonTypeHasItsRendererAndNoneAboveSix) {
     for (int type = 0; type <= 7; ++type) {
-        Rig rig(type, 1);
+        RendererRig rig(type, 1);
         std::unique_ptr<LevelRenderer> r = rig.renderer();
         EXPECT_EQ(r != nullptr, type <= 6) << type;
         if (!r) continue;
@@ -68,7 +68,7 @@ TEST(LevelRendererTest, SideMarginsFollowTheCanvasWidth) {
         int width, margin;
     };
     for (const Case& c : {Case{800, 5}, Case{1024, 3}, Case{1066, 0}}) {
-        Rig rig(0, 1);
+        RendererRig rig(0, 1);
         std::unique_ptr<LevelRenderer> r = rig.renderer();
         r->fitToScreen(c.width, 600);
         EXPECT_EQ(r->sideMargin(), c.margin);
@@ -96,7 +96,7 @@ TEST(LevelRendererTest, SideMarginsFollowTheCanvasWidth) {
 }
 
 TEST(LevelRendererTest, TheQueueDrawsByKeyThenScreenYThenIdWithMarkersLast) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.lists[SceneList::Monsters] = {monster(7, 10, 10, 300), monster(3, 10, 10, 200),
                                             monster(5, 10, 10, 200), monster(9, 3, 30, 0)};
     rig.scene.lists[SceneList::Monsters][1].marker = 1;
@@ -111,7 +111,7 @@ TEST(LevelRendererTest, TheQueueDrawsByKeyThenScreenYThenIdWithMarkersLast) {
 }
 
 TEST(LevelRendererTest, MissilesEffectsAndPortalsOfOneKeyAndRowKeepTheirQueueingOrder) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.cell(12, 12).vision = 4;  // the missiles' line of sight
     // One cell, layer and row for all; their ids run against the queueing order, so only the
     // running number can keep it. Each carries its place in that order as its screen x.
@@ -144,7 +144,7 @@ TEST(LevelRendererTest, ARendererFitsItselfToTheCanvasItIsBuiltFor) {
     for (const Case& c : {Case{800, 5}, Case{1024, 3}, Case{1066, 0}}) {
         rendertest::ScopedCanvasWidth canvas(c.width);
         crt::srand(11);
-        Rig rig(5, 33);
+        RendererRig rig(5, 33);
         std::unique_ptr<LevelRenderer> r = rig.renderer();
         EXPECT_EQ(r->canvasWidth(), c.width);
         EXPECT_EQ(r->canvasHeight(), 600);
@@ -165,7 +165,7 @@ TEST(LevelRendererTest, ARendererFitsItselfToTheCanvasItIsBuiltFor) {
 }
 
 TEST(LevelRendererTest, ADeadMonsterSortsOneCellBackUnderItsOwnCellsWalls) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.setTile(10, 10, 5, 1);  // a left wall on the monster's cell
     rig.scene.setTile(9, 9, 5, 2);    // a right wall on the cell behind
     rig.scene.lists[SceneList::Monsters] = {monster(1, 10, 10, 0, false),
@@ -189,7 +189,7 @@ TEST(LevelRendererTest, ADeadMonsterSortsOneCellBackUnderItsOwnCellsWalls) {
 }
 
 TEST(LevelRendererTest, SplitObjectsAndEffectsMakeTwoItemsAndMissilesNeedLineOfSight) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     SceneEntity sarcophagus = monster(11, 12, 12, 0);
     sarcophagus.objectType = 50;
     SceneEntity angel = monster(12, 14, 14, 0);
@@ -213,7 +213,7 @@ TEST(LevelRendererTest, SplitObjectsAndEffectsMakeTwoItemsAndMissilesNeedLineOfS
 }
 
 TEST(LevelRendererTest, FloorsAndWallsTakeCornerLightAndTheTownOfLevelZeroNone) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.cell(10, 9).light = {1.0f, 0.0f, 0.0f, 1.0f};
     rig.scene.cell(10, 10).light = {0.0f, 0.0f, 1.0f, 1.0f};
     rig.scene.setTile(10, 10, 5, 1);
@@ -231,7 +231,7 @@ TEST(LevelRendererTest, FloorsAndWallsTakeCornerLightAndTheTownOfLevelZeroNone) 
     ASSERT_EQ(walls.size(), 1u);
     EXPECT_FLOAT_EQ(walls[0].light.topLeft.alpha, 1.0f);
 
-    Rig town(0, 0, 256);
+    RendererRig town(0, 0, 256);
     town.scene.cell(10, 10).light = {0.1f, 0.1f, 0.1f, 1.0f};
     town.renderer()->drawWorld();
     ASSERT_FALSE(town.drawer.draws.empty());
@@ -239,7 +239,7 @@ TEST(LevelRendererTest, FloorsAndWallsTakeCornerLightAndTheTownOfLevelZeroNone) 
 }
 
 TEST(LevelRendererTest, WallsCutAtTheCanvasEdgesKeepTheirVisibleRows) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.setTile(10, 10, 5, 3);
     rig.scene.camY = 16 * 20 - 128 + 40;  // the whole piece's top 40 rows above the canvas
     rig.renderer()->drawWorld();
@@ -250,7 +250,7 @@ TEST(LevelRendererTest, WallsCutAtTheCanvasEdgesKeepTheirVisibleRows) {
     EXPECT_EQ(whole[0].y, 0);
     EXPECT_EQ(whole[0].w, 64);
 
-    Rig low(2, 1);
+    RendererRig low(2, 1);
     low.scene.setTile(10, 10, 5, 3);
     low.scene.camY = 16 * 20 - 128 - 500;  // top at canvas row 500
     low.renderer()->drawWorld();
@@ -261,7 +261,7 @@ TEST(LevelRendererTest, WallsCutAtTheCanvasEdgesKeepTheirVisibleRows) {
 }
 
 TEST(LevelRendererTest, SeeThroughWallsAndTheColourMaskOfDeathAndSlowness) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.setTile(10, 10, 6, 1);
     rig.scene.amp[6] = {2, 0};
     rig.scene.sightFacing = true;
@@ -279,7 +279,7 @@ TEST(LevelRendererTest, SeeThroughWallsAndTheColourMaskOfDeathAndSlowness) {
 }
 
 TEST(LevelRendererTest, PiecesPastTheSheetsDrawNothingAndTheQueueStopsAtItsItems) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.setTile(10, 10, 5, 900);
     std::vector<SceneEntity> many;
     for (int i = 0; i < 20000; ++i) many.push_back(monster(i, 5, 5, 0));
@@ -292,7 +292,7 @@ TEST(LevelRendererTest, PiecesPastTheSheetsDrawNothingAndTheQueueStopsAtItsItems
 }
 
 TEST(Type2RendererTest, SpecialPartsOnlyAtEvenCellsAndShortenedUnderThePanel) {
-    Rig rig(2, 1);
+    RendererRig rig(2, 1);
     rig.scene.setTile(10, 10, 7, 0);
     rig.scene.setTile(11, 12, 7, 0);  // odd x: none
     rig.scene.amp[7] = {0, 1 | 8};
@@ -305,7 +305,7 @@ TEST(Type2RendererTest, SpecialPartsOnlyAtEvenCellsAndShortenedUnderThePanel) {
     std::sort(frames.begin(), frames.end());
     EXPECT_EQ(frames, (std::vector<int>{2, 3, 4}));
 
-    Rig panel(2, 1);
+    RendererRig panel(2, 1);
     panel.scene.setTile(10, 10, 7, 0);
     panel.scene.amp[7] = {0, 1};
     panel.scene.camY = 16 * 20 - 128 - (472 + 28);  // the part's top 28 rows below the panel top
@@ -317,7 +317,7 @@ TEST(Type2RendererTest, SpecialPartsOnlyAtEvenCellsAndShortenedUnderThePanel) {
 
 TEST(Type15RendererTest, VoidEdgesAndDustOnlyOnTheirLevels) {
     for (int level : {5, 19, 21, 33}) {
-        Rig rig(1, level);
+        RendererRig rig(1, level);
         rig.scene.setTile(10, 10, 0, 0);
         rig.scene.cell(10, 10).neighbourShape = 4;
         rig.scene.setTile(10, 11, 0, 0);  // shape -1: nothing
@@ -338,7 +338,7 @@ TEST(Type15RendererTest, VoidEdgesAndDustOnlyOnTheirLevels) {
 TEST(Type15RendererTest, DustFromTheGameGeneratorMovesAndWraps) {
     rendertest::ScopedCanvasWidth canvas(800);
     crt::srand(7);
-    Rig rig(5, 33);
+    RendererRig rig(5, 33);
     std::unique_ptr<LevelRenderer> r = rig.renderer();
     auto* t15 = static_cast<Type15Renderer*>(r.get());
     crt::srand(7);
@@ -355,7 +355,7 @@ TEST(Type15RendererTest, DustFromTheGameGeneratorMovesAndWraps) {
 }
 
 TEST(Type15RendererTest, SpecialPartsByTileAndTwoLitStrips) {
-    Rig rig(1, 1);
+    RendererRig rig(1, 1);
     rig.scene.setTile(10, 10, 120, 0);
     rig.scene.amp[120] = {0, 4 | 8};
     rig.scene.setTile(12, 12, 206, 0);

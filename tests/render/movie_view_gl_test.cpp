@@ -63,7 +63,7 @@ class MovieViewGlTest : public ::testing::Test {
     MovieManager player{host, audio.mixer};
 };
 
-void expectRgb(const std::array<std::uint8_t, 4>& got, int r, int g, int b, const char* what) {
+void expectMovieRgb(const std::array<std::uint8_t, 4>& got, int r, int g, int b, const char* what) {
     EXPECT_NEAR(got[0], r, 2) << what;
     EXPECT_NEAR(got[1], g, 2) << what;
     EXPECT_NEAR(got[2], b, 2) << what;
@@ -80,16 +80,16 @@ TEST_F(MovieViewGlTest, FrameFillsTheCanvasScaledAndFollowsThePalette) {
     player.update(16);
     show(screen, view);
     EXPECT_EQ(view.frameIndex(), 0);
-    expectRgb(windowPixel(2, 2), 255, 0, 0, "top-left corner");
-    expectRgb(windowPixel(396, 300), 255, 0, 0, "left of the middle");
-    expectRgb(windowPixel(404, 300), 0, 0, 255, "right of the middle");
-    expectRgb(windowPixel(797, 597), 0, 0, 255, "bottom-right corner");
+    expectMovieRgb(windowPixel(2, 2), 255, 0, 0, "top-left corner");
+    expectMovieRgb(windowPixel(396, 300), 255, 0, 0, "left of the middle");
+    expectMovieRgb(windowPixel(404, 300), 0, 0, 255, "right of the middle");
+    expectMovieRgb(windowPixel(797, 597), 0, 0, 255, "bottom-right corner");
 
     for (int i = 0; i < 7; ++i) player.update(16);  // frame 1: entry 1 turns green
     ASSERT_EQ(player.currentClip()->frame(), 1);
     show(screen, view);
     EXPECT_EQ(view.frameIndex(), 1);
-    expectRgb(windowPixel(100, 300), 0, 255, 0, "left half in frame 1");
+    expectMovieRgb(windowPixel(100, 300), 0, 255, 0, "left half in frame 1");
 }
 
 TEST_F(MovieViewGlTest, WideMovieIsCentredWithBlackAboveAndBelow) {
@@ -101,10 +101,10 @@ TEST_F(MovieViewGlTest, WideMovieIsCentredWithBlackAboveAndBelow) {
     view.bind(player, screen);
     player.update(16);
     show(screen, view);
-    expectRgb(windowPixel(100, 50), 0, 0, 0, "above");
-    expectRgb(windowPixel(100, 103), 255, 0, 0, "first rows");
-    expectRgb(windowPixel(700, 496), 0, 0, 255, "last rows");
-    expectRgb(windowPixel(700, 550), 0, 0, 0, "below");
+    expectMovieRgb(windowPixel(100, 50), 0, 0, 0, "above");
+    expectMovieRgb(windowPixel(100, 103), 255, 0, 0, "first rows");
+    expectMovieRgb(windowPixel(700, 496), 0, 0, 255, "last rows");
+    expectMovieRgb(windowPixel(700, 550), 0, 0, 0, "below");
 }
 
 // Later movies of a sequence are shown at the size of the first.
@@ -122,7 +122,7 @@ TEST_F(MovieViewGlTest, LaterMovieOfAnotherSizeKeepsTheFirstSize) {
     show(screen, view);
     EXPECT_EQ(view.frameWidth(), 160);
     // The left 160 columns of the 320-wide frame (all entry 1) fill the width.
-    expectRgb(windowPixel(700, 300), 255, 0, 0, "right edge shows the frame's left half");
+    expectMovieRgb(windowPixel(700, 300), 255, 0, 0, "right edge shows the frame's left half");
 }
 
 // Without render targets the frame goes straight to the window, where it is seen too.
@@ -135,8 +135,8 @@ TEST_F(MovieViewGlTest, WithoutTargetsTheFrameStillShows) {
     view.bind(player, screen);
     player.update(16);
     show(screen, view);
-    expectRgb(windowPixel(100, 300), 255, 0, 0, "left half");
-    expectRgb(windowPixel(700, 300), 0, 0, 255, "right half");
+    expectMovieRgb(windowPixel(100, 300), 255, 0, 0, "left half");
+    expectMovieRgb(windowPixel(700, 300), 0, 0, 255, "right half");
 }
 
 }  // namespace

@@ -52,9 +52,7 @@ std::vector<Pixel> windowRegion(int x, int y, int w, int h) {
     return rows;
 }
 
-bool black(const Pixel& p) {
-    return p[0] == 0 && p[1] == 0 && p[2] == 0;
-}
+using testsupport::black;
 
 class SpriteDrawingGlTest : public testsupport::KitFiguresGlTest {};
 

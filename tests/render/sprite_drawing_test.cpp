@@ -28,7 +28,7 @@ void expectRgba(const Rgba& actual, const Rgba& expected, const std::string& wha
 
 // A cathedral level of one floor piece, lit at half strength, with its renderer and the sprite
 // drawing over a recording canvas.
-struct Rig {
+struct SpriteRig {
     FakeScene scene{1, 2, 40, 40};
     TileSheets sheets = rendertest::sizedSheets(100, 160, {});
     RecordingDrawer drawer;
@@ -38,7 +38,7 @@ struct Rig {
     EntityId pointer;
     MapLabels labels;
 
-    Rig() {
+    SpriteRig() {
         for (int x = 0; x < 40; ++x)
             for (int y = 0; y < 40; ++y) scene.setTile(x, y, 5, 0);
         renderer = makeLevelRenderer(scene, sheets, drawer);
@@ -84,7 +84,7 @@ TEST(SpriteDrawingTest, MonsterStateFlagsTintTheSheetOrSwitchToPointTables) {
         {0x40, true, "cl2", kStoneColourMix, kStoneColourMix, {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        SpriteRig rig;
         rig.renderer->setLighting(c.lighting);
         auto sheet = testsupport::sizedSheet(96, 128, 16);
         SizedFrames frames(96, 128, 16);
@@ -111,7 +111,7 @@ TEST(SpriteDrawingTest, MonsterStateFlagsTintTheSheetOrSwitchToPointTables) {
 }
 
 TEST(SpriteDrawingTest, PastSixtyFourPointSpritesAPlainActorWithABigSheetUsesItsSheet) {
-    Rig rig;
+    SpriteRig rig;
     auto bigSheet = testsupport::sizedSheet(96, 128, 9);
     auto smallSheet = testsupport::sizedSheet(96, 128, 8);
     SizedFrames frames(96, 128, 9);
@@ -156,7 +156,7 @@ TEST(SpriteDrawingTest, PastSixtyFourPointSpritesAPlainActorWithABigSheetUsesIts
 }
 
 TEST(SpriteDrawingTest, AHoveredMonsterGetsItsOutlineBeforeItsFrame) {
-    Rig rig;
+    SpriteRig rig;
     auto sheet = testsupport::sizedSheet(96, 128, 4);
     SizedFrames frames(96, 128, 4);
     FakeSprite monster;
@@ -173,7 +173,7 @@ TEST(SpriteDrawingTest, AHoveredMonsterGetsItsOutlineBeforeItsFrame) {
 }
 
 TEST(SpriteDrawingTest, SpritesAreClippedToTheCanvasAndNothingIsDrawnOffIt) {
-    Rig rig;
+    SpriteRig rig;
     auto sheet = testsupport::sizedSheet(96, 128, 4);
     FakeSprite monster;
     monster.sheet = sheet.get();
@@ -210,7 +210,7 @@ TEST(SpriteDrawingTest, SpritesAreClippedToTheCanvasAndNothingIsDrawnOffIt) {
 }
 
 TEST(SpriteDrawingTest, AHoveredSplitObjectIsOutlinedOnBothPartsWithoutTheSeam) {
-    Rig rig;
+    SpriteRig rig;
     SizedFrames frames(160, 128, 2);
     FakeSprite door;
     door.kind = kCelPoints;
@@ -261,7 +261,7 @@ TEST(SpriteDrawingTest, OutlineColoursByKindAndItemsInTheGeneralPalette) {
         {kDrawTowner, {1.0f, 0.4706f, 0.4706f, 0.3922f}, true},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        SpriteRig rig;
         SizedFrames frames(64, 64, 1);
         FakeSprite thing;
         thing.kind = kCelPoints;
@@ -276,7 +276,7 @@ TEST(SpriteDrawingTest, OutlineColoursByKindAndItemsInTheGeneralPalette) {
 }
 
 TEST(SpriteDrawingTest, ATwoPartObjectsSecondImageIsItsPartImageOrItsSheetsFrameOne) {
-    Rig rig;
+    SpriteRig rig;
     auto sheet = testsupport::sizedSheet(96, 128, 4);
     FakeSprite angel;
     angel.sheet = sheet.get();
@@ -313,7 +313,7 @@ TEST(SpriteDrawingTest, ATwoPartObjectsSecondImageIsItsPartImageOrItsSheetsFrame
 // An effect split at u pixels: its first u columns at its own place and sort key, the rest one
 // cell back in x, drawn after what stands on that cell's column before it.
 TEST(SpriteDrawingTest, ASplitEffectDrawsItsTwoPartsInTheirOwnPlacesInTheQueue) {
-    Rig rig;
+    SpriteRig rig;
     rig.scene.camX = 0;
     rig.scene.camY = 0;
     auto sheet = testsupport::sizedSheet(128, 96, 10);
@@ -361,7 +361,7 @@ TEST(SpriteDrawingTest, MissilesBrightenOnlyPastTheThreshold) {
         bool brighten;
     };
     for (const Case& c : {Case{1.0f, false}, Case{1.01f, false}, Case{1.2f, true}}) {
-        Rig rig;
+        SpriteRig rig;
         rig.scene.cell(10, 12).light = Color{c.light, 1, 1, 1};
         auto sheet = testsupport::sizedSheet(64, 64, 4);
         FakeSprite missile;
@@ -371,7 +371,7 @@ TEST(SpriteDrawingTest, MissilesBrightenOnlyPastTheThreshold) {
         EXPECT_EQ(rig.canvas.calls[0].flag, c.brighten) << c.light;
     }
     // Point missiles: the factors, alpha 1, their own colour mix.
-    Rig rig;
+    SpriteRig rig;
     SizedFrames frames(64, 64, 4);
     FakeSprite missile;
     missile.kind = kCl2Points;
@@ -385,7 +385,7 @@ TEST(SpriteDrawingTest, MissilesBrightenOnlyPastTheThreshold) {
 }
 
 TEST(SpriteDrawingTest, TheMarkerRunsItsPicturesUpAndBackAboveTheEntity) {
-    Rig rig;
+    SpriteRig rig;
     auto marker = testsupport::sizedPicture(256, 40);
     rig.sprites->setMarkerImage(marker.get());
     auto sheet = testsupport::sizedSheet(96, 100, 1);
@@ -408,7 +408,7 @@ TEST(SpriteDrawingTest, TheMarkerRunsItsPicturesUpAndBackAboveTheEntity) {
     EXPECT_EQ(pictures, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0}));
 }
 
-struct HeroRig : Rig {
+struct HeroRig : SpriteRig {
     std::unique_ptr<ImageSheet> sheet = testsupport::sizedSheet(96, 96, 8);
     FakeSprite hero;
     HeroDrawState state;
@@ -531,7 +531,7 @@ TEST(SpriteDrawingTest, HeroOverlaysShowByTheirStatsAtTheHerosPixelLessOffsetsAn
     }
 }
 
-struct LabelRig : Rig {
+struct LabelRig : SpriteRig {
     FakeSprite chest, sword;
 
     LabelRig() {
@@ -586,7 +586,7 @@ TEST(SpriteDrawingTest, LabelLinesAreCentredLineByLineInTheirKindsColour) {
 }
 
 TEST(SpriteDrawingTest, TheDebugViewMarksCellsAndReportsTheCellUnderThePointer) {
-    Rig rig;
+    SpriteRig rig;
     auto square = testsupport::sizedPicture(64, 32);
     rig.sprites->setSquareImage(square.get());
     rig.scene.cell(10, 10).vision = 4 | 16;
@@ -665,7 +665,7 @@ TEST(SpriteDrawingTest, TheDevViewDrawsTheTileUnderThePointerAgainWithThePreview
     const Case cases[] = {
         {7, nullptr, {0, 0, 1, 1}}, {5, "SET", {0, 1, 0, 1}}, {0, "VOID", {0, 0, 1, 1}}};
     for (const Case& c : cases) {
-        Rig rig;
+        SpriteRig rig;
         rig.scene.setTile(10, 10, 5, 0);
         SceneCell cell;
         ASSERT_TRUE(rig.scene.cellAt(10, 10, cell));
@@ -705,7 +705,7 @@ TEST(SpriteDrawingTest, TheDevViewDrawsTheTileUnderThePointerAgainWithThePreview
 // At 800 pixels the cell pass leaves out the side columns; the tile preview still finds and
 // draws a tile the pointer shows there.
 TEST(SpriteDrawingTest, TheDevViewPreviewsATileOutsideTheSideMargins) {
-    Rig rig;
+    SpriteRig rig;
     // Tile (15, 5) has its cells in view columns 2 and 3 around the hero at (10, 10).
     SceneCell cell;
     ASSERT_TRUE(rig.scene.cellAt(30, 10, cell));

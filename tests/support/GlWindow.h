@@ -14,6 +14,10 @@ inline constexpr int kWindowHeight = 600;
 // A pixel read back from a window or framebuffer, RGBA.
 using Pixel = std::array<std::uint8_t, 4>;
 
+inline bool black(const Pixel& p) {
+    return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
+
 // Opens the process's one OpenGL window at width x height (resizing it when it is open at
 // another size) and starts GLEW. False, with the reason, when there is no display.
 // multisampled asks for 8x multisampling as the game's window does first: the SDL layer then

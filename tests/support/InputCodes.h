@@ -1,4 +1,5 @@
-// The key and mouse button codes the game's screens and panels are handed.
+// The character codes of the Enter and Escape keys, which reach the game's screens and panels
+// as their characters, and the codes of the mouse buttons (the other keys are in keycode::).
 #pragma once
 #include <cstdint>
 
@@ -6,10 +7,6 @@ namespace inputcode {
 
 inline constexpr std::int32_t kEnter = 13;
 inline constexpr std::int32_t kEscape = 27;
-inline constexpr std::int32_t kUpKey = 150;
-inline constexpr std::int32_t kDownKey = 151;
-inline constexpr std::int32_t kLeftKey = 152;
-inline constexpr std::int32_t kRightKey = 153;
 
 inline constexpr std::int32_t kLeftButton = 1;
 inline constexpr std::int32_t kRightButton = 3;

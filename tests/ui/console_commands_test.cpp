@@ -14,7 +14,7 @@ namespace {
 using consoletest::GameDouble;
 using consoletest::GameRecord;
 
-struct ConsoleRig {
+struct CommandRig {
     GameRecord record;
     Console console{std::make_unique<GameDouble>(record)};
 
@@ -87,7 +87,7 @@ TEST(ConsoleCommandsTest, EveryCommandShowsItsReply) {
         {"@", "SYS: UNORECOGNIZED COMMAND"},
     };
     for (const ReplyCase& c : cases) {
-        ConsoleRig rig;
+        CommandRig rig;
         const ConsoleLine& line = rig.submit(c.typed);
         EXPECT_EQ(line.text, c.shown) << c.typed;
         EXPECT_EQ(line.kind, c.typed[0] == '@' ? 2 : 4) << c.typed;
@@ -96,7 +96,7 @@ TEST(ConsoleCommandsTest, EveryCommandShowsItsReply) {
 }
 
 TEST(ConsoleCommandsTest, CommandsReachTheGame) {
-    ConsoleRig rig;
+    CommandRig rig;
     rig.submit("$PLAYER 5");
     EXPECT_EQ(rig.submit("$PLAYER 5").text, "NEW MONSTER POWER EQUALS CURRENT");
     EXPECT_EQ(rig.record.powersSet, (std::vector<std::int32_t>{5}));
@@ -120,7 +120,7 @@ TEST(ConsoleCommandsTest, CommandsReachTheGame) {
 }
 
 TEST(ConsoleCommandsTest, CharacterFilesAreNeverCopiedOrReportedFalsely) {
-    ConsoleRig rig;
+    CommandRig rig;
     // A copy in a second slot would hand the hero's private stash to two heroes.
     EXPECT_EQ(rig.submit("@CHAR MAKE 5").text, "SYS: CHARACTER NOT CREATED: A HERO KEEPS ONE SLOT");
     EXPECT_EQ(rig.record.saves, 0);

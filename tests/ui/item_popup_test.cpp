@@ -12,7 +12,7 @@
 
 namespace {
 
-struct PlainItem : ITM_BASE {
+struct PopupItem : ITM_BASE {
     std::uint8_t classCode() const override { return 2; }
     void save(ByteBuffer&) const override {}
 };
@@ -55,7 +55,7 @@ class ItemPopupTest : public ::testing::Test {
         ShopPrices::current() = ShopPrices{};
     }
 
-    PlainItem item;
+    PopupItem item;
     SourceDouble source;
 };
 

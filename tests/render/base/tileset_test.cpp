@@ -21,8 +21,8 @@ using testsupport::Pixel;
 
 // Kit pieces: 0 a floor, 1 a wall standing on both columns; 96, 103, 113 and 116 floors in
 // the cycled colours 9 (fill) and 24 (outline).
-constexpr int kFloorPiece = 0;
-constexpr int kWallPiece = 1;
+using rendertest::kFloorPiece;
+using rendertest::kWallPiece;
 constexpr int kWaterPiece = 96;
 
 class TilesetTest : public ::testing::Test {

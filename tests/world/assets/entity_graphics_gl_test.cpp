@@ -27,9 +27,7 @@ using testsupport::Pixel;
 using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
 
-bool black(const Pixel& p) {
-    return p[0] == 0 && p[1] == 0 && p[2] == 0;
-}
+using testsupport::black;
 
 bool same(const Pixel& a, const Pixel& b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
