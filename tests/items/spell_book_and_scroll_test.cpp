@@ -9,6 +9,7 @@
 #include "ItemDoubles.h"
 #include "app/GameItemServices.h"
 #include "app/base/Random.h"
+#include "combat/AbilityIds.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
 
@@ -28,8 +29,14 @@ class SpellTableServices : public GameItemServices {
     std::vector<int> interfaceSounds;
 };
 
-constexpr int kFrostShard = 0, kFireBolt = 1, kChargedBolt = 2, kHealing = 3, kFlash = 12,
-              kStoneCurse = 16, kFireball = 17, kInsanity = 37;
+using spellid::kChargedBolt;
+using spellid::kFireball;
+using spellid::kFireBolt;
+using spellid::kFlash;
+using spellid::kFrostShard;
+using spellid::kHealing;
+using spellid::kInsanity;
+using spellid::kStoneCurse;
 
 // A hero who meets what most books and scrolls ask.
 void makeStrong(FakeHero& hero) {

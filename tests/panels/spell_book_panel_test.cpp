@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "audio/SoundSet.h"
+#include "combat/AbilityIds.h"
 #include "hero/CharacterStats.h"
 #include "hero/QuickSlots.h"
 #include "panels/SpellBookPanel.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-constexpr std::int32_t kFireBolt = 1, kFireball = 17, kApocalypse = 31;
+using spellid::kApocalypse;
+using spellid::kFireball;
+using spellid::kFireBolt;
 
 MouseEvent at(const Rect& r) {
     MouseEvent event;
