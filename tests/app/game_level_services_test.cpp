@@ -99,7 +99,7 @@ TEST_F(LevelEventServicesTest, TheRestartMarkerReachesTheRendererOfTheLevelInPla
 }
 
 TEST_F(LevelEventServicesTest, TheStartOfATownLoadGivesTheTownDialogsNewTalk) {
-    paneltest::Log log;
+    paneltest::CallLog log;
     PanelManager& panels = PanelManager::instance();
     panels.setPanel(PanelManager::kFirstTownDialogSlot,
                     std::make_unique<paneltest::RecordingPanel>("barmaid", log));
@@ -109,7 +109,7 @@ TEST_F(LevelEventServicesTest, TheStartOfATownLoadGivesTheTownDialogsNewTalk) {
     EXPECT_TRUE(log.empty());
     level->number = 0;
     services.onLevelLoad(*level);
-    EXPECT_EQ(log, paneltest::Log{"barmaid level"});
+    EXPECT_EQ(log, paneltest::CallLog{"barmaid level"});
     panels.setPanel(PanelManager::kFirstTownDialogSlot, nullptr);
 }
 

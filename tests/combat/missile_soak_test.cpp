@@ -164,7 +164,7 @@ class MissileSoakTest : public ::testing::Test {
                       << world->effects().count() << " effects";
     }
 
-    RecordingServices services;
+    testsupport::RecordingServices services;
     RecordingFactory factory;
     SoundRecorder sounds;
     std::unique_ptr<Level> level;

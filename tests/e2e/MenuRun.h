@@ -16,6 +16,12 @@
 
 namespace e2e {
 
+// The hero's character file and the shared stash the game saves.
+const char* const kHeroFile = "Data/player_save/save0.chr";
+const char* const kStashFile = "Data/player_save/shared.box";
+// A line of its own (an unloading ends with "UNLOADING COMPLETE").
+constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
+
 // The window of the "window" argument: the canvas is the window, and the menus' 640 x 480
 // area starts at (80, 60).
 constexpr int kOriginX = 80;

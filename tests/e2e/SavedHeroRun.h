@@ -9,8 +9,6 @@
 
 namespace e2e {
 
-const char* const kHeroFile = "Data/player_save/save0.chr";
-
 class SavedHeroRun : public HeroRun {
   protected:
     // A new hero of the class enters the town once and is saved; then `edit` changes its

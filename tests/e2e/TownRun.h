@@ -16,8 +16,8 @@
 
 namespace e2e {
 
-// A line of its own (an unloading ends with "UNLOADING COMPLETE").
-constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
+// The log line of the healer standing in the town.
+constexpr const char* kHealer = "TOWNER: DAZIZ THE HEALER stands";
 // Cells between two clicks along a way: the next stays in view.
 constexpr std::size_t kClickSteps = 6;
 

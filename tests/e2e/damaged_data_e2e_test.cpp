@@ -23,9 +23,9 @@ namespace {
 
 using e2e::kMenuPoints;
 
-const char* const kHeroFile = "Data/player_save/save0.chr";
-const char* const kStashFile = "Data/player_save/shared.box";
-const char* const kLoadingComplete = "\nLOADING COMPLETE";
+using e2e::kHeroFile;
+using e2e::kLoadingComplete;
+using e2e::kStashFile;
 // From the level's load to a view of the town, and on until a message box over it has closed.
 constexpr int kTownShown = 6000;
 constexpr int kNoticeGone = 11000;

@@ -17,13 +17,14 @@
 
 #include "CanvasPoints.h"
 #include "FightRun.h"
+#include "combat/AbilityIds.h"
 
 namespace {
 
 using e2e::Cell;
 using e2e::Foe;
 
-constexpr int kFireBolt = 1;
+using spellid::kFireBolt;
 
 class FirstFightRunTest : public e2e::FightRun {
   protected:

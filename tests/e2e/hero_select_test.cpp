@@ -23,10 +23,10 @@ using e2e::kMenuPoints;
 using e2e::kOriginX;
 using e2e::kOriginY;
 
-const char* const kHeroFile = "Data/player_save/save0.chr";
-const char* const kStashFile = "Data/player_save/shared.box";
+using e2e::kHeroFile;
+using e2e::kStashFile;
 const char* const kLoadingStarted = "LOADING OF 0 LEVEL STARTED. SEED = ";
-const char* const kLoadingComplete = "LOADING COMPLETE";
+const char* const kLoadingCompleteText = "LOADING COMPLETE";
 // The picture of an entry into the town from the menus.
 constexpr int kTownEntryPicture = 0;
 
@@ -53,7 +53,7 @@ class HeroSelectRunTest : public e2e::MenuRun {
             }
             // The picture stays until the town's first frame: a fast load may log its end
             // before the picture is seen, so the watch goes on a little after it.
-            if (!entry.complete && log().find(kLoadingComplete) != std::string::npos) {
+            if (!entry.complete && log().find(kLoadingCompleteText) != std::string::npos) {
                 entry.complete = true;
                 timeoutMs = std::min(timeoutMs, clock.ms() + kPictureAfterLoad);
             }
@@ -68,9 +68,9 @@ class HeroSelectRunTest : public e2e::MenuRun {
     void expectOneTownLoadLogged() const {
         const std::string text = log();
         EXPECT_EQ(e2e::countOf(text, kLoadingStarted), 1) << text;
-        EXPECT_EQ(e2e::countOf(text, kLoadingComplete), 1);
+        EXPECT_EQ(e2e::countOf(text, kLoadingCompleteText), 1);
         EXPECT_LT(text.find(kLoadingStarted), text.find("Binding objects to level"));
-        EXPECT_LT(text.find("Binding npcs to level"), text.find(kLoadingComplete));
+        EXPECT_LT(text.find("Binding npcs to level"), text.find(kLoadingCompleteText));
         EXPECT_EQ(e2e::countOf(text, "the town cannot be built"), 0);
     }
 

@@ -17,7 +17,7 @@ namespace {
 
 using e2e::kMenuPoints;
 
-const char* const kHeroFile = "Data/player_save/save0.chr";
+using e2e::kHeroFile;
 
 using e2e::Cell;
 using e2e::kLoadingComplete;

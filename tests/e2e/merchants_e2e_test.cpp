@@ -25,7 +25,7 @@ namespace {
 using e2e::Cell;
 using e2e::kHeroFile;
 constexpr const char* kBlacksmith = "TOWNER: VADUDIRE THE BLACKSMITH stands";
-constexpr const char* kHealer = "TOWNER: DAZIZ THE HEALER stands";
+using e2e::kHealer;
 constexpr const char* kSells = "SHOP: store 1 sells ";
 constexpr const char* kBuys = "SHOP: store 1 buys ";
 // The docks' origins in the window: the left at half the interface margin, the right beside

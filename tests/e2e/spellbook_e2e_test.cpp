@@ -11,12 +11,13 @@
 #include "MenuRun.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
+#include "combat/AbilityIds.h"
 
 namespace {
 
-const char* const kHeroFile = "Data/player_save/save0.chr";
-const char* const kLoadingComplete = "\nLOADING COMPLETE";
-constexpr int kFireBolt = 1;
+using e2e::kHeroFile;
+using e2e::kLoadingComplete;
+using spellid::kFireBolt;
 
 class SpellBookRunTest : public e2e::MenuRun {
   protected:

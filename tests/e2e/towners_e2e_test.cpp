@@ -15,7 +15,7 @@ namespace {
 
 using e2e::Cell;
 
-constexpr const char* kHealer = "TOWNER: DAZIZ THE HEALER stands";
+using e2e::kHealer;
 
 class TownersRunTest : public e2e::TownRun {
   protected:

@@ -9,6 +9,7 @@
 #include "encoders/SmackerVideo.h"
 #include "encoders/SmackerWriter.h"
 #include "formats/smacker_fixtures.h"
+#include "support/BytesAsText.h"
 #include "support/TempDir.h"
 
 using encoders::SmackerAudioTrack;
@@ -17,9 +18,7 @@ using testsupport::TempDir;
 
 namespace {
 
-std::string bytesOf(const std::vector<std::uint8_t>& v) {
-    return std::string(v.begin(), v.end());
-}
+using testsupport::bytesOf;
 
 // Runs ffmpeg once on in.smk of the working folder with the given outputs; false on failure.
 bool ffmpeg(const std::string& outputs) {

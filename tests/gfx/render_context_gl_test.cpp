@@ -36,7 +36,7 @@ std::unique_ptr<Palette> paletteOf(const encoders::PaletteBytes& bytes) {
 }
 
 // Records what the context asks of the fonts, with the GL colour at the time.
-class RecordingFont : public TextPainter {
+class ColourRecordingFont : public TextPainter {
   public:
     struct Call {
         std::string text;
@@ -127,8 +127,8 @@ TEST_F(RenderContextGlTest, PalettesAndTheirColours) {
 TEST_F(RenderContextGlTest, TextColoursPickTintsOrGlyphVariants) {
     testsupport::GfxArchive archive({});
     RenderContext context(town.get());
-    auto font = std::make_unique<RecordingFont>();
-    RecordingFont* calls = font.get();
+    auto font = std::make_unique<ColourRecordingFont>();
+    ColourRecordingFont* calls = font.get();
     context.setFont(std::move(font));
     context.drawText(6, 10, 20, "GOLD", false);
     context.drawText(2, 10, 40, "GOLD", true);
@@ -153,8 +153,8 @@ TEST_F(RenderContextGlTest, TextColoursPickTintsOrGlyphVariants) {
 TEST_F(RenderContextGlTest, MarkupTextIsDrawnRunByRun) {
     testsupport::GfxArchive archive({});
     RenderContext context(town.get());
-    auto font = std::make_unique<RecordingFont>();
-    RecordingFont* calls = font.get();
+    auto font = std::make_unique<ColourRecordingFont>();
+    ColourRecordingFont* calls = font.get();
     context.setFont(std::move(font));
     context.drawMarkupText("[2]GOLD[1] 100", 10, 5, 0, false);
     ASSERT_EQ(calls->calls.size(), 2u);

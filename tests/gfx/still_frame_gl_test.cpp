@@ -141,12 +141,12 @@ std::string firstDifference(const std::vector<std::uint8_t>& a, const std::vecto
 }
 
 // A run of menu frames; drawn: whether the still frame must draw anything.
-struct Step {
+struct MenuStep {
     MenuState state;
     bool drawn;
 };
 
-std::vector<Step> menuSteps() {
+std::vector<MenuStep> menuSteps() {
     return {
         {{"first frame", 0, 0, 0, 400, 300}, true},
         {{"nothing moved", 0, 0, 0, 400, 300}, false},
@@ -188,13 +188,13 @@ TEST_P(StillFrameGlTest, EveryFrameReadsBackAsWithFullPasses) {
     const WindowKind kind = GetParam();
     const int w = kind.width, h = kind.height;
     KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
-    const std::vector<Step> steps = menuSteps();
+    const std::vector<MenuStep> steps = menuSteps();
     std::vector<std::vector<std::uint8_t>> shown[2];
     for (int full = 0; full < 2; ++full) {
         Picture picture = makePicture(0);
         GameScreen screen(w, h, false, ScreenContext::None);
         ASSERT_EQ(screen.windowFramebuffer() == 0, kind.multisampled);
-        for (const Step& step : steps) {
+        for (const MenuStep& step : steps) {
             if (step.state.reuploadShade >= 0) picture.upload(step.state.reuploadShade);
             if (full == 1) {
                 fullFrame(screen, step.state, *picture.image);
@@ -270,12 +270,12 @@ TEST_P(StillFrameGlTest, WithoutTargetsAFrameIsTheSinglePassOrNothing) {
     const WindowKind kind = GetParam();
     const int w = kind.width, h = kind.height;
     KORVANTH_REQUIRE_GL_WINDOW_OF(w, h, kind.multisampled);
-    const std::vector<Step> steps = menuSteps();
+    const std::vector<MenuStep> steps = menuSteps();
     std::vector<std::vector<std::uint8_t>> shown[2];
     for (int full = 0; full < 2; ++full) {
         Picture picture = makePicture(0);
         GameScreen screen(w, h, true, ScreenContext::None);
-        for (const Step& step : steps) {
+        for (const MenuStep& step : steps) {
             if (step.state.reuploadShade >= 0) picture.upload(step.state.reuploadShade);
             if (full == 1) {
                 screen.beginWorld();

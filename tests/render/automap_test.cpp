@@ -19,7 +19,7 @@ namespace {
 using namespace automap;
 
 // Everything the automap draws, with the colour current at each stroke.
-class RecordingCanvas : public AutomapCanvas {
+class RecordingAutomapCanvas : public AutomapCanvas {
   public:
     struct Stroke {
         bool isPoint;
@@ -124,7 +124,7 @@ TEST(AutomapShapesTest, DoorsAndColumnsAreDrawnByTheirCodes) {
         {"stairs of a type-2 level: no sides", 0, 0x80, 0, 4},
     };
     for (const Case& c : cases) {
-        RecordingCanvas canvas;
+        RecordingAutomapCanvas canvas;
         canvas.setColour(kWallColour);  // as the automap sets it before the tiles
         ShapePainter painter(canvas, l);
         EdgeCodes codes = codesForType(c.type);
@@ -136,7 +136,7 @@ TEST(AutomapShapesTest, DoorsAndColumnsAreDrawnByTheirCodes) {
     }
 
     // The NW door: quarters of the side and a marker column moved left by 2 steps.
-    RecordingCanvas canvas;
+    RecordingAutomapCanvas canvas;
     ShapePainter painter(canvas, l);
     EdgeCodes door;
     door.nw = kDoor;
@@ -151,7 +151,7 @@ TEST(AutomapShapesTest, DoorsAndColumnsAreDrawnByTheirCodes) {
     EXPECT_EQ(canvas.strokes[2].y0, 50);
 
     // Stairs in dungeon type 1 get three sides; dots are 16 points.
-    RecordingCanvas stairs;
+    RecordingAutomapCanvas stairs;
     stairs.setColour(kWallColour);
     ShapePainter stairPainter(stairs, l);
     EdgeCodes s;
@@ -159,7 +159,7 @@ TEST(AutomapShapesTest, DoorsAndColumnsAreDrawnByTheirCodes) {
     stairPainter.dungeonShape(s, 0, 0, 1, kSlateDotColour);
     EXPECT_EQ(stairs.count(kMarkerColour, false), 4);
     EXPECT_EQ(stairs.count(kWallColour, false), 3);
-    RecordingCanvas dots;
+    RecordingAutomapCanvas dots;
     ShapePainter dotPainter(dots, l);
     EdgeCodes d;
     d.fill = kFillCaveDots;
@@ -176,7 +176,7 @@ TEST(AutomapShapesTest, HeroArrowsPointTheHerosWay) {
     } cases[] = {{0, 0, 1},  {1, -1, 1}, {2, -1, 0}, {3, -1, -1},
                  {4, 0, -1}, {5, 1, -1}, {6, 1, 0},  {7, 1, 1}};
     for (const Case& c : cases) {
-        RecordingCanvas canvas;
+        RecordingAutomapCanvas canvas;
         ShapePainter painter(canvas, l);
         painter.heroArrow(c.direction, 10, 20);
         ASSERT_EQ(canvas.strokes.size(), 3u);
@@ -188,7 +188,7 @@ TEST(AutomapShapesTest, HeroArrowsPointTheHerosWay) {
         EXPECT_EQ(canvas.strokes[1].x0, shaft.x1);
         EXPECT_EQ(canvas.strokes[2].y0, shaft.y1);
     }
-    RecordingCanvas none;
+    RecordingAutomapCanvas none;
     ShapePainter painter(none, l);
     painter.heroArrow(8, 0, 0);
     EXPECT_TRUE(none.strokes.empty());
@@ -227,7 +227,7 @@ TEST_F(AutomapDrawTest, DungeonsShowOnlySeenTilesTheTownShowsAll) {
     markSeen(*dungeon, 3, 3);
     dungeon->name = "LEVEL 3";
     Automap map(*dungeon, heroAtMiddle);
-    RecordingCanvas canvas;
+    RecordingAutomapCanvas canvas;
     map.draw(canvas, 800, 0);
     EXPECT_EQ(canvas.count(kWallColour, false), 4);
     EXPECT_EQ(canvas.count(kHeroColour, false), 3);
@@ -237,7 +237,7 @@ TEST_F(AutomapDrawTest, DungeonsShowOnlySeenTilesTheTownShowsAll) {
     auto town = makeLevel(0, 0, 1, {{4, 0}});
     town->name = "RADUROVI";
     Automap townMap(*town, heroAtMiddle);
-    RecordingCanvas all;
+    RecordingAutomapCanvas all;
     townMap.draw(all, 800, 0);
     EXPECT_EQ(all.count(kWallColour, false), 2 * 36);
 }
@@ -249,7 +249,7 @@ TEST_F(AutomapDrawTest, HeroArrowSitsNearTheCentreAndFollowsTheDockShift) {
         int shift, centreX;
     } cases[] = {{0, 400}, {1, 200}, {2, 600}};
     for (const Case& c : cases) {
-        RecordingCanvas canvas;
+        RecordingAutomapCanvas canvas;
         map.draw(canvas, 800, c.shift);
         ASSERT_EQ(canvas.count(kHeroColour, false), 3);
         // Direction 4: the shaft starts at P(4, 4) of the lattice moved by (hx - 8, hy - 8),
@@ -278,7 +278,7 @@ TEST_F(AutomapDrawTest, CavesOfLevelsTwentySixAndTwentyEightAreDotted) {
         markSeen(*level, 3, 3);
         Automap map(*level, heroAtMiddle);
         EXPECT_EQ(map.caveFill(), c.number != 27);
-        RecordingCanvas canvas;
+        RecordingAutomapCanvas canvas;
         map.draw(canvas, 800, 0);
         int points = 0;
         for (const auto& s : canvas.strokes) points += s.isPoint ? 1 : 0;
@@ -297,7 +297,7 @@ TEST_F(AutomapDrawTest, EmptyTilesAreDottedAndQuestCellsCrossed) {
     markSeen(*level, 1, 1);
     level->grid().cellAt(2, 2)->effectBits |= 0x20;
     Automap map(*level, heroAtMiddle);
-    RecordingCanvas canvas;
+    RecordingAutomapCanvas canvas;
     map.draw(canvas, 800, 0);
     EXPECT_EQ(canvas.count(kFloorColour, true), 16);
     EXPECT_EQ(canvas.count(kMarkerColour, false), 12 + 4);
@@ -317,7 +317,7 @@ TEST_F(AutomapDrawTest, CornersShowTheNameAndTheDifficulty) {
         level->difficulty = c.difficulty;
         level->name = "LEVEL 2";
         Automap map(*level, heroAtMiddle);
-        RecordingCanvas canvas;
+        RecordingAutomapCanvas canvas;
         map.draw(canvas, 1066, 0);
         ASSERT_EQ(canvas.texts.size(), 2u);
         EXPECT_EQ(canvas.texts[0].text, "LEVEL 2");

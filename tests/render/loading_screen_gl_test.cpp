@@ -22,16 +22,16 @@
 
 namespace {
 
-using Rgb = std::array<std::uint8_t, 3>;
+using KitRgb = datakit::Rgb;
 
-bool near(const std::array<std::uint8_t, 4>& pixel, const Rgb& want) {
+bool near(const std::array<std::uint8_t, 4>& pixel, const KitRgb& want) {
     for (int c = 0; c < 3; ++c) {
         if (std::abs(pixel[c] - want[c]) > 8) return false;
     }
     return true;
 }
 
-::testing::AssertionResult pixelIs(int x, int y, const Rgb& want) {
+::testing::AssertionResult pixelIs(int x, int y, const KitRgb& want) {
     const auto p = testsupport::windowPixel(x, y);
     if (near(p, want)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -81,9 +81,9 @@ TEST_F(LoadingScreenGlTest, TownEntryShowsItsPictureFrameAndProgress) {
     manager_->setLoadingProgress(50);
     drawFrame();
 
-    const Rgb picture = datakit::loadingPictureColour(0);
-    const Rgb bar = datakit::loadingBarColour(0);
-    const Rgb black{0, 0, 0};
+    const KitRgb picture = datakit::loadingPictureColour(0);
+    const KitRgb bar = datakit::loadingBarColour(0);
+    const KitRgb black{0, 0, 0};
     EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, picture));
     EXPECT_TRUE(pixelIs(80 + 639 - 8, 60 + 479 - 8, picture));
     // The bar: 268 of 537 pixels at (131, 479), 25 high.
@@ -126,12 +126,12 @@ TEST_F(LoadingScreenGlTest, ChangingLevelReleasesThePictures) {
     EXPECT_FALSE(manager_->loadingScreen().hasPictures());
     EXPECT_TRUE(manager_->loadingScreen().menuFlag());
     drawFrame();
-    EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, Rgb{0, 0, 0}));
+    EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, KitRgb{0, 0, 0}));
 }
 
 TEST_F(LoadingScreenGlTest, MenusAreDrawnThroughTheInstalledDrawingWhileNoPictureIsUp) {
     drawFrame();  // nothing installed: the menus leave the screen black
-    EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, Rgb{0, 0, 0}));
+    EXPECT_TRUE(pixelIs(80 + 16, 60 + 16, KitRgb{0, 0, 0}));
 
     int menuFrames = 0;
     manager_->loadingScreen().setMenuDrawing([&](RenderContext*) { ++menuFrames; });

@@ -14,13 +14,13 @@ namespace paneltest {
 // A panel manager of the test's own.
 class Panels : public PanelManager {};
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 enum class Side { Centre, Left, Right };
 
 class RecordingPanel : public Panel {
   public:
-    RecordingPanel(std::string name, Log& log, std::int32_t id = kNoPanel, Side side = Side::Centre)
+    RecordingPanel(std::string name, CallLog& log, std::int32_t id = kNoPanel, Side side = Side::Centre)
         : Panel(id), name_(std::move(name)), log_(log), side_(side) {}
     ~RecordingPanel() override { log_.push_back(name_ + " deleted"); }
 
@@ -71,7 +71,7 @@ class RecordingPanel : public Panel {
     }
 
     std::string name_;
-    Log& log_;
+    CallLog& log_;
     Side side_;
 };
 

@@ -62,7 +62,7 @@ class PanelManagerTest : public ::testing::Test {
         return event;
     }
 
-    Log log;
+    CallLog log;
     std::unique_ptr<Panels> panels;
 };
 

@@ -224,7 +224,7 @@ TEST_F(HudPanelTest, ActionButtonsOpenTheAbilityPopupWithTheirSide) {
 
 TEST_F(HudPanelTest, AutomapButtonActsAtOnce) {
     EXPECT_TRUE(hud_->onMouseDown(at(320, 360)));
-    EXPECT_EQ(world_->log, (paneltest::Log{"automap"}));
+    EXPECT_EQ(world_->log, (paneltest::CallLog{"automap"}));
     EXPECT_TRUE(key('\t'));
     EXPECT_EQ(world_->log.size(), 2u);
 }
@@ -251,7 +251,7 @@ TEST_F(HudPanelTest, BeltKeysUseTheirPocketsWhilePanelsAreEnabled) {
     EXPECT_TRUE(key('4'));
     EXPECT_TRUE(key('$'));
     EXPECT_FALSE(key('6'));
-    EXPECT_EQ(world_->log, (paneltest::Log{"use 3", "use 3"}));
+    EXPECT_EQ(world_->log, (paneltest::CallLog{"use 3", "use 3"}));
     panels->panelsEnabled = false;
     EXPECT_FALSE(key('1'));
 }
@@ -279,7 +279,7 @@ TEST_F(HudPanelTest, BeltRowsAppearUnderThePointerAndTakePresses) {
     MouseEvent right = at(170, 360);
     right.button = 3;
     EXPECT_TRUE(hud_->onPopupMouseDown(right));
-    EXPECT_EQ(world_->log, (paneltest::Log{"left 11", "right 0"}));
+    EXPECT_EQ(world_->log, (paneltest::CallLog{"left 11", "right 0"}));
     hud_->clearHover();
     EXPECT_EQ(hud_->popupMode, HudPanelBase::kPopupClosed);
     panels->panelsEnabled = false;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using paneltest::Log;
+using paneltest::CallLog;
 using paneltest::PanelManagerTest;
 using paneltest::RecordingPanel;
 using paneltest::Side;
@@ -24,7 +24,7 @@ using paneltest::Side;
 // A HUD that logs what reaches it and its belt popup.
 class PopupHud : public HudPanelBase {
   public:
-    explicit PopupHud(Log& log) : HudPanelBase(0, 0), log_(log) {}
+    explicit PopupHud(CallLog& log) : HudPanelBase(0, 0), log_(log) {}
     bool onPopupMouseDown(const MouseEvent& e) override {
         log_.push_back("belt down " + std::to_string(e.x) + "," + std::to_string(e.y));
         return popupTakes;
@@ -46,7 +46,7 @@ class PopupHud : public HudPanelBase {
     bool popupTakes = false;
 
   private:
-    Log& log_;
+    CallLog& log_;
 };
 
 class Chat : public ChatEntry {
@@ -104,7 +104,7 @@ TEST_F(PanelManagerKeysTest, EachHotkeyDoesItsOneThingAndLeavesTheKeyToTheHero) 
         {"M too", 'M', [] {}, [&] { return host.musicToggles == 2; }},
         {"w swaps the weapons", 'w', [&] { log.clear(); },
          [&] {
-             return log == Log{"hud key 119", "bag activate"};
+             return log == CallLog{"hud key 119", "bag activate"};
          }},
         {"W not while the panels are off", 'W',
          [&] {
@@ -113,7 +113,7 @@ TEST_F(PanelManagerKeysTest, EachHotkeyDoesItsOneThingAndLeavesTheKeyToTheHero) 
          },
          [&] {
              panels->panelsEnabled = true;
-             return log == Log{"hud key 87"};
+             return log == CallLog{"hud key 87"};
          }},
         {"z zooms in", 'z', [&] { host.zoom = 12; }, [&] { return host.zoom == 13; }},
         {"Z zooms out from near", 'Z', [] {}, [&] { return host.zoom == 6; }},
@@ -210,7 +210,7 @@ TEST_F(PanelManagerKeysTest, WhileThePlayerTypesTheLettersAreTheChatLinesButEnte
     // The docked panel never sees the Enter that sends the typed line.
     left.takes = true;
     EXPECT_FALSE(panels->onKeyDown(key(13)));
-    EXPECT_EQ(log, (Log{"hud key 13"}));
+    EXPECT_EQ(log, (CallLog{"hud key 13"}));
 }
 
 TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDocks) {
@@ -221,20 +221,20 @@ TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDock
 
     // Closed: the belt gets no press; the HUD hears motion after the docks.
     EXPECT_FALSE(panels->onMouseDown(at(300, 500)));
-    EXPECT_EQ(log, (Log{"left down 260,440"}));
+    EXPECT_EQ(log, (CallLog{"left down 260,440"}));
     log.clear();
     panels->onMouseMove(at(300, 500));
     EXPECT_EQ(log,
-              (Log{"left hover off", "left move 260,440", "hud move 220,380", "hud hover off"}));
+              (CallLog{"left hover off", "left move 260,440", "hud move 220,380", "hud hover off"}));
 
     hud.popupMode = HudPanelBase::kPopupByPointer;
     hud.popupTakes = true;
     log.clear();
     EXPECT_TRUE(panels->onMouseDown(at(300, 500)));
-    EXPECT_EQ(log, (Log{"belt down 220,380"}));
+    EXPECT_EQ(log, (CallLog{"belt down 220,380"}));
     log.clear();
     panels->onMouseMove(at(300, 500));
-    EXPECT_EQ(log, (Log{"hud move 220,380", "hud hover off", "left hover off", "left move 260,440",
+    EXPECT_EQ(log, (CallLog{"hud move 220,380", "hud hover off", "left hover off", "left move 260,440",
                         "hud hover off"}));
 
     panels->closeAll();

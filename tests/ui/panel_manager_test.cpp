@@ -42,7 +42,7 @@ TEST_F(PanelManagerTest, APanelOpensInItsDockInPlaceOfTheOneThereAndClosesWhenTo
     EXPECT_EQ(panels->leftPanelId(), kNoPanel);
     // Ids outside the docks' and ids without a panel change nothing.
     for (std::int32_t id : {0, 17, 18, -1, 40, int(kSkillPanel)}) panels->togglePanel(id);
-    EXPECT_EQ(log, (paneltest::Log{"character open", "spells open", "menu open", "character close",
+    EXPECT_EQ(log, (paneltest::CallLog{"character open", "spells open", "menu open", "character close",
                                    "quest open", "quest close"}));
     EXPECT_EQ(panels->rightPanelId(), kSpellBookPanel);
 
@@ -63,13 +63,13 @@ TEST_F(PanelManagerTest, TradingOpensTheInventoryBesideItAndHandsOverItsArgument
     const std::int32_t args[] = {2, 5, 0};
     panels->togglePanel(kShopPanel, args, 3);
     EXPECT_EQ(log,
-              (paneltest::Log{"shop open", "spells close", "bag open", "shop activate 2 5 0"}));
+              (paneltest::CallLog{"shop open", "spells close", "bag open", "shop activate 2 5 0"}));
     EXPECT_EQ(panels->rightPanelId(), kInventoryPanel);
 
     // With the bag already beside it, it stays.
     log.clear();
     panels->togglePanel(kTradeStashPanel);
-    EXPECT_EQ(log, (paneltest::Log{"shop close", "stash open"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"shop close", "stash open"}));
     EXPECT_EQ(panels->rightPanelId(), kInventoryPanel);
 }
 
@@ -102,11 +102,11 @@ TEST_F(PanelManagerTest, AnOpenTownDialogTakesEveryPressReleaseAndKeyAndRefusesT
     EXPECT_TRUE(panels->onMouseUp(at(300, 200)));
     EXPECT_TRUE(panels->onKeyDown(key('a')));
     // Only the popup text panel hears a release before the dialog does.
-    EXPECT_EQ(log, (paneltest::Log{"smith down 220,140", "popup up", "smith up", "smith key 97"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"smith down 220,140", "popup up", "smith up", "smith key 97"}));
 
     log.clear();
     panels->closeAll();
-    EXPECT_EQ(log, (paneltest::Log{"smith close"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"smith close"}));
     EXPECT_EQ(panels->panel(PanelManager::kTownDialogSlot), nullptr);
 }
 
@@ -116,28 +116,28 @@ TEST_F(PanelManagerTest, APressGoesRoundTheReceiversEachInItsOwnCoordinates) {
     log.clear();
     EXPECT_FALSE(panels->onMouseDown(at(300, 200)));
     EXPECT_EQ(log,
-              (paneltest::Log{"centre down 220,140", "popup down 220,200", "left down 260,140",
+              (paneltest::CallLog{"centre down 220,140", "popup down 220,200", "left down 260,140",
                               "right down 180,140", "hud down 220,80", "effects down 300,200"}));
 
     // The centre dock takes presses only inside its area; the first taker ends the round.
     log.clear();
     panel(PanelManager::kHudSlot).takes = true;
     EXPECT_TRUE(panels->onMouseDown(at(79, 200)));
-    EXPECT_EQ(log, (paneltest::Log{"popup down -1,200", "left down 39,140", "right down -41,140",
+    EXPECT_EQ(log, (paneltest::CallLog{"popup down -1,200", "left down 39,140", "right down -41,140",
                                    "hud down -1,80"}));
 
     // While paused nothing below the centre dock gets the press.
     log.clear();
     panels->paused = true;
     EXPECT_FALSE(panels->onMouseDown(at(300, 200)));
-    EXPECT_EQ(log, (paneltest::Log{"centre down 220,140"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"centre down 220,140"}));
 }
 
 TEST_F(PanelManagerTest, APressOnADocksCloseButtonActivatesItsPanelWithTheCloseCommand) {
     fill();
     struct Case {
         MouseEvent press;
-        paneltest::Log seen;
+        paneltest::CallLog seen;
     } cases[] = {
         // The left close button at (40 + 125, 60 + 354), the right one at (120 + 445, 414).
         {at(165, 414), {"left down 125,354", "left activate 0"}},
@@ -161,7 +161,7 @@ TEST_F(PanelManagerTest, TheRightDockAndTheWorldGoWithoutPressesWhenTheyMayNotHa
     fill();
     panels->panelsEnabled = false;
     EXPECT_FALSE(panels->onMouseDown(at(300, 200)));
-    EXPECT_EQ(log, (paneltest::Log{"centre down 220,140", "popup down 220,200", "left down 260,140",
+    EXPECT_EQ(log, (paneltest::CallLog{"centre down 220,140", "popup down 220,200", "left down 260,140",
                                    "hud down 220,80", "effects down 300,200"}));
 
     // An open stash or shop keeps every press from the world.
@@ -176,7 +176,7 @@ TEST_F(PanelManagerTest, TheRightDockAndTheWorldGoWithoutPressesWhenTheyMayNotHa
 TEST_F(PanelManagerTest, MotionClearsTheDocksHoverAndIsHeldOverACloseButton) {
     fill();
     EXPECT_FALSE(panels->onMouseMove(at(300, 200)));
-    EXPECT_EQ(log, (paneltest::Log{"centre move 220,140", "popup move 220,200", "left hover off",
+    EXPECT_EQ(log, (paneltest::CallLog{"centre move 220,140", "popup move 220,200", "left hover off",
                                    "left move 260,140", "right hover off", "right move 180,140",
                                    "hud move 220,80", "effects move 300,200", "hud hover off"}));
 
@@ -191,7 +191,7 @@ TEST_F(PanelManagerTest, WheelReleasesAndKeysFollowThePauseAndTheEnabledDocks) {
     struct Case {
         const char* what;
         bool paused, enabled;
-        paneltest::Log seen;
+        paneltest::CallLog seen;
     } cases[] = {
         {"wheel",
          false,
@@ -246,7 +246,7 @@ TEST_F(PanelManagerTest, UpdateReachesEveryShownPanelInItsOrder) {
     panels->openTownDialog(PanelManager::kFirstTownDialogSlot);
     log.clear();
     panels->update(40);
-    EXPECT_EQ(log, (paneltest::Log{"popup update 40", "centre update 40", "left update 40",
+    EXPECT_EQ(log, (paneltest::CallLog{"popup update 40", "centre update 40", "left update 40",
                                    "right update 40", "dialog update 40", "effects update 40",
                                    "hud update 40", "target update 40"}));
 }
@@ -302,7 +302,7 @@ TEST_F(PanelManagerTest, TheMakerFillsTheEmptyEntriesAndRemakesTheHeroBoundOnesF
     panels->helpShown = true;
     log.clear();
     panels->rebuildHeroPanels();
-    EXPECT_EQ(log, (paneltest::Log{"popup deleted"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"popup deleted"}));
     EXPECT_NE(panels->panel(PanelManager::kInventorySlot), nullptr);
     EXPECT_NE(panels->panel(PanelManager::kActiveEffectsSlot), nullptr);
     EXPECT_EQ(panels->leftPanelId(), kNoPanel);
@@ -312,7 +312,7 @@ TEST_F(PanelManagerTest, TheMakerFillsTheEmptyEntriesAndRemakesTheHeroBoundOnesF
 
     log.clear();
     panels->rebuildHeroPanels();
-    EXPECT_EQ(log, (paneltest::Log{"made 3 deleted", "made 17 deleted"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"made 3 deleted", "made 17 deleted"}));
 }
 
 TEST_F(PanelManagerTest, APanelReplacedInItsEntryLeavesItsDock) {
@@ -320,7 +320,7 @@ TEST_F(PanelManagerTest, APanelReplacedInItsEntryLeavesItsDock) {
     panels->togglePanel(kCharacterPanel);
     add(kCharacterPanel, "second");
     EXPECT_EQ(panels->leftPanelId(), kNoPanel);
-    EXPECT_EQ(log, (paneltest::Log{"first open", "first deleted"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"first open", "first deleted"}));
     // Entries that only refer to panels are not the manager's to fill.
     panels->setPanel(PanelManager::kLeftDockSlot, std::make_unique<RecordingPanel>("x", log));
     EXPECT_EQ(panels->panel(PanelManager::kLeftDockSlot), nullptr);
@@ -333,7 +333,7 @@ TEST_F(PanelManagerTest, EnteringTheTownTurnsTheDialogsTalkOver) {
     panels->onLevelLoad(3);
     EXPECT_TRUE(log.empty());
     panels->onLevelLoad(0);
-    EXPECT_EQ(log, (paneltest::Log{"barmaid level", "speaker level"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"barmaid level", "speaker level"}));
 }
 
 // A panel that toggles another from its own opening or closing.
@@ -361,7 +361,7 @@ TEST_F(PanelManagerTest, APanelsOwnOpeningOrClosingCannotToggleTheDocksAgain) {
     panels->togglePanel(kCharacterPanel);
     panels->closeAll();
     EXPECT_EQ(panels->leftPanelId(), kNoPanel);
-    EXPECT_EQ(log, (paneltest::Log{"character open", "character close", "quest open", "quest close",
+    EXPECT_EQ(log, (paneltest::CallLog{"character open", "character close", "quest open", "quest close",
                                    "character open", "character close"}));
     // Trading still opens the inventory beside it: that toggle is the manager's own.
     add(kTradeStashPanel, "stash", Side::Left);

@@ -6,18 +6,13 @@
 #include <vector>
 
 #include "app/base/PaletteFile.h"
+#include "gfx/PictureFixtures.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
 
-FileData fileOf(const std::vector<std::uint8_t>& bytes) {
-    FileData file;
-    file.size = static_cast<std::int32_t>(bytes.size());
-    file.data.reset(new std::uint8_t[bytes.size() ? bytes.size() : 1]);
-    if (!bytes.empty()) std::memcpy(file.data.get(), bytes.data(), bytes.size());
-    return file;
-}
+using picturetest::fileOf;
 
 TEST(PaletteFileTest, ShortFilesAreRefusedWithTheirSizeInTheLog) {
     testsupport::TempDir dir;

@@ -8,6 +8,7 @@
 
 #include "app/base/Errors.h"
 #include "encoders/TileCelEncoder.h"
+#include "support/BytesAsText.h"
 #include "support/GfxArchive.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -19,9 +20,7 @@ constexpr int kType = 2;  // 10 blocks a piece
 const char* const kCel = "levels\\l2data\\l2.cel";
 const char* const kMin = "levels\\l2data\\l2.min";
 
-std::string bytesOf(const encoders::Bytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::bytesOf;
 
 // Two solid blocks.
 std::string goodCel() {
