@@ -23,7 +23,7 @@ namespace {
 using actors::objectSpecOf;
 
 SpawnRecord spawn(int kind, int type, int x, int y, int p0 = 0, int p1 = 0, int p2 = 0,
-                   int p3 = 0) {
+                  int p3 = 0) {
     return SpawnRecord::make(kind, x, y, type, p0, p1, p2, p3);
 }
 

@@ -104,7 +104,6 @@ TEST_F(HeroCastingTest, AScrollWaitsForItsTargetOrIsCastAtTheHero) {
     EXPECT_EQ(cast.kind, PlayerCommand::kCast);
     EXPECT_EQ(cast.abilityType, HeroAbility::kScroll);
     EXPECT_EQ((TilePoint{std::uint16_t(cast.cellX), std::uint16_t(cast.cellY)}), kCastingHeroCell);
-
 }
 
 }  // namespace

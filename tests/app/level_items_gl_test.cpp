@@ -42,8 +42,8 @@
 
 namespace {
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 // A seed whose level 1 has items among its spawn records, one of them where no wall hides it.
 constexpr std::uint32_t kSeed = 4;
 

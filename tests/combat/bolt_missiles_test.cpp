@@ -119,8 +119,9 @@ TEST_F(BoltMissilesTest, AFlameWaveLeavesABurningPatchWithItsHitWhenItEndsAgains
     block({10, 12});
     HitRecord hit;
     hit.damageArg0 = 9;
-    world->add(0, new WaveMissile(*level, 12, kStartCell, hit,
-                                  ActionManager::angleBetweenCells({10, 14}, kStartCell), 500, 0.2, 50));
+    world->add(
+        0, new WaveMissile(*level, 12, kStartCell, hit,
+                           ActionManager::angleBetweenCells({10, 14}, kStartCell), 500, 0.2, 50));
     flyAll();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 1u);

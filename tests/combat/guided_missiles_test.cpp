@@ -24,8 +24,8 @@ class GuidedMissilesTest : public MissileFixture {
     GuidedMissile* arrow(TilePoint to, std::int32_t pierce, const HitRecord& fire = HitRecord{},
                          const HitRecord& cold = HitRecord{}, double range = 2000) {
         auto* m = new GuidedMissile(
-            *level, kStartCell, to, HitRecord{}, fire, HitRecord{}, cold, HitRecord{}, kHeroAndObjects,
-            ActionManager::angleBetweenCells(to, kStartCell), range, 0.2, pierce);
+            *level, kStartCell, to, HitRecord{}, fire, HitRecord{}, cold, HitRecord{},
+            kHeroAndObjects, ActionManager::angleBetweenCells(to, kStartCell), range, 0.2, pierce);
         world->add(0, m);
         return m;
     }
@@ -113,8 +113,8 @@ TEST_F(GuidedMissilesTest, ALockedTargetThatLeftTheWorldIsDropped) {
 class HomingMissileTest : public MissileFixture {
   protected:
     HomingMissile* spirit(std::int32_t kind, TilePoint to, std::int32_t steps = 40) {
-        auto* m = new HomingMissile(*level, kind, kStartCell, to, HitRecord{}, HitRecord{}, steps, 0.1,
-                                    kHeroAndObjects);
+        auto* m = new HomingMissile(*level, kind, kStartCell, to, HitRecord{}, HitRecord{}, steps,
+                                    0.1, kHeroAndObjects);
         world->add(0, m);
         return m;
     }

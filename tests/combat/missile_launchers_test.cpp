@@ -47,7 +47,8 @@ TEST_F(MissileLaunchersTest, EveryLauncherRefusesWithoutALevel) {
     actions().detachLevel();
     const HitRecord h;
     EXPECT_FALSE(actions().shootArrowFan(kStartCell, kLaunchTarget, h, h, h, h, h, 3, 0.5f, 0));
-    EXPECT_FALSE(actions().shootGuidedArrow(kStartCell, kLaunchTarget, h, h, h, h, h, 700, 0.5f, 0x220, 0));
+    EXPECT_FALSE(
+        actions().shootGuidedArrow(kStartCell, kLaunchTarget, h, h, h, h, h, 700, 0.5f, 0x220, 0));
     EXPECT_FALSE(actions().shootArrow(h, kStartCell, kLaunchTarget, 0.5, 0.5, 0.5f));
     EXPECT_FALSE(actions().launchBolt(kLaunchTarget, h, kStartCell, 500, 0.3f, 9));
     EXPECT_FALSE(actions().launchBoltWithSound(kLaunchTarget, h, kStartCell, 500, 0.3f, true));
@@ -78,7 +79,8 @@ TEST_F(MissileLaunchersTest, APointBlankFanSpreadsItsArrowsAroundTheAim) {
     std::size_t before = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        ASSERT_TRUE(actions().shootArrowFan(kStartCell, kStartCell, h, h, h, h, h, c.count, 0.5f, 0));
+        ASSERT_TRUE(
+            actions().shootArrowFan(kStartCell, kStartCell, h, h, h, h, h, c.count, 0.5f, 0));
         const auto angles = pendingAngles();
         ASSERT_EQ(angles.size(), before + c.angles.size());
         for (std::size_t i = 0; i < c.angles.size(); ++i) {
@@ -102,7 +104,8 @@ TEST_F(MissileLaunchersTest, AFanShootsAtMost20ArrowsWithTheirRangeAndPierce) {
 
 TEST_F(MissileLaunchersTest, TheGuidedArrowTakesItsRangeAndAim) {
     const HitRecord h;
-    ASSERT_TRUE(actions().shootGuidedArrow(kStartCell, kLaunchTarget, h, h, h, h, h, 640, 0.4f, 0x220, 50));
+    ASSERT_TRUE(
+        actions().shootGuidedArrow(kStartCell, kLaunchTarget, h, h, h, h, h, 640, 0.4f, 0x220, 50));
     const auto made = pendingMissiles();
     ASSERT_EQ(made.size(), 1u);
     auto* arrow = dynamic_cast<GuidedMissile*>(made[0]);
@@ -140,7 +143,8 @@ TEST_F(MissileLaunchersTest, ABoltOfAnyKindCarriesABlastWithoutDamageAndPlaysNot
 
 TEST_F(MissileLaunchersTest, TheAcidBoltsPoolRecordIsSilentMagicWithTheRangeDoubled) {
     crt::ScriptedDraws draws({1});
-    ASSERT_TRUE(actions().launchBoltWithSound(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, true));
+    ASSERT_TRUE(
+        actions().launchBoltWithSound(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, true));
     auto* bolt = static_cast<BoltMissile*>(pendingMissiles().at(0));
     EXPECT_EQ(bolt->kind, 0);
     EXPECT_EQ(bolt->blastHit.flags(), 0x2008u);
@@ -148,7 +152,8 @@ TEST_F(MissileLaunchersTest, TheAcidBoltsPoolRecordIsSilentMagicWithTheRangeDoub
     EXPECT_EQ(bolt->blastHit.callback, &damage::rollDamageRange48);
     EXPECT_EQ(bolt->hit.damageKind, hitflag::kPhysical);
     EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{1}));
-    ASSERT_TRUE(actions().launchBoltWithSound(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, false));
+    ASSERT_TRUE(
+        actions().launchBoltWithSound(kLaunchTarget, attackerHit(), kStartCell, 420, 0.3f, false));
     EXPECT_EQ(sounds.played.size(), 1u);
 }
 
@@ -167,7 +172,8 @@ TEST_F(MissileLaunchersTest, TheOrbBoltNamesNoAttackerAndRollsNoToHitInItsBlast)
 
 TEST_F(MissileLaunchersTest, ChargedBoltsLeaveTogetherAndSoundOnce) {
     crt::ScriptedDraws draws({0});
-    ASSERT_TRUE(actions().launchChargedBolts(kLaunchTarget, attackerHit(), kStartCell, 500, 4, 0.3f));
+    ASSERT_TRUE(
+        actions().launchChargedBolts(kLaunchTarget, attackerHit(), kStartCell, 500, 4, 0.3f));
     const auto bolts = pendingMissiles();
     ASSERT_EQ(bolts.size(), 4u);
     for (MapMissile* m : bolts) {

@@ -54,8 +54,8 @@ TEST_F(OrbMissilesTest, AFrozenOrbSpraysBoltsInATurningDirectionOnlyAfterLeaving
         auto* bolt = static_cast<BoltMissile*>(bolts[i]);
         EXPECT_EQ(bolt->kind, 44);
         EXPECT_EQ(bolt->hit.damageArg0, 12);
-        EXPECT_EQ(bolt->angle,
-                  ActionManager::angleBetweenCells(stepPointTowardAngle(kStartCell, angles[i]), kStartCell));
+        EXPECT_EQ(bolt->angle, ActionManager::angleBetweenCells(
+                                   stepPointTowardAngle(kStartCell, angles[i]), kStartCell));
         EXPECT_EQ(bolt->range, 350);
     }
     // The first emission and then every sixth: flat, at pitch 1.1.
@@ -139,9 +139,9 @@ TEST_F(OrbMissilesTest, APiercingArrowLeavesItsPartsAtEveryTargetAndAPlainOneSou
     place({10, 12});
     place({10, 14});
     const double aim = ActionManager::angleBetweenCells({10, 17}, kStartCell);
-    world->add(
-        0, new ArrowMissile(*level, kStartCell, HitRecord{}, HitRecord{}, part(hitflag::kLightning, 4),
-                            HitRecord{}, HitRecord{}, aim, 200, 0.5, 100));
+    world->add(0, new ArrowMissile(*level, kStartCell, HitRecord{}, HitRecord{},
+                                   part(hitflag::kLightning, 4), HitRecord{}, HitRecord{}, aim, 200,
+                                   0.5, 100));
     flyAll();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 2u);
@@ -157,8 +157,8 @@ TEST_F(OrbMissilesTest, APiercingArrowLeavesItsPartsAtEveryTargetAndAPlainOneSou
 
 TEST_F(OrbMissilesTest, ATrailLeavesItsEffectOnEveryCellAndEndsAtItsCellLimit) {
     auto* trail = new TrailMissile(*level, 1, kStartCell, HitRecord{},
-                                   ActionManager::angleBetweenCells({10, 19}, kStartCell), 5000, 0.3,
-                                   300, 40, 4, true);
+                                   ActionManager::angleBetweenCells({10, 19}, kStartCell), 5000,
+                                   0.3, 300, 40, 4, true);
     EXPECT_EQ(trail->texture(), nullptr);
     world->add(0, trail);
     flyAll();
@@ -178,8 +178,8 @@ TEST_F(OrbMissilesTest, ATrailLeavesItsEffectOnEveryCellAndEndsAtItsCellLimit) {
 
 TEST_F(OrbMissilesTest, AFireTrailLeavesFlickeringLightsAndIsSilentWithoutTheFlag) {
     world->add(0, new TrailMissile(*level, 0, kStartCell, HitRecord{},
-                                   ActionManager::angleBetweenCells({10, 19}, kStartCell), 5000, 0.3,
-                                   300, 40, 2, false));
+                                   ActionManager::angleBetweenCells({10, 19}, kStartCell), 5000,
+                                   0.3, 300, 40, 2, false));
     flyAll();
     const auto effects = leftEffects();
     ASSERT_EQ(effects.size(), 2u);

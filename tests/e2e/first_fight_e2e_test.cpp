@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <regex>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CanvasPoints.h"

@@ -130,14 +130,19 @@ const SmackerAudioTrack kPacked16Stereo{44100, 2, 16, true}, kRaw8Mono{22050, 1,
 
 INSTANTIATE_TEST_SUITE_P(
     Movies, SmackerLayerTest,
-    ::testing::Values(
-        Case{"Silent", 2, {}, false},
-        Case{"Smk4TwoTracks", 4, {{0, layertracks::kPacked16Stereo}, {2, layertracks::kRaw8Mono}}, false},
-        Case{"SoundOnTrack5OnlyWithRing", 2, {{5, layertracks::kPacked8Mono}}, true},
-        Case{"Smk2RawAndPackedOnFourTracks",
-             2,
-             {{0, layertracks::kRaw16Mono}, {1, layertracks::kPacked8Stereo}, {3, layertracks::kRaw8Stereo}, {6, layertracks::kPacked16Mono}},
-             false}),
+    ::testing::Values(Case{"Silent", 2, {}, false},
+                      Case{"Smk4TwoTracks",
+                           4,
+                           {{0, layertracks::kPacked16Stereo}, {2, layertracks::kRaw8Mono}},
+                           false},
+                      Case{"SoundOnTrack5OnlyWithRing", 2, {{5, layertracks::kPacked8Mono}}, true},
+                      Case{"Smk2RawAndPackedOnFourTracks",
+                           2,
+                           {{0, layertracks::kRaw16Mono},
+                            {1, layertracks::kPacked8Stereo},
+                            {3, layertracks::kRaw8Stereo},
+                            {6, layertracks::kPacked16Mono}},
+                           false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SmackerLayerTest, FrameRateFieldGivesMicrosecondsPerFrame) {
@@ -157,7 +162,8 @@ TEST(SmackerLayerTest, FrameRateFieldGivesMicrosecondsPerFrame) {
 }
 
 TEST(SmackerLayerTest, OnlyEnabledPartsAreDecoded) {
-    SmackerMovie m = smackerfixtures::mixedMovie(2, 16, 16, 3, {{0, layertracks::kRaw8Mono}, {1, layertracks::kPacked8Mono}});
+    SmackerMovie m = smackerfixtures::mixedMovie(
+        2, 16, 16, 3, {{0, layertracks::kRaw8Mono}, {1, layertracks::kPacked8Mono}});
     Handle s = open(encoders::writeSmacker(m));
     ASSERT_TRUE(s);
     smk_enable_audio(s.get(), 1, true);

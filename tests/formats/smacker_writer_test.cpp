@@ -92,11 +92,26 @@ const SmackerAudioTrack kRaw8Mono{22050, 1, 8, false}, kRaw16Stereo{44100, 2, 16
 INSTANTIATE_TEST_SUITE_P(
     Movies, SmackerWriterFfmpegTest,
     ::testing::Values(
-        RoundTrip{"Smk2RawSound", 2, false, false, {{0, writertracks::kRaw8Mono}, {3, writertracks::kRaw16Stereo}}},
-        RoundTrip{"Smk4RawStereo8Mono16", 4, false, false, {{0, writertracks::kRaw8Stereo}, {4, writertracks::kRaw16Mono}}},
-        RoundTrip{"Smk4Packed8", 4, false, false, {{0, writertracks::kPacked8Mono}, {1, writertracks::kPacked8Stereo}}},
-        RoundTrip{
-            "Smk4Packed16RecentValues", 4, true, false, {{0, writertracks::kPacked16Mono}, {6, writertracks::kPacked16Stereo}}},
+        RoundTrip{"Smk2RawSound",
+                  2,
+                  false,
+                  false,
+                  {{0, writertracks::kRaw8Mono}, {3, writertracks::kRaw16Stereo}}},
+        RoundTrip{"Smk4RawStereo8Mono16",
+                  4,
+                  false,
+                  false,
+                  {{0, writertracks::kRaw8Stereo}, {4, writertracks::kRaw16Mono}}},
+        RoundTrip{"Smk4Packed8",
+                  4,
+                  false,
+                  false,
+                  {{0, writertracks::kPacked8Mono}, {1, writertracks::kPacked8Stereo}}},
+        RoundTrip{"Smk4Packed16RecentValues",
+                  4,
+                  true,
+                  false,
+                  {{0, writertracks::kPacked16Mono}, {6, writertracks::kPacked16Stereo}}},
         RoundTrip{"Smk2RecentValuesRingSilent", 2, true, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,8 +20,8 @@ namespace {
 
 using testsupport::windowPixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 constexpr int kCompressionTolerance = 8;
 
 void prepareWindow() {

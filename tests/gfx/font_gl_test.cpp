@@ -19,8 +19,8 @@ namespace {
 
 using testsupport::windowPixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 
 class FontGlTest : public ::testing::Test {
   protected:

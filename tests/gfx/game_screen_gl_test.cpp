@@ -17,11 +17,11 @@
 
 namespace {
 
-using testsupport::windowPixel;
 using testsupport::Pixel;
+using testsupport::windowPixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 
 void expectRgb(const Pixel& got, int r, int g, int b, const std::string& what, int tolerance = 1) {
     EXPECT_NEAR(got[0], r, tolerance) << what;
@@ -322,7 +322,8 @@ TEST_F(GameScreenGlTest, ScreenshotOfTheWindowIsABmpOfItsSize) {
     ASSERT_NE(bmp, nullptr) << SDL_GetError();
     EXPECT_EQ(bmp->w, kWindowWidth);
     EXPECT_EQ(bmp->h, kWindowHeight);
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, kWindowWidth, kWindowHeight, 32, 0xff, 0xff00, 0xff0000, 0);
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, kWindowWidth, kWindowHeight, 32, 0xff,
+                                            0xff00, 0xff0000, 0);
     SDL_BlitSurface(bmp, nullptr, rgb, nullptr);
     auto at = [&](int x, int y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) +

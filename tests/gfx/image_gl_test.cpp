@@ -18,11 +18,11 @@
 
 namespace {
 
-using testsupport::windowPixel;
 using testsupport::Pixel;
+using testsupport::windowPixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 
 std::uint32_t upload(int w, int h, const std::vector<std::uint8_t>& rgba) {
     GLuint id = 0;
@@ -181,7 +181,7 @@ std::unique_ptr<ImageSheet> makeSheet(int n, int w, int h) {
         n, w, h,
         [](int k, int x, int y) {
             return Pixel{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(x * 4),
-                        static_cast<std::uint8_t>(y * 4), 255};
+                         static_cast<std::uint8_t>(y * 4), 255};
         },
         testsupport::SheetLook::None, true);
 }

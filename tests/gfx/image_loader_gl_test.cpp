@@ -20,12 +20,12 @@
 
 namespace {
 
-using testsupport::windowPixel;
-using testsupport::Pixel;
 using encoders::IndexedImage;
+using testsupport::Pixel;
+using testsupport::windowPixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 
 using picturetest::fileOf;
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 constexpr int kFrameW = 64;
 constexpr int kFrameH = 48;
 constexpr int kFrames = 6;

@@ -2,9 +2,8 @@
 // repairs made on loading, the byte-exact round trips and the damage that refuses a load.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "StatsOwnerDouble.h"

@@ -12,7 +12,8 @@
 namespace {
 
 using A = HeroAbility;
-constexpr std::uint32_t kQuickSlotsOffset = savelayout::sectionOffset(savelayout::kQuickSlotSection);
+constexpr std::uint32_t kQuickSlotsOffset =
+    savelayout::sectionOffset(savelayout::kQuickSlotSection);
 
 class QuickSlotsTest : public ::testing::Test {
   protected:
@@ -191,7 +192,8 @@ TEST_F(QuickSlotsTest, SavedRecordsHoldTheActiveEntriesThenTheHotkeys) {
     EXPECT_EQ(other.scrolls[3].side, 1);
     ByteBuffer again(savelayout::kCharacterFileSize, false);
     loaded.save(again);
-    EXPECT_EQ(0, std::memcmp(again.data() + kQuickSlotsOffset, buffer.data() + kQuickSlotsOffset, 40));
+    EXPECT_EQ(0,
+              std::memcmp(again.data() + kQuickSlotsOffset, buffer.data() + kQuickSlotsOffset, 40));
 }
 
 TEST_F(QuickSlotsTest, LoadingSkipsRecordsThatNameNoUsableEntry) {

@@ -9,8 +9,8 @@
 #include "hero/TimedEffects.h"
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/GamePanels.h"
-#include "ui/PanelIds.h"
 #include "ui/PanelDoubles.h"
+#include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 
 namespace {

@@ -81,7 +81,9 @@ TEST_F(GameMenuTest, TheCursorSkipsRestartInTownWhileTheHeroLives) {
         int entry;
     } cases[] = {
         {false, {keycode::Down, keycode::Down, keycode::Down}, GameMenuPanel::kNewGame},
-        {false, {keycode::Down, keycode::Down, keycode::Down, keycode::Up}, GameMenuPanel::kVideoOptions},
+        {false,
+         {keycode::Down, keycode::Down, keycode::Down, keycode::Up},
+         GameMenuPanel::kVideoOptions},
         {false, {keycode::Up}, GameMenuPanel::kExitGame},
         {true, {keycode::Down, keycode::Down, keycode::Down}, GameMenuPanel::kRestartInTown},
         {true, {keycode::Up, keycode::Up, keycode::Up}, GameMenuPanel::kRestartInTown},
@@ -185,7 +187,8 @@ TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 10);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 0);
-    keys({keycode::Right, keycode::Down, keycode::Left, keycode::Down, keycode::Left, keycode::Right});
+    keys({keycode::Right, keycode::Down, keycode::Left, keycode::Down, keycode::Left,
+          keycode::Right});
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kGlobal), 19);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kMusic), 9);
     EXPECT_EQ(menu->sliderValue(GameMenuPanel::kSoundPage, GameMenuPanel::kSound), 1);
@@ -242,8 +245,11 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int fps;
         int key;
         int expected;
-    } rates[] = {
-        {60, kEnter, 30}, {60, keycode::Right, 30}, {30, keycode::Left, 60}, {45, keycode::Right, 46}, {45, keycode::Left, 44}};
+    } rates[] = {{60, kEnter, 30},
+                 {60, keycode::Right, 30},
+                 {30, keycode::Left, 60},
+                 {45, keycode::Right, 46},
+                 {45, keycode::Left, 44}};
     for (const Case& c : rates) {
         game->fps = c.fps;
         menu->onClose();
@@ -260,8 +266,8 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int index;
         int key;
         int expected;
-    } modes[] = {{2, 1, kEnter, 0}, {2, 0, keycode::Right, 1}, {3, 0, keycode::Left, 2},
-                 {3, 2, keycode::Right, 0}, {1, 0, kEnter, 0}, {1, 0, keycode::Left, 0}};
+    } modes[] = {{2, 1, kEnter, 0},         {2, 0, keycode::Right, 1}, {3, 0, keycode::Left, 2},
+                 {3, 2, keycode::Right, 0}, {1, 0, kEnter, 0},         {1, 0, keycode::Left, 0}};
     for (const ModeCase& c : modes) {
         game->modes = {{1024, 768, 32, true}, {800, 600, 32, false}, {640, 480, 32, false}};
         game->modes.resize(std::size_t(c.modes));

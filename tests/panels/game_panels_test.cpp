@@ -5,8 +5,8 @@
 #include "panels/GamePanels.h"
 #include "panels/SpellBookPanel.h"
 #include "render/base/ScreenOffsets.h"
-#include "ui/PanelIds.h"
 #include "ui/PanelDoubles.h"
+#include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "ui/TargetNameBar.h"
 

@@ -50,7 +50,8 @@ class InventoryPanelTest : public ::testing::Test {
 
     static Inv& inv() { return Player::instance().inventory; }
 
-    bool press(std::int32_t x, std::int32_t y, std::int32_t button = kLeftButton, bool shift = false) {
+    bool press(std::int32_t x, std::int32_t y, std::int32_t button = kLeftButton,
+               bool shift = false) {
         MouseEvent event;
         event.button = button;
         event.shift = shift;

@@ -28,8 +28,8 @@ namespace {
 using rendertest::KitLevelArchive;
 using testsupport::Pixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 // The kit's pieces and the palette entries of their pictures.
 using rendertest::kFloorPiece;
 using rendertest::kWallPiece;
@@ -76,7 +76,8 @@ class KitLevelsGlTest : public ::testing::Test {
         // Behind it, so that the wall stands in the lower half of the canvas with its top on it.
         hero.cell = rendertest::nearestCellOf(grid, kFloorPiece, wall.x - 6, wall.y - 6);
         Camera camera;
-        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWindowWidth, kWindowHeight);
+        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWindowWidth,
+                        kWindowHeight);
         PlayLevelScene scene(level, camera, &hero.presence);
         std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, glTileDrawer());
         ASSERT_TRUE(renderer);
@@ -241,7 +242,8 @@ TEST_F(KitLevelsGlTest, LeavingOutHiddenRowsChangesNoPixel) {
                      TileGrid::centreY(hero.cell), hero.cell.x, hero.cell.y, 0);
         level->lights()->addFixedLight(light);
         Camera camera;
-        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWindowWidth, kWindowHeight);
+        camera.centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWindowWidth,
+                        kWindowHeight);
         PlayLevelScene scene(*level, camera, &hero.presence);
         // A cell's light is brought up to date as the frame reaches it, and its neighbours'
         // are read as the last frame left them: one frame first, so both draws see the same.

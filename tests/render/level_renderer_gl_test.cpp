@@ -14,9 +14,9 @@
 
 namespace {
 
-using testsupport::Pixel;
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
+using testsupport::Pixel;
 
 // A sheet of solid cells, one colour a frame, on pages made by the tileset's own sink.
 std::unique_ptr<ImageSheet> solidSheet(int w, int h, const std::vector<Pixel>& colours) {

@@ -14,8 +14,8 @@ using testsupport::windowPixel;
 
 namespace {
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 
 struct NoHost : MovieHost {
     void setTintMode(int) override {}

@@ -33,8 +33,8 @@ namespace {
 namespace mg = monstergfx;
 using testsupport::Pixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 constexpr int kPortalGraphics = 25;
 constexpr int kEffectGraphics = 1;
 

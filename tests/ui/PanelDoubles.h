@@ -20,7 +20,8 @@ enum class Side { Centre, Left, Right };
 
 class RecordingPanel : public Panel {
   public:
-    RecordingPanel(std::string name, CallLog& log, std::int32_t id = kNoPanel, Side side = Side::Centre)
+    RecordingPanel(std::string name, CallLog& log, std::int32_t id = kNoPanel,
+                   Side side = Side::Centre)
         : Panel(id), name_(std::move(name)), log_(log), side_(side) {}
     ~RecordingPanel() override { log_.push_back(name_ + " deleted"); }
 

@@ -224,8 +224,8 @@ TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDock
     EXPECT_EQ(log, (CallLog{"left down 260,440"}));
     log.clear();
     panels->onMouseMove(at(300, 500));
-    EXPECT_EQ(log,
-              (CallLog{"left hover off", "left move 260,440", "hud move 220,380", "hud hover off"}));
+    EXPECT_EQ(
+        log, (CallLog{"left hover off", "left move 260,440", "hud move 220,380", "hud hover off"}));
 
     hud.popupMode = HudPanelBase::kPopupByPointer;
     hud.popupTakes = true;
@@ -234,8 +234,8 @@ TEST_F(PanelManagerKeysTest, AnOpenBeltPopupHasThePressAndTheMotionBeforeTheDock
     EXPECT_EQ(log, (CallLog{"belt down 220,380"}));
     log.clear();
     panels->onMouseMove(at(300, 500));
-    EXPECT_EQ(log, (CallLog{"hud move 220,380", "hud hover off", "left hover off", "left move 260,440",
-                        "hud hover off"}));
+    EXPECT_EQ(log, (CallLog{"hud move 220,380", "hud hover off", "left hover off",
+                            "left move 260,440", "hud hover off"}));
 
     panels->closeAll();
     EXPECT_EQ(hud.popupMode, HudPanelBase::kPopupClosed);

@@ -42,8 +42,8 @@ TEST_F(PanelManagerTest, APanelOpensInItsDockInPlaceOfTheOneThereAndClosesWhenTo
     EXPECT_EQ(panels->leftPanelId(), kNoPanel);
     // Ids outside the docks' and ids without a panel change nothing.
     for (std::int32_t id : {0, 17, 18, -1, 40, int(kSkillPanel)}) panels->togglePanel(id);
-    EXPECT_EQ(log, (paneltest::CallLog{"character open", "spells open", "menu open", "character close",
-                                   "quest open", "quest close"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"character open", "spells open", "menu open",
+                                       "character close", "quest open", "quest close"}));
     EXPECT_EQ(panels->rightPanelId(), kSpellBookPanel);
 
     panels->closeAll();
@@ -102,7 +102,8 @@ TEST_F(PanelManagerTest, AnOpenTownDialogTakesEveryPressReleaseAndKeyAndRefusesT
     EXPECT_TRUE(panels->onMouseUp(at(300, 200)));
     EXPECT_TRUE(panels->onKeyDown(key('a')));
     // Only the popup text panel hears a release before the dialog does.
-    EXPECT_EQ(log, (paneltest::CallLog{"smith down 220,140", "popup up", "smith up", "smith key 97"}));
+    EXPECT_EQ(log,
+              (paneltest::CallLog{"smith down 220,140", "popup up", "smith up", "smith key 97"}));
 
     log.clear();
     panels->closeAll();
@@ -115,16 +116,16 @@ TEST_F(PanelManagerTest, APressGoesRoundTheReceiversEachInItsOwnCoordinates) {
     add(PanelManager::kTargetNameSlot, "target");
     log.clear();
     EXPECT_FALSE(panels->onMouseDown(at(300, 200)));
-    EXPECT_EQ(log,
-              (paneltest::CallLog{"centre down 220,140", "popup down 220,200", "left down 260,140",
-                              "right down 180,140", "hud down 220,80", "effects down 300,200"}));
+    EXPECT_EQ(
+        log, (paneltest::CallLog{"centre down 220,140", "popup down 220,200", "left down 260,140",
+                                 "right down 180,140", "hud down 220,80", "effects down 300,200"}));
 
     // The centre dock takes presses only inside its area; the first taker ends the round.
     log.clear();
     panel(PanelManager::kHudSlot).takes = true;
     EXPECT_TRUE(panels->onMouseDown(at(79, 200)));
-    EXPECT_EQ(log, (paneltest::CallLog{"popup down -1,200", "left down 39,140", "right down -41,140",
-                                   "hud down -1,80"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"popup down -1,200", "left down 39,140",
+                                       "right down -41,140", "hud down -1,80"}));
 
     // While paused nothing below the centre dock gets the press.
     log.clear();
@@ -161,8 +162,9 @@ TEST_F(PanelManagerTest, TheRightDockAndTheWorldGoWithoutPressesWhenTheyMayNotHa
     fill();
     panels->panelsEnabled = false;
     EXPECT_FALSE(panels->onMouseDown(at(300, 200)));
-    EXPECT_EQ(log, (paneltest::CallLog{"centre down 220,140", "popup down 220,200", "left down 260,140",
-                                   "hud down 220,80", "effects down 300,200"}));
+    EXPECT_EQ(log,
+              (paneltest::CallLog{"centre down 220,140", "popup down 220,200", "left down 260,140",
+                                  "hud down 220,80", "effects down 300,200"}));
 
     // An open stash or shop keeps every press from the world.
     panels->panelsEnabled = true;
@@ -176,9 +178,10 @@ TEST_F(PanelManagerTest, TheRightDockAndTheWorldGoWithoutPressesWhenTheyMayNotHa
 TEST_F(PanelManagerTest, MotionClearsTheDocksHoverAndIsHeldOverACloseButton) {
     fill();
     EXPECT_FALSE(panels->onMouseMove(at(300, 200)));
-    EXPECT_EQ(log, (paneltest::CallLog{"centre move 220,140", "popup move 220,200", "left hover off",
-                                   "left move 260,140", "right hover off", "right move 180,140",
-                                   "hud move 220,80", "effects move 300,200", "hud hover off"}));
+    EXPECT_EQ(log,
+              (paneltest::CallLog{"centre move 220,140", "popup move 220,200", "left hover off",
+                                  "left move 260,140", "right hover off", "right move 180,140",
+                                  "hud move 220,80", "effects move 300,200", "hud hover off"}));
 
     log.clear();
     panels->panelsEnabled = false;  // no bearing on motion
@@ -247,8 +250,8 @@ TEST_F(PanelManagerTest, UpdateReachesEveryShownPanelInItsOrder) {
     log.clear();
     panels->update(40);
     EXPECT_EQ(log, (paneltest::CallLog{"popup update 40", "centre update 40", "left update 40",
-                                   "right update 40", "dialog update 40", "effects update 40",
-                                   "hud update 40", "target update 40"}));
+                                       "right update 40", "dialog update 40", "effects update 40",
+                                       "hud update 40", "target update 40"}));
 }
 
 TEST_F(PanelManagerTest, LayoutPutsTheDocksBesideTheCentredInterface) {
@@ -361,8 +364,8 @@ TEST_F(PanelManagerTest, APanelsOwnOpeningOrClosingCannotToggleTheDocksAgain) {
     panels->togglePanel(kCharacterPanel);
     panels->closeAll();
     EXPECT_EQ(panels->leftPanelId(), kNoPanel);
-    EXPECT_EQ(log, (paneltest::CallLog{"character open", "character close", "quest open", "quest close",
-                                   "character open", "character close"}));
+    EXPECT_EQ(log, (paneltest::CallLog{"character open", "character close", "quest open",
+                                       "quest close", "character open", "character close"}));
     // Trading still opens the inventory beside it: that toggle is the manager's own.
     add(kTradeStashPanel, "stash", Side::Left);
     add(kInventoryPanel, "bag", Side::Right);

@@ -103,7 +103,8 @@ TEST_F(MapEffectsTest, IntervalHitsAtOrPastTheInterval) {
     lit.setState(0, 10000, 100);
     EXPECT_EQ(hitsAfter(lit), 1u);
     centre->damage.clear();
-    FlickerLightEffect flicker(37, kStartCell, *level, damaging(1), lit.pixelX, lit.pixelY, 10000, 100);
+    FlickerLightEffect flicker(37, kStartCell, *level, damaging(1), lit.pixelX, lit.pixelY, 10000,
+                               100);
     EXPECT_EQ(hitsAfter(flicker), 0u);
     flicker.update(1);
     EXPECT_EQ(centre->damage.size(), 2u);

@@ -231,7 +231,8 @@ TEST_F(PortalTest, TheWorldOpensQuestPortalsAtTheirTransitionsAndOnQuestTiles) {
         world->deletePortal(-5);
         level->number = c.levelNumber;
         level->grid().cellAt(kPortalCell)->tile = c.tile;
-        EXPECT_EQ(world->openPortalOnQuestTile(kPortalCell), c.opens) << c.levelNumber << " " << c.tile;
+        EXPECT_EQ(world->openPortalOnQuestTile(kPortalCell), c.opens)
+            << c.levelNumber << " " << c.tile;
         EXPECT_EQ(world->portals().size(), c.opens ? 1u : 0u);
         if (c.opens) {
             EXPECT_EQ(world->portals().count(c.id), 1u);

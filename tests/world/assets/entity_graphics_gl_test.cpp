@@ -24,8 +24,8 @@ namespace mg = monstergfx;
 namespace pg = playergfx;
 using testsupport::Pixel;
 
-using testsupport::kWindowWidth;
 using testsupport::kWindowHeight;
+using testsupport::kWindowWidth;
 
 using testsupport::black;
 
