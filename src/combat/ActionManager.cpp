@@ -5,7 +5,7 @@
 #include "app/base/Geometry.h"
 #include "app/base/Singletons.h"
 #include "combat/AbilityHandlers.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/SkillFormulas.h"
 #include "combat/SpellFormulas.h"

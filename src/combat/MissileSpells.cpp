@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/base/Random.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/ActionManager.h"
 #include "combat/BoltMissiles.h"
 #include "combat/Caster.h"

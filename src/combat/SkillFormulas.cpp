@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/SkillTable.h"
 #include "combat/SpellInfo.h"

@@ -1,7 +1,7 @@
 // The skill handlers: targeting modes, the valiant strike and the timed-effect skills.
 #include "combat/SkillHandlers.h"
 
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/CastingHero.h"
 #include "combat/DamageRolls.h"

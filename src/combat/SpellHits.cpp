@@ -1,7 +1,7 @@
 // Building and filling the spells' hit records.
 #include "combat/SpellHits.h"
 
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/CastingHero.h"
 #include "combat/SpellFormulas.h"

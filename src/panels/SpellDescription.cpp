@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/PlayerCaster.h"
 #include "combat/SpellFormulas.h"

@@ -6,7 +6,7 @@
 
 #include "app/GameLevelServices.h"
 #include "app/HeroItemUser.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/MissileFixture.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/Player.h"

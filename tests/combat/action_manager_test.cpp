@@ -7,7 +7,7 @@
 #include "FakeCaster.h"
 #include "app/base/Geometry.h"
 #include "combat/AbilityHandlers.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/ActionManager.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"

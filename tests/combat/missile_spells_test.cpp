@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SpellFixture.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/BoltMissiles.h"
 #include "combat/DamageRolls.h"
 #include "combat/GuidedMissiles.h"

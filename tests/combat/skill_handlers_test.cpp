@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SpellFixture.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/DamageRolls.h"
 #include "combat/SkillFormulas.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeCaster.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/SpellFormulas.h"
 
 namespace {

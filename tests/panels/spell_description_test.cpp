@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "combat/FakeCaster.h"
 #include "panels/SpellDescription.h"
 
