@@ -1,17 +1,17 @@
-// The installed monster services and their plain defaults.
+// The installedMonsterServices monster services and their plain defaults.
 #include "actors/MonsterServices.h"
 
 namespace {
 
-MonsterServices* installed = nullptr;
+MonsterServices* installedMonsterServices = nullptr;
 
 }  // namespace
 
 MonsterServices& MonsterServices::current() {
     static MonsterServices defaults;
-    return installed ? *installed : defaults;
+    return installedMonsterServices ? *installedMonsterServices : defaults;
 }
 
 void MonsterServices::install(MonsterServices* services) {
-    installed = services;
+    installedMonsterServices = services;
 }

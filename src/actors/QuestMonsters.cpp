@@ -2,15 +2,10 @@
 #include "actors/QuestMonsters.h"
 
 #include "actors/MonsterServices.h"
+#include "hero/QuestLog.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
 #include "world/MapHero.h"
-
-namespace {
-
-constexpr std::int32_t kQuestDone = 0x10;
-
-}  // namespace
 
 ButcherMonster::ButcherMonster(std::int32_t type, TilePoint cell) : Monster(type, cell) {
     abilities |= actors::ability::Bloodlust;
@@ -38,7 +33,7 @@ void ButcherMonster::alertNeighbours() {
 void ButcherMonster::dropLoot() {
     Monster::dropLoot();
     MapHero* h = hero();
-    if (!h || (h->questState(3) & kQuestDone)) return;
+    if (!h || (h->questState(3) & QuestLog::kDone)) return;
     MonsterServices::current().giveQuestItem(location, 3);
     h->advanceQuest(3);
     h->completeQuest(3);

@@ -4,6 +4,7 @@
 #include "actors/MonsterFamilies.h"
 #include "actors/MonsterServices.h"
 #include "app/base/Geometry.h"
+#include "hero/QuestLog.h"
 #include "world/Level.h"
 #include "world/MapHero.h"
 #include "world/TileGrid.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::int32_t kKingQuest = 4;
-constexpr std::int32_t kQuestDone = 0x10;
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void SkeletonKingMonster::performSpecial() {
 void SkeletonKingMonster::dropLoot() {
     Monster::dropLoot();
     MapHero* h = hero();
-    if (!h || (h->questState(kKingQuest) & kQuestDone)) return;
+    if (!h || (h->questState(kKingQuest) & QuestLog::kDone)) return;
     MonsterServices::current().giveQuestItem(location, kKingQuest);
     h->advanceQuest(kKingQuest);
 }

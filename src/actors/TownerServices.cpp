@@ -3,15 +3,15 @@
 
 namespace {
 
-TownerServices* installed = nullptr;
+TownerServices* installedTownerServices = nullptr;
 
 }  // namespace
 
 TownerServices& TownerServices::current() {
     static TownerServices defaults;
-    return installed ? *installed : defaults;
+    return installedTownerServices ? *installedTownerServices : defaults;
 }
 
 void TownerServices::install(TownerServices* services) {
-    installed = services;
+    installedTownerServices = services;
 }

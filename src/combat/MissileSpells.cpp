@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/base/Random.h"
-#include "combat/AbilityIds.h"
 #include "combat/ActionManager.h"
 #include "combat/BoltMissiles.h"
 #include "combat/Caster.h"
@@ -17,6 +16,7 @@
 #include "combat/SentryMissile.h"
 #include "combat/SpellFormulas.h"
 #include "combat/SpellHits.h"
+#include "hero/AbilityIds.h"
 #include "world/Level.h"
 #include "world/MapMonster.h"
 #include "world/TileGrid.h"

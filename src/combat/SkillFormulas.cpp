@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "combat/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/SkillTable.h"
 #include "combat/SpellInfo.h"
+#include "hero/AbilityIds.h"
 
 using namespace skillid;
 

@@ -1,12 +1,12 @@
 // The skill handlers: targeting modes, the valiant strike and the timed-effect skills.
 #include "combat/SkillHandlers.h"
 
-#include "combat/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/CastingHero.h"
 #include "combat/DamageRolls.h"
 #include "combat/MissileSounds.h"
 #include "combat/SkillFormulas.h"
+#include "hero/AbilityIds.h"
 #include "world/HitRecord.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "combat/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/DamageRolls.h"
 #include "combat/SpellInfo.h"
 #include "combat/SpellTable.h"
+#include "hero/AbilityIds.h"
 
 using namespace spellid;
 

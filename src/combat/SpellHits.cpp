@@ -1,10 +1,10 @@
 // Building and filling the spells' hit records.
 #include "combat/SpellHits.h"
 
-#include "combat/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/CastingHero.h"
 #include "combat/SpellFormulas.h"
+#include "hero/AbilityIds.h"
 
 HitRecord spellHitRecord(CastingHero& hero, const Caster& caster, std::int32_t attackType,
                          std::uint32_t flags, DamageCallback callback) {

@@ -12,13 +12,13 @@
 #include "dungeon/GeneratorRoom.h"
 #include "dungeon/MonsterPlan.h"
 #include "dungeon/RoomFillContext.h"
+#include "world/Entity.h"
 #include "world/LevelMap.h"
 #include "world/RandomBag.h"
 
 namespace contents {
 namespace {
 
-constexpr int kObjectKind = 4, kItemKind = 5;
 constexpr int kDenseList = 1, kOrdinaryList = 2;
 
 bool isFree(const RoomFillContext& c, int hx, int hy) {

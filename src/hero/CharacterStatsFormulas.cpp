@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/base/Random.h"
+#include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/CharacterStats.h"
 #include "hero/HeroClassTables.h"
@@ -14,7 +15,6 @@ namespace {
 // While "SHIELD WALL" runs, the block chance may reach 100.
 constexpr std::int32_t kShieldWallEffect = 6;
 // The skill whose first value adds to the damage reduction while all damage goes to mana.
-constexpr std::int32_t kManaShieldSkill = 12;
 constexpr std::int32_t kResistanceCeiling = 95;
 constexpr double kReductionCeiling = 90;
 // Damage reduction the light and medium armour looks let the armour give, beyond the
@@ -139,7 +139,7 @@ double CharacterStats::damageReduction(bool withLevel) const {
     const double p = k != 0 ? (armourValue() - a) / k * 100 : 0;
     double s = 0;
     if (total(DamageToMana) / 100 >= 1) {
-        s = AbilityTables::current().skillEffectValue(kManaShieldSkill, *this);
+        s = AbilityTables::current().skillEffectValue(skillid::kManaShield, *this);
     }
     const double e = total(DamageReduction);
     double r = s + p + e;

@@ -3,17 +3,15 @@
 
 #include "app/base/Random.h"
 #include "hero/PlayerInventory.h"
+#include "itemdata/ItemBaseTable.h"
 #include "items/ItemUser.h"
+#include "items/ScrollItem.h"
 
 namespace {
 
-constexpr int kPotionLocation = 1;
-constexpr int kScrollLocation = 2;
-constexpr int kGoldLocation = 4;
-
 bool beltKind(const ITM_BASE& item) {
     int location = item.equipLocation();
-    return location == kPotionLocation || location == kScrollLocation;
+    return location == itemdata::equip::kPotion || location == itemdata::equip::kScroll;
 }
 
 int pocketOf(int column, int row) {
@@ -23,7 +21,7 @@ int pocketOf(int column, int row) {
 }  // namespace
 
 void PlayerInventory::noteBeltScroll(const ITM_BASE& item, int delta) {
-    if (host_ && item.equipLocation() == kScrollLocation) {
+    if (host_ && item.equipLocation() == itemdata::equip::kScroll) {
         host_->scrollCountChanged(item.spellOrAmount, delta);
     }
 }
@@ -107,9 +105,7 @@ void PlayerInventory::settleBeltOverflow() {
 }
 
 bool PlayerInventory::consumeScroll(std::int32_t spellId) {
-    auto isScroll = [&](const ITM_BASE* item) {
-        return item && item->equipLocation() == kScrollLocation && item->spellOrAmount == spellId;
-    };
+    auto isScroll = [&](const ITM_BASE* item) { return item && isScrollOf(*item, spellId); };
     for (int pocket = 0; pocket < kBeltPocketCount; ++pocket) {
         if (isScroll(belt[pocket].get())) {
             takeFromBelt(pocket);
@@ -166,7 +162,7 @@ int PlayerInventory::questPickupCheck(const ITM_BASE& item) const {
 int PlayerInventory::placePickedUp(bool takeToCursor, bool autoEquipIt,
                                    std::unique_ptr<ITM_BASE>& item) {
     if (takeToCursor && host_ && host_->rightDockInUse() &&
-        item->equipLocation() != kGoldLocation && !cursorItem) {
+        item->equipLocation() != itemdata::equip::kGold && !cursorItem) {
         item->setCarried();
         holdOnCursor(std::move(item));
         return kPickedUp;
@@ -214,7 +210,7 @@ bool PlayerInventory::canTakeItem(const ITM_BASE* item) const {
     if (!item) return false;
     if (item->flags & ITM_BASE::kStackable) {
         std::int32_t kind = item->equipLocation();
-        std::int32_t code = kind == kGoldLocation ? 0 : item->stackCode();
+        std::int32_t code = kind == itemdata::equip::kGold ? 0 : item->stackCode();
         if (backpack.canAddStackable(kind, code, ItemGrid::stackLimitOf(*item),
                                      item->spellOrAmount)) {
             return true;

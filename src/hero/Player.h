@@ -298,7 +298,9 @@ public:
     std::int32_t specialAction = kNoSpecial;
     bool busy = false;
     bool inSpecialAction = false;
-    std::int32_t pendingAbility = 0;  // the attack or cast under way
+    // The attack or cast under way: a spell id, or a skill id plus kSkillAbilityCode.
+    std::int32_t pendingAbility = 0;
+    static constexpr std::int32_t kSkillAbilityCode = 100;
     TilePoint pendingCell;             // where it is aimed
     double pendingCost = 0;
     std::int32_t pendingType = 0;      // its ability type: a scroll is used up once cast

@@ -7,6 +7,7 @@
 
 #include "app/base/Geometry.h"
 #include "app/base/Random.h"
+#include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
@@ -19,20 +20,17 @@ using S = CharacterStats;
 
 // Ability ids the blows tell apart.
 constexpr std::int32_t kCleave = 1;
-constexpr std::int32_t kValiantStrike = 2;
 constexpr std::int32_t kCharge = 4;
 constexpr std::int32_t kMultipleShot = 6;
 constexpr std::int32_t kGuidedArrow = 8;
 constexpr std::int32_t kSightlessEye = 9;
 constexpr std::int32_t kCleaveToo = 16;
-constexpr std::int32_t kFrenzy = 17;
 constexpr std::int32_t kMortalStrike = 19;
 constexpr std::int32_t kChargeHit = 31;
 constexpr std::int32_t kSacrificeSpell = 41;
 constexpr std::int32_t kSacrificeEffect = 4;
 constexpr std::int32_t kMaxChargeSteps = 10;
 // Skills are cast as 100 + their id.
-constexpr std::int32_t kSkillCodeBase = 100;
 constexpr std::int32_t kTriggersChanceToCast = 0x8000;
 
 // Sounds.
@@ -95,8 +93,8 @@ HitRecord Player::buildMeleeHit() {
     const std::int32_t ability = pendingAbility;
     double multiplier = 1;
     switch (ability) {
-        case kValiantStrike:
-            damage += skillValue(kValiantStrike, 1);
+        case skillid::kValiantStrike:
+            damage += skillValue(skillid::kValiantStrike, 1);
             break;
         case kChargeHit: {
             hit.damageKind = (hit.damageKind & ~hitflag::kBlockable) | hitflag::kKnockBack;
@@ -120,7 +118,7 @@ HitRecord Player::buildMeleeHit() {
     }
     switch (ability) {
         case kCleave:
-        case kValiantStrike:
+        case skillid::kValiantStrike:
         case kCharge:
         case kGuidedArrow:
         case kCleaveToo:
@@ -241,8 +239,8 @@ void Player::meleeAttack(bool first) {
     const float pitch = static_cast<float>(std::min(attackSpeed * 0.5 + 1, 1.6));
     std::int32_t sound = kSwingSound + (crt::rand() & 1);
     ActionManagerPort* actions = ActionManagerPort::installed();
-    if (ability == kValiantStrike && actions) actions->useHeroSkill(kValiantStrike, cell, front, 0);
-    if (ability == kFrenzy) sound = kFrenzySound;
+    if (ability == skillid::kValiantStrike && actions) actions->useHeroSkill(skillid::kValiantStrike, cell, front, 0);
+    if (ability == skillid::kFrenzy) sound = kFrenzySound;
     if (ability == kMortalStrike) {
         applyEffectById(15);
         sound = kMortalStrikeSound;
@@ -272,12 +270,12 @@ void Player::meleeAttack(bool first) {
     if (struck) {
         inventory.wearEquipment(kWeaponWear);
         if (isCleave(ability)) playMisc(kCleaveHitSound, 1.0f);
-        if (ability == kValiantStrike) {
+        if (ability == skillid::kValiantStrike) {
             applyEffectById(16);
             playMisc(kHeavyHitSound, 1.0f);
         }
         if (ability == kMortalStrike || ability == kChargeHit) playMisc(kHeavyHitSound, 1.0f);
-        if (ability == kFrenzy) applyEffectById(17);
+        if (ability == skillid::kFrenzy) applyEffectById(17);
     }
     paySacrifice();
     breakEffect19(false);
@@ -326,7 +324,7 @@ void Player::performCast() {
     const std::int32_t code = pendingAbility;
     std::int32_t flags = 0;
     if (actions) {
-        if (code < kSkillCodeBase) {
+        if (code < kSkillAbilityCode) {
             flags = AbilityTables::current().spellFlags(code);
             const double manaBefore = stats.mana;
             if (actions->castHeroSpell(code, cell, pendingCell, pendingCost)) {
@@ -338,7 +336,7 @@ void Player::performCast() {
                 if (pendingType == HeroAbility::kScroll) inventory.consumeScroll(code);
             }
         } else {
-            const std::int32_t skill = code - kSkillCodeBase;
+            const std::int32_t skill = code - kSkillAbilityCode;
             flags = AbilityTables::current().skillFlags(skill);
             if (actions->useHeroSkill(skill, cell, pendingCell, pendingCost)) {
                 actions->startHeroSkillCooldown(skill);

@@ -1,6 +1,7 @@
 // The controller's use of the abilities on the mouse buttons: casts at a clicked cell, the
 // casts of scrolls read from the inventory, and the pointer's targeting modes.
 #include "hero/AbilityFlags.h"
+#include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/Player.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr std::int32_t kHealOtherSpell = 4;
 constexpr std::int32_t kTelekinesisSpell = 9;
 constexpr std::int32_t kIdentifySpell = 42;
-constexpr std::int32_t kResurrectSpell = 44;
 constexpr std::int32_t kItemRepairSkill = 0;
 constexpr std::int32_t kTrapDisarmSkill = 5;
 constexpr std::int32_t kStaffRechargeSkill = 10;
@@ -45,7 +45,7 @@ std::int32_t modeFor(const HeroAbility& ability) {
             return PlayerController::kIdentifyMode;
         case kTelekinesisSpell:
             return PlayerController::kTelekinesisMode;
-        case kResurrectSpell:
+        case spellid::kRessurect:
             return PlayerController::kResurrectMode;
         case kHealOtherSpell:
             return PlayerController::kHealOtherMode;

@@ -6,6 +6,7 @@
 #include "app/base/Random.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
+#include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
@@ -15,8 +16,6 @@ namespace {
 using S = CharacterStats;
 
 // Skills whose values the effects read.
-constexpr std::int32_t kValiantStrike = 2;
-constexpr std::int32_t kFrenzy = 17;
 // The effect that doubles as the experience shrine's.
 constexpr std::int32_t kExperienceEffect = TimedEffects::kExperienceShrine;
 constexpr double kExperienceFactor = 1.5;
@@ -57,16 +56,16 @@ void Player::applyEffectById(std::int32_t id) {
             break;
         case 16:
             r.remaining = 3500;
-            m[0] = {S::Armour, static_cast<std::int32_t>(skillValue(kValiantStrike, 3)), 0};
+            m[0] = {S::Armour, static_cast<std::int32_t>(skillValue(skillid::kValiantStrike, 3)), 0};
             break;
         case 17: {
             r.kind = kEffectStacking;
             r.remaining = 5000;
             r.stackCount = effects.stackCount(17);
-            r.maxStacks = static_cast<std::int32_t>(skillValue(kFrenzy, 3));
-            const auto f = static_cast<std::int32_t>(skillValue(kFrenzy, 2));
-            const auto g = std::min(static_cast<std::int32_t>(skillValue(kFrenzy, 5)), -1);
-            const auto h = std::min(static_cast<std::int32_t>(skillValue(kFrenzy, 4)), -1);
+            r.maxStacks = static_cast<std::int32_t>(skillValue(skillid::kFrenzy, 3));
+            const auto f = static_cast<std::int32_t>(skillValue(skillid::kFrenzy, 2));
+            const auto g = std::min(static_cast<std::int32_t>(skillValue(skillid::kFrenzy, 5)), -1);
+            const auto h = std::min(static_cast<std::int32_t>(skillValue(skillid::kFrenzy, 4)), -1);
             m[0] = {S::AttackSpeed, f, 0};
             m[1] = {S::WalkSpeed, f, 0};
             m[2] = {S::AllResistances, g, 0};

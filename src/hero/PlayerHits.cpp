@@ -11,6 +11,7 @@
 #include "app/base/Random.h"
 #include "app/ports/GameHost.h"
 #include "app/ports/ManagerPorts.h"
+#include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
@@ -22,7 +23,6 @@ namespace {
 using S = CharacterStats;
 
 // A resurrection is a healing hit whose to-hit carries this spell id.
-constexpr std::int32_t kResurrectSpell = 44;
 constexpr std::int32_t kInnerFireSkill = 18;
 constexpr std::int32_t kAbsorbSound = 42;
 constexpr std::int32_t kLightningPainSound = 28;
@@ -120,14 +120,14 @@ bool Player::takeHit(const HitRecord& hit) {
                                  : 0.0;
     // 2. Ignored. A resurrection still reaches the dead hero: he lies dead in the death mode,
     // and nothing else could raise him.
-    const bool resurrection = hit.has(hitflag::kHealing) && hit.toHit == kResurrectSpell;
+    const bool resurrection = hit.has(hitflag::kHealing) && hit.toHit == spellid::kRessurect;
     if ((animationMode == heroanim::kDeath && !resurrection) ||
         hit.attackType == attacktype::kDirect || hit.has(hitflag::kPetrifies)) {
         return false;
     }
     // 3. Healing, and the resurrection of a dead hero.
     if (hit.has(hitflag::kHealing)) {
-        if (stats.life > 0 || hit.toHit != kResurrectSpell) {
+        if (stats.life > 0 || hit.toHit != spellid::kRessurect) {
             stats.addLife(amount);
             if (amount >= 1 && map_) {
                 map_->showFloatingText(

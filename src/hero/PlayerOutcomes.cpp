@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "hero/AbilityIds.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
@@ -14,8 +15,6 @@ namespace {
 // The spells and skill outcomes cast for the hero.
 constexpr std::int32_t kNovaSpell = 28;
 constexpr std::int32_t kPhasingSpell = 14;
-constexpr std::int32_t kTownPortalSpell = 11;
-constexpr std::int32_t kManaShieldSkill = 12;
 constexpr std::int32_t kInfravisionSpell = 43;
 // The potions of outcome 3: both rejuvenation above map value 6, else one of each.
 constexpr std::int32_t kFullRejuvenation = 6;
@@ -59,10 +58,10 @@ void Player::applyObjectOutcome(TilePoint at, std::int32_t outcome) {
             cast(kPhasingSpell, at, at);
             break;
         case 8:
-            if (actions) actions->useHeroSkill(kManaShieldSkill, at, at, 0);
+            if (actions) actions->useHeroSkill(skillid::kManaShield, at, at, 0);
             break;
         case 9:
-            cast(kTownPortalSpell, at,
+            cast(spellid::kTownPortal, at,
                  TilePoint{static_cast<std::uint16_t>(at.x + 1),
                            static_cast<std::uint16_t>(at.y + 1)});
             break;

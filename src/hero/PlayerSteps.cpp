@@ -20,7 +20,6 @@ namespace {
 
 // Skill ids and table flags the commands test.
 constexpr std::int32_t kChargeSkill = 4;
-constexpr std::int32_t kSkillCodeBase = 100;
 constexpr std::int32_t kUsableInTown = abilityflag::kUsableInTown;
 constexpr std::int32_t kInstantCast = abilityflag::kInstantCast;
 constexpr std::int32_t kMeleeOnlyFlag = abilityflag::kMeleeOnly;
@@ -225,7 +224,7 @@ void Player::startCast(const PlayerCommand& command) {
         return;
     }
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
-    pendingAbility = id + (skill ? kSkillCodeBase : 0);
+    pendingAbility = id + (skill ? kSkillAbilityCode : 0);
     pendingCell = stepTarget;
     pendingCost = command.cost;
     pendingType = command.abilityType;
@@ -329,9 +328,9 @@ void Player::setAction(std::int32_t kind) {
 
 void Player::startCastAnimation() {
     castSpeed = stats.bonus[CharacterStats::CastSpeed].value / 100.0;
-    const bool skill = pendingAbility >= kSkillCodeBase;
+    const bool skill = pendingAbility >= kSkillAbilityCode;
     const AbilityTables& tables = AbilityTables::current();
-    const std::int32_t flags = skill ? tables.skillFlags(pendingAbility - kSkillCodeBase)
+    const std::int32_t flags = skill ? tables.skillFlags(pendingAbility - kSkillAbilityCode)
                                      : tables.spellFlags(pendingAbility);
     if (inTown() && (flags & kUsableInTown) == 0) {
         busy = false;

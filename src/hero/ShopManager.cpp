@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "app/base/Singletons.h"
+#include "hero/AbilityIds.h"
 #include "hero/Player.h"
+#include "items/ItemDatabase.h"
 #include "items/PotionItem.h"
 #include "items/ScrollItem.h"
 
@@ -14,12 +16,6 @@ constexpr int kHealingPotionBase = 0;
 constexpr int kManaPotionBase = 1;
 constexpr int kFullHealingPotionBase = 4;
 constexpr int kFullManaPotionBase = 5;
-constexpr int kTownPortalSpell = 11;
-constexpr int kResurrectSpell = 44;
-constexpr int kPotionLocation = 1;
-constexpr int kScrollLocation = 2;
-constexpr int kStaffKind = 35;
-constexpr int kWandKind = 37;
 
 bool kindIn(int kind, std::initializer_list<int> kinds) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -36,10 +32,6 @@ bool isSmithWeaponKind(int kind) {
 // The boy's and the trader's weapons also take staves and wands.
 bool isTradeWeaponKind(int kind) {
     return kindIn(kind, {4, 16, 18, 27, 35, 36, 37});
-}
-
-bool isScrollOf(const ITM_BASE& item, int spell) {
-    return item.equipLocation() == kScrollLocation && item.spellOrAmount == spell;
 }
 
 }  // namespace
@@ -176,11 +168,11 @@ bool ShopManager::addWitchItem(std::unique_ptr<ITM_BASE> item, std::int32_t pric
     if (!item) return false;
     // Her standard consumables come only from the fixed cells.
     if (item->baseId == kManaPotionBase || item->baseId == kFullManaPotionBase ||
-        isScrollOf(*item, kTownPortalSpell)) {
+        isScrollOf(*item, spellid::kTownPortal)) {
         return false;
     }
     const int kind = item->itemKind();
-    if (kind == kStaffKind || kind == kWandKind) {
+    if (kind == itemdb::kStaffKind || kind == itemdb::kWandKind) {
         return placeOnPages(witch_, {0}, std::move(item), price);
     }
     return placeOnPages(witch_, {1, 2}, std::move(item), price);
@@ -189,7 +181,7 @@ bool ShopManager::addWitchItem(std::unique_ptr<ITM_BASE> item, std::int32_t pric
 bool ShopManager::addHealerItem(std::unique_ptr<ITM_BASE> item, std::int32_t price) {
     if (!item) return false;
     if (item->baseId == kHealingPotionBase || item->baseId == kFullHealingPotionBase ||
-        isScrollOf(*item, kResurrectSpell)) {
+        isScrollOf(*item, spellid::kRessurect)) {
         return false;
     }
     return placeOnPages(healer_, {0, 1}, std::move(item), price);
@@ -214,11 +206,11 @@ void ShopManager::refillStandard(Store& store, int page, const std::array<int, 2
 }
 
 void ShopManager::refillWitchStandard() {
-    refillStandard(witch_, 1, {kManaPotionBase, kFullManaPotionBase}, kTownPortalSpell);
+    refillStandard(witch_, 1, {kManaPotionBase, kFullManaPotionBase}, spellid::kTownPortal);
 }
 
 void ShopManager::refillHealerStandard() {
-    refillStandard(healer_, 0, {kHealingPotionBase, kFullHealingPotionBase}, kResurrectSpell);
+    refillStandard(healer_, 0, {kHealingPotionBase, kFullHealingPotionBase}, spellid::kRessurect);
 }
 
 bool ShopManager::storeWants(const ITM_BASE* item, std::int32_t store) const {
@@ -233,12 +225,12 @@ bool ShopManager::storeWants(const ITM_BASE* item, std::int32_t store) const {
             return kindIn(kind, {1, 2, 3, 4, 16, 18, 19, 25, 27, 30, 33, 34, 36, 42, 43, 44, 45}) ||
                    location == 14 || location == 15;
         case kHealerStore:
-            return location == kPotionLocation || location == kScrollLocation;
+            return location == itemdata::equip::kPotion || location == itemdata::equip::kScroll;
         case kBoyStore:
             return boyKinds();
         case kWitchStore:
             if (kindIn(location, {1, 2, 3, 5, 6, 14, 15})) return true;
-            return (location == 10 || location == 11) && (kind == kStaffKind || kind == kWandKind);
+            return (location == 10 || location == 11) && (kind == itemdb::kStaffKind || kind == itemdb::kWandKind);
         case kTraderStore:
             return boyKinds() || kindIn(location, {1, 2, 3, 14});
         default:

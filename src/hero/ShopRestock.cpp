@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/base/Random.h"
+#include "hero/AbilityIds.h"
 #include "hero/Player.h"
 #include "hero/ShopManager.h"
 #include "items/ItemDatabase.h"
@@ -17,16 +18,11 @@ constexpr CreationFlags kStockFlags = creation::kFullDurability | creation::kIde
 constexpr CreationFlags kGambleFlags = creation::kFullDurability;
 constexpr int kRejuvenationBase = 2;
 constexpr int kFullRejuvenationBase = 6;
-constexpr int kHealingSpell = 3;
-constexpr int kTownPortalSpell = 11;
-constexpr int kResurrectSpell = 44;
-constexpr int kScrollLocation = 2;
 // Base masks of the picks.
 constexpr std::int32_t kHelmMask = 0x1;
 constexpr std::int32_t kBodyArmourMask = 0xE;
 constexpr std::int32_t kShieldMask = 0x10;
 constexpr std::int32_t kBeltMask = 0x20;
-constexpr std::int32_t kJewelleryMask = 0xC0;
 constexpr std::int32_t kBowMask = 0x100;
 constexpr std::int32_t kStaffMask = 0x200;
 constexpr std::int32_t kAxeMask = 0x400;
@@ -78,10 +74,6 @@ struct Picker {
         for (int i = 0; i < count; ++i) draw(list);
     }
 };
-
-bool isScrollOf(const ITM_BASE& item, int spell) {
-    return item.equipLocation() == kScrollLocation && item.spellOrAmount == spell;
-}
 
 std::unique_ptr<ITM_BASE> rejuvenationPotion(int level) {
     const bool full = crt::rand() % 100 > 60 - level;
@@ -179,7 +171,7 @@ void ShopManager::restockBlacksmith() {
     auto armour = [&](std::vector<int>& list) { picker.armour(list); };
     auto weapon = [&](std::vector<int>& list) { picker.smithWeapon(list); };
     auto bow = [&](std::vector<int>& list) { picker.pick(list, kBowMask); };
-    auto jewel = [&](std::vector<int>& list) { picker.pick(list, kJewelleryMask); };
+    auto jewel = [&](std::vector<int>& list) { picker.pick(list, itemdata::kind::kJewellery); };
     std::vector<int> basic;
     picker.repeat(basic, s + 5 - e, armour);
     picker.repeat(basic, s + 4 - g, weapon);
@@ -215,7 +207,7 @@ void ShopManager::restockWitch() {
         for (int tries = 0; tries < kScrollRetryLimit; ++tries) {
             ItemPtr scroll = loot.randomScroll(half);
             if (!scroll) return nullptr;
-            if (!isScrollOf(*scroll, kTownPortalSpell) && !isScrollOf(*scroll, kResurrectSpell)) {
+            if (!isScrollOf(*scroll, spellid::kTownPortal) && !isScrollOf(*scroll, spellid::kRessurect)) {
                 return scroll;
             }
         }
@@ -251,7 +243,7 @@ void ShopManager::restockHealer() {
     ItemGrid& page = healer_.pages[0];
     FillCursor cursor;
     fillSteps(healer_, page, cursor, scrolls,
-              [] { return std::make_unique<ScrollItem>(ITM_BASE::kPlacedCarried, kHealingSpell); });
+              [] { return std::make_unique<ScrollItem>(ITM_BASE::kPlacedCarried, spellid::kHealing); });
     fillSteps(healer_, page, cursor, elixirs, [&loot] { return loot.randomElixir(kStockFlags); });
     fillSteps(healer_, page, cursor, rejuvenations, [L] { return rejuvenationPotion(L); });
 }
@@ -287,7 +279,7 @@ void ShopManager::restockTrader() {
         if (base >= 0) list.push_back(base);
     });
     picker.repeat(bases, jewels,
-                  [&](std::vector<int>& list) { picker.pick(list, kJewelleryMask); });
+                  [&](std::vector<int>& list) { picker.pick(list, itemdata::kind::kJewellery); });
     stockMagic(*this, &ShopManager::addTraderItem, bases, L, hero / 3, 1.5);
 }
 

@@ -42,6 +42,7 @@ constexpr std::int32_t kHelm = 0x1, kLightArmour = 0x2, kMail = 0x4, kPlate = 0x
                        kBelt = 0x20, kRing = 0x40, kAmulet = 0x80, kBow = 0x100, kStaff = 0x200,
                        kAxe = 0x400, kOneHandedSword = 0x800, kTwoHandedSword = 0x1000,
                        kOneHandedMace = 0x2000, kTwoHandedMace = 0x4000, kAll = 0x7fff;
+constexpr std::int32_t kJewellery = kRing | kAmulet;
 }  // namespace kind
 
 // Rows in table order: the scan order of every lookup and random pick.

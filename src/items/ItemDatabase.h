@@ -40,6 +40,9 @@ namespace itemdb {
 const itemdata::ItemBaseRecord& baseRecord(int baseId);
 const char* baseName(int baseId);
 int baseItemKind(int baseId);
+// The item kinds of staves and wands.
+constexpr int kStaffKind = 35;
+constexpr int kWandKind = 37;
 int baseEquipLocation(int baseId);
 int baseLevel(int baseId);
 std::int32_t baseKindMask(int baseId);

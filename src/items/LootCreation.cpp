@@ -17,8 +17,6 @@
 namespace {
 
 constexpr std::int32_t kAnyKind = 0x7FFF;
-constexpr std::int32_t kJewelleryMask = 0x40 | 0x80;
-constexpr int kStaffKind = 35;
 
 struct Window {
     int low;
@@ -40,7 +38,7 @@ Window levelWindow(int level, int ceiling) {
 Window rareAffixWindow(int level, int baseId) {
     const int b = itemdb::baseLevel(baseId);
     int top = level;
-    if (!(itemdb::baseKindMask(baseId) & kJewelleryMask)) {
+    if (!(itemdb::baseKindMask(baseId) & itemdata::kind::kJewellery)) {
         top = level - b / 6 - static_cast<int>(b * 0.25);
     }
     int low = top / 3;
@@ -213,7 +211,7 @@ ItemPtr LootManager::randomOfferItem(int level) {
 ItemPtr LootManager::createEquipmentOfBase(int baseId, int level, CreationFlags flags) {
     if (baseId == -1) return nullptr;
     int spell = -1;
-    if (itemdb::baseItemKind(baseId) == kStaffKind && chanceIn100(75)) {
+    if (itemdb::baseItemKind(baseId) == itemdb::kStaffKind && chanceIn100(75)) {
         spell = randomStaffSpell(std::max(level / 2, 1));
     }
     return createBasicEquipment(baseId, spell, flags);
@@ -237,7 +235,7 @@ ItemPtr LootManager::rollMagicItem(int baseId, int level, CreationFlags flags) {
                    : -1;
     if (prefix == -1 && suffix == -1) return nullptr;
     int spell = -1;
-    if (itemdb::baseItemKind(baseId) == kStaffKind && chanceIn100(75)) {
+    if (itemdb::baseItemKind(baseId) == itemdb::kStaffKind && chanceIn100(75)) {
         spell = randomStaffSpell(std::max(level / 2, 1));
     }
     return createMagicItem(baseId, spell, prefix, suffix, flags);
@@ -251,7 +249,7 @@ ItemPtr LootManager::rollRareItem(int baseId, int level, CreationFlags flags) {
     RareItem::AffixIds suffixes;
     pickRareAffixes(baseId, w, counts, prefixes, suffixes);
     const int spell =
-        itemdb::baseItemKind(baseId) == kStaffKind ? randomStaffSpell(std::max(level / 2, 1)) : -1;
+        itemdb::baseItemKind(baseId) == itemdb::kStaffKind ? randomStaffSpell(std::max(level / 2, 1)) : -1;
     return createRareItem(baseId, spell, prefixes, suffixes, flags);
 }
 

@@ -26,8 +26,6 @@ constexpr std::array<double, kDropQualityCount> kMagicLevelFactor = {0.0, 12.9, 
 // The exponents of the logarithm of magic find by MagicFindMode.
 constexpr double kMagicFindPower[5] = {1.0, 2.99, 2.93, 2.8, 2.36};
 
-constexpr std::int32_t kJewelleryMask = 0x40 | 0x80;
-
 std::int32_t heroStat(int statId) {
     const ItemUser* hero = ItemUser::active();
     return hero ? hero->statValue(statId, true) + hero->statValue(statId, false) : 0;
@@ -99,7 +97,7 @@ ItemPtr LootManager::createItemOfBase(int baseId, int level, DropQuality quality
         if (ItemPtr item = rollRareItem(baseId, level, flags)) return item;
     }
     std::int32_t magic = magicFindChance(magicChance(quality, baseLevel), MagicFindMode::Magic);
-    if (base.kindMask & kJewelleryMask) magic = 1000;
+    if (base.kindMask & itemdata::kind::kJewellery) magic = 1000;
     if (chanceOf1000(magic)) {
         if (ItemPtr item = rollMagicItem(baseId, level, flags)) return item;
     }

@@ -16,11 +16,9 @@ namespace {
 // Without charges the charge prefixes make no sense: the item takes a spell power prefix instead.
 constexpr int kChargelessReplacement[2] = {97, 98};
 
-constexpr int kNameBoth = 25, kNameSuffixOnly = 26, kNamePrefixOnly = 27, kCategory = 33,
-              kNotIdentified = 38;
-constexpr int kDamageLinePrefix = 57, kToHitLinePrefix = 33;
+constexpr int kNameBoth = 25, kNameSuffixOnly = 26, kNamePrefixOnly = 27, kMagicCategory = 33;
 // Azure oil, one more per 15 levels, a gem for half the affixes.
-constexpr affix::SalvageRule kSalvage = {27, 15, 50};
+constexpr affix::SalvageRule kMagicSalvage = {27, 15, 50};
 
 std::int32_t modeOf(std::int32_t value) {
     return value < 0 ? 0 : 2;
@@ -150,7 +148,7 @@ bool MagicItem::name(std::string& out) const {
 }
 
 bool MagicItem::categoryText(std::string& out) const {
-    out = itemTextOrEmpty(kCategory);
+    out = itemTextOrEmpty(kMagicCategory);
     return true;
 }
 
@@ -164,7 +162,7 @@ std::int32_t MagicItem::affixId(std::int32_t index) const {
 
 bool MagicItem::appendClassLines(ItemInfoLines& lines) const {
     if (!identifiedNow()) {
-        lines.push_back({itemTextOrEmpty(kNotIdentified), -1, 2});
+        lines.push_back({itemTextOrEmpty(kNotIdentifiedText), -1, 2});
         return true;
     }
     const std::int32_t colour = tooltipNameColour();
@@ -266,5 +264,5 @@ void MagicItem::salvageMaterials(affix::MaterialList& out) const {
     std::vector<int> levels;
     if (prefix_.present()) levels.push_back(itemdata::prefixById(prefix_.id).level);
     if (suffix_.present()) levels.push_back(itemdata::suffixById(suffix_.id).level);
-    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kSalvage);
+    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kMagicSalvage);
 }

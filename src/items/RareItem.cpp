@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr int kCategory = 34, kNotIdentified = 38;
-constexpr int kDamageLinePrefix = 57, kToHitLinePrefix = 33;
+constexpr int kRareCategory = 34;
 // Crimson oil, one more per 10 levels, a gem for three affixes in five.
-constexpr affix::SalvageRule kSalvage = {26, 10, 60};
+constexpr affix::SalvageRule kRareSalvage = {26, 10, 60};
 // A suffix's line id follows every prefix id.
 constexpr int kSuffixLineBase = 138;
 constexpr int kFirstWords = 43;
@@ -177,7 +176,7 @@ bool RareItem::name(std::string& out) const {
 }
 
 bool RareItem::categoryText(std::string& out) const {
-    out = itemTextOrEmpty(kCategory);
+    out = itemTextOrEmpty(kRareCategory);
     return true;
 }
 
@@ -203,7 +202,7 @@ std::int32_t RareItem::prefixSum(int attribute, bool second) const {
 
 bool RareItem::appendClassLines(ItemInfoLines& lines) const {
     if (!identifiedNow()) {
-        lines.push_back({itemTextOrEmpty(kNotIdentified), -1, 2});
+        lines.push_back({itemTextOrEmpty(kNotIdentifiedText), -1, 2});
         return true;
     }
     std::string text;
@@ -308,5 +307,5 @@ void RareItem::salvageMaterials(affix::MaterialList& out) const {
     for (const AffixSlot& slot : suffixes_) {
         if (slot.present()) levels.push_back(itemdata::suffixById(slot.id).level);
     }
-    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kSalvage);
+    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kRareSalvage);
 }

@@ -91,3 +91,7 @@ bool ScrollItem::describe(ItemInfoLines& lines) const {
     spellitem::describe(*this, 43, lines);
     return true;
 }
+
+bool isScrollOf(const ITM_BASE& item, std::int32_t spell) {
+    return item.equipLocation() == itemdata::equip::kScroll && item.spellOrAmount == spell;
+}

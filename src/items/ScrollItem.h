@@ -5,6 +5,9 @@
 
 #include "items/ItemBase.h"
 
+// Whether the item is a scroll of the spell.
+bool isScrollOf(const ITM_BASE& item, std::int32_t spell);
+
 class ScrollItem : public ITM_BASE {
   public:
     static constexpr std::uint8_t kClassCode = 6;

@@ -6,7 +6,7 @@
 
 namespace {
 
-ItemStacks* gInstalled = nullptr;
+ItemStacks* gInstalledStacks = nullptr;
 
 bool mergeInto(StackGrid* grid, std::unique_ptr<ITM_BASE>& item) {
     if (!grid || !item) return false;
@@ -24,11 +24,11 @@ bool mergeInto(StackGrid* grid, std::unique_ptr<ITM_BASE>& item) {
 }  // namespace
 
 ItemStacks* ItemStacks::installed() {
-    return gInstalled;
+    return gInstalledStacks;
 }
 
 void ItemStacks::install(ItemStacks* stacks) {
-    gInstalled = stacks;
+    gInstalledStacks = stacks;
 }
 
 bool stackItemIntoPanelGrid(std::unique_ptr<ITM_BASE>& item, Player& hero) {

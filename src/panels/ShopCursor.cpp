@@ -3,13 +3,13 @@
 
 namespace {
 ShopCursor gPlain;
-ShopCursor* gInstalled = nullptr;
+ShopCursor* gInstalledCursor = nullptr;
 }  // namespace
 
 ShopCursor& ShopCursor::installed() {
-    return gInstalled ? *gInstalled : gPlain;
+    return gInstalledCursor ? *gInstalledCursor : gPlain;
 }
 
 void ShopCursor::install(ShopCursor* cursor) {
-    gInstalled = cursor;
+    gInstalledCursor = cursor;
 }

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "combat/AbilityIds.h"
 #include "combat/Caster.h"
 #include "combat/PlayerCaster.h"
 #include "combat/SpellFormulas.h"
 #include "combat/SpellTable.h"
 #include "gfx/RenderContext.h"
+#include "hero/AbilityIds.h"
 #include "hero/CharacterStats.h"
 #include "items/ItemFormat.h"
 #include "panels/SpellBookPanel.h"

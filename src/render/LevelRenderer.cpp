@@ -10,9 +10,6 @@
 
 namespace {
 
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kSeeThrough = 0.7f;
-
 // Entity caps per list, as the game has them.
 constexpr int kGroundItemCap = 250;
 constexpr int kMonsterCap = 500;
@@ -96,7 +93,7 @@ Color LevelRenderer::average(int x, int y, int nx, int ny) const {
 }
 
 CornerLight LevelRenderer::floorLight(int x, int y) const {
-    if (!lighting_) return CornerLight::all(kWhite);
+    if (!lighting_) return CornerLight::all(kFullLight);
     auto clamped = [&](int nx, int ny) {
         nx = std::clamp(nx, 0, std::max(0, mapWidth_ - 1));
         ny = std::clamp(ny, 0, std::max(0, mapHeight_ - 1));
@@ -176,12 +173,12 @@ struct EdgeCells {
 void LevelRenderer::drawWallPart(const DrawItem& item, ImageSheet* sheet, int lx, int ly, int rx,
                                  int ry, int width) {
     const int x = item.mapX, y = item.mapY;
-    CornerLight light = CornerLight::all(kWhite);
+    CornerLight light = CornerLight::all(kFullLight);
     if (lighting_) {
         const Color left = average(x, y, lx, ly), right = average(x, y, rx, ry);
         light = {left, right, left, right};
     }
-    light.setAlpha(transparency_ && item.flags == 1 ? kSeeThrough : 1.0f);
+    light.setAlpha(transparency_ && item.flags == 1 ? kSeeThroughAlpha : 1.0f);
     if (!sheet || item.frame >= sheet->frameCount()) return;
     drawClipped(*sheet, item.frame, item.screenX, item.screenY, width, wallHeight_, light);
     ++spritesDrawn_;

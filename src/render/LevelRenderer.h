@@ -7,11 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/Color.h"
 #include "render/DrawItem.h"
 #include "render/DrawQueue.h"
 #include "render/LevelScene.h"
 #include "render/TileDrawer.h"
 #include "render/base/TileSheets.h"
+
+// The light of a part drawn unlit, and the alpha of a wall or object drawn see-through.
+inline const Color kFullLight{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kSeeThroughAlpha = 0.7f;
 
 // Draws what is not a tile: entities and markers (the sprite drawing of the renderer).
 class SpriteDrawer {

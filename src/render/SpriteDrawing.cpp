@@ -13,7 +13,7 @@
 
 namespace {
 
-const Rgba kWhite{1, 1, 1, 1};
+const Rgba kWhiteTint{1, 1, 1, 1};
 const Rgba kInfraRed{1, 0, 0, 1};
 const Rgba kObjectOutline{0.7569f, 0.7020f, 0.5137f, 0.5098f};
 const Rgba kItemOutline{0.4745f, 0.4980f, 0.6275f, 0.5882f};
@@ -77,7 +77,7 @@ bool SpriteDrawing::clip(int x, int y, int w, int h, int firstColumn, int column
 }
 
 Rgba SpriteDrawing::lightFactors(const DrawItem& item) const {
-    if (!renderer_.lighting()) return kWhite;
+    if (!renderer_.lighting()) return kWhiteTint;
     const Color c = scene_.light(item.mapX, item.mapY);
     return Rgba{c.red, c.green, c.blue, 1.0f};
 }
@@ -265,7 +265,7 @@ void SpriteDrawing::drawMarker(const DrawItem& item) {
     if (!clip(x, y, pictureWidth, h, 0, pictureWidth, part)) return;
     const int destX = x + part.x, destY = y + part.y;
     part.x += picture * pictureWidth;
-    canvas_.drawImagePart(*markerImage_, destX, destY, part, kWhite);
+    canvas_.drawImagePart(*markerImage_, destX, destY, part, kWhiteTint);
 }
 
 void SpriteDrawing::drawHero(const DrawItem& item) {
@@ -308,7 +308,7 @@ void SpriteDrawing::drawHero(const DrawItem& item) {
         const int y = state.pixelY - o.offsetY - scene_.cameraY();
         PixelRect part;
         if (!clip(x, y, o.sheet->width(), o.sheet->height(), 0, o.sheet->width(), part)) continue;
-        canvas_.drawSheetPart(*o.sheet, 0, x + part.x, y + part.y, part, kWhite, false);
+        canvas_.drawSheetPart(*o.sheet, 0, x + part.x, y + part.y, part, kWhiteTint, false);
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kSeeThrough = 0.7f;
 constexpr std::uint8_t kAnimatedFloorBit = 0x10;
 constexpr int kRestartAnimation = -1337;
 
@@ -98,8 +96,8 @@ void Type2Renderer::drawSpecialPart(const DrawItem& item) {
     const int x = item.mapX, y = item.mapY;
     const bool left = item.kind == kDrawSpecialLeft;
     const std::uint8_t vision = left ? scene_.visionBits(x, y - 1) : scene_.visionBits(x - 1, y);
-    const float alpha = transparency_ && (vision & 0x02) ? kSeeThrough : 1.0f;
-    CornerLight light = CornerLight::all(kWhite);
+    const float alpha = transparency_ && (vision & 0x02) ? kSeeThroughAlpha : 1.0f;
+    CornerLight light = CornerLight::all(kFullLight);
     if (lighting_) {
         const Color l = left ? average(x, y, x + 1, y) : average(x, y, x, y - 2);
         const Color r = left ? average(x, y, x - 2, y) : average(x, y, x, y + 1);
@@ -195,8 +193,8 @@ void Type15Renderer::queueSpecialParts(int x, int y, int tile, int ampFlags, int
 
 void Type15Renderer::drawStrip(const DrawItem& item, int column, int dx, int x, int y, int leftX,
                                int leftY, int rightX, int rightY) {
-    const float alpha = transparency_ && item.flags == 1 ? kSeeThrough : 1.0f;
-    CornerLight light = CornerLight::all(kWhite);
+    const float alpha = transparency_ && item.flags == 1 ? kSeeThroughAlpha : 1.0f;
+    CornerLight light = CornerLight::all(kFullLight);
     if (lighting_) {
         const Color l = average(x, y, leftX, leftY), r = average(x, y, rightX, rightY);
         light = {l, r, l, r};
@@ -324,7 +322,7 @@ void Type36Renderer::drawMarkedWall(const DrawItem& item) {
         return c;
     };
     const Color self = at(x, y);
-    CornerLight light = CornerLight::all(kWhite);
+    CornerLight light = CornerLight::all(kFullLight);
     ImageSheet* sheet = nullptr;
     int width = kHalfWidth;
     switch (item.kind) {
@@ -342,7 +340,7 @@ void Type36Renderer::drawMarkedWall(const DrawItem& item) {
             width = kWholeWidth;
             break;
     }
-    if (!lighting_) light = CornerLight::all(kWhite);
+    if (!lighting_) light = CornerLight::all(kFullLight);
     if (!sheet || item.frame < 0 || item.frame >= sheet->frameCount()) return;
     drawClipped(*sheet, item.frame, item.screenX, item.screenY, width, wallHeight_, light);
     ++spritesDrawn_;
@@ -411,7 +409,7 @@ void Type4Renderer::drawAnimatedOverlay(const DrawItem& item) {
     if (!onCanvas(item.screenX, item.screenY)) return;
     CornerLight light = floorLight(item.mapX, item.mapY);
     light.setAlpha(transparency_ && scene_.isWallFacingSightArea(3, item.mapX, item.mapY)
-                       ? kSeeThrough
+                       ? kSeeThroughAlpha
                        : 1.0f);
     drawer_.drawPart(*sheet, item.frame, item.screenX, item.screenY, 0, 0, sheet->width(),
                      sheet->height(), light);

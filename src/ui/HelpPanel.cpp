@@ -6,16 +6,14 @@
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "ui/HelpText.h"
+#include "ui/MenuInput.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "ui/PopupBox.h"
 
 namespace {
 
-constexpr std::int32_t kEscapeKey = 27;
-constexpr std::int32_t kWheelUp = 3;
-constexpr std::int32_t kWheelDown = 4;
-constexpr std::int32_t kLineHeight = 13;
+constexpr std::int32_t kHelpLineHeight = 13;
 
 }  // namespace
 
@@ -57,11 +55,11 @@ bool HelpPanel::onMouseMove(const MouseEvent& event) {
 }
 
 bool HelpPanel::onMouseWheel(const MouseEvent& event) {
-    if (event.button == kWheelUp) {
+    if (event.button == kWheelUpButton) {
         if (firstLine_ > 0) --firstLine_;
         return true;
     }
-    if (event.button == kWheelDown) {
+    if (event.button == kWheelDownButton) {
         if (firstLine_ < kLastFirstLine) ++firstLine_;
         return true;
     }
@@ -70,7 +68,7 @@ bool HelpPanel::onMouseWheel(const MouseEvent& event) {
 
 bool HelpPanel::onKeyDown(const KeyEvent& event) {
     switch (event.key) {
-        case kEscapeKey:
+        case keycode::Escape:
             close();
             return true;
         case keycode::Up:
@@ -97,7 +95,7 @@ void HelpPanel::render(RenderContext* context) {
         const std::int32_t n = firstLine_ + k;
         const char* text = helptext::line(n);
         if (!text) break;
-        context->drawText(helptext::isHeading(n) ? 2 : 0, box.x + 12, box.y + 68 + kLineHeight * k,
+        context->drawText(helptext::isHeading(n) ? 2 : 0, box.x + 12, box.y + 68 + kHelpLineHeight * k,
                           text, false);
     }
     context->drawText(closeHovered_ == 0 ? 2 : 4, box.x + 2, box.y + 2, "X", false);

@@ -18,17 +18,14 @@ using namespace heroselect;
 
 namespace {
 
-constexpr std::int32_t kSmallFont = 0;
-constexpr std::int32_t kMediumFont = 1;
-constexpr std::int32_t kDimmed = 5;
 constexpr std::int32_t kTitleY = 170;
 constexpr std::int32_t kHeadingX = 425;
 constexpr std::int32_t kHeadingY = 218;
 constexpr std::int32_t kDifficultyIcon = 36;
 const Color kCaretColour{193.0f / 255.0f, 179.0f / 255.0f, 131.0f / 255.0f, 1.0f};
 
-const MenuTextStyle kNormal{kMediumFont, 0, true};
-const MenuTextStyle kDim{kMediumFont, kDimmed, true};
+const MenuTextStyle kNormal{kMenuMediumFont, 0, true};
+const MenuTextStyle kDim{kMenuMediumFont, kMenuDimmedColour, true};
 
 }  // namespace
 
@@ -137,7 +134,7 @@ void HeroSelectScreen::drawScrollBar() {
 }
 
 void HeroSelectScreen::drawNameAndCaret(RenderContext* context) {
-    const std::int32_t width = Font::textWidth(chosen_.name, kMediumFont);
+    const std::int32_t width = Font::textWidth(chosen_.name, kMenuMediumFont);
     const std::int32_t x0 = originX();
     const std::int32_t y0 = originY();
     drawMenuText(context, kNormal, x0 + 420, y0 + 320, chosen_.name);
@@ -164,9 +161,9 @@ void HeroSelectScreen::drawHeroInformation(RenderContext* context, const HeroSum
     const std::int32_t values[] = {record ? record->level : 0, record ? record->strength : 0,
                                    record ? record->magic : 0, record ? record->dexterity : 0,
                                    record ? record->vitality : 0};
-    const MenuTextStyle small{kSmallFont, kDimmed, false};
+    const MenuTextStyle small{kMenuSmallFont, kMenuDimmedColour, false};
     for (int i = 0; i < 5; ++i) {
-        const std::int32_t labelX = 150 - Font::textWidth(kLabels[i], kSmallFont);
+        const std::int32_t labelX = 150 - Font::textWidth(kLabels[i], kMenuSmallFont);
         drawMenuText(context, small, x0 + labelX, y0 + kRowsY[i], kLabels[i]);
         char value[16] = "--";
         if (record) std::snprintf(value, sizeof value, "%i", values[i]);

@@ -14,6 +14,8 @@
 #include "gfx/Font.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
+#include "ui/MenuDrawing.h"
+#include "ui/MenuInput.h"
 #include "world/assets/UiArtCache.h"
 #include "world/assets/UiArtTable.h"
 
@@ -21,13 +23,6 @@ using namespace heroselect;
 
 namespace {
 
-constexpr std::int32_t kEnter = 13;
-constexpr std::int32_t kEscape = 27;
-constexpr std::int32_t kWheelUp = 3;
-constexpr std::int32_t kWheelDown = 4;
-constexpr int kMoveSound = 65;    // "titlemov.wav"
-constexpr int kSelectSound = 66;  // "titlslct.wav"
-constexpr std::int32_t kMediumFont = 1;
 constexpr std::int32_t kYes = 0;
 constexpr std::int32_t kNo = 1;
 
@@ -171,7 +166,7 @@ bool HeroSelectScreen::entryDisabled(std::int32_t index) const {
 // ---- activation ----
 
 void HeroSelectScreen::select() const {
-    sounds_->playItemFlat(kSelectSound, 1.0f);
+    sounds_->playItemFlat(kMenuSelectSound, 1.0f);
 }
 
 void HeroSelectScreen::activate(std::int32_t index, std::int32_t button, bool entry) {
@@ -329,7 +324,7 @@ void HeroSelectScreen::moveUp() {
         selection_ = count - 1;
         firstVisible_ = std::max(0, count - visibleRows_);
     }
-    sounds_->playItemFlat(kMoveSound, 1.0f);
+    sounds_->playItemFlat(kMenuMoveSound, 1.0f);
 }
 
 void HeroSelectScreen::moveDown() {
@@ -337,7 +332,7 @@ void HeroSelectScreen::moveDown() {
     ++selection_;
     if (selection_ - visibleRows_ >= firstVisible_) firstVisible_ = selection_ - visibleRows_ + 1;
     if (selection_ >= count) selection_ = firstVisible_ = 0;
-    sounds_->playItemFlat(kMoveSound, 1.0f);
+    sounds_->playItemFlat(kMenuMoveSound, 1.0f);
 }
 
 void HeroSelectScreen::nameKey(std::int32_t key) {
@@ -347,14 +342,14 @@ void HeroSelectScreen::nameKey(std::int32_t key) {
         if (!chosen_.name.empty()) chosen_.name.pop_back();
         return;
     }
-    if (key == kEnter) {
+    if (key == keycode::Enter) {
         activate(0, 0, false);
         return;
     }
     const bool character = key > 0 && key < 256;
     const char c = static_cast<char>(key);
     if (character && static_cast<std::int32_t>(chosen_.name.size()) < kMaxNameLength &&
-        Font::hasGlyph(c, kMediumFont)) {
+        Font::hasGlyph(c, kMenuMediumFont)) {
         chosen_.name += c;
     }
     repeatGuard_ = kRepeatGuardMs;
@@ -367,9 +362,9 @@ void HeroSelectScreen::onKeyDown(const KeyEvent& event) {
         nameKey(event.key);
         return;
     }
-    if (event.key == kEnter) {
+    if (event.key == keycode::Enter) {
         activate(selection_, 0, true);
-    } else if (event.key == kEscape) {
+    } else if (event.key == keycode::Escape) {
         if (page_ == kDeletePage) {
             activate(kNo, 0, true);
         } else if (page_ == kMessagePage) {
@@ -386,8 +381,8 @@ void HeroSelectScreen::onKeyDown(const KeyEvent& event) {
 
 void HeroSelectScreen::onMouseWheel(const MouseEvent& event) {
     if (!takingInput()) return;
-    if (event.button == kWheelUp) moveUp();
-    if (event.button == kWheelDown) moveDown();
+    if (event.button == kWheelUpButton) moveUp();
+    if (event.button == kWheelDownButton) moveDown();
 }
 
 void HeroSelectScreen::onMouseUp(const MouseEvent&) {

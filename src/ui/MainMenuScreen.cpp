@@ -10,6 +10,7 @@
 #include "audio/SoundSet.h"
 #include "gfx/Image.h"
 #include "ui/MenuDrawing.h"
+#include "ui/MenuInput.h"
 #include "world/assets/UiArtCache.h"
 #include "world/assets/UiArtTable.h"
 
@@ -22,14 +23,7 @@ constexpr MainMenuItem kItems[MainMenuScreen::kItemCount] = {
 };
 const std::uint8_t kEnabled[MainMenuScreen::kItemCount] = {1, 0, 1, 1, 1};
 
-constexpr std::int32_t kEnter = 13;
-constexpr std::int32_t kWheelUp = 3;
-constexpr std::int32_t kWheelDown = 4;
-constexpr int kMoveSound = 65;    // "titlemov.wav"
-constexpr int kSelectSound = 66;  // "titlslct.wav"
 constexpr std::int32_t kFadeIn = 2;
-constexpr std::int32_t kBigFont = 2;
-constexpr std::int32_t kDimmed = 5;
 constexpr std::int32_t kMarkerGap = 13;
 
 }  // namespace
@@ -77,17 +71,17 @@ void MainMenuScreen::moveCursor(bool forward) {
     } else {
         cursor_.previous();
     }
-    sounds_->playItemFlat(kMoveSound, 1.0f);
+    sounds_->playItemFlat(kMenuMoveSound, 1.0f);
 }
 
 void MainMenuScreen::activateItem() {
-    sounds_->playItemFlat(kSelectSound, 1.0f);
+    sounds_->playItemFlat(kMenuSelectSound, 1.0f);
     leave();
 }
 
 void MainMenuScreen::onKeyDown(const KeyEvent& event) {
     if (!takingInput()) return;
-    if (event.key == kEnter) {
+    if (event.key == keycode::Enter) {
         activateItem();
     } else if (event.key == keycode::Up) {
         moveCursor(false);
@@ -98,8 +92,8 @@ void MainMenuScreen::onKeyDown(const KeyEvent& event) {
 
 void MainMenuScreen::onMouseWheel(const MouseEvent& event) {
     if (!takingInput()) return;
-    if (event.button == kWheelUp) moveCursor(false);
-    if (event.button == kWheelDown) moveCursor(true);
+    if (event.button == kWheelUpButton) moveCursor(false);
+    if (event.button == kWheelDownButton) moveCursor(true);
 }
 
 void MainMenuScreen::onMouseDown(const MouseEvent& event) {
@@ -157,7 +151,7 @@ void MainMenuScreen::render(RenderContext* context) {
     if (Image* background = art().loadImage(uiart::kMainMenu)) background->draw(x0, y0, false);
     drawSheetFrame(art().getSheet(uiart::kSmallLogo), logo_.frame(), x0 + 125, y0);
     for (std::int32_t i = 0; i < kItemCount; ++i) {
-        MenuTextStyle style{kBigFont, itemEnabled(i) ? 0 : kDimmed, true};
+        MenuTextStyle style{kMenuBigFont, itemEnabled(i) ? 0 : kMenuDimmedColour, true};
         drawMenuText(context, style, x0 + 320, y0 + kItems[i].y, kItems[i].label);
     }
     if (const UiArtSheet* focus = art().getSheet(uiart::kFocus42)) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::int32_t kLineHeight = 24;
+constexpr std::int32_t kMessageLineHeight = 24;
 
 bool onCanvas(std::int32_t x, std::int32_t y) {
     return x >= 1 && x < ScreenOffsets::canvasWidth && y >= 1 && y < ScreenOffsets::canvasHeight;
@@ -42,7 +42,7 @@ MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& te
         place.centreY = popupbox::startCentreY();
     }
     const std::int32_t width = widestLine_ + 64;
-    const std::int32_t height = kLineHeight * static_cast<std::int32_t>(lines_.size()) + 24;
+    const std::int32_t height = kMessageLineHeight * static_cast<std::int32_t>(lines_.size()) + 24;
     place.box = Rect{place.centreX - width / 2, place.centreY - height / 2, width, height};
     playInterfaceSound(66);
 }
@@ -108,7 +108,7 @@ void MessagePanel::render(RenderContext* context) {
     if (!context) return;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         context->drawText(textColor_, place.centreX,
-                          box.y + 18 + kLineHeight * static_cast<std::int32_t>(i), lines_[i], true);
+                          box.y + 18 + kMessageLineHeight * static_cast<std::int32_t>(i), lines_[i], true);
     }
     context->drawText(closeHovered_ == 0 ? 2 : 4, box.x + 2, box.y + 2, "X", false);
     resetColor();

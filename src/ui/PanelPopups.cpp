@@ -14,7 +14,7 @@ namespace {
 constexpr std::int32_t kPopupRows = 472;
 constexpr std::int32_t kEdge = 5;
 constexpr std::int32_t kGap = 2;
-constexpr std::int32_t kLineHeight = 16;
+constexpr std::int32_t kPopupLineHeight = 16;
 
 }  // namespace
 
@@ -39,11 +39,11 @@ void Tooltip::draw(RenderContext* context) const {
         widest = std::max(widest, Font::markupTextWidth(text, 0));
     }
     const std::int32_t width = widest + 12;
-    const std::int32_t height = kLineHeight * static_cast<std::int32_t>(lines_.size()) + 5;
+    const std::int32_t height = kPopupLineHeight * static_cast<std::int32_t>(lines_.size()) + 5;
     const PopupPlace place = placePopup(width, height, anchor_, ScreenOffsets::canvasWidth);
     drawShade(place.box.x, place.box.y, place.box.width, place.box.height);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::int32_t y = place.box.y + 5 + kLineHeight * static_cast<std::int32_t>(i);
+        const std::int32_t y = place.box.y + 5 + kPopupLineHeight * static_cast<std::int32_t>(i);
         context->drawMarkupText(lines_[i], place.centreX, y, 0, true);
     }
 }

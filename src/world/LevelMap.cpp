@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "world/DunBlock.h"
+#include "world/Entity.h"
 #include "world/LevelTileTables.h"
 #include "world/LevelTransitionTable.h"
 #include "world/RandomBag.h"
@@ -19,9 +20,6 @@ std::int32_t musicTrackOf(std::uint32_t dungeonType) {
     return dungeonType >= 1 && dungeonType <= 4 ? static_cast<std::int32_t>(dungeonType) : 0;
 }
 
-constexpr int kObjectKind = 4;
-constexpr int kItemKind = 5;
-constexpr int kMonsterKind = 7;
 constexpr int kLightObjectType = 61;
 
 std::uint8_t markOfSpawn(int kind, int type) {

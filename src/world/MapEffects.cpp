@@ -11,7 +11,7 @@
 
 namespace {
 
-const LightColour kWhite{1.0f, 1.0f, 1.0f};
+const LightColour kWhiteLight{1.0f, 1.0f, 1.0f};
 const LightColour kRed{1.0f, 0.0f, 0.0f};
 const LightColour kBlue{0.0f, 0.0f, 1.0f};
 const LightColour kGreen{0.0f, 1.0f, 0.0f};
@@ -38,15 +38,15 @@ struct AnimatedKind {
 };
 
 const AnimatedKind kAnimatedKinds[] = {
-    {2, 0, 2, 10, kWhite, 1, -1},    {3, -1, 0, 0, kWhite, 0, 1},
-    {5, -1, 0, 0, kWhite, 0, 1},     {22, -1, 0, 0, kWhite, 0, 1},
+    {2, 0, 2, 10, kWhiteLight, 1, -1},    {3, -1, 0, 0, kWhiteLight, 0, 1},
+    {5, -1, 0, 0, kWhiteLight, 0, 1},     {22, -1, 0, 0, kWhiteLight, 0, 1},
     {10, 0, 5, 12, kRed, 1, 1},      {13, 1, 2, 10, kRed, 1, 0},
     {16, 0, 2, 10, kBlue, 0, 1},     {24, 0, 2, 10, kRed, 1, 1},
     {27, 1, 2, 10, kBlue, -1, 0},    {28, 1, 2, 10, kLightYellow, -1, 0},
-    {29, 1, 2, 10, kRed, -1, 0},     {30, 0, 0, 0, kWhite, 0, 1},
-    {32, 8, 1, 6, kWhite, 0, 1},     {33, 0, 2, 8, kPurple, 0, 1},
-    {34, 0, 2, 8, kWhite, 0, 1},     {35, 0, 2, 8, kWhite, 0, 1},
-    {36, 0, 5, 15, kWhite, 0, 1},    {37, 0, 1, 6, kWhite, 0, 1},
+    {29, 1, 2, 10, kRed, -1, 0},     {30, 0, 0, 0, kWhiteLight, 0, 1},
+    {32, 8, 1, 6, kWhiteLight, 0, 1},     {33, 0, 2, 8, kPurple, 0, 1},
+    {34, 0, 2, 8, kWhiteLight, 0, 1},     {35, 0, 2, 8, kWhiteLight, 0, 1},
+    {36, 0, 5, 15, kWhiteLight, 0, 1},    {37, 0, 1, 6, kWhiteLight, 0, 1},
     {44, 18, 4, 8, kPaleCyan, 0, 1}, {45, 0, 2, 6, kPaleCyan, 0, 1},
     {49, 0, 2, 10, kPaleCyan, 1, 0},
 };
@@ -119,7 +119,7 @@ void LitStateEffect::setState(std::int32_t newState, std::int32_t lifetimeMs,
 }
 
 void LitStateEffect::lightUp() {
-    attachLight(lightState == 3 ? kRed : kWhite, radius);
+    attachLight(lightState == 3 ? kRed : kWhiteLight, radius);
 }
 
 void LitStateEffect::start() {
@@ -266,7 +266,7 @@ TimedEffect::TimedEffect(std::int32_t kind, TilePoint cell, Level& lvl, const Hi
 
 void TimedEffect::lightUp() {
     lit_ = true;
-    attachLight(kWhite, radius);
+    attachLight(kWhiteLight, radius);
 }
 
 void TimedEffect::start() {
@@ -291,7 +291,7 @@ void TimedEffect::runTimers(std::int32_t ms, bool endsWithAttacker) {
 
 void TimedEffect::bindLevel(Level& lvl) {
     MapEffect::bindLevel(lvl);
-    if (lit_) attachLight(kWhite, radius);
+    if (lit_) attachLight(kWhiteLight, radius);
 }
 
 // --- FlickerLightEffect --------------------------------------------------------------------
@@ -366,7 +366,7 @@ SoundingEffect::SoundingEffect(std::int32_t kind, TilePoint cell, Level& lvl,
 }
 
 void SoundingEffect::lightUp() {
-    attachLight(graphicKind == 0 ? kGreen : kWhite, radius);
+    attachLight(graphicKind == 0 ? kGreen : kWhiteLight, radius);
 }
 
 void SoundingEffect::update(std::int32_t ms) {

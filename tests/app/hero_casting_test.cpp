@@ -6,8 +6,8 @@
 
 #include "app/GameLevelServices.h"
 #include "app/HeroItemUser.h"
-#include "combat/AbilityIds.h"
 #include "combat/MissileFixture.h"
+#include "hero/AbilityIds.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"

@@ -7,8 +7,8 @@
 #include "FakeCaster.h"
 #include "app/base/Geometry.h"
 #include "combat/AbilityHandlers.h"
-#include "combat/AbilityIds.h"
 #include "combat/ActionManager.h"
+#include "hero/AbilityIds.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "SpellFixture.h"
-#include "combat/AbilityIds.h"
 #include "combat/BoltMissiles.h"
 #include "combat/DamageRolls.h"
 #include "combat/GuidedMissiles.h"
 #include "combat/OrbMissiles.h"
 #include "combat/SentryMissile.h"
 #include "combat/SpellFormulas.h"
+#include "hero/AbilityIds.h"
 #include "support/WorldDoubles.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeCaster.h"
-#include "combat/AbilityIds.h"
 #include "combat/SkillFormulas.h"
+#include "hero/AbilityIds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "SpellFixture.h"
-#include "combat/AbilityIds.h"
 #include "combat/DamageRolls.h"
 #include "combat/SkillFormulas.h"
+#include "hero/AbilityIds.h"
 
 namespace {
 

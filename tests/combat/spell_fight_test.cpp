@@ -4,7 +4,7 @@
 
 #include "SpellFixture.h"
 #include "actors/MonsterFixture.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "hero/Player.h"
 #include "world/LightMap.h"
 #include "world/MapMissile.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeCaster.h"
-#include "combat/AbilityIds.h"
 #include "combat/SpellFormulas.h"
+#include "hero/AbilityIds.h"
 
 namespace {
 

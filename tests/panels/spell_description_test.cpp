@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "combat/AbilityIds.h"
 #include "combat/FakeCaster.h"
+#include "hero/AbilityIds.h"
 #include "panels/SpellDescription.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "encoders/FrameFile.h"
 #include "formats/MpqCrypt.h"
 
 namespace encoders {
@@ -14,10 +15,6 @@ namespace {
 std::uint32_t word(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
            (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-}
-
-void putWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 std::vector<std::uint8_t> readBytes(const std::string& path, std::uint64_t offset,

@@ -15,9 +15,9 @@ struct Point {
 
 // A layout in map-tile order: (a, b) is the tile (stamp x + a, stamp y + b), which the DUN
 // stores as row a, column b.
-class Canvas {
+class DunCanvas {
   public:
-    Canvas(int rows, int columns, std::int16_t fill)
+    DunCanvas(int rows, int columns, std::int16_t fill)
         : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows) * columns, fill) {}
     void set(int a, int b, std::int16_t tile) {
         if (a >= 0 && b >= 0 && a < rows_ && b < columns_)
@@ -54,9 +54,9 @@ std::vector<Point> tilesOf(std::initializer_list<Point> halfCells, int stampX, i
 
 // Rooms of about eight tiles a side: a wall ring, partition walls with two-tile openings in
 // the middle of each room side, and floor wherever a builder places something.
-Canvas dungeonRooms(int rows, int columns, std::int16_t floor, std::int16_t wall,
+DunCanvas dungeonRooms(int rows, int columns, std::int16_t floor, std::int16_t wall,
                     const std::vector<Point>& keep) {
-    Canvas c(rows, columns, floor);
+    DunCanvas c(rows, columns, floor);
     for (int a = 0; a < rows; ++a) {
         for (int b = 0; b < columns; ++b) {
             bool ring = a == 0 || b == 0 || a == rows - 1 || b == columns - 1;
@@ -72,8 +72,8 @@ constexpr std::int16_t kTownGrass = 14;
 constexpr std::int16_t kTownStreet = 2;
 constexpr std::int16_t kTownWall = 134;
 
-Canvas townLayout() {
-    Canvas c(96, 96, kTownGrass);
+DunCanvas townLayout() {
+    DunCanvas c(96, 96, kTownGrass);
     // Transitions, objects, town people and the waypoint, as half-cells of the town builder.
     std::vector<Point> keep = tilesOf(
         {{116, 123}, {77, 73},   {69, 97},   {117, 65},  {126, 89},  {128, 121}, {106, 61},
@@ -159,9 +159,9 @@ std::vector<Point> sklkngKeep() {
 
 // The lair's second file: the same rooms, with the three regions its level events rewrite
 // closed by walls (the first file has them open), save where a monster already stands.
-Canvas skeletonKingLair(bool open) {
+DunCanvas skeletonKingLair(bool open) {
     std::vector<Point> keep = sklkngKeep();
-    Canvas c = dungeonRooms(36, 36, 13, 203, keep);
+    DunCanvas c = dungeonRooms(36, 36, 13, 203, keep);
     if (!open) {
         auto close = [&](int a0, int b0, int rows, int columns) {
             for (int a = a0; a < a0 + rows; ++a)
@@ -180,7 +180,7 @@ Canvas skeletonKingLair(bool open) {
 struct LayoutRecipe {
     const char* name;
     int dungeonType;
-    Canvas (*make)();
+    DunCanvas (*make)();
 };
 
 const std::vector<LayoutRecipe>& layoutRecipes() {
@@ -225,7 +225,7 @@ const std::vector<KitLayout>& kitLayouts() {
     static const std::vector<KitLayout> layouts = [] {
         std::vector<KitLayout> list;
         for (const LayoutRecipe& recipe : layoutRecipes()) {
-            const Canvas canvas = recipe.make();
+            const DunCanvas canvas = recipe.make();
             list.push_back({recipe.name, recipe.dungeonType, canvas.columns(), canvas.rows()});
         }
         return list;

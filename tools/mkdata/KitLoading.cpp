@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint8_t kFillIndex = 200;
 constexpr std::uint8_t kGridIndex = 201;
 constexpr std::uint8_t kBarIndex = 16;  // the entry the loading screen takes its bar colour from
-constexpr int kGridStep = 32;
+constexpr int kLoadingGridStep = 32;
 
 // Fully saturated hues: the palette reader's saturation boost leaves them as they are.
 std::array<std::uint8_t, 3> pureHue(double hue, double value) {
@@ -77,7 +77,7 @@ void addLoadingPictures(DataKit& kit) {
         encoders::IndexedImage image(640, 480, kFillIndex);
         for (int y = 0; y < 480; ++y) {
             for (int x = 0; x < 640; ++x) {
-                if (x % kGridStep == 0 || y % kGridStep == 0) image.set(x, y, kGridIndex);
+                if (x % kLoadingGridStep == 0 || y % kLoadingGridStep == 0) image.set(x, y, kGridIndex);
             }
         }
         const std::string name = p.picture;

@@ -4,6 +4,8 @@
 
 namespace keycode {
 constexpr std::int32_t Backspace = 8;
+constexpr std::int32_t Enter = 13;
+constexpr std::int32_t Escape = 27;
 constexpr std::int32_t F1 = 128;  // F1..F12 are 128..139
 constexpr std::int32_t Insert = 140;
 constexpr std::int32_t Home = 141;

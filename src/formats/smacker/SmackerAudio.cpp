@@ -12,10 +12,6 @@ constexpr std::uint32_t kLargestChunk = 1u << 24;
 // stops soon, and the look costs little.
 constexpr std::uint32_t kFramesPerLook = 256;
 
-std::uint32_t le32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 // The samples after the first of each channel, each the one before plus a coded difference;
 // one loop per shape, so the inner loop has no tests of it. The reader, codes and samples are
 // local copies, kept in registers while bytes are written. False when the bits run out.

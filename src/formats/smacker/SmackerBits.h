@@ -1,4 +1,5 @@
-// Least-significant-bit-first reading of the Smacker bit streams (trees, video, packed sound),
+// Least-significant-bit-first reading of the Smacker bit streams (trees, video, packed sound)
+// and its little-endian words,
 // bounded by the data's end: reads past it give 0 bits and mark the stream as overrun.
 #pragma once
 #include <cstddef>
@@ -6,6 +7,11 @@
 #include <cstring>
 
 namespace smacker {
+
+// The little-endian 32-bit word at p.
+inline std::uint32_t le32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 
 // Bits come from a 64-bit word refilled eight bytes at a time, so a code of up to 32 bits is
 // looked at and taken with a shift, not bit by bit.

@@ -3,14 +3,9 @@
 
 #include <cstring>
 
+#include "formats/smacker/SmackerBits.h"
+
 namespace smacker {
-namespace {
-
-std::uint32_t le32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-}  // namespace
 
 double Header::microsecondsPerFrame() const {
     if (frameRate > 0) return frameRate * 1000.0;

@@ -3,15 +3,9 @@
 #include "formats/smacker/SmackerStream.h"
 
 #include "formats/smacker/SmackerAudio.h"
+#include "formats/smacker/SmackerBits.h"
 
 namespace smacker {
-namespace {
-
-std::uint32_t le32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-}  // namespace
 
 bool SmackerStream::open(const std::uint8_t* data, std::size_t size, const Header& header) {
     close();

@@ -5,11 +5,9 @@
 
 namespace {
 
-constexpr int kPageSide = 1024;
-
 int powerOfTwoAtLeast(int n) {
     int p = 2;
-    while (p < n && p < kPageSide) p *= 2;
+    while (p < n && p < kTilePageSide) p *= 2;
     return std::max(p, 2);
 }
 
@@ -20,8 +18,8 @@ TilePagePlan TilePagePlan::make(int n, int w, int h) {
     if (n < 1 || w < 1 || h < 1) return plan;
     plan.cellWidth = w;
     plan.cellHeight = h;
-    plan.cellsPerRow = std::max(1, kPageSide / w);
-    plan.rowsPerPage = std::max(1, kPageSide / h);
+    plan.cellsPerRow = std::max(1, kTilePageSide / w);
+    plan.rowsPerPage = std::max(1, kTilePageSide / h);
     plan.cellsPerPage = plan.cellsPerRow * plan.rowsPerPage;
     const int pageCount = (n + plan.cellsPerPage - 1) / plan.cellsPerPage;
     int left = n;
@@ -29,10 +27,10 @@ TilePagePlan TilePagePlan::make(int n, int w, int h) {
         TilePage page;
         page.firstCell = p * plan.cellsPerPage;
         page.cellCount = std::min(left, plan.cellsPerPage);
-        page.width = left < plan.cellsPerRow ? powerOfTwoAtLeast(w * left) : std::max(kPageSide, w);
+        page.width = left < plan.cellsPerRow ? powerOfTwoAtLeast(w * left) : std::max(kTilePageSide, w);
         page.height = left < plan.cellsPerPage
                           ? powerOfTwoAtLeast(h * (left / plan.cellsPerRow + 1))
-                          : std::max(kPageSide, h);
+                          : std::max(kTilePageSide, h);
         page.columns = std::max(1, page.width / w);
         plan.pages.push_back(page);
         left -= plan.cellsPerPage;

@@ -3,6 +3,9 @@
 #pragma once
 #include <vector>
 
+// The largest side of a page, in texels.
+constexpr int kTilePageSide = 1024;
+
 struct TilePage {
     int width = 0;
     int height = 0;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kBlock = 32;
-constexpr int kPageSide = 1024;
 
 // Which part of a block is drawn.
 enum Triangle : int {
@@ -221,7 +220,7 @@ std::unique_ptr<ImageSheet> Tileset::buildBlockPages(BlockKind kind, const std::
     build->rowsPerPage = plan.rowsPerPage;
     build->frameCount = static_cast<int>(cells.size());
     build->framesPerPage = plan.cellsPerPage;
-    pageBuffer_.resize(static_cast<std::size_t>(kPageSide) * kPageSide * 4);
+    pageBuffer_.resize(static_cast<std::size_t>(kTilePageSide) * kTilePageSide * 4);
     for (std::size_t p = 0; p < plan.pages.size(); ++p) {
         const TilePage& page = plan.pages[p];
         std::fill(pageBuffer_.begin(), pageBuffer_.end(), 0);

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// An animation file holds one run of frames for each of the eight directions, one run after
+// the other.
+constexpr int kAnimationDirections = 8;
+
 class AcelData;
 class Cl2Data;
 class ImageSheet;

@@ -14,7 +14,6 @@ namespace mg = monstergfx;
 
 namespace {
 
-constexpr int kDirections = 8;
 // Paths this short name no file of the archives (an unset mode).
 constexpr std::size_t kShortestPath = 8;
 // Sound priorities by kind: attack, death, hit, special.
@@ -33,7 +32,7 @@ MonsterGraphics::MonsterGraphics(int kind, EntityGraphicsSource& source)
         files_[c] = source.cl2File(paths_[c]);
         // Frames per direction come from eight direction groups: a file without a frame for
         // every direction would leave a mode with no frames and a death sheet with frame -1.
-        if (!files_[c] || files_[c]->frameCount() < kDirections)
+        if (!files_[c] || files_[c]->frameCount() < kAnimationDirections)
             raiseCannotRead("animation", paths_[c]);
         frameWidths_[c] = files_[c]->frameWidth();
         frameHeights_[c] = files_[c]->frameHeight();
@@ -80,9 +79,9 @@ bool MonsterGraphics::buildColourVariant(int colourMixId, bool translate) {
     for (int c = 0; c < mg::kModeCount; ++c) {
         if (paths_[c].size() <= kShortestPath || row.textureKind[c] != 2 || !files_[c]) continue;
         if (c == mg::Death) {
-            const int n = files_[c]->frameCount() / kDirections;
+            const int n = files_[c]->frameCount() / kAnimationDirections;
             std::vector<int> last;
-            for (int k = 0; k < kDirections; ++k) last.push_back(n - 1 + k * n);
+            for (int k = 0; k < kAnimationDirections; ++k) last.push_back(n - 1 + k * n);
             sheets[c] = source_.cl2SheetOfFrames(std::move(last), frameWidths_[c], frameHeights_[c],
                                                  paths_[c]);
         } else {

@@ -10,7 +10,6 @@ namespace pg = playergfx;
 namespace mg = monstergfx;
 
 namespace {
-constexpr int kDirections = 8;
 // The two-handed look of the fighting classes draws its attack in a larger frame.
 constexpr int kLargeAttackWeapon = 8;
 }  // namespace
@@ -76,8 +75,8 @@ void PlayerGraphics::loadFile(int mode, const AppearanceKey& key) {
     }
     // Frames per direction come from eight direction groups: fewer frames would leave
     // none per direction and a frame time divided by zero.
-    if (!file || file->frameCount() < kDirections) raiseCannotRead("animation", path);
-    framesPerDirection_[mode] = file->frameCount() / kDirections;
+    if (!file || file->frameCount() < kAnimationDirections) raiseCannotRead("animation", path);
+    framesPerDirection_[mode] = file->frameCount() / kAnimationDirections;
     modeKeys_[mode] = key;
     widths_[mode] = file->frameWidth();
     heights_[mode] = file->frameHeight();
