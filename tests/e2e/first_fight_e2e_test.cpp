@@ -17,7 +17,7 @@
 
 #include "CanvasPoints.h"
 #include "FightRun.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "MenuRun.h"
 #include "app/base/ByteBuffer.h"
 #include "app/base/SaveLayout.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ItemDoubles.h"
 #include "app/GameItemServices.h"
 #include "app/base/Random.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "audio/SoundSet.h"
-#include "combat/AbilityIds.h"
+#include "hero/AbilityIds.h"
 #include "hero/CharacterStats.h"
 #include "hero/QuickSlots.h"
 #include "panels/SpellBookPanel.h"
