@@ -14,6 +14,7 @@ inline constexpr int kWindowHeight = 600;
 // A pixel read back from a window or framebuffer, RGBA.
 using Pixel = std::array<std::uint8_t, 4>;
 
+// Black, whatever its alpha.
 inline bool black(const Pixel& p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
