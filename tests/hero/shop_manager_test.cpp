@@ -260,11 +260,11 @@ TEST_F(ShopManagerTest, ClearingForgetsPricesAndEmptiesEveryPage) {
 TEST_F(ShopManagerTest, ARestockKeepsEveryItemAndPriceAndOnlyFillsFreeCells) {
     setHero(12, 0);
     crt::srand(7);
-    for (auto restock :
-         {&ShopManager::restockBoy, &ShopManager::restockBlacksmith, &ShopManager::restockWitch,
-          &ShopManager::restockHealer, &ShopManager::restockTrader}) {
-        (shops.*restock)();
-    }
+    shops.restockBoy();
+    shops.restockBlacksmith();
+    shops.restockWitch();
+    shops.restockHealer();
+    shops.restockTrader();
     std::vector<std::tuple<std::int32_t, const ITM_BASE*, std::int32_t>> first;
     for (std::int32_t store :
          {kBlacksmithStore, kHealerStore, kBoyStore, kWitchStore, kTraderStore}) {
