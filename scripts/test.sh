@@ -20,9 +20,11 @@ build="$root/build/test"
 fuzz="$root/build/fuzz"
 
 # Line tables are all the sanitizers' reports need, and compile a third faster than full
-# debug information.
+# debug information. Sixteen files of a target compile as one, so the headers they share are
+# read once for them.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANTH_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 cmake --build "$build" -j "$jobs"
 stage_done "sanitized test build"
 
