@@ -11,12 +11,9 @@
 #include "app/services/Settings.h"
 #include "gfx/Font.h"
 #include "panels/GameMenuPanel.h"
-#include "support/InputCodes.h"
 
 namespace {
 
-using inputcode::kEnter;
-using inputcode::kEscape;
 constexpr int kMoveSound = 65;
 constexpr int kSelectSound = 66;
 
@@ -127,7 +124,7 @@ TEST_F(GameMenuTest, MainEntriesActByEnterAndByClick) {
             } else {
                 for (int i = 0; i < c.entry; ++i) press(keycode::Down);
                 game->sounds.clear();
-                EXPECT_TRUE(press(kEnter));
+                EXPECT_TRUE(press(keycode::Enter));
             }
             EXPECT_EQ(menu->page(), c.page) << c.entry << (byClick ? " clicked" : " entered");
             EXPECT_EQ(game->calls, c.calls) << c.entry << (byClick ? " clicked" : " entered");
@@ -146,7 +143,7 @@ TEST_F(GameMenuTest, RestartInTownIsDeadWhileTheHeroLives) {
     game->dead = false;
     menu->update(16);
     EXPECT_EQ(menu->entry(), GameMenuPanel::kRestartInTown);
-    press(kEnter);
+    press(keycode::Enter);
     EXPECT_TRUE(game->calls.empty());
     EXPECT_TRUE(menu->onMouseDown(at(5, 5)));  // nothing there, still the menu's
 }
@@ -157,10 +154,10 @@ TEST_F(GameMenuTest, OpeningPausesAndClosingResumesOnTheFirstPage) {
     openPage(GameMenuPanel::kSoundPage);
     press(keycode::Down);
     EXPECT_EQ(menu->entry(), GameMenuPanel::kMusic);
-    EXPECT_TRUE(press(kEscape));  // the sound page's ESC leads back, the menu stays
+    EXPECT_TRUE(press(keycode::Escape));  // the sound page's ESC leads back, the menu stays
     EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
     EXPECT_TRUE(game->calls.empty());
-    EXPECT_TRUE(press(kEscape));
+    EXPECT_TRUE(press(keycode::Escape));
     EXPECT_EQ(game->calls, Calls{"close menu"});
 
     openPage(GameMenuPanel::kVideoPage);
@@ -199,7 +196,7 @@ TEST_F(GameMenuTest, VolumeSlidersStepWithinTheirEnds) {
     keys({keycode::Down, keycode::Left});
     EXPECT_EQ(game->calls.size(), 2u);
     game->sounds.clear();
-    press(kEnter);
+    press(keycode::Enter);
     EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
     EXPECT_EQ(game->sounds, std::vector<int>{kSelectSound});
 }
@@ -245,7 +242,7 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int fps;
         int key;
         int expected;
-    } rates[] = {{60, kEnter, 30},
+    } rates[] = {{60, keycode::Enter, 30},
                  {60, keycode::Right, 30},
                  {30, keycode::Left, 60},
                  {45, keycode::Right, 46},
@@ -266,8 +263,8 @@ TEST_F(GameMenuTest, VideoValuesCycleAndWrap) {
         int index;
         int key;
         int expected;
-    } modes[] = {{2, 1, kEnter, 0},         {2, 0, keycode::Right, 1}, {3, 0, keycode::Left, 2},
-                 {3, 2, keycode::Right, 0}, {1, 0, kEnter, 0},         {1, 0, keycode::Left, 0}};
+    } modes[] = {{2, 1, keycode::Enter, 0}, {2, 0, keycode::Right, 1}, {3, 0, keycode::Left, 2},
+                 {3, 2, keycode::Right, 0}, {1, 0, keycode::Enter, 0}, {1, 0, keycode::Left, 0}};
     for (const ModeCase& c : modes) {
         game->modes = {{1024, 768, 32, true}, {800, 600, 32, false}, {640, 480, 32, false}};
         game->modes.resize(std::size_t(c.modes));
@@ -302,18 +299,19 @@ TEST_F(GameMenuTest, VideoChoicesApplyOnlyWithAcceptChanges) {
     keys({keycode::Right, keycode::Down, keycode::Left});
     EXPECT_EQ(game->calls, (Calls{"gamma 11", "zoom 12"}));
     game->calls.clear();
-    keys({keycode::Down, keycode::Right, keycode::Down, keycode::Right, keycode::Down, kEnter});
+    keys({keycode::Down, keycode::Right, keycode::Down, keycode::Right, keycode::Down,
+          keycode::Enter});
     EXPECT_EQ(menu->label(GameMenuPanel::kVideoPage, GameMenuPanel::kFullScreen),
               "FULLSCREEN MODE: ON");
     EXPECT_TRUE(game->calls.empty());
-    press(kEscape);  // nothing applied
+    press(keycode::Escape);  // nothing applied
     EXPECT_EQ(menu->page(), GameMenuPanel::kMainPage);
     EXPECT_TRUE(game->calls.empty());
 
     openPage(GameMenuPanel::kVideoPage);
     EXPECT_FALSE(menu->chosenFullScreen()) << "the page starts from the window's settings";
     EXPECT_EQ(menu->entry(), GameMenuPanel::kFullScreen) << "the page's cursor stays";
-    press(kEnter);
+    press(keycode::Enter);
     EXPECT_TRUE(clickEntry(GameMenuPanel::kAccept));
     EXPECT_EQ(game->calls, Calls{"video 1 full 60"});
     EXPECT_EQ(menu->page(), GameMenuPanel::kVideoPage);

@@ -15,7 +15,6 @@
 #include "app/services/SaveManager.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
-#include "support/InputCodes.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
@@ -25,8 +24,6 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-using inputcode::kEnter;
-using inputcode::kEscape;
 using Page = HeroSelectScreen::Page;
 
 HeroSummary hero(const std::string& name, std::int32_t slot, std::int32_t completed = 0,
@@ -101,9 +98,9 @@ class HeroSelectTest : public ContainerFixture {
     // From the list to the name page with class 0 chosen.
     void toNamePage() {
         open();
-        key(kEnter);  // NEW HERO (the only or selected entry)
+        key(keycode::Enter);  // NEW HERO (the only or selected entry)
         ASSERT_EQ(screen->page(), Page::kClassPage);
-        key(kEnter);
+        key(keycode::Enter);
         ASSERT_EQ(screen->page(), Page::kNamePage);
         screen->update(250);  // past the repeat guard the page opens with
     }
@@ -128,8 +125,8 @@ TEST_F(HeroSelectTest, ListIsSortedByNameWithNewHeroLastAndEveryVisitScansAgain)
     EXPECT_EQ(screen->inputState(), MenuScreen::kLeaving);
     open();
     key(keycode::Up);  // to NEW HERO
-    key(kEnter);
-    key(kEscape);  // the class page's ESC goes back to the list
+    key(keycode::Enter);
+    key(keycode::Escape);  // the class page's ESC goes back to the list
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_EQ(slots.scans, 3) << "entering and coming back both read the slots";
     EXPECT_EQ(screen->labels()[2], "BEN");
@@ -144,9 +141,9 @@ TEST_F(HeroSelectTest, PageTransitionsByKeysAndButtons) {
     // From the list: a hero's difficulty page, back; NEW HERO's class page, a class's name
     // page, back; DELETE's confirmation, NO; ESC on the list leaves.
     const Step steps[] = {
-        {kEnter, Page::kDifficultyPage},  {kEscape, Page::kHeroList},
-        {keycode::Down, Page::kHeroList}, {kEnter, Page::kClassPage},
-        {kEnter, Page::kNamePage},        {keycode::Down, Page::kNamePage},
+        {keycode::Enter, Page::kDifficultyPage}, {keycode::Escape, Page::kHeroList},
+        {keycode::Down, Page::kHeroList},        {keycode::Enter, Page::kClassPage},
+        {keycode::Enter, Page::kNamePage},       {keycode::Down, Page::kNamePage},
     };
     open();
     for (const Step& s : steps) {
@@ -161,10 +158,10 @@ TEST_F(HeroSelectTest, PageTransitionsByKeysAndButtons) {
     EXPECT_EQ(screen->chosen().name, "ABEL");
     EXPECT_THAT(screen->labels(), ElementsAre("YES", "NO"));
     key(keycode::Down);
-    key(kEnter);  // NO
+    key(keycode::Enter);  // NO
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_TRUE(slots.deleted.empty());
-    key(kEscape);
+    key(keycode::Escape);
     EXPECT_EQ(screen->inputState(), MenuScreen::kLeaving);
     EXPECT_EQ(factory.screen->tintMode, 1) << "fading to black";
     screen->update(250);
@@ -192,14 +189,14 @@ TEST_F(HeroSelectTest, DeleteConfirmationEnterActsOnTheHighlightedAnswerAndEscap
     screen->activate(0, 1, false);
     key(keycode::Up);  // from YES round to NO
     EXPECT_EQ(screen->selection(), 1);
-    key(kEscape);
+    key(keycode::Escape);
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_TRUE(slots.deleted.empty()) << "ESC answers NO whichever answer is highlighted";
 
     key(keycode::Down);
     screen->activate(0, 1, false);
     EXPECT_EQ(screen->selection(), 0) << "YES is highlighted when the page opens";
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_THAT(slots.deleted, ElementsAre(11));
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
@@ -212,11 +209,11 @@ TEST_F(HeroSelectTest, ADamagedHeroFileIsToldOnceThenTheListShows) {
     EXPECT_EQ(screen->page(), Page::kMessagePage);
     EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
     EXPECT_STREQ(heroselect::message(heroselect::kDamagedHero).title, "DAMAGED HERO FILE");
-    key(kEnter);  // OK
+    key(keycode::Enter);  // OK
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
     // Back from another page the list shows at once; a newly damaged file is told again.
-    key(kEnter);
+    key(keycode::Enter);
     screen->activate(0, 1, false);  // CANCEL on the difficulty page
     EXPECT_EQ(screen->page(), Page::kHeroList);
     slots.damaged = {2, 9};
@@ -244,7 +241,7 @@ TEST_F(HeroSelectTest, ATownThatCouldNotBeBuiltIsToldOnTheWayBack) {
     EXPECT_EQ(screen->page(), Page::kMessagePage);
     EXPECT_EQ(screen->messageKind(), heroselect::kTownNotBuilt);
     screen->update(250);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kHeroList);
     screen->onEnter();
     EXPECT_EQ(screen->page(), Page::kHeroList) << "told once";
@@ -262,7 +259,7 @@ TEST_F(HeroSelectTest, FailedDeleteShowsMessageFourThenTheListAsItIs) {
     int scans = slots.scans;
     // The hero went from the disk behind the save manager's back: the list shows the disk.
     slots.heroes.erase(slots.heroes.begin());
-    key(kEscape);  // acts on the highlighted OK
+    key(keycode::Escape);  // acts on the highlighted OK
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_EQ(slots.scans, scans + 1);
     EXPECT_THAT(screen->labels(), ElementsAre("BEN", "NEW HERO"));
@@ -353,7 +350,7 @@ TEST_F(HeroSelectTest, DifficultiesOpenByCompletedCountAndRefusalsShowTheirMessa
         SCOPED_TRACE(completed);
         slots.heroes = {hero("ABEL", 4, completed)};
         open();
-        key(kEnter);
+        key(keycode::Enter);
         ASSERT_EQ(screen->page(), Page::kDifficultyPage);
         EXPECT_THAT(screen->labels(), ElementsAre("NORMAL", "NIGHTMARE", "HELL", "DOOM"));
         EXPECT_EQ(screen->visibleRows(), 4);
@@ -364,7 +361,7 @@ TEST_F(HeroSelectTest, DifficultiesOpenByCompletedCountAndRefusalsShowTheirMessa
 
     slots.heroes = {hero("ABEL", 4, 1)};
     open();
-    key(kEnter);
+    key(keycode::Enter);
     clickRect(heroselect::difficultyRow(2));  // selects HELL
     clickRect(heroselect::difficultyRow(2));
     EXPECT_EQ(screen->page(), Page::kMessagePage);
@@ -372,14 +369,14 @@ TEST_F(HeroSelectTest, DifficultiesOpenByCompletedCountAndRefusalsShowTheirMessa
     EXPECT_STREQ(heroselect::message(2).lines[1], "REQUIREMENTS FOR HELL DIFFICULTY.");
     clickRect(heroselect::answerRow(1));  // no second answer: ignored for kinds 1 to 3
     EXPECT_EQ(screen->page(), Page::kMessagePage);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kDifficultyPage);
     EXPECT_EQ(screen->chosen().name, "ABEL") << "the hero is still the chosen one";
 }
 
 TEST_F(HeroSelectTest, LockedClassesDoNothingButClick) {
     open();
-    key(kEnter);
+    key(keycode::Enter);
     ASSERT_EQ(screen->page(), Page::kClassPage);
     EXPECT_THAT(screen->labels(), ElementsAre("WARRIOR", "ROGUE", "SORCEROR", "BARBARIAN",
                                               "NECROMANCER", "ASSASSIN"));
@@ -394,7 +391,7 @@ TEST_F(HeroSelectTest, LockedClassesDoNothingButClick) {
     key(keycode::Up);
     key(keycode::Up);
     key(keycode::Up);  // SORCEROR
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kNamePage);
     EXPECT_EQ(screen->chosen().heroClass, 2);
     EXPECT_EQ(screen->chosen().strength, 15);
@@ -407,14 +404,14 @@ TEST_F(HeroSelectTest, NewHeroTakesTheFirstSlotNotPresent) {
     slots.heroes = {hero("A", 0), hero("B", 1), hero("C", 3)};
     open();
     key(keycode::Up);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->workingSlot(), 2);
 
     slots.heroes.clear();
     for (int s = 0; s < 32; ++s) slots.heroes.push_back(hero("H" + std::to_string(s), s));
     open();
     key(keycode::Up);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kMessagePage);
     EXPECT_EQ(screen->messageKind(), heroselect::kNoFreeSlot);
     clickRect(heroselect::answerRow(0));
@@ -439,7 +436,7 @@ TEST_F(HeroSelectTest, NameRules) {
 
     // Characters the medium font has no glyph for are dropped (ESC and the arrows among
     // them); the glyphs it has are kept.
-    for (std::int32_t dropped : {kEscape, keycode::Up, keycode::Left, std::int32_t('_'),
+    for (std::int32_t dropped : {keycode::Escape, keycode::Up, keycode::Left, std::int32_t('_'),
                                  std::int32_t('@'), std::int32_t('['), std::int32_t('~')}) {
         screen->update(250);
         key(dropped);
@@ -460,19 +457,19 @@ TEST_F(HeroSelectTest, NameRules) {
 
 TEST_F(HeroSelectTest, EmptyOrBlankNameIsRefusedAndANameStartsTheGame) {
     toNamePage();
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kNamePage) << "no name";
     keys(" ");
     screen->update(250);
     keys(" ");
     ASSERT_EQ(screen->chosen().name, "  ");
-    key(kEnter);
+    key(keycode::Enter);
     click(341, 431);  // OK
     EXPECT_EQ(screen->page(), Page::kNamePage) << "blanks are no name";
     EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel);
 
     keys("KAI");
-    key(kEnter);
+    key(keycode::Enter);
     GameManager& game = GameManager::instance();
     EXPECT_EQ(game.pendingLevel, 0);
     EXPECT_EQ(game.arrivalKind, GameManager::kArrivalNewGame);
@@ -488,9 +485,9 @@ TEST_F(HeroSelectTest, EmptyOrBlankNameIsRefusedAndANameStartsTheGame) {
 TEST_F(HeroSelectTest, SavedHeroStartsInTheChosenDifficulty) {
     slots.heroes = {hero("ABEL", 4, 3, 1)};
     open();
-    key(kEnter);
+    key(keycode::Enter);
     key(keycode::Up);  // DOOM
-    key(kEnter);
+    key(keycode::Enter);
     GameManager& game = GameManager::instance();
     EXPECT_EQ(screen->chosenDifficulty(), 3);
     EXPECT_EQ(game.difficulty, 3);
@@ -509,11 +506,11 @@ TEST_F(HeroSelectTest, InputWaitsForTheGuard) {
     screen->onEnter();
     EXPECT_TRUE(container->cursorShown());
     screen->update(249);
-    key(kEnter);
+    key(keycode::Enter);
     click(311, 431);
     EXPECT_EQ(screen->page(), Page::kHeroList);
     screen->update(1);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kClassPage);
 }
 
@@ -524,12 +521,12 @@ class HeroSelectSaveTest : public HeroSelectTest {
     void startNewHero(const std::string& name) {
         open(&saveManagerSlots());
         key(keycode::Up);
-        key(kEnter);
+        key(keycode::Enter);
         ASSERT_EQ(screen->page(), Page::kClassPage);
-        key(kEnter);
+        key(keycode::Enter);
         screen->update(250);
         keys(name);
-        key(kEnter);
+        key(keycode::Enter);
         ASSERT_EQ(GameManager::instance().pendingLevel, 0);
     }
 };
@@ -551,7 +548,7 @@ TEST_F(HeroSelectSaveTest, NewHeroIsOnDiskWhenItsGameStartsAndListedNext) {
     // Deleted after YES: gone from the list and from the disk.
     key(keycode::Down);
     screen->activate(0, 1, false);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_THAT(screen->labels(), ElementsAre("BO", "NEW HERO"));
     EXPECT_FALSE(std::filesystem::exists("Data/player_save/save0.chr"));
     EXPECT_TRUE(std::filesystem::exists("Data/player_save/save1.chr"));
@@ -560,9 +557,9 @@ TEST_F(HeroSelectSaveTest, NewHeroIsOnDiskWhenItsGameStartsAndListedNext) {
     // comes back as the disk has it.
     std::filesystem::remove("Data/player_save/save1.chr");
     screen->activate(0, 1, false);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->messageKind(), heroselect::kDeleteFailed);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_THAT(screen->labels(), ElementsAre("NEW HERO"));
 }
 
@@ -588,9 +585,9 @@ TEST_F(HeroSelectSaveTest, WithEverySlotTakenNoHeroIsMadeAndNothingIsWritten) {
     open(&saveManagerSlots());
     ASSERT_EQ(screen->labels().size(), 33u);
     key(keycode::Up);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->messageKind(), heroselect::kNoFreeSlot);
-    key(kEnter);
+    key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(listing(), ElementsAreArray(before));
     EXPECT_EQ(fs::last_write_time("Data/player_save/save0.chr"), stamp);

@@ -9,12 +9,9 @@
 #include "app/base/KeyCodes.h"
 #include "audio/AudioRig.h"
 #include "audio/SoundSet.h"
-#include "support/InputCodes.h"
 #include "ui/MenuScreens.h"
 
 namespace {
-
-using inputcode::kEnter;
 
 class MenuScreensTest : public ContainerFixture {
   protected:
@@ -59,7 +56,7 @@ class MenuScreensTest : public ContainerFixture {
     // Activates the main menu item by keys from the first one and lets leaving run its time.
     void chooseItem(int downs) {
         for (int i = 0; i < downs; ++i) key(keycode::Down);
-        key(kEnter);
+        key(keycode::Enter);
         tick(250);
     }
 };
@@ -70,9 +67,10 @@ TEST_F(MenuScreensTest, InputWaitsForTheGuardAndASecondKeyWhileLeavingIsIgnored)
         std::int32_t key;
         std::int32_t next;
     };
-    const Case cases[] = {{MenuController::kTitle, 'a', MenuController::kMainMenu},
-                          {MenuController::kMainMenu, kEnter, MenuController::kHeroSelection},
-                          {MenuController::kCredits, ' ', MenuController::kMainMenu}};
+    const Case cases[] = {
+        {MenuController::kTitle, 'a', MenuController::kMainMenu},
+        {MenuController::kMainMenu, keycode::Enter, MenuController::kHeroSelection},
+        {MenuController::kCredits, ' ', MenuController::kMainMenu}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         startAtTitle();
@@ -273,7 +271,7 @@ TEST_F(MenuScreensTest, MovesAndChoicesPlayTheirSoundsUnlessTheSetIsMuted) {
     menu.onKeyDown({keycode::Down, false, false, false});
     EXPECT_NE(sounds.itemSlot(65).sound, nullptr);
     EXPECT_EQ(sounds.itemSlot(66).sound, nullptr);
-    menu.onKeyDown({kEnter, false, false, false});
+    menu.onKeyDown({keycode::Enter, false, false, false});
     EXPECT_NE(sounds.itemSlot(66).sound, nullptr);
 
     SoundSet quiet(rig.mixer);
