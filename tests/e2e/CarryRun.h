@@ -386,20 +386,35 @@ class CarryRun : public FightRun {
         return false;
     }
 
+    // The way on level 1 from `hero` to `to`; empty when the level cannot be rebuilt or no way
+    // leads there.
+    std::vector<Cell> wayOnLevelOne(Cell hero, Cell to) {
+        const std::set<std::pair<int, int>> wasOpened = opened;
+        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        opened = wasOpened;  // a second click on an open door would close it
+        if (!level) return {};
+        PathFinder finder(level->grid());
+        return wayOn(*level, finder, hero, to);
+    }
+
+    // Walks from `hero` towards `cell` until the cell shows on the map.
+    void walkIntoView(Cell& hero, Cell cell) {
+        auto inView = [&] {
+            int x = 0, y = 0;
+            windowPoint(heroCell(), cell, 0, x, y);
+            return onMap(x, y);
+        };
+        walkAlong(wayOnLevelOne(hero, cell), hero, inView);
+    }
+
     // Walks from `hero` up to the item lying on `item` and clicks it: true once the log says an
     // item is picked up there. The click goes to the middle of the cell, where the item's hit
     // box lies.
     bool pickUp(Cell& hero, Cell item) {
-        const std::set<std::pair<int, int>> wasOpened = opened;
-        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
-        if (!level) return false;
-        opened = wasOpened;  // a second click on an open door would close it
-        PathFinder finder(level->grid());
         const std::string taken = "WORLD: an item is picked up at " + std::to_string(item.x) +
                                   "," + std::to_string(item.y) + ".";
         const int before = countOf(log(), taken);
-        const std::vector<Cell> way = wayOn(*level, finder, hero, item);
-        walkAlong(way, hero, [&] { return countOf(log(), taken) > before; });
+        walkAlong(wayOnLevelOne(hero, item), hero, [&] { return countOf(log(), taken) > before; });
         for (int attempt = 0; attempt < 3 && countOf(log(), taken) == before; ++attempt) {
             hero = heroCell();
             clickCell(hero, item);

@@ -145,9 +145,15 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
             chosen = &item;
     ASSERT_NE(chosen, nullptr) << "the magic items were taken while the hero fought\n" << log();
 
-    // ALT shows the label over it.
+    // ALT shows the label over it, once the hero has come near enough to see it: a striker
+    // may have led him away.
     int x = 0, y = 0;
     windowPoint(hero, chosen->cell, 0, x, y);
+    if (!onMap(x, y)) {
+        walkIntoView(hero, chosen->cell);
+        hero = heroCell();
+        windowPoint(hero, chosen->cell, 0, x, y);
+    }
     if (onMap(x, y)) {
         run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
         e2e::pause(300);
