@@ -123,13 +123,14 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
         run("xdotool click 3");
     }
     ASSERT_TRUE(waitForLog("HERO: Player: casts spell 1", 1, 1000)) << log();
-    // A bolt may miss or strike another on its way: more follow until one shortens the bar.
+    // A bolt may miss, or strike another of a pack on its way: more follow until one shortens
+    // the bar, as many as half the mana pays for.
     const std::string death = "MONSTER: " + foe.name + " dies";
     auto shortened = [&](int bar) {
         return (bar >= 0 && bar < fullBar) || e2e::countOf(log(), death) > 0;
     };
     int barAfter = fullBar;
-    for (int bolt = 0; bolt < 5 && !shortened(barAfter) && e2e::running(pid); ++bolt) {
+    for (int bolt = 0; bolt < 11 && !shortened(barAfter) && e2e::running(pid); ++bolt) {
         if (bolt > 0) run("xdotool click 3");
         e2e::pause(900);
         barAfter = targetBarFill();
