@@ -1,4 +1,4 @@
-// The installedMonsterServices monster services and their plain defaults.
+// The installed monster services and their plain defaults.
 #include "actors/MonsterServices.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// Least-significant-bit-first reading of the Smacker bit streams (trees, video, packed sound)
-// and its little-endian words,
-// bounded by the data's end: reads past it give 0 bits and mark the stream as overrun.
+// Least-significant-bit-first reading of the Smacker bit streams (trees, video, packed sound),
+// bounded by the data's end: reads past it give 0 bits and mark the stream as overrun; and the
+// file's little-endian words.
 #pragma once
 #include <cstddef>
 #include <cstdint>
