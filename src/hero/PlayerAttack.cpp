@@ -239,7 +239,8 @@ void Player::meleeAttack(bool first) {
     const float pitch = static_cast<float>(std::min(attackSpeed * 0.5 + 1, 1.6));
     std::int32_t sound = kSwingSound + (crt::rand() & 1);
     ActionManagerPort* actions = ActionManagerPort::installed();
-    if (ability == skillid::kValiantStrike && actions) actions->useHeroSkill(skillid::kValiantStrike, cell, front, 0);
+    if (ability == skillid::kValiantStrike && actions)
+        actions->useHeroSkill(skillid::kValiantStrike, cell, front, 0);
     if (ability == skillid::kFrenzy) sound = kFrenzySound;
     if (ability == kMortalStrike) {
         applyEffectById(15);

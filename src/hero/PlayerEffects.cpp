@@ -56,7 +56,8 @@ void Player::applyEffectById(std::int32_t id) {
             break;
         case 16:
             r.remaining = 3500;
-            m[0] = {S::Armour, static_cast<std::int32_t>(skillValue(skillid::kValiantStrike, 3)), 0};
+            m[0] = {S::Armour, static_cast<std::int32_t>(skillValue(skillid::kValiantStrike, 3)),
+                    0};
             break;
         case 17: {
             r.kind = kEffectStacking;

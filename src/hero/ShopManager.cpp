@@ -230,7 +230,8 @@ bool ShopManager::storeWants(const ITM_BASE* item, std::int32_t store) const {
             return boyKinds();
         case kWitchStore:
             if (kindIn(location, {1, 2, 3, 5, 6, 14, 15})) return true;
-            return (location == 10 || location == 11) && (kind == itemdb::kStaffKind || kind == itemdb::kWandKind);
+            return (location == 10 || location == 11) &&
+                   (kind == itemdb::kStaffKind || kind == itemdb::kWandKind);
         case kTraderStore:
             return boyKinds() || kindIn(location, {1, 2, 3, 14});
         default:

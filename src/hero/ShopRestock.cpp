@@ -207,7 +207,8 @@ void ShopManager::restockWitch() {
         for (int tries = 0; tries < kScrollRetryLimit; ++tries) {
             ItemPtr scroll = loot.randomScroll(half);
             if (!scroll) return nullptr;
-            if (!isScrollOf(*scroll, spellid::kTownPortal) && !isScrollOf(*scroll, spellid::kRessurect)) {
+            if (!isScrollOf(*scroll, spellid::kTownPortal) &&
+                !isScrollOf(*scroll, spellid::kRessurect)) {
                 return scroll;
             }
         }
@@ -242,8 +243,9 @@ void ShopManager::restockHealer() {
     LootManager& loot = LootManager::instance();
     ItemGrid& page = healer_.pages[0];
     FillCursor cursor;
-    fillSteps(healer_, page, cursor, scrolls,
-              [] { return std::make_unique<ScrollItem>(ITM_BASE::kPlacedCarried, spellid::kHealing); });
+    fillSteps(healer_, page, cursor, scrolls, [] {
+        return std::make_unique<ScrollItem>(ITM_BASE::kPlacedCarried, spellid::kHealing);
+    });
     fillSteps(healer_, page, cursor, elixirs, [&loot] { return loot.randomElixir(kStockFlags); });
     fillSteps(healer_, page, cursor, rejuvenations, [L] { return rejuvenationPotion(L); });
 }

@@ -248,8 +248,9 @@ ItemPtr LootManager::rollRareItem(int baseId, int level, CreationFlags flags) {
     RareItem::AffixIds prefixes;
     RareItem::AffixIds suffixes;
     pickRareAffixes(baseId, w, counts, prefixes, suffixes);
-    const int spell =
-        itemdb::baseItemKind(baseId) == itemdb::kStaffKind ? randomStaffSpell(std::max(level / 2, 1)) : -1;
+    const int spell = itemdb::baseItemKind(baseId) == itemdb::kStaffKind
+                          ? randomStaffSpell(std::max(level / 2, 1))
+                          : -1;
     return createRareItem(baseId, spell, prefixes, suffixes, flags);
 }
 

@@ -95,8 +95,8 @@ void HelpPanel::render(RenderContext* context) {
         const std::int32_t n = firstLine_ + k;
         const char* text = helptext::line(n);
         if (!text) break;
-        context->drawText(helptext::isHeading(n) ? 2 : 0, box.x + 12, box.y + 68 + kHelpLineHeight * k,
-                          text, false);
+        context->drawText(helptext::isHeading(n) ? 2 : 0, box.x + 12,
+                          box.y + 68 + kHelpLineHeight * k, text, false);
     }
     context->drawText(closeHovered_ == 0 ? 2 : 4, box.x + 2, box.y + 2, "X", false);
     context->drawText(4, centreX_, box.y + 28, "ZARVEK HELP", true);

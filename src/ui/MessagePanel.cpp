@@ -108,7 +108,8 @@ void MessagePanel::render(RenderContext* context) {
     if (!context) return;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         context->drawText(textColor_, place.centreX,
-                          box.y + 18 + kMessageLineHeight * static_cast<std::int32_t>(i), lines_[i], true);
+                          box.y + 18 + kMessageLineHeight * static_cast<std::int32_t>(i), lines_[i],
+                          true);
     }
     context->drawText(closeHovered_ == 0 ? 2 : 4, box.x + 2, box.y + 2, "X", false);
     resetColor();

@@ -38,16 +38,16 @@ struct AnimatedKind {
 };
 
 const AnimatedKind kAnimatedKinds[] = {
-    {2, 0, 2, 10, kWhiteLight, 1, -1},    {3, -1, 0, 0, kWhiteLight, 0, 1},
-    {5, -1, 0, 0, kWhiteLight, 0, 1},     {22, -1, 0, 0, kWhiteLight, 0, 1},
-    {10, 0, 5, 12, kRed, 1, 1},      {13, 1, 2, 10, kRed, 1, 0},
-    {16, 0, 2, 10, kBlue, 0, 1},     {24, 0, 2, 10, kRed, 1, 1},
-    {27, 1, 2, 10, kBlue, -1, 0},    {28, 1, 2, 10, kLightYellow, -1, 0},
-    {29, 1, 2, 10, kRed, -1, 0},     {30, 0, 0, 0, kWhiteLight, 0, 1},
-    {32, 8, 1, 6, kWhiteLight, 0, 1},     {33, 0, 2, 8, kPurple, 0, 1},
-    {34, 0, 2, 8, kWhiteLight, 0, 1},     {35, 0, 2, 8, kWhiteLight, 0, 1},
-    {36, 0, 5, 15, kWhiteLight, 0, 1},    {37, 0, 1, 6, kWhiteLight, 0, 1},
-    {44, 18, 4, 8, kPaleCyan, 0, 1}, {45, 0, 2, 6, kPaleCyan, 0, 1},
+    {2, 0, 2, 10, kWhiteLight, 1, -1}, {3, -1, 0, 0, kWhiteLight, 0, 1},
+    {5, -1, 0, 0, kWhiteLight, 0, 1},  {22, -1, 0, 0, kWhiteLight, 0, 1},
+    {10, 0, 5, 12, kRed, 1, 1},        {13, 1, 2, 10, kRed, 1, 0},
+    {16, 0, 2, 10, kBlue, 0, 1},       {24, 0, 2, 10, kRed, 1, 1},
+    {27, 1, 2, 10, kBlue, -1, 0},      {28, 1, 2, 10, kLightYellow, -1, 0},
+    {29, 1, 2, 10, kRed, -1, 0},       {30, 0, 0, 0, kWhiteLight, 0, 1},
+    {32, 8, 1, 6, kWhiteLight, 0, 1},  {33, 0, 2, 8, kPurple, 0, 1},
+    {34, 0, 2, 8, kWhiteLight, 0, 1},  {35, 0, 2, 8, kWhiteLight, 0, 1},
+    {36, 0, 5, 15, kWhiteLight, 0, 1}, {37, 0, 1, 6, kWhiteLight, 0, 1},
+    {44, 18, 4, 8, kPaleCyan, 0, 1},   {45, 0, 2, 6, kPaleCyan, 0, 1},
     {49, 0, 2, 10, kPaleCyan, 1, 0},
 };
 

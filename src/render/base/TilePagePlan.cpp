@@ -27,7 +27,8 @@ TilePagePlan TilePagePlan::make(int n, int w, int h) {
         TilePage page;
         page.firstCell = p * plan.cellsPerPage;
         page.cellCount = std::min(left, plan.cellsPerPage);
-        page.width = left < plan.cellsPerRow ? powerOfTwoAtLeast(w * left) : std::max(kTilePageSide, w);
+        page.width =
+            left < plan.cellsPerRow ? powerOfTwoAtLeast(w * left) : std::max(kTilePageSide, w);
         page.height = left < plan.cellsPerPage
                           ? powerOfTwoAtLeast(h * (left / plan.cellsPerRow + 1))
                           : std::max(kTilePageSide, h);
