@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "WindowHash.h"
-
-#include "app/PlayLevelScene.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/CalculationModule.h"
+#include "app/wiring/PlayLevelScene.h"
+#include "common/ArchiveSet.h"
+#include "common/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageLoader.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/Random.h"
+#include "common/ArchiveSet.h"
+#include "common/Random.h"
 #include "encoders/ArchiveWriter.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "WindowHash.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageSheet.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/MonsterNameRegistry.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // takes: each with its rolls, records, resistances, mana shield and reactions.
 #include <benchmark/benchmark.h>
 
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
 #include "world/HitRecord.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/CalculationModule.h"
-#include "app/base/Geometry.h"
-#include "app/base/LogicTime.h"
+#include "common/ArchiveSet.h"
+#include "common/CalculationModule.h"
+#include "common/Geometry.h"
+#include "common/LogicTime.h"
 #include "hero/LevelHeroMap.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"

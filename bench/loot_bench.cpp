@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameItemServices.h"
-#include "app/base/Random.h"
+#include "app/wiring/GameItemServices.h"
+#include "common/Random.h"
 #include "items/ItemDatabase.h"
 #include "items/LootManager.h"
 #include "support/GridTables.h"

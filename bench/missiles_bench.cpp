@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "KitLevelFrame.h"
-#include "app/base/Random.h"
 #include "combat/Missile.h"
 #include "combat/MissileFactory.h"
+#include "common/Random.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "world/Level.h"

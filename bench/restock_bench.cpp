@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/Player.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "items/LootManager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/base/FileData.h"
+#include "common/FileData.h"
 #include "encoders/IndexedImage.h"
 #include "gfx/DecodeBuffer.h"
 #include "gfx/ImageData.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/DataBuffer.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/ArchiveSet.h"
+#include "common/DataBuffer.h"
+#include "common/ResourceLoaders.h"
 #include "encoders/ArchiveWriter.h"
 
 using encoders::ArchiveFileFlags;

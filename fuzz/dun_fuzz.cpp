@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "world/DunBlock.h"
 #include "world/LevelMap.h"
 #include "world/RandomBag.h"

@@ -3,7 +3,7 @@ korvanth_fuzz_target(grid_fuzz ${PROJECT_SOURCE_DIR}/fuzz/grid_fuzz.cpp
     ${PROJECT_SOURCE_DIR}/src/world/TileGrid.cpp ${PROJECT_SOURCE_DIR}/src/world/LightMap.cpp
     ${PROJECT_SOURCE_DIR}/src/world/VisionMap.cpp ${PROJECT_SOURCE_DIR}/src/world/Level.cpp
     ${PROJECT_SOURCE_DIR}/src/render/base/ScreenOffsets.cpp ${PROJECT_SOURCE_DIR}/src/render/base/Camera.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ViewTables.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/CalculationModule.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp)
+    ${PROJECT_SOURCE_DIR}/src/common/ViewTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/CalculationModule.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Random.cpp ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/DataBuffer.cpp)

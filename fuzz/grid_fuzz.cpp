@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/DataBuffer.h"
+#include "common/CalculationModule.h"
+#include "common/DataBuffer.h"
 #include "render/base/ScreenOffsets.h"
 #include "world/Level.h"
 #include "world/LightMap.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/CharacterRecord.h"
 #include "hero/CharacterStats.h"
 #include "hero/QuickSlots.h"

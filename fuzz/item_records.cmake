@@ -1,9 +1,9 @@
 # Item records of every class code, damaged and hand-made, through the item loader.
 korvanth_fuzz_target(item_records
     ${PROJECT_SOURCE_DIR}/fuzz/item_records_fuzz.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
     ${KORVANTH_ITEM_RECORD_SOURCES})

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/ItemLoader.h"
 
 namespace {
@@ -23,10 +23,10 @@ void askEverything(const ITM_BASE& item) {
     ItemInfoLines lines;
     item.describe(lines);
     // Summed wide: the answers of a damaged record may each be as large as an int holds.
-    volatile std::int64_t sink = std::int64_t{item.value()} + item.repairCost() + item.rechargeCost() +
-                                 item.strengthRequirement() + item.dexterityRequirement() +
-                                 item.magicRequirement() + item.levelRequirement() +
-                                 item.footprintRows() + item.footprintColumns() + item.iconId();
+    volatile std::int64_t sink =
+        std::int64_t{item.value()} + item.repairCost() + item.rechargeCost() +
+        item.strengthRequirement() + item.dexterityRequirement() + item.magicRequirement() +
+        item.levelRequirement() + item.footprintRows() + item.footprintColumns() + item.iconId();
     (void)sink;
 }
 

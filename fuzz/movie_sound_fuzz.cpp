@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/base/Errors.h"
 #include "audio/MovieClip.h"
 #include "audio/MovieSoundStream.h"
+#include "common/Errors.h"
 #include "support/FakeOpenAl.h"
 
 namespace {

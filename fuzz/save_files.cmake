@@ -2,16 +2,16 @@
 korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/save_files_fuzz.cpp
     ${PROJECT_SOURCE_DIR}/fuzz/NoHeroGraphics.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ByteBuffer.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/ports/GameHost.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Geometry.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/LogicTime.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/ports/GameOptions.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/services/ItemRegistry.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/SaveChecksums.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/services/SaveManager.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/services/Settings.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/ports/GameHost.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Geometry.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/LogicTime.cpp
+    ${PROJECT_SOURCE_DIR}/src/ports/GameOptions.cpp
+    ${PROJECT_SOURCE_DIR}/src/saves/ItemRegistry.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/SaveChecksums.cpp
+    ${PROJECT_SOURCE_DIR}/src/saves/SaveManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/saves/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/InventoryBelt.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/InventoryWear.cpp
@@ -43,14 +43,14 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/world/TileGrid.cpp
     ${PROJECT_SOURCE_DIR}/src/render/base/Camera.cpp
     ${PROJECT_SOURCE_DIR}/src/render/base/ScreenOffsets.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ViewTables.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/CalculationModule.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Random.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/DataBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/ViewTables.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/CalculationModule.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/DataBuffer.cpp
     ${KORVANTH_HERO_SECTION_SOURCES}
     ${KORVANTH_ITEM_RECORD_SOURCES})
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
 # The checksums are plain sums over half a megabyte: comparison tracing there costs a fifth
 # of every run and guides nothing.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/base/SaveChecksums.cpp
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/common/SaveChecksums.cpp
     PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")

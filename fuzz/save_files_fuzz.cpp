@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "app/services/SaveManager.h"
-#include "app/services/Settings.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveChecksums.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveChecksums.h"
+#include "common/SaveLayout.h"
 #include "hero/Player.h"
 #include "platform/AtomicFile.h"
+#include "saves/SaveManager.h"
+#include "saves/Settings.h"
 
 namespace {
 

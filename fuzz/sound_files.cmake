@@ -8,11 +8,11 @@ korvanth_fuzz_target(sound_files_fuzz
     ${PROJECT_SOURCE_DIR}/src/audio/SoundTables.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/OpenAlApi.cpp
     ${PROJECT_SOURCE_DIR}/src/audio/ArchiveAudioFiles.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/ArchiveSet.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/ArchiveSet.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/MpqCrypt.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/MpqGuard.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/IsolatedDecode.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/base/Log.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/formats/WavHeader.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/FakeOpenAl.cpp)
 target_include_directories(sound_files_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/tests)

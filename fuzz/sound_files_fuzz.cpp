@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/base/Errors.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
+#include "common/Errors.h"
 #include "support/FakeOpenAl.h"
 #include "support/MemoryAudioFiles.h"
 

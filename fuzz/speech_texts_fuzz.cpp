@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ResourceLoaders.h"
 #include "audio/SpeechTables.h"
 #include "audio/TextManager.h"
+#include "common/ResourceLoaders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first bytes give each file's share of the rest.

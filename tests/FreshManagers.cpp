@@ -2,7 +2,7 @@
 // are deleted, so the next one starts with none, as in a process of its own.
 #include <gtest/gtest.h>
 
-#include "app/base/Singletons.h"
+#include "common/Singletons.h"
 
 namespace {
 

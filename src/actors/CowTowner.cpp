@@ -2,8 +2,8 @@
 #include "actors/CowTowner.h"
 
 #include "actors/TownerTypes.h"
-#include "app/base/Random.h"
 #include "audio/SoundSet.h"
+#include "common/Random.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
 

@@ -1,7 +1,7 @@
 // The dungeon object base class's defaults.
 #include "actors/DungeonObject.h"
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "world/TileGrid.h"
 
 DungeonObject::DungeonObject(TilePoint cell, std::int32_t objectType)

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "world/World.h"
 
 namespace {

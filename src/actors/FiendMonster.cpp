@@ -1,7 +1,7 @@
 // The fiends' side steps and the "GLOOM"'s rush.
 #include "actors/FiendMonster.h"
 
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "world/TileGrid.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "actors/Monster.h"
-#include "app/base/Random.h"
 #include "combat/DamageRolls.h"
+#include "common/Random.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/assets/MonsterGraphics.h"

@@ -5,7 +5,7 @@
 #include "actors/Monster.h"
 #include "actors/MonsterNameRegistry.h"
 #include "actors/MonsterTables.h"
-#include "app/base/Log.h"
+#include "common/Log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "actors/Monster.h"
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "world/Level.h"
 #include "world/PathFinder.h"
 #include "world/TileGrid.h"

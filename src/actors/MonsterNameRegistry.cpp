@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "actors/MonsterTables.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 namespace actors {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 namespace actors {
 

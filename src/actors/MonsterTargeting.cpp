@@ -5,8 +5,8 @@
 
 #include "actors/Monster.h"
 #include "actors/MonsterFamilies.h"
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"

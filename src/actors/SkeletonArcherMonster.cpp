@@ -5,8 +5,8 @@
 
 #include "actors/MonsterServices.h"
 #include "actors/MonsterTables.h"
-#include "app/base/Geometry.h"
 #include "combat/DamageRolls.h"
+#include "common/Geometry.h"
 #include "world/World.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "actors/MonsterFamilies.h"
 #include "actors/MonsterServices.h"
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "hero/QuestLog.h"
 #include "world/Level.h"
 #include "world/MapHero.h"

@@ -7,9 +7,9 @@
 
 #include "actors/TownerServices.h"
 #include "actors/TownerTypes.h"
-#include "app/base/Geometry.h"
-#include "app/base/Log.h"
-#include "app/base/Random.h"
+#include "common/Geometry.h"
+#include "common/Log.h"
+#include "common/Random.h"
 #include "hero/Player.h"
 
 namespace {

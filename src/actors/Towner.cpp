@@ -6,10 +6,10 @@
 #include <exception>
 #include <string>
 
-#include "app/base/EntityId.h"
-#include "app/base/Geometry.h"
-#include "app/base/Log.h"
-#include "app/base/Random.h"
+#include "common/EntityId.h"
+#include "common/Geometry.h"
+#include "common/Log.h"
+#include "common/Random.h"
 #include "gfx/AcelData.h"
 #include "world/CellPosition.h"
 #include "world/Level.h"

@@ -1,7 +1,7 @@
 // The zombies' approach, wander and the "BLACK DEATH"'s drain.
 #include "actors/ZombieMonster.h"
 
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "world/TileGrid.h"
 
 namespace {

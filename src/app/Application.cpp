@@ -5,11 +5,11 @@
 #include <exception>
 #include <string>
 
-#include "app/ConsoleGameAdapter.h"
 #include "app/GameContainer.h"
-#include "app/base/Errors.h"
-#include "app/base/KeyCodes.h"
-#include "app/base/Log.h"
+#include "app/wiring/ConsoleGameAdapter.h"
+#include "common/Errors.h"
+#include "common/KeyCodes.h"
+#include "common/Log.h"
 #include "platform/HostPath.h"
 #include "platform/MessageBox.h"
 #include "platform/VideoSystem.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/InputEvents.h"
 #include "platform/DisplayMode.h"
-#include "app/ports/GameHost.h"
-#include "app/base/InputEvents.h"
+#include "ports/GameHost.h"
 
 class WindowControl;
 class ManagerFactory;

@@ -1,12 +1,12 @@
 // The game container's input routing: movies skip, menus in the menu state, panels first and
 // then the player controller in the game, the wheel falling back to the zoom.
-#include "app/base/EntityId.h"
 #include "app/GameContainer.h"
 #include "app/GameManager.h"
-#include "app/base/KeyCodes.h"
-#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
+#include "common/EntityId.h"
+#include "common/KeyCodes.h"
 #include "hero/PlayerController.h"
+#include "ports/ManagerPorts.h"
 #include "ui/Console.h"
 #include "ui/MenuScreen.h"
 #include "ui/PanelManager.h"

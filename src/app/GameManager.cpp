@@ -5,24 +5,24 @@
 #include <ctime>
 #include <vector>
 
-#include "app/HeroInventoryHost.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/GameOptions.h"
-#include "app/services/ItemRegistry.h"
 #include "app/LevelRules.h"
-#include "app/base/Log.h"
-#include "app/base/LogicTime.h"
-#include "app/ports/ManagerPorts.h"
 #include "app/MenuController.h"
-#include "app/base/Random.h"
-#include "app/base/RandomHelpers.h"
-#include "app/base/Singletons.h"
-#include "app/services/SaveManager.h"
+#include "app/wiring/HeroInventoryHost.h"
+#include "common/Log.h"
+#include "common/LogicTime.h"
+#include "common/Random.h"
+#include "common/RandomHelpers.h"
+#include "common/Singletons.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "items/LootManager.h"
 #include "panels/HeroItemStacks.h"
+#include "ports/GameHost.h"
+#include "ports/GameOptions.h"
+#include "ports/ManagerPorts.h"
+#include "saves/ItemRegistry.h"
+#include "saves/SaveManager.h"
 #include "ui/Console.h"
 #include "ui/PanelManager.h"
 #include "world/TownPortalManager.h"
@@ -84,11 +84,13 @@ GameManager::GameManager() : hero_(Player::instance()) {
     HeroInventoryHost::installForTheHero();
     HeroItemStacks::installForThePanels();
     GameExit::install(this);
+    GameInPlay::install(this);
     reset();
 }
 
 GameManager::~GameManager() {
     if (GameExit::current() == this) GameExit::install(nullptr);
+    if (GameInPlay::current() == this) GameInPlay::install(nullptr);
     // The hero must not keep pointing into a level that goes with this game.
     if (hero_.level) hero_.leaveLevel();
 }

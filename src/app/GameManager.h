@@ -7,17 +7,18 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/base/Singletons.h"
-#include "app/base/TilePoint.h"
-#include "app/ports/GameExit.h"
-#include "app/ports/GameStart.h"
-#include "app/services/ProgressTable.h"
+#include "common/Singletons.h"
+#include "common/TilePoint.h"
+#include "ports/GameExit.h"
+#include "ports/GameInPlay.h"
+#include "ports/GameStart.h"
+#include "saves/ProgressTable.h"
 
 class Player;
 class PlayLevel;
 class GameHost;
 
-class GameManager : public GameStart, public GameExit {
+class GameManager : public GameStart, public GameExit, public GameInPlay {
   public:
     enum State : std::int32_t { Loading = 1, Playing = 2, OutOfGame = 3, Paused = 5 };
     enum ExitAction : std::int32_t {
@@ -50,17 +51,18 @@ class GameManager : public GameStart, public GameExit {
     void leaveGame();
     // Once per logic tick.
     void update();
-    void setMonsterPower(std::int32_t power);
+    void setMonsterPower(std::int32_t power) override;
+    std::int32_t currentMonsterPower() const override { return monsterPower; }
 
     // What a transition, a portal or the hero selection writes for a level change.
     void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
-                      std::int32_t moveKind, std::uint32_t seed);
+                      std::int32_t moveKind, std::uint32_t seed) override;
     // Sets an exit action to run after delayMs of logic time.
     void requestExit(std::int32_t action, std::int32_t delayMs) override;
 
     PlayLevel* currentLevel() const { return current_; }
     PlayLevel* builtLevel(std::int32_t level) const;
-    ProgressTable& progress() { return progress_; }
+    ProgressTable& progress() override { return progress_; }
     Player& hero() { return hero_; }
 
     std::int32_t state = OutOfGame;

@@ -1,26 +1,29 @@
 // The program's managers behind the container's creation steps.
 #include "app/GameManagers.h"
 
-#include "app/CursorAdapter.h"
-#include "app/ports/GameHost.h"
-#include "app/GameLevelBuilders.h"
-#include "app/ImageLoaderAdapter.h"
-#include "app/MixerAdapter.h"
-#include "app/GameView.h"
-#include "app/MovieAdapter.h"
-#include "app/services/SaveManager.h"
-#include "app/ScreenAdapter.h"
-#include "app/services/Settings.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/FileLocator.h"
+#include "app/MenuController.h"
+#include "app/wiring/CursorAdapter.h"
+#include "app/wiring/GameLevelBuilders.h"
+#include "app/wiring/GameView.h"
+#include "app/wiring/ImageLoaderAdapter.h"
+#include "app/wiring/MixerAdapter.h"
+#include "app/wiring/MovieAdapter.h"
+#include "app/wiring/ScreenAdapter.h"
 #include "audio/Mixer.h"
 #include "audio/MovieManager.h"
 #include "audio/SoundSet.h"
 #include "audio/TextManager.h"
+#include "common/ArchiveSet.h"
+#include "common/FileLocator.h"
 #include "gfx/CursorManager.h"
 #include "gfx/GameScreen.h"
+#include "ports/GameHost.h"
+#include "saves/SaveManager.h"
+#include "saves/Settings.h"
 
-GameManagers::GameManagers() : view_(std::make_unique<GameView>()) {}
+GameManagers::GameManagers()
+    : view_(std::make_unique<GameView>(
+          [](RenderContext* context) { MenuController::instance().drawCurrentScreen(context); })) {}
 GameManagers::~GameManagers() = default;
 
 bool GameManagers::locateFile(const std::string& name, std::string& path) {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
-#include "app/ports/ManagerPorts.h"
+#include "ports/ManagerPorts.h"
 
 class ImageLoaderAdapter;
 class MixerAdapter;

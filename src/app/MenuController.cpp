@@ -2,9 +2,9 @@
 #include "app/MenuController.h"
 
 #include "app/GameManager.h"
-#include "app/base/Singletons.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
+#include "common/Singletons.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "ui/MenuScreens.h"
 
 std::unique_ptr<MenuScreen> MenuController::buildScreen(std::int32_t number, std::int32_t x,

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/base/Singletons.h"
-#include "app/ports/MenuSwitcher.h"
+#include "common/Singletons.h"
+#include "ports/MenuSwitcher.h"
 
 class MenuScreen;
 class RenderContext;

@@ -4,9 +4,9 @@
 
 #include "app/Application.h"
 #include "app/GameManagers.h"
-#include "app/base/Log.h"
-#include "app/base/Singletons.h"
 #include "app/StartupChoices.h"
+#include "common/Log.h"
+#include "common/Singletons.h"
 #include "platform/SdlVideo.h"
 
 int main(int argc, char* argv[]) {

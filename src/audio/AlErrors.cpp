@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 
 namespace alerrors {
 

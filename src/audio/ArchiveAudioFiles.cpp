@@ -1,6 +1,6 @@
 // The sound system's files read from the game's archive set.
-#include "app/base/ArchiveSet.h"
 #include "audio/AudioFiles.h"
+#include "common/ArchiveSet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/FileData.h"
+#include "common/FileData.h"
 
 class AudioFiles {
   public:

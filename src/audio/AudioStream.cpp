@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/base/Errors.h"
-#include "app/base/Log.h"
 #include "audio/AlErrors.h"
 #include "audio/AlStreamSource.h"
+#include "common/Errors.h"
+#include "common/Log.h"
 
 namespace {
 // Fewer whole chunks than this leave nothing to double-buffer and loop.

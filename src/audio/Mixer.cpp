@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "app/base/Errors.h"
-#include "app/base/Log.h"
 #include "audio/AlErrors.h"
 #include "audio/AudioStream.h"
 #include "audio/SoundTables.h"
+#include "common/Errors.h"
+#include "common/Log.h"
 
 namespace {
 

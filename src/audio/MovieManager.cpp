@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/base/Log.h"
 #include "audio/Mixer.h"
+#include "common/Log.h"
 
 MovieManager::MovieManager(MovieHost& container) : MovieManager(container, Mixer::instance()) {}
 

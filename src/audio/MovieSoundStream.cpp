@@ -2,9 +2,9 @@
 // picture.
 #include "audio/MovieSoundStream.h"
 
-#include "app/base/Errors.h"
 #include "audio/AlErrors.h"
 #include "audio/AlStreamSource.h"
+#include "common/Errors.h"
 
 MovieSoundStream::MovieSoundStream(AlApi& al) : al_(al) {
     // A fixed full gain: neither the effect nor the music volume applies, and the listener's

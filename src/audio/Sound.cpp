@@ -2,10 +2,10 @@
 // back.
 #include "audio/Sound.h"
 
-#include "app/base/Log.h"
 #include "audio/AlErrors.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
+#include "common/Log.h"
 #include "formats/WavHeader.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/base/ResourceLoaders.h"
-#include "app/base/Singletons.h"
+#include "common/ResourceLoaders.h"
+#include "common/Singletons.h"
 
 TextManager& TextManager::instance() {
     using Holder = singletons::Holder<TextManager>;

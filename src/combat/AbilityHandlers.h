@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 
 class Caster;
 

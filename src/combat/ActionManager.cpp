@@ -1,13 +1,13 @@
 // Binding to the level, the cooldown timers and the dispatch of spells and skills.
 #include "combat/ActionManager.h"
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Geometry.h"
-#include "app/base/Singletons.h"
 #include "combat/AbilityHandlers.h"
 #include "combat/Caster.h"
 #include "combat/SkillFormulas.h"
 #include "combat/SpellFormulas.h"
+#include "common/CalculationModule.h"
+#include "common/Geometry.h"
+#include "common/Singletons.h"
 #include "hero/AbilityIds.h"
 #include "world/CellPosition.h"
 #include "world/Level.h"

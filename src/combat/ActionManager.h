@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 #include "hero/ActionManagerPort.h"
 
 class AbilityHandlers;
@@ -49,8 +49,7 @@ class ActionManager : public ActionManagerPort {
     // ActionManagerPort: the hero's requests with the hero as the caster.
     bool castHeroSpell(std::int32_t spellId, TilePoint from, TilePoint target,
                        double cost) override;
-    bool useHeroSkill(std::int32_t skillId, TilePoint from, TilePoint target,
-                      double cost) override;
+    bool useHeroSkill(std::int32_t skillId, TilePoint from, TilePoint target, double cost) override;
     std::int32_t spellCooldownLeft(std::int32_t spellId) const override {
         return spellTimer(spellId);
     }

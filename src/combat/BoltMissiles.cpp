@@ -2,8 +2,8 @@
 // effects they leave.
 #include "combat/BoltMissiles.h"
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Random.h"
+#include "common/CalculationModule.h"
+#include "common/Random.h"
 #include "world/CellPosition.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"

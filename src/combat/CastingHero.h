@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/EntityRef.h"
+#include "common/EntityRef.h"
 #include "hero/TimedEffects.h"
 
 class HitTarget;

@@ -2,7 +2,7 @@
 // statement so the game's generator is drawn in the order the terms are written.
 #include "combat/DamageRolls.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 namespace damage {
 

@@ -1,7 +1,7 @@
 // The elemental parts and the pierce roll of the arrows.
 #include "combat/ElementalMissile.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/MapEffects.h"
 
 void ElementalMissile::takeElementalParts(const HitRecord& fire, const HitRecord& lightning,

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Geometry.h"
+#include "common/CalculationModule.h"
+#include "common/Geometry.h"
 #include "world/CellPosition.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"

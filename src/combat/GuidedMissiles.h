@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "app/base/EntityRef.h"
 #include "combat/ElementalMissile.h"
+#include "common/EntityRef.h"
 
 class HitTarget;
 

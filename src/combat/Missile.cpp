@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/base/CalculationModule.h"
 #include "combat/MissileSounds.h"
+#include "common/CalculationModule.h"
 #include "world/CellPosition.h"
 #include "world/Level.h"
 #include "world/MapEffect.h"

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/EntityRef.h"
-#include "app/base/TilePoint.h"
+#include "common/EntityRef.h"
+#include "common/TilePoint.h"
 #include "world/HitRecord.h"
 
 class Level;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Random.h"
 #include "combat/ActionManager.h"
 #include "combat/BoltMissiles.h"
 #include "combat/DamageRolls.h"
 #include "combat/GuidedMissiles.h"
 #include "combat/MissileSounds.h"
 #include "combat/OrbMissiles.h"
+#include "common/CalculationModule.h"
+#include "common/Random.h"
 #include "world/CellPosition.h"
 #include "world/MapEffects.h"
 #include "world/World.h"

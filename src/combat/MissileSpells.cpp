@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/base/Random.h"
 #include "combat/ActionManager.h"
 #include "combat/BoltMissiles.h"
 #include "combat/Caster.h"
@@ -16,6 +15,7 @@
 #include "combat/SentryMissile.h"
 #include "combat/SpellFormulas.h"
 #include "combat/SpellHits.h"
+#include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "world/Level.h"
 #include "world/MapMonster.h"

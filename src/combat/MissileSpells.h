@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 
 class Caster;
 class CastingHero;

@@ -1,11 +1,11 @@
 // Orbs, arrows, trails and charged bolts: their emissions, pierce, trail effects and headings.
 #include "combat/OrbMissiles.h"
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
 #include "combat/ActionManager.h"
 #include "combat/MissileSounds.h"
+#include "common/CalculationModule.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"
 #include "world/MapEffects.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
 #include "combat/ActionManager.h"
 #include "combat/BoltMissiles.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "world/CellPosition.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"

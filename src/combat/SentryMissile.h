@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/EntityRef.h"
 #include "combat/Missile.h"
+#include "common/EntityRef.h"
 
 class SentryMissile : public Missile {
   public:

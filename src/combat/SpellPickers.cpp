@@ -2,8 +2,8 @@
 // one of them uniformly.
 #include "combat/SpellPickers.h"
 
-#include "app/base/Random.h"
 #include "combat/SpellTable.h"
+#include "common/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tiles from cell codes: a first sweep finds the ends of walls and the floor beside them, a
 // second one picks each unfixed cell's tile, with small fixes to its north and west
 // neighbours at doors, gaps and arches.
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 
 namespace celltiles {

@@ -1,6 +1,6 @@
 // The three quest levels reached from the dungeon: the Abominable Cellar (22), the Poisoned
 // Water Supply (24) and the Infested Cellar (25).
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/FixedLevels.h"
 
 using namespace fixedlevels;

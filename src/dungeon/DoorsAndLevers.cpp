@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/GeneratorArea.h"
 #include "dungeon/RoomFillContext.h"
 #include "world/LevelMap.h"

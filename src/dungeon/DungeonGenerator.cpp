@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 void pushShuffledRoom(std::vector<GeneratorRoom*>& list, GeneratorRoom* room) {
     list.push_back(room);

@@ -3,7 +3,7 @@
 // later, when the rooms are furnished.
 #include "dungeon/FeatureRooms.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "dungeon/RoomFillContext.h"
 #include "dungeon/ShuffledPush.h"

@@ -1,7 +1,7 @@
 // Level rows first, then the difficulty, as the draws of levels 2 to 4 must come in order.
 #include "dungeon/GeneratorParams.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 GeneratorParams levelParameters(int level, int difficulty) {
     GeneratorParams p;

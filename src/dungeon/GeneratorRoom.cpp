@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/GeneratorArea.h"
 #include "world/LevelMap.h"
 

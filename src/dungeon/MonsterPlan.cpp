@@ -11,7 +11,7 @@
 
 #include "actors/MonsterNameRegistry.h"
 #include "actors/MonsterTables.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/GeneratorRoom.h"
 #include "dungeon/RoomFillContext.h"
 #include "dungeon/ShuffledPush.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DoorsAndLevers.h"
 #include "dungeon/GeneratorArea.h"
 #include "dungeon/GeneratorRoom.h"

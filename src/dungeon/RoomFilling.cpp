@@ -3,8 +3,8 @@
 // its last room to its first.
 #include <vector>
 
-#include "app/base/Random.h"
-#include "app/base/RandomHelpers.h"
+#include "common/Random.h"
+#include "common/RandomHelpers.h"
 #include "dungeon/DoorsAndLevers.h"
 #include "dungeon/DungeonGenerator.h"
 #include "dungeon/FeatureRooms.h"

@@ -2,8 +2,8 @@
 // side rooms grown off them generation by generation.
 #include <algorithm>
 
-#include "app/base/Random.h"
-#include "app/base/RandomHelpers.h"
+#include "common/Random.h"
+#include "common/RandomHelpers.h"
 #include "dungeon/DungeonGenerator.h"
 #include "world/RandomBag.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 template <typename T>
 void pushShuffledItem(std::vector<T>& list, T item) {

@@ -1,7 +1,7 @@
 // The lair of level 17: the layout with its three regions closed, monsters on fixed
 // half-cells with random types and presence, and three level events that open the regions
 // with the other layout's version of them.
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/FixedLevels.h"
 
 using namespace fixedlevels;

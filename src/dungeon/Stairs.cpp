@@ -1,6 +1,6 @@
 // The stairs up sit in a room's low-x wall, the stairs down on its floor; both become fixed
 // cells that the tile sweep leaves alone, and a quiet zone keeps monsters off them.
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 
 namespace stairs {

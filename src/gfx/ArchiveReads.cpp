@@ -1,8 +1,8 @@
 // Archive reads for the graphics over the archive set.
 #include "gfx/ArchiveReads.h"
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/ArchiveSet.h"
+#include "common/ResourceLoaders.h"
 #include "formats/ColourMix.h"
 
 namespace gfxfiles {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/base/DataBuffer.h"
-#include "app/base/FileData.h"
+#include "common/DataBuffer.h"
+#include "common/FileData.h"
 
 namespace gfxfiles {
 

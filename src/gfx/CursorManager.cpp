@@ -3,7 +3,7 @@
 
 #include <GL/glew.h>
 
-#include "app/base/LoaderError.h"
+#include "common/LoaderError.h"
 #include "gfx/ColorMixTable.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"

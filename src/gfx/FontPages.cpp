@@ -1,7 +1,7 @@
 // Building the fonts' glyph pages and their coloured textures at start-up, and freeing them.
 #include <GL/glew.h>
 
-#include "app/base/LoaderError.h"
+#include "common/LoaderError.h"
 #include "gfx/DecodeBuffer.h"
 #include "gfx/Font.h"
 #include "gfx/FontPage.h"

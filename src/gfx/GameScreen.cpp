@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "formats/Palette.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"

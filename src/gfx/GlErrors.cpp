@@ -3,7 +3,7 @@
 
 #include <GL/glew.h>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 
 const char* glErrorText(unsigned code) {
     switch (code) {

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "gfx/LittleEndian.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "gfx/FrameRuns.h"
 #include "gfx/LittleEndian.h"
 

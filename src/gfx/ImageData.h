@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/FileData.h"
+#include "common/FileData.h"
 #include "gfx/DecodeBuffer.h"
 
 // The coded bytes of one frame: [start, end) of data.

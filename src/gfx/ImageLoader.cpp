@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "app/base/Errors.h"
-#include "gfx/ArchiveReads.h"
+#include "common/Errors.h"
 #include "formats/ColourMix.h"
 #include "formats/Palette.h"
+#include "gfx/ArchiveReads.h"
 #include "gfx/PictureLoaders.h"
 
 namespace {
@@ -14,18 +14,10 @@ namespace {
 std::unique_ptr<ImageLoader> theLoader;
 bool listCompressionSetting = true;
 
-const char* const kGeneralPaletteFile = "palette\\general.pal";
-
 [[noreturn]] void failed(const char* pattern, const char* kind, const std::string& file) {
     char message[320];
     std::snprintf(message, sizeof message, pattern, kind, file.c_str());
     throw gfxerror::gfxError(message);
-}
-
-std::unique_ptr<Palette> readPalette(const std::string& file) {
-    std::unique_ptr<Palette> palette = loadPalette(file);
-    if (!palette) failed("Failed to create %s file: %s.", "palette", file);
-    return palette;
 }
 
 const char* messageOf(ImageFormat format) {
@@ -69,7 +61,7 @@ bool ImageLoader::listCompression() {
 
 ImageLoader::ImageLoader() {
     alphaTable_.fill(255);
-    generalPalette_ = readPalette(kGeneralPaletteFile);
+    generalPalette_ = requirePalette(kGeneralPaletteFile);
     if (!loadTownPalette(townPalette_))
         failed("Failed to create %s file: %s.", "palette", kTownPaletteFile);
     currentPalette_ = generalPalette_.get();
@@ -85,7 +77,7 @@ void ImageLoader::releaseColourMix() {
 }
 
 void ImageLoader::setPalette(const std::string& paletteFile) {
-    std::unique_ptr<Palette> palette = readPalette(paletteFile);
+    std::unique_ptr<Palette> palette = requirePalette(paletteFile);
     if (currentPalette_) currentPalette_->setColourMix(nullptr, 0);
     currentPaletteName_ = paletteFile;
     ownedCurrent_ = std::move(palette);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 #include "gfx/DecodeBuffer.h"
 #include "gfx/Image.h"
 #include "gfx/ImageData.h"

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "gfx/LittleEndian.h"
 #include "gfx/PowerOfTwo.h"
 

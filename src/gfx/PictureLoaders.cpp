@@ -1,16 +1,24 @@
 // Reading pictures out of the archives into palettes, image data and PCX pictures.
 #include "gfx/PictureLoaders.h"
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/LoaderError.h"
-#include "app/base/Log.h"
-#include "app/base/PaletteFile.h"
+#include "common/ArchiveSet.h"
+#include "common/Errors.h"
+#include "common/LoaderError.h"
+#include "common/Log.h"
+#include "common/PaletteFile.h"
 
 const char* const kTownPaletteFile = "levels\\towndata\\town.pal";
+const char* const kGeneralPaletteFile = "palette\\general.pal";
 
 std::unique_ptr<Palette> loadPalette(const std::string& path) {
     std::unique_ptr<Palette> palette = paletteFromFile(ArchiveSet::instance().readFile(path));
     if (!palette) Log::writeLine("GFX: No palette in " + path + ".");
+    return palette;
+}
+
+std::unique_ptr<Palette> requirePalette(const std::string& path) {
+    std::unique_ptr<Palette> palette = loadPalette(path);
+    if (!palette) throw gfxerror::gfxError("Failed to create palette file: " + path + ".");
     return palette;
 }
 

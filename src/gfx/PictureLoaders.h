@@ -4,16 +4,21 @@
 #include <memory>
 #include <string>
 
-#include "gfx/ImageData.h"
 #include "formats/Palette.h"
+#include "gfx/ImageData.h"
 #include "gfx/PcxImage.h"
 
-// The archive path of the town palette.
+// The archive paths of the town palette and of the general one.
 extern const char* const kTownPaletteFile;
+extern const char* const kGeneralPaletteFile;
 
 // A palette from a PAL file of the archives, saturated as every palette of the game; null,
 // with a log line naming the file, when it is missing or shorter than 768 bytes.
 std::unique_ptr<Palette> loadPalette(const std::string& path);
+
+// loadPalette for a palette the game cannot go on without: raises gfxerror::gfxError
+// "Failed to create palette file: <path>." when there is none.
+std::unique_ptr<Palette> requirePalette(const std::string& path);
 
 // Fills an empty slot with the town palette, reading the file at most once; the slot's
 // palette, or null (with a log line) when the file is missing or shorter than a palette.

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "formats/ColourMix.h"
 #include "formats/Palette.h"
 #include "gfx/ArchiveReads.h"
@@ -22,18 +22,10 @@
 
 namespace {
 
-const char* const kGeneralPaletteFile = "palette\\general.pal";
-
 [[noreturn]] void cannotCreate(const char* kind, const std::string& file) {
     char message[256];
     std::snprintf(message, sizeof message, "Failed to create %s file: %s.", kind, file.c_str());
     throw gfxerror::gfxError(message);
-}
-
-std::unique_ptr<Palette> readPalette(const std::string& file) {
-    std::unique_ptr<Palette> palette = loadPalette(file);
-    if (!palette) cannotCreate("palette", file);
-    return palette;
 }
 
 std::uint8_t scaled(std::uint8_t channel, float factor) {
@@ -60,11 +52,11 @@ void RenderContext::setFont(std::unique_ptr<TextPainter> font) {
 }
 
 void RenderContext::loadGeneralPalette() {
-    generalPalette_ = readPalette(kGeneralPaletteFile);
+    generalPalette_ = requirePalette(kGeneralPaletteFile);
 }
 
 void RenderContext::setPalette(const std::string& paletteFile) {
-    levelPalette_ = readPalette(paletteFile);
+    levelPalette_ = requirePalette(paletteFile);
 }
 
 void RenderContext::loadColorMix(int id, bool keep255) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 #include "gfx/Color.h"
 #include "gfx/ImageData.h"
 #include "gfx/NamedColors.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 void ScreenShake::start(float amplitude, float decay) {
     decay = std::min(decay, 0.9f);

@@ -1,7 +1,7 @@
 // Loading the level-tile block table and dispatching each reference to its block decoder.
 #include "gfx/TileCelData.h"
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 
 bool TileCelData::load(FileData&& file) {
     if (!takeFile(file)) return false;

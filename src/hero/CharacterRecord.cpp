@@ -1,8 +1,8 @@
 // Reading and writing the hero record; a damaged name never runs into the integers.
 #include "hero/CharacterRecord.h"
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/CharacterStats.h"
 
 std::string storedHeroName(const std::string& name) {

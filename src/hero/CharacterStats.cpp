@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/AbilityTables.h"
 #include "hero/CharacterRecord.h"
 #include "hero/ExperienceTable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/CharacterStats.h"

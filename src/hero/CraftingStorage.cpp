@@ -1,8 +1,8 @@
 // Known recipes in the character file (the grids are saved by the save manager as sections).
 #include "hero/CraftingStorage.h"
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 
 void CraftingStorage::saveRecipes(ByteBuffer& buffer) const {
     buffer.setCursor(savelayout::sectionOffset(savelayout::kRecipeSection));

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/EntityRef.h"
-#include "app/base/TilePoint.h"
+#include "common/EntityRef.h"
+#include "common/TilePoint.h"
 #include "world/PathFinder.h"
 
 class GroundItem;
@@ -68,8 +68,8 @@ class HeroMap {
     virtual void playHeroCry(std::int32_t heroClass, std::int32_t kind, std::int32_t x,
                              std::int32_t y) {}
     // A floating text over a map pixel position in a text colour and flight kind.
-    virtual void showFloatingText(const std::string& text, std::int32_t colour,
-                                  std::int32_t kind, std::int32_t x, std::int32_t y) {}
+    virtual void showFloatingText(const std::string& text, std::int32_t colour, std::int32_t kind,
+                                  std::int32_t x, std::int32_t y) {}
     // The combat target on the cell; null when none.
     virtual HitTarget* targetAt(TilePoint cell) { return nullptr; }
     // A map effect on the cell that delivers an elemental hit of a blow: element 0 fire,

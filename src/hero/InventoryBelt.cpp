@@ -1,7 +1,7 @@
 // The belt pockets of the hero's inventory and the automatic placement of picked-up items.
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/PlayerInventory.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemUser.h"

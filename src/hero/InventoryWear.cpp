@@ -2,7 +2,7 @@
 // filling of an object outcome.
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/PlayerInventory.h"
 #include "items/GoldItem.h"
 #include "items/ItemUser.h"

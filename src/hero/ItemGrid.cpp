@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "hero/ItemGridOwner.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"

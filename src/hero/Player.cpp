@@ -3,18 +3,18 @@
 
 #include <algorithm>
 
-#include "app/base/EntityId.h"
-#include "app/base/Geometry.h"
-#include "app/base/Log.h"
-#include "app/base/LogicTime.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
+#include "common/EntityId.h"
+#include "common/Geometry.h"
+#include "common/Log.h"
+#include "common/LogicTime.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/HeroSaver.h"
 #include "hero/HeroScreenPort.h"
 #include "hero/StartingKit.h"
 #include "hero/WalkStep.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 
@@ -65,7 +65,9 @@ bool Player::save() {
     return saved;
 }
 
-void Player::giveStartingItems() { giveStartingKit(inventory, stats, heroClass); }
+void Player::giveStartingItems() {
+    giveStartingKit(inventory, stats, heroClass);
+}
 
 void Player::showUnsavedNotice() {
     if (unsavedNotice_.empty() || !map_) return;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 #include "hero/CharacterStats.h"
 #include "hero/CraftingStorage.h"
 #include "hero/HeroAnimation.h"
@@ -33,15 +33,13 @@ class TileGrid;
 
 // Told of the hero's events (kind, value).
 class PlayerObserver {
-public:
+  public:
     virtual ~PlayerObserver() = default;
     virtual void onPlayerEvent(std::int32_t kind, std::int32_t value) = 0;
 };
 
-class Player : private heroanim::AnimationListener,
-               private TimedEffectsOwner,
-               private StatsOwner {
-public:
+class Player : private heroanim::AnimationListener, private TimedEffectsOwner, private StatsOwner {
+  public:
     static constexpr int kSharedStashPageCount = 10;
     static constexpr int kPrivateStashPageCount = 50;
     static constexpr int kStashPageRows = 10;
@@ -271,7 +269,7 @@ public:
     PlayLevel* level = nullptr;
     TilePoint cell;
     TilePoint previousCell;
-    TilePoint stepTarget;  // the cell of the step or charge under way
+    TilePoint stepTarget;     // the cell of the step or charge under way
     std::int32_t pixelX = 0;  // its cell's screen position + (32, 16)
     std::int32_t pixelY = 0;
     std::int32_t direction = 0;
@@ -282,7 +280,7 @@ public:
     std::int32_t deathTimer = 0;
     std::int32_t chillTimer = 0;  // a chill slows the hero by slowFactor while it runs
     double slowFactor = 1.0;
-    std::int32_t monsterForm = -1;  // 0..38 while a monster form is worn
+    std::int32_t monsterForm = -1;    // 0..38 while a monster form is worn
     std::int32_t appearanceId = 109;  // the form's colour mix; 109 without a form
     std::int32_t movementMode = 0;
     std::int32_t movementStep = 0;
@@ -301,9 +299,9 @@ public:
     // The attack or cast under way: a spell id, or a skill id plus kSkillAbilityCode.
     std::int32_t pendingAbility = 0;
     static constexpr std::int32_t kSkillAbilityCode = 100;
-    TilePoint pendingCell;             // where it is aimed
+    TilePoint pendingCell;  // where it is aimed
     double pendingCost = 0;
-    std::int32_t pendingType = 0;      // its ability type: a scroll is used up once cast
+    std::int32_t pendingType = 0;  // its ability type: a scroll is used up once cast
     bool pendingDone = false;
     EntityRef chargeTarget{0, -1, false};  // the entity a charge follows
     std::int32_t chargeSteps = 0;          // the cells charged so far
@@ -331,13 +329,13 @@ public:
     // The hero on the map: drawn, picked and hit through these.
     PlayerPresence presence{*this};
 
-protected:
+  protected:
     Player();
 
     // A new hero's first save starts with its class's starting items.
     virtual void giveStartingItems();
 
-private:
+  private:
     static std::vector<ItemGrid> stashPages(int count);
     void regenerate();
     void takeGraphics(bool dungeon);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"

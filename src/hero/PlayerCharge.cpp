@@ -1,6 +1,6 @@
 // The CHARGE: the hero runs cell by cell at the target, following it while it moves, and strikes
 // it with the charge blow where the run ends.
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
 #include "world/HitTarget.h"

@@ -1,16 +1,14 @@
 // The process-wide player controller: clicks on the map become paths and commands for the hero.
 #include "hero/PlayerController.h"
 
-#include "app/base/EntityId.h"
-#include "app/base/Geometry.h"
-#include "app/base/KeyCodes.h"
+#include "common/EntityId.h"
+#include "common/Geometry.h"
+#include "common/KeyCodes.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
 #include "world/Entity.h"
 
 namespace {
-
-constexpr std::int32_t kRightButton = 3;
 
 bool isFighter(std::int32_t kind) {
     return kind == kMonsterKind || kind == kHeroKind;
@@ -114,8 +112,8 @@ bool PlayerController::moveOrInteract(TilePoint cell, const EntityRef& target, b
     HeroMap* m = map();
     if (!m) return false;
     Player& hero = Player::instance();
-    const HeroAbility* entry = quickSlots.active[primary ? QuickSlots::kPrimary
-                                                         : QuickSlots::kSecondary];
+    const HeroAbility* entry =
+        quickSlots.active[primary ? QuickSlots::kPrimary : QuickSlots::kSecondary];
     const std::int32_t abilityId = entry ? entry->id : kAttackSkill;
     const std::int32_t abilityType = entry ? entry->type : HeroAbility::kSkill;
     const std::int32_t attackKind = holdsBow(hero) ? PlayerCommand::kRanged : PlayerCommand::kMelee;
@@ -133,9 +131,8 @@ bool PlayerController::moveOrInteract(TilePoint cell, const EntityRef& target, b
     if (!holdOn(target)) return true;
     hero.commands.clear();
 
-    const bool shootsFromHere =
-        holdsBow(hero) && ((isFighter(target.kind) && !target.flag) ||
-                           (target.kind == kObjectKind && target.flag));
+    const bool shootsFromHere = holdsBow(hero) && ((isFighter(target.kind) && !target.flag) ||
+                                                   (target.kind == kObjectKind && target.flag));
     if (button != kRightButton && !shootsFromHere) {
         WalkPath path;
         if (m->findPath(hero.cell, cell, path, kPathRange, kPathMask)) {
@@ -240,7 +237,7 @@ void PlayerController::onKeyDown(const KeyEvent& event) {
     HeroAbility* entry = quickSlots.hotkeys[static_cast<std::size_t>(n)];
     if (!entry || entry->level == 0) return;
     if (entry->type == HeroAbility::kChargedItem && entry->count == 0) return;
-    const int side = entry->side == QuickSlots::kSecondary ? QuickSlots::kSecondary
-                                                           : QuickSlots::kPrimary;
+    const int side =
+        entry->side == QuickSlots::kSecondary ? QuickSlots::kSecondary : QuickSlots::kPrimary;
     quickSlots.active[static_cast<std::size_t>(side)] = entry;
 }

@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/EntityRef.h"
-#include "app/base/InputEvents.h"
-#include "app/base/Singletons.h"
-#include "app/base/TilePoint.h"
+#include "common/EntityRef.h"
+#include "common/InputEvents.h"
+#include "common/Singletons.h"
+#include "common/TilePoint.h"
 #include "hero/QuickSlots.h"
 #include "world/PlayerCommand.h"
 
@@ -15,7 +15,7 @@ class PlayLevel;
 class Player;
 
 class PlayerController {
-public:
+  public:
     // Paths the controller asks for reach this far (cells, Chebyshev) and are blocked by this.
     static constexpr std::int32_t kPathRange = 20;
     static constexpr std::uint32_t kPathMask = 1;
@@ -101,11 +101,11 @@ public:
     std::int32_t followType = 0;
     std::uint16_t previewTile = 0;
 
-protected:
+  protected:
     friend class singletons::Holder<PlayerController>;
     PlayerController() = default;
 
-private:
+  private:
     HeroMap* map() const;
     // A click on another target than the held one is ignored while the button is held.
     bool holdOn(const EntityRef& target);

@@ -1,6 +1,6 @@
 // The hero's death and its raising: the death cry, the cell let go, the death animation, the
 // effects ended; and a resurrection or a raising on the spot.
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "hero/HeroMap.h"
 #include "hero/HeroScreenPort.h"
 #include "hero/Player.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/Random.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
+#include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 
 namespace {
 

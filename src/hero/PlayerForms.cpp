@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/base/Errors.h"
-#include "app/base/Log.h"
+#include "common/Errors.h"
+#include "common/Log.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
 #include "world/Entity.h"
@@ -112,7 +112,7 @@ void Player::readModeTimings() {
 
 void Player::playFormSound(std::int32_t mode, float pitch) const {
     if (graphics) {
-        graphics->playMonsterFormSound(mode, static_cast<float>(pixelX),
-                                       static_cast<float>(pixelY), pitch);
+        graphics->playMonsterFormSound(mode, static_cast<float>(pixelX), static_cast<float>(pixelY),
+                                       pitch);
     }
 }

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "world/HitTarget.h"
 
 namespace {

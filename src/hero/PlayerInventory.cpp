@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemLoader.h"
 #include "items/ItemUser.h"

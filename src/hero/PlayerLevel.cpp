@@ -1,8 +1,8 @@
 // The hero on a level: its entry (map, pictures and their timings, standing state, cell flags,
 // sight) and its exit.
-#include "app/ports/ManagerPorts.h"
 #include "hero/LevelHeroMap.h"
 #include "hero/Player.h"
+#include "ports/ManagerPorts.h"
 #include "world/Level.h"
 #include "world/assets/ResourceManager.h"
 
@@ -79,4 +79,3 @@ void Player::releaseGraphics() {
     modeFrames_.fill(0);
     modeFrameMs_.fill(0);
 }
-

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/EntityId.h"
-#include "app/base/Geometry.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
+#include "common/EntityId.h"
+#include "common/Geometry.h"
 #include "hero/AbilityFlags.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
@@ -14,6 +12,8 @@
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "render/base/Camera.h"
 
 namespace {
@@ -202,8 +202,9 @@ void Player::startCast(const PlayerCommand& command) {
     const std::int32_t id = command.abilityId;
     const AbilityTables& tables = AbilityTables::current();
     ActionManagerPort* actions = ActionManagerPort::installed();
-    const std::int32_t cooldown =
-        !actions ? 0 : skill ? actions->skillCooldownLeft(id) : actions->spellCooldownLeft(id);
+    const std::int32_t cooldown = !actions ? 0
+                                  : skill  ? actions->skillCooldownLeft(id)
+                                           : actions->spellCooldownLeft(id);
     if (cooldown > 0) {
         playSpeechOnce(kCoolingDownSpeech, false);
         return;
@@ -357,8 +358,7 @@ void Player::startCastAnimation() {
 void Player::setAnimationMode(std::int32_t mode) {
     // A walk goes on across cells, and an action's own animation is not cut short before
     // its last action point.
-    if (mode == animationMode &&
-        (isWalkMode(mode) || clock.frame < clock.threeQuarterPoint)) {
+    if (mode == animationMode && (isWalkMode(mode) || clock.frame < clock.threeQuarterPoint)) {
         return;
     }
     animationMode = mode;

@@ -1,8 +1,8 @@
 // The quest log in the character file: difficulty by difficulty, six integers per quest.
 #include "hero/QuestLog.h"
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 
 std::int32_t QuestLog::difficultiesCompleted() const {
     std::int32_t count = 0;
@@ -14,7 +14,9 @@ std::int32_t QuestLog::difficultiesCompleted() const {
 
 namespace {
 
-bool inRange(std::int32_t value, std::int32_t count) { return value >= 0 && value < count; }
+bool inRange(std::int32_t value, std::int32_t count) {
+    return value >= 0 && value < count;
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Binding, unbinding and falling back of the quick slots, and their saved records.
 #include "hero/QuickSlots.h"
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 #include "world/CellPosition.h"
 
 namespace walkstep {

@@ -1,8 +1,8 @@
 // The waypoint destinations, their discovery, and the found flags in the character file.
 #include "hero/WaypointList.h"
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/AffixEffects.h"
 #include "itemdata/ItemBaseTable.h"
 

@@ -1,5 +1,5 @@
 // Lookups of the item sets and set items, set bonuses, and the pick of a set piece for a drop.
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/ItemSetTables.h"
 
 namespace itemdata {

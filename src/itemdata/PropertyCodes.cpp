@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 namespace itemdata {
 

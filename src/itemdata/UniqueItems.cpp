@@ -1,7 +1,7 @@
 // Lookups of the unique items and the pick of one for a random drop.
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/UniqueItemTable.h"
 
 namespace itemdata {

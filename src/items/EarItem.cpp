@@ -1,7 +1,7 @@
 // Ears: their base by the slain hero's class, their text, name and saved form.
 #include "items/EarItem.h"
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"
 #include "items/ItemServices.h"

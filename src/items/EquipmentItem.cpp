@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/Random.h"
+#include "common/ByteBuffer.h"
+#include "common/Random.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemServices.h"
 #include "items/ItemUser.h"

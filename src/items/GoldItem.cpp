@@ -1,7 +1,7 @@
 // Gold piles: their amount, picture, name and stacking.
 #include "items/GoldItem.h"
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/ItemFormat.h"
 
 GoldItem::GoldItem(std::int32_t placement, std::int32_t amount) : ITM_BASE(kSmallPile, placement) {

@@ -1,8 +1,8 @@
 // The item base class: construction, the saved base part and the item on the map.
 #include "items/ItemBase.h"
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/EntityId.h"
+#include "common/ByteBuffer.h"
+#include "common/EntityId.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemServices.h"
 #include "world/assets/ItemGraphics.h"

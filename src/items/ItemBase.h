@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 #include "items/ItemIdentityStamp.h"
 #include "world/GroundItem.h"
 

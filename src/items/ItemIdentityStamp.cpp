@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 
 bool ItemIdentityStamp::operator==(const ItemIdentityStamp& o) const {
     return reserved2 == o.reserved2 && reserved1 == o.reserved1 && entityId == o.entityId &&

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/Log.h"
+#include "common/ByteBuffer.h"
+#include "common/Log.h"
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"

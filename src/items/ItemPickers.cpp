@@ -1,7 +1,7 @@
 // The weighted random picks of item bases and recipes over a level window, and the upgrade pairs.
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/ItemDatabase.h"
 
 namespace itemdb {

@@ -1,7 +1,7 @@
 // Repairs, recharges and their prices, wear, and the hero's look as items are put on and off.
 #include <algorithm>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
 #include "items/ItemServices.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/AffixTables.h"
 #include "items/EquipmentItem.h"
 #include "items/ItemDatabase.h"

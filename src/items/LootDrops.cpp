@@ -1,8 +1,8 @@
 // The drop routines of monsters, dungeon objects and quests: what falls out, and where it lands.
 #include <algorithm>
 
-#include "app/base/Log.h"
-#include "app/base/Random.h"
+#include "common/Log.h"
+#include "common/Random.h"
 #include "items/GoldItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemMakers.h"
@@ -22,9 +22,8 @@ void logLanding(const ITM_BASE& item) {
     if (!Log::isOpen()) return;
     std::string name;
     if (!item.name(name)) name = "item";
-    Log::writeLine("ITEM: " + name + " (class " + std::to_string(item.classCode()) +
-                   ") lands at " + std::to_string(item.cell().x) + "," +
-                   std::to_string(item.cell().y) + ".");
+    Log::writeLine("ITEM: " + name + " (class " + std::to_string(item.classCode()) + ") lands at " +
+                   std::to_string(item.cell().x) + "," + std::to_string(item.cell().y) + ".");
 }
 constexpr DropQuality kUniqueMonster = 0, kChampion = 1, kOrdinary = 2;
 constexpr int kRecipeMinLevel = 15;

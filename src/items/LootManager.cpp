@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/Random.h"
-#include "app/base/Singletons.h"
+#include "common/Random.h"
+#include "common/Singletons.h"
 #include "items/GoldItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemDatabase.h"

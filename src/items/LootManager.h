@@ -7,8 +7,8 @@
 #include <memory>
 #include <unordered_set>
 
-#include "app/base/Singletons.h"
-#include "app/base/TilePoint.h"
+#include "common/Singletons.h"
+#include "common/TilePoint.h"
 #include "items/GoldItem.h"
 #include "items/ItemBase.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/AffixLines.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"

@@ -1,7 +1,7 @@
 // Drinking potions and elixirs, and their popups.
 #include "items/PotionItem.h"
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"
 #include "items/ItemUser.h"

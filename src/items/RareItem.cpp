@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/Random.h"
+#include "common/ByteBuffer.h"
+#include "common/Random.h"
 #include "items/AffixLines.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"

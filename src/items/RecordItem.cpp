@@ -1,7 +1,7 @@
 // Items kept verbatim as their saved record.
 #include "items/RecordItem.h"
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 
 std::unique_ptr<RecordItem> RecordItem::read(std::uint8_t classCode, ByteBuffer& buffer) {
     Body body{};

@@ -1,7 +1,7 @@
 // Drawing the share of life or mana a potion or a book restores.
 #include "items/RestoreShare.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 std::int32_t restoreShare(double maximum, int heroClass, int doublingClass, bool drawAlways) {
     auto lo = static_cast<std::int32_t>(maximum * 0.125);

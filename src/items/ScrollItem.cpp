@@ -1,7 +1,7 @@
 // Reading scrolls: the refusals, then the cast queued at the hero or the targeting cursor.
 #include "items/ScrollItem.h"
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"
 #include "items/ItemUser.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"
 #include "items/ItemUser.h"

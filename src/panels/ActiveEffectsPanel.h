@@ -31,7 +31,6 @@ class EffectIconPainter {
 class ActiveEffectsPanel : public Panel {
   public:
     static constexpr int kSlotsPerRow = 12;
-    static constexpr std::int32_t kRightButton = 3;
 
     // Null effects show nothing.
     explicit ActiveEffectsPanel(TimedEffects* effects, EffectIconPainter* painter = nullptr);

@@ -1,10 +1,10 @@
 // Drawing one active effect's icon with the interface's atlas or the item pictures.
 #include "panels/EffectIconPainting.h"
 
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/IconTable.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 
 namespace {
 

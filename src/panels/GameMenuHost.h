@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ports/ManagerPorts.h"
 #include "platform/DisplayMode.h"
+#include "ports/ManagerPorts.h"
 
 class GameMenuHost {
   public:

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/ports/GameExit.h"
-#include "app/ports/GameHost.h"
-#include "app/services/Settings.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
+#include "ports/GameExit.h"
+#include "ports/GameHost.h"
+#include "saves/Settings.h"
 #include "ui/MenuDrawing.h"
 #include "ui/PanelBlinkTimer.h"
 #include "ui/PanelIds.h"

@@ -2,10 +2,10 @@
 // hero, the game's exit actions and the interface sound set.
 #include <vector>
 
-#include "app/ports/GameExit.h"
-#include "app/ports/GameHost.h"
 #include "hero/Player.h"
 #include "panels/GameMenuPanel.h"
+#include "ports/GameExit.h"
+#include "ports/GameHost.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kLeftButton = 1;
-constexpr std::int32_t kRightButton = 3;
 constexpr std::int32_t kEscapeKey = 27;
 constexpr std::int32_t kLastIcon = 272;
 // The numbered tab textures: a set not in use, the set in use.
@@ -130,7 +128,8 @@ bool InventoryPanel::onMouseDown(const MouseEvent& event) {
 void InventoryPanel::pressEquipmentPlace(const MouseEvent& event) {
     if (ShopCursor::installed().inShopMode() && !held()) {
         const std::int32_t place = placeAt(event.x, event.y);
-        if (place >= 0 && inventory().equipment[place]) applyCursorMode(*inventory().equipment[place]);
+        if (place >= 0 && inventory().equipment[place])
+            applyCursorMode(*inventory().equipment[place]);
         return;
     }
     // The handler is that of the place under the pointer itself.

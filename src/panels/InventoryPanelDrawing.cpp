@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
@@ -16,6 +14,8 @@
 #include "items/ItemBase.h"
 #include "panels/InventoryPanel.h"
 #include "panels/QuantityDialog.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelPopups.h"
 

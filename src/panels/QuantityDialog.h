@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/Singletons.h"
+#include "common/Singletons.h"
 #include "ui/Panel.h"
 
 class ITM_BASE;

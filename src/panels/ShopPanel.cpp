@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/base/Log.h"
 #include "audio/SoundSet.h"
+#include "common/Log.h"
 #include "hero/Player.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "ui/ItemPopup.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
@@ -15,10 +15,8 @@
 
 namespace {
 
-constexpr std::int32_t kLeftButton = 1;
-constexpr std::int32_t kRightButton = 3;
 constexpr std::int32_t kFirstActionButton = 4;
-constexpr std::int32_t kCellPixels = 28;
+constexpr std::int32_t kStockCellPixels = 28;
 
 // Each tab's page kind and the store page it shows; -1: no tab there.
 struct TabPage {
@@ -216,8 +214,8 @@ bool ShopPanel::onMouseDown(const MouseEvent& event) {
     // A held item presses with the centre of its top-left cell.
     std::int32_t hx = event.x, hy = event.y;
     if (const ITM_BASE* held = inventory().cursorItem.get()) {
-        hx += kCellPixels / 2 - kCellPixels / 2 * held->footprintColumns();
-        hy += kCellPixels / 2 - kCellPixels / 2 * held->footprintRows();
+        hx += kStockCellPixels / 2 - kStockCellPixels / 2 * held->footprintColumns();
+        hy += kStockCellPixels / 2 - kStockCellPixels / 2 * held->footprintRows();
     }
     for (int b = 0; b < 8; ++b) {
         if (!inside(buttonRect(b), hx, hy)) continue;

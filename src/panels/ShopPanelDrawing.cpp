@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
 #include "gfx/Color.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "hero/ItemGrid.h"
 #include "hero/Player.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "panels/ShopPanel.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelPopups.h"
 

@@ -1,7 +1,7 @@
 // The star map's picture.
 #include "panels/StarMapPanel.h"
 
-#include "app/services/ProgressTable.h"
+#include "saves/ProgressTable.h"
 
 std::int32_t starMapPicture(const ProgressTable& table) {
     return static_cast<std::int32_t>(table.fraction(ProgressTable::kCountdownKey) * 31.0f);

@@ -1,12 +1,12 @@
 // The talking town people's dialogs by their table, and the wounded townsman's warning.
 #include "panels/TownPersonDialog.h"
 
-#include "app/base/Log.h"
-#include "app/base/Random.h"
 #include "audio/SoundSet.h"
+#include "common/Log.h"
+#include "common/Random.h"
 #include "hero/Player.h"
 #include "hero/QuestLog.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // gamble, and the elder's identify list with its confirmation and result pages.
 #include <string>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "hero/Player.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "panels/TownPersonDialog.h"
 #include "ui/PanelManager.h"
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/base/KeyCodes.h"
-#include "app/base/Log.h"
+#include "common/KeyCodes.h"
+#include "common/Log.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
@@ -656,8 +656,7 @@ void TownerDialog::drawListRows(RenderContext* context) const {
          ++option) {
         if (!p.enabled[static_cast<std::size_t>(option)]) continue;
         const std::int32_t row = option - p.listScroll;
-        drawItemRow(context, row, *(*p.itemList)[static_cast<std::size_t>(option)], p.listPrice,
-                    0);
+        drawItemRow(context, row, *(*p.itemList)[static_cast<std::size_t>(option)], p.listPrice, 0);
         if (option != cursor_->index()) continue;
         ImageSheet* marker = sheetOf(UiBlinkTimer::kSmallMarkerSheet);
         if (!marker) continue;

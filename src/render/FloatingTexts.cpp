@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/LogicTime.h"
-#include "app/base/Random.h"
+#include "common/CalculationModule.h"
+#include "common/LogicTime.h"
+#include "common/Random.h"
 #include "gfx/RenderContext.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"

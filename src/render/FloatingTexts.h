@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/base/Singletons.h"
+#include "common/Singletons.h"
 
 struct Camera;
 class RenderContext;

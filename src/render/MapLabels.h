@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/base/EntityRef.h"
-#include "app/base/Singletons.h"
+#include "common/EntityRef.h"
+#include "common/Singletons.h"
 
 struct Camera;
 class Entity;

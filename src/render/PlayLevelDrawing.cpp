@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "render/TileDrawer.h"
-#include "render/base/TileSheets.h"
 #include "render/TypeRenderers.h"
+#include "render/base/TileSheets.h"
 #include "world/Level.h"
 #include "world/assets/ResourceManager.h"
 

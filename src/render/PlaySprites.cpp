@@ -1,6 +1,6 @@
 #include "render/PlaySprites.h"
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"
 #include "world/Level.h"

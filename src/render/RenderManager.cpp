@@ -1,9 +1,9 @@
 #include "render/RenderManager.h"
 
-#include "app/base/EntityId.h"
-#include "app/base/Log.h"
-#include "app/base/Singletons.h"
 #include "audio/MovieManager.h"
+#include "common/EntityId.h"
+#include "common/Log.h"
+#include "common/Singletons.h"
 #include "gfx/GameScreen.h"
 #include "gfx/NamedColors.h"
 #include "render/Automap.h"

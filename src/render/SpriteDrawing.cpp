@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
 #include "render/MapLabels.h"

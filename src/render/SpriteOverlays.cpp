@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "gfx/Image.h"
 #include "render/MapLabels.h"
 #include "render/SpriteDrawing.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bitset>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/ImageSheet.h"
 
 namespace {

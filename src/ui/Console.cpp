@@ -3,8 +3,8 @@
 
 #include <cctype>
 
-#include "app/base/KeyCodes.h"
-#include "app/base/Log.h"
+#include "common/KeyCodes.h"
+#include "common/Log.h"
 #include "gfx/Font.h"
 #include "gfx/FontTables.h"
 #include "ui/ConsoleLiveGame.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/InputEvents.h"
-#include "app/base/Singletons.h"
+#include "common/InputEvents.h"
+#include "common/Singletons.h"
 #include "ui/ConsoleGame.h"
 
 class RenderContext;

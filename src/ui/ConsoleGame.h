@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 
 class ConsoleGame {
   public:

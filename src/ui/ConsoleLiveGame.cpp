@@ -2,12 +2,12 @@
 // renderer and the save files.
 #include "ui/ConsoleLiveGame.h"
 
-#include "app/ports/ManagerPorts.h"
-#include "app/services/SaveManager.h"
 #include "hero/Player.h"
+#include "ports/ManagerPorts.h"
 #include "render/LevelRenderer.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/RenderManager.h"
+#include "saves/SaveManager.h"
 #include "world/Level.h"
 #include "world/PathFinder.h"
 #include "world/TileGrid.h"

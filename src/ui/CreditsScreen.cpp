@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/ports/MenuSwitcher.h"
 #include "gfx/Image.h"
+#include "ports/MenuSwitcher.h"
 #include "ui/CreditsText.h"
 #include "ui/MenuDrawing.h"
 #include "world/assets/UiArtCache.h"

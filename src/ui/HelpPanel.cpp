@@ -1,7 +1,7 @@
 // The help popup's box, scrolling and drawing.
 #include "ui/HelpPanel.h"
 
-#include "app/base/KeyCodes.h"
+#include "common/KeyCodes.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"

@@ -2,11 +2,11 @@
 // scroll bar, the typed name with its caret, the hero information and the dialogs.
 #include <cstdio>
 
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/MainMenuScreen.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/base/KeyCodes.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/GameStart.h"
-#include "app/ports/ManagerPorts.h"
-#include "app/ports/MenuSwitcher.h"
 #include "audio/SoundSet.h"
+#include "common/KeyCodes.h"
 #include "gfx/Font.h"
+#include "ports/GameHost.h"
+#include "ports/GameStart.h"
+#include "ports/ManagerPorts.h"
+#include "ports/MenuSwitcher.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
 #include "ui/MenuDrawing.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/HeroSummary.h"
+#include "ports/HeroSummary.h"
 #include "ui/MenuScreen.h"
 #include "ui/SheetAnimation.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ports/HeroSummary.h"
+#include "ports/HeroSummary.h"
 #include "ui/Rect.h"
 
 namespace heroselect {

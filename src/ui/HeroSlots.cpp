@@ -1,7 +1,7 @@
 // The hero selection's slots on the save manager.
 #include "ui/HeroSlots.h"
 
-#include "app/services/SaveManager.h"
+#include "saves/SaveManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "app/ports/HeroSummary.h"
+#include "ports/HeroSummary.h"
 
 class HeroSlots {
   public:

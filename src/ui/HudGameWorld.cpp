@@ -1,8 +1,6 @@
 // The HUD's game side over the hero of this run and the managers that serve it.
 #include "ui/HudGameWorld.h"
 
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
 #include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
 #include "combat/SkillTable.h"
@@ -12,6 +10,8 @@
 #include "hero/PlayerController.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
 #include "render/RenderManager.h"
 #include "ui/HudLayout.h"
 #include "world/Level.h"

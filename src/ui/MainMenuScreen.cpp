@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "app/base/KeyCodes.h"
-#include "app/ports/GameHost.h"
-#include "app/ports/ManagerPorts.h"
-#include "app/ports/MenuSwitcher.h"
 #include "audio/SoundSet.h"
+#include "common/KeyCodes.h"
 #include "gfx/Image.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
+#include "ports/MenuSwitcher.h"
 #include "ui/MenuDrawing.h"
 #include "ui/MenuInput.h"
 #include "world/assets/UiArtCache.h"

@@ -1,8 +1,8 @@
 // The menu screens' input guard, leaving, and their shared picture cache and sounds.
 #include "ui/MenuScreen.h"
 
-#include "app/ports/GameHost.h"
 #include "audio/SoundSet.h"
+#include "ports/GameHost.h"
 #include "world/assets/ResourceManager.h"
 #include "world/assets/UiArtCache.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/InputEvents.h"
+#include "common/InputEvents.h"
 
 class Image;
 class ImageSheet;

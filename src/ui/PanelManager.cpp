@@ -1,7 +1,7 @@
 // The panel manager's table and docks, the panels' per-frame step and their layout.
 #include "ui/PanelManager.h"
 
-#include "app/base/Singletons.h"
+#include "common/Singletons.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/HelpPanel.h"
 #include "ui/HudPanelBase.h"

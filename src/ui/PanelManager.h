@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/InputEvents.h"
-#include "app/base/Singletons.h"
+#include "common/InputEvents.h"
+#include "common/Singletons.h"
 
 class Panel;
 class RenderContext;

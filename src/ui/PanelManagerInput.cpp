@@ -1,9 +1,9 @@
 // The panel manager's routing of the input to the panels, and the keys that belong to no
 // panel: the automap's, closing everything, the music, the weapon swap, the zoom, the belt
 // popup, the shouts and the item labels.
-#include "app/base/KeyCodes.h"
-#include "app/ports/GameHost.h"
 #include "audio/SoundSet.h"
+#include "common/KeyCodes.h"
+#include "ports/GameHost.h"
 #include "render/Automap.h"
 #include "render/RenderManager.h"
 #include "ui/Console.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/InputEvents.h"
+#include "common/InputEvents.h"
 #include "ui/Rect.h"
 
 class Image;

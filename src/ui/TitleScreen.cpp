@@ -1,8 +1,8 @@
 // The title screen: its pictures, the logo's frames and the way on to the main menu.
 #include "ui/TitleScreen.h"
 
-#include "app/ports/MenuSwitcher.h"
 #include "gfx/Image.h"
+#include "ports/MenuSwitcher.h"
 #include "ui/MenuDrawing.h"
 #include "world/assets/UiArtCache.h"
 #include "world/assets/UiArtTable.h"

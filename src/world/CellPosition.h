@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 
 inline std::int32_t cellScreenX(TilePoint c) {
     return 32 * (c.y - c.x) - 32;

@@ -2,9 +2,9 @@
 // whole block, so it is refused like a missing file.
 #include "world/DunBlock.h"
 
-#include "app/base/LoaderError.h"
-#include "app/base/Log.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/LoaderError.h"
+#include "common/Log.h"
+#include "common/ResourceLoaders.h"
 
 namespace {
 

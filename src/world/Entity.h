@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/EntityRef.h"
-#include "app/base/TilePoint.h"
+#include "common/EntityRef.h"
+#include "common/TilePoint.h"
 
 class ImageSheet;
 class ImageData;

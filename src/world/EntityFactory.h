@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 
 class GroundItem;
 class HitTarget;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/PointerArray.h"
 
 class Level;

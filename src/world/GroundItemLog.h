@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "app/base/Log.h"
-#include "app/base/TilePoint.h"
+#include "common/Log.h"
+#include "common/TilePoint.h"
 
 inline void logGroundItem(const std::string& what, TilePoint cell) {
     Log::writeLine("WORLD: an item " + what + " at " + std::to_string(cell.x) + "," +

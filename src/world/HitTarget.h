@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/EntityRef.h"
-#include "app/base/TilePoint.h"
+#include "common/EntityRef.h"
+#include "common/TilePoint.h"
 
 struct HitRecord;
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Random.h"
+#include "common/CalculationModule.h"
+#include "common/Random.h"
 #include "world/LightMap.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 #include "world/LevelMap.h"
 #include "world/LightMap.h"
 

@@ -1,9 +1,9 @@
 // Paths and reads of the TIL, SOL and AMP tables.
 #include "world/LevelDataFiles.h"
 
-#include "app/base/LoaderError.h"
-#include "app/base/Log.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/LoaderError.h"
+#include "common/Log.h"
+#include "common/ResourceLoaders.h"
 
 namespace leveldata {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 
 namespace leveldata {
 

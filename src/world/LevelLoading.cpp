@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "world/Level.h"
 #include "world/LevelEvents.h"
 #include "world/LevelPopulation.h"

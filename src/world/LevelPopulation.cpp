@@ -1,7 +1,7 @@
 // The population's dispatch by record kind, and the item a record makes.
 #include "world/LevelPopulation.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/NamedColors.h"
 #include "world/GroundItem.h"
 #include "world/Level.h"

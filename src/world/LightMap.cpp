@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/base/CalculationModule.h"
+#include "common/CalculationModule.h"
 #include "world/TileGrid.h"
 
 void LightSource::setRange(std::int32_t radius) {

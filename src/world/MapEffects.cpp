@@ -1,13 +1,13 @@
 // The map effect kinds' rows, lights, hits, sounds and lifetimes.
 #include "world/MapEffects.h"
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/CellPosition.h"
 #include "world/HitTarget.h"
-#include "world/assets/MissileGraphics.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
+#include "world/assets/MissileGraphics.h"
 
 namespace {
 

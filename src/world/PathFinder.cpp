@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/base/Geometry.h"
-#include "app/base/Log.h"
-#include "app/base/Random.h"
+#include "common/Geometry.h"
+#include "common/Log.h"
+#include "common/Random.h"
 #include "world/TileGrid.h"
 
 namespace {

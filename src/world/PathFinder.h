@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 #include "world/PlayerCommand.h"
 #include "world/PointerArray.h"
 

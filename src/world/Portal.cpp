@@ -4,15 +4,15 @@
 
 #include <cstdio>
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "world/CellPosition.h"
 #include "world/Level.h"
 #include "world/LevelTransitionTable.h"
-#include "world/assets/MissileGraphics.h"
-#include "world/assets/ResourceManager.h"
 #include "world/TileGrid.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
+#include "world/assets/MissileGraphics.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 

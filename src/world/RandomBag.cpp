@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 RandomBag::RandomBag() : items_(32, 0), capacity_(32), count_(0) {}
 

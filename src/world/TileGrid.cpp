@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Log.h"
+#include "common/CalculationModule.h"
+#include "common/Log.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 

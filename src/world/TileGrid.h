@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/DataBuffer.h"
-#include "app/base/TilePoint.h"
+#include "common/DataBuffer.h"
+#include "common/TilePoint.h"
 #include "world/CellPosition.h"
 
 class HitTarget;

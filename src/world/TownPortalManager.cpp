@@ -2,7 +2,7 @@
 // given back when the portal closes.
 #include "world/TownPortalManager.h"
 
-#include "app/base/Singletons.h"
+#include "common/Singletons.h"
 #include "world/Level.h"
 #include "world/World.h"
 #include "world/WorldServices.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/base/Singletons.h"
-#include "app/base/TilePoint.h"
+#include "common/Singletons.h"
+#include "common/TilePoint.h"
 #include "world/LevelTransitionTable.h"
 #include "world/MapBlock.h"
 

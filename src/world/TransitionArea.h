@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "world/Entity.h"
 
 struct TransitionRecord;

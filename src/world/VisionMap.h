@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/base/TilePoint.h"
+#include "common/TilePoint.h"
 
 class TileGrid;
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/EntityRef.h"
-#include "app/base/TilePoint.h"
+#include "common/EntityRef.h"
+#include "common/TilePoint.h"
 #include "world/EntityList.h"
 #include "world/PointerArray.h"
 

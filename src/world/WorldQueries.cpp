@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "render/base/Camera.h"
 #include "world/GroundItem.h"
 #include "world/GroundItemLog.h"

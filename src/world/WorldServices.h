@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/EntityRef.h"
+#include "common/EntityRef.h"
 #include "world/MapBlock.h"
 
 class Entity;

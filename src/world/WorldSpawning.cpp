@@ -1,6 +1,6 @@
 // What other code spawns while the game runs: looped animations, floor and animated effects,
 // random, chosen and summoned monsters.
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/EntityFactory.h"
 #include "world/HitRecord.h"
 #include "world/LevelPopulation.h"

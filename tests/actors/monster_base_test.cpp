@@ -5,9 +5,9 @@
 
 #include "actors/MonsterFixture.h"
 #include "actors/MonsterStats.h"
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
 #include "combat/DamageRolls.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "hero/Player.h"
 #include "render/FloatingTexts.h"
 #include "world/CellPosition.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "actors/MonsterFixture.h"
-#include "app/base/Random.h"
 #include "combat/DamageRolls.h"
+#include "common/Random.h"
 #include "render/FloatingTexts.h"
 #include "world/HitRecord.h"
 #include "world/TileGrid.h"

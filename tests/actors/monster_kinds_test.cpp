@@ -17,7 +17,7 @@
 #include "actors/SkeletonKingMonster.h"
 #include "actors/SkeletonMonster.h"
 #include "actors/ZombieMonster.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/PathFinder.h"
 #include "world/TileGrid.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "actors/MonsterNameRegistry.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 using namespace actors;
 

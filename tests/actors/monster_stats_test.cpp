@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/MonsterStats.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 
 using namespace actors;
 

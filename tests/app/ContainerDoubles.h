@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/ManagerPorts.h"
 #include "app/WindowControl.h"
 #include "hero/Player.h"
+#include "ports/ManagerPorts.h"
 
 namespace doubles {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/ContainerFixture.h"
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "platform/VideoSystem.h"
 
 using ::testing::Contains;

@@ -2,9 +2,9 @@
 // on focus changes.
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/services/SaveManager.h"
-#include "app/services/SaveTestHero.h"
 #include "hero/Player.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveTestHero.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;

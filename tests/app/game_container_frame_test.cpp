@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/ContainerFixture.h"
-#include "app/base/KeyCodes.h"
-#include "app/base/LogicTime.h"
+#include "common/KeyCodes.h"
+#include "common/LogicTime.h"
 
 using ::testing::ElementsAre;
 

@@ -2,8 +2,8 @@
 // first and then the player controller in the game, the wheel falling back to the zoom; and
 // the conversion of window positions to interface and world positions.
 #include "app/ContainerFixture.h"
-#include "app/base/EntityId.h"
-#include "app/base/KeyCodes.h"
+#include "common/EntityId.h"
+#include "common/KeyCodes.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

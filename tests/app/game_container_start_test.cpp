@@ -6,7 +6,7 @@
 
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "support/StartupLog.h"
 
 using ::testing::ElementsAre;

@@ -3,20 +3,20 @@
 #include <ctime>
 
 #include "app/ContainerFixture.h"
-#include "app/base/Geometry.h"
 #include "app/MenuController.h"
-#include "app/services/SaveManager.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "hero/HeroMapDouble.h"
-#include "app/base/Random.h"
 #include "hero/HeroSaver.h"
 #include "hero/Player.h"
+#include "hero/shop/ShopManager.h"
 #include "items/LootManager.h"
 #include "items/RecordItem.h"
-#include "hero/ShopManager.h"
-#include "ui/MessagePanel.h"
-#include "ui/PanelManager.h"
+#include "saves/SaveManager.h"
 #include "support/GridTables.h"
 #include "ui/Console.h"
+#include "ui/MessagePanel.h"
+#include "ui/PanelManager.h"
 #include "world/Level.h"
 #include "world/TownPortalManager.h"
 
@@ -197,8 +197,8 @@ TEST_F(GameManagerTest, LevelThatCannotBeBuiltSendsTheHeroToTown) {
     EXPECT_THAT(logLines("APP: GameManager"),
                 Contains("APP: GameManager: level 5 cannot be built, returning to town."));
     // The player is told why, over the town.
-    auto* notice = dynamic_cast<MessagePanel*>(
-        PanelManager::instance().panel(PanelManager::kPopupTextSlot));
+    auto* notice =
+        dynamic_cast<MessagePanel*>(PanelManager::instance().panel(PanelManager::kPopupTextSlot));
     ASSERT_NE(notice, nullptr);
     ASSERT_FALSE(notice->lines().empty());
     EXPECT_EQ(notice->lines()[0].rfind("THE LEVEL CANNOT BE ENTERED", 0), 0u);
@@ -407,8 +407,8 @@ TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
     frames(2);
     Player::instance().bindMap(nullptr);
     EXPECT_EQ(game->state, GameManager::Playing);
-    auto* notice = dynamic_cast<MessagePanel*>(
-        PanelManager::instance().panel(PanelManager::kPopupTextSlot));
+    auto* notice =
+        dynamic_cast<MessagePanel*>(PanelManager::instance().panel(PanelManager::kPopupTextSlot));
     ASSERT_NE(notice, nullptr) << "the message box takes the help's place";
     ASSERT_FALSE(notice->lines().empty());
     EXPECT_EQ(notice->lines()[0].rfind("THE HERO COULD NOT BE SAVED", 0), 0u);

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/ContainerFixture.h"
-#include "app/GameLevelBuilders.h"
-#include "app/LevelInPlay.h"
+#include "app/wiring/GameLevelBuilders.h"
+#include "app/wiring/LevelInPlay.h"
 #include "gfx/ImageLoader.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
@@ -17,8 +17,8 @@
 #include "render/base/TilesetTables.h"
 #include "support/ArchiveFixture.h"
 #include "world/Level.h"
-#include "world/assets/ResourceManager.h"
 #include "world/World.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "app/GameLevelBuilders.h"
-#include "app/HeroOnScreen.h"
-#include "app/LevelInPlay.h"
 #include "app/LevelRules.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/CalculationModule.h"
-#include "app/base/Random.h"
+#include "app/wiring/GameLevelBuilders.h"
+#include "app/wiring/HeroOnScreen.h"
+#include "app/wiring/LevelInPlay.h"
+#include "common/ArchiveSet.h"
+#include "common/CalculationModule.h"
+#include "common/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"

@@ -1,7 +1,7 @@
 // Switching the out-of-game screens: which screen is built, where, and what is reset.
 #include "app/ContainerFixture.h"
-#include "app/base/KeyCodes.h"
 #include "app/MenuController.h"
+#include "common/KeyCodes.h"
 #include "ui/MenuScreens.h"
 
 namespace {

@@ -14,13 +14,12 @@
 #include "app/Application.h"
 #include "app/GameContainer.h"
 #include "app/GameManagers.h"
-#include "app/base/Log.h"
-#include "app/ports/ManagerPorts.h"
-#include "app/ScreenAdapter.h"
-#include "app/base/Singletons.h"
+#include "app/wiring/ScreenAdapter.h"
 #include "audio/MovieTable.h"
 #include "audio/SpeechTables.h"
 #include "audio/TextManager.h"
+#include "common/Log.h"
+#include "common/Singletons.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
@@ -29,6 +28,7 @@
 #include "mkdata/KitPictures.h"
 #include "mkdata/WindowIcon.h"
 #include "platform/SdlVideo.h"
+#include "ports/ManagerPorts.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,8 +111,7 @@ TEST_F(StartupWiringGlTest, StartUpWiresPalettesAndTextsAndTheScreenshotShowsThe
     // The speech texts come from the kit's files, line by line.
     TextManager* texts = singletons::Holder<TextManager>::existing();
     ASSERT_NE(texts, nullptr);
-    EXPECT_EQ(texts->narratorText(3),
-              "SPEECH " + std::to_string(kNarratorTextTable) + " LINE 3");
+    EXPECT_EQ(texts->narratorText(3), "SPEECH " + std::to_string(kNarratorTextTable) + " LINE 3");
 
     // The intro's first movie, past the fade-in, through the render pass and its screenshot step.
     ASSERT_TRUE(container.moviePlaying());

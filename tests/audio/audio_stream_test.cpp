@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "AudioRig.h"
-#include "app/base/Errors.h"
 #include "audio/AudioStream.h"
+#include "common/Errors.h"
 
 using audiotest::AudioRig;
 using audiotest::musicTrack;

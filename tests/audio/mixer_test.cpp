@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioRig.h"
-#include "app/base/Errors.h"
 #include "audio/AudioStream.h"
+#include "common/Errors.h"
 
 using audiotest::AudioRig;
 

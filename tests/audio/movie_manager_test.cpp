@@ -4,9 +4,9 @@
 
 #include "AudioRig.h"
 #include "MovieFixtures.h"
-#include "app/base/Errors.h"
-#include "app/base/Log.h"
 #include "audio/MovieManager.h"
+#include "common/Errors.h"
+#include "common/Log.h"
 #include "support/TempDir.h"
 
 using audiotest::AudioRig;

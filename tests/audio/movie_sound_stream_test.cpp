@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "AudioRig.h"
-#include "app/base/Errors.h"
 #include "audio/MovieSoundStream.h"
+#include "common/Errors.h"
 
 using audiotest::AudioRig;
 

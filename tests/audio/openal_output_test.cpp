@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "AudioRig.h"
-#include "app/base/ArchiveSet.h"
 #include "audio/AudioStream.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
 #include "audio/SoundSet.h"
+#include "common/ArchiveSet.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/TempDir.h"
 

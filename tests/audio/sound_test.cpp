@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioRig.h"
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 
 using audiotest::AudioRig;
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "app/base/Singletons.h"
 #include "audio/TextManager.h"
+#include "common/Singletons.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/ArchiveFixture.h"
 #include "support/TempDir.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "FakeCaster.h"
-#include "app/base/Geometry.h"
 #include "combat/AbilityHandlers.h"
 #include "combat/ActionManager.h"
+#include "common/Geometry.h"
 #include "hero/AbilityIds.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "MissileFixture.h"
-#include "app/base/Random.h"
 #include "combat/BoltMissiles.h"
+#include "common/Random.h"
 #include "world/CellPosition.h"
 #include "world/Level.h"
 #include "world/MapEffects.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <deque>
 
-#include "app/base/Random.h"
 #include "combat/DamageRolls.h"
+#include "common/Random.h"
 #include "world/HitRecord.h"
 
 namespace {

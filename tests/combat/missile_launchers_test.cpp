@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "MissileFixture.h"
-#include "app/base/Random.h"
 #include "combat/BoltMissiles.h"
 #include "combat/DamageRolls.h"
 #include "combat/GuidedMissiles.h"
 #include "combat/OrbMissiles.h"
+#include "common/Random.h"
 #include "world/Level.h"
 #include "world/MapEffects.h"
 #include "world/World.h"

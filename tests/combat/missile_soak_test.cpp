@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "MissileFixture.h"
-#include "app/base/CalculationModule.h"
-#include "app/base/Random.h"
 #include "combat/MissileFactory.h"
+#include "common/CalculationModule.h"
+#include "common/Random.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "MissileFixture.h"
-#include "app/base/CalculationModule.h"
-#include "app/base/Geometry.h"
-#include "app/base/Random.h"
 #include "combat/BoltMissiles.h"
 #include "combat/OrbMissiles.h"
+#include "common/CalculationModule.h"
+#include "common/Geometry.h"
+#include "common/Random.h"
 #include "world/Level.h"
 #include "world/MapEffects.h"
 #include "world/World.h"

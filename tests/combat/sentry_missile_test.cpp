@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "SpellFixture.h"
-#include "app/base/Geometry.h"
 #include "combat/BoltMissiles.h"
 #include "combat/SentryMissile.h"
+#include "common/Geometry.h"
 #include "world/TileGrid.h"
 
 namespace {

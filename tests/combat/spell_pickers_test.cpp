@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/base/Random.h"
 #include "combat/SpellPickers.h"
 #include "combat/SpellTable.h"
+#include "common/Random.h"
 
 namespace {
 

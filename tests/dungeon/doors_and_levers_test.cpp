@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DoorsAndLevers.h"
 #include "dungeon/GeneratorArea.h"
 #include "dungeon/RoomFillContext.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorFixture.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "world/LevelTransitionTable.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "GeneratorFixture.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/FeatureRooms.h"
 #include "world/LevelTransitionTable.h"
 

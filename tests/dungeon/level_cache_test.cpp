@@ -6,8 +6,8 @@
 #include <set>
 
 #include "FixedLevelKit.h"
-#include "app/base/Errors.h"
-#include "app/base/Random.h"
+#include "common/Errors.h"
+#include "common/Random.h"
 #include "dungeon/FixedLevels.h"
 #include "dungeon/LevelCache.h"
 #include "world/LevelTransitionTable.h"

@@ -8,7 +8,7 @@
 
 #include "actors/MonsterNameRegistry.h"
 #include "actors/MonsterTables.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "dungeon/FeatureRooms.h"
 #include "leveldump/LevelDump.h"

@@ -9,7 +9,7 @@
 #include "GeneratorFixture.h"
 #include "actors/MonsterNameRegistry.h"
 #include "actors/MonsterTables.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/MonsterPlan.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "FixedLevelKit.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/FixedLevels.h"
 #include "world/LevelTransitionTable.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FixedLevelKit.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/FixedLevels.h"
 #include "leveldump/FixedLevelDump.h"
 #include "world/LevelTransitionTable.h"

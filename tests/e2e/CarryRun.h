@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "FightRun.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
-#include "items/ItemBase.h"
-#include "items/ItemLoader.h"
-#include "panels/InventoryPanel.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/CharacterRecord.h"
 #include "hero/ExperienceTable.h"
 #include "hero/PlayerInventory.h"
 #include "hero/QuestLog.h"
+#include "items/ItemBase.h"
+#include "items/ItemLoader.h"
+#include "panels/InventoryPanel.h"
 
 namespace e2e {
 
@@ -35,10 +35,10 @@ constexpr std::int32_t kShortSword = 114;
 class CarryRun : public FightRun {
   protected:
     // A warrior saved once and raised in his character file to level 30 with strength,
-    // dexterity and vitality far above a new one's (level 60 and more above NORMAL), his life full, then walked from the town
-    // onto level 1: the monsters there cannot end him within a run. A difficulty above NORMAL
-    // is opened to him in the file as by the final quest done on each below, and chosen. The
-    // cell he stands on there; {-1, -1} after a failure (already reported).
+    // dexterity and vitality far above a new one's (level 60 and more above NORMAL), his life full,
+    // then walked from the town onto level 1: the monsters there cannot end him within a run. A
+    // difficulty above NORMAL is opened to him in the file as by the final quest done on each
+    // below, and chosen. The cell he stands on there; {-1, -1} after a failure (already reported).
     Cell sturdyWarriorOnLevelOne(int difficulty = 0) {
         // Above NORMAL the monsters of level 1 strike as hard and as true as those of the
         // levels deep down: he is raised to the top level, and his dexterity (armour) keeps
@@ -48,44 +48,48 @@ class CarryRun : public FightRun {
         const std::int32_t kStrength = harder ? 1000 : 150;
         const std::int32_t kVitality = harder ? 1000 : 200;
         levelDifficulty = difficulty;
-        savedWarriorChanged([&](ByteBuffer& file) {
-            file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
-            CharacterRecord record = CharacterRecord::read(file);
-            // A warrior's life is twice his level and vitality, and 18; the record holds it
-            // whole when it was saved full.
-            auto fullLife = [&] { return 2 * record.level + 2 * record.vitality + 18; };
-            if (record.heroClass != kWarrior || record.life != fullLife()) return false;
-            record.level = kLevel;
-            record.experience = experience::levelEnd(kLevel - 1);
-            record.nextLevelExperience = experience::levelEnd(kLevel);
-            record.strength = kStrength;
-            record.dexterity = kStrength;
-            record.vitality = kVitality;
-            record.life = fullLife();
-            file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
-            record.write(file);
-            if (difficulty > 0) {
-                QuestLog quests;
-                quests.load(file);
-                for (int below = 0; below < difficulty; ++below)
-                    quests.quests[std::size_t(below)][QuestLog::kFinalQuest].state = QuestLog::kDone;
-                quests.save(file);
-                // The header's count, as the game writes it from the quests.
-                file.setCursor(savelayout::sectionOffset(savelayout::kHeaderSection) +
-                               kHeaderDifficultiesAt);
-                file.writeInt32(difficulty);
-            }
-            return true;
-        }, difficulty);
+        savedWarriorChanged(
+            [&](ByteBuffer& file) {
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                CharacterRecord record = CharacterRecord::read(file);
+                // A warrior's life is twice his level and vitality, and 18; the record holds it
+                // whole when it was saved full.
+                auto fullLife = [&] { return 2 * record.level + 2 * record.vitality + 18; };
+                if (record.heroClass != kWarrior || record.life != fullLife()) return false;
+                record.level = kLevel;
+                record.experience = experience::levelEnd(kLevel - 1);
+                record.nextLevelExperience = experience::levelEnd(kLevel);
+                record.strength = kStrength;
+                record.dexterity = kStrength;
+                record.vitality = kVitality;
+                record.life = fullLife();
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                record.write(file);
+                if (difficulty > 0) {
+                    QuestLog quests;
+                    quests.load(file);
+                    for (int below = 0; below < difficulty; ++below)
+                        quests.quests[std::size_t(below)][QuestLog::kFinalQuest].state =
+                            QuestLog::kDone;
+                    quests.save(file);
+                    // The header's count, as the game writes it from the quests.
+                    file.setCursor(savelayout::sectionOffset(savelayout::kHeaderSection) +
+                                   kHeaderDifficultiesAt);
+                    file.writeInt32(difficulty);
+                }
+                return true;
+            },
+            difficulty);
         if (HasFatalFailure()) return Cell{};
         const Cell hero = fromTheTownToLevelOne();
         if (hero.x < 0) return Cell{};
         // Level 1 rebuilt on the difficulty chosen has its leaders where the program placed
         // them: a lost key on the difficulty page would have made another level.
-        if (difficulty > 0 && (!kitLevelOne(levelSeed()) ||
-                               leadersAlive().size() != leaderCells.size())) {
+        if (difficulty > 0 &&
+            (!kitLevelOne(levelSeed()) || leadersAlive().size() != leaderCells.size())) {
             ADD_FAILURE() << "level 1 of seed " << levelSeed() << " is not the one of difficulty "
-                          << difficulty << "\n" << log();
+                          << difficulty << "\n"
+                          << log();
             return Cell{};
         }
         return hero;
@@ -308,8 +312,8 @@ class CarryRun : public FightRun {
                 std::vector<Cell> way = wayOn(*level, finder, hero, at.cell);
                 if (way.empty() && apart(at.cell) > 1) {
                     left.insert({leader.cell.x, leader.cell.y});
-                    std::cout << "no way from " << hero.x << "," << hero.y << " to "
-                              << leader.name << "\n";
+                    std::cout << "no way from " << hero.x << "," << hero.y << " to " << leader.name
+                              << "\n";
                     continue;
                 }
                 if (!target || way.size() < bestWay.size()) {
@@ -356,8 +360,7 @@ class CarryRun : public FightRun {
             const Cell hero = heroCell();
             const Foe* beside = nullptr;
             for (std::size_t i = seen; i < strikes.size(); ++i)
-                if (cellsApart(strikes[i].cell, hero) <= 1)
-                    beside = &strikes[i];
+                if (cellsApart(strikes[i].cell, hero) <= 1) beside = &strikes[i];
             seen = strikes.size();
             if (!beside) {
                 pause(150);
@@ -379,8 +382,7 @@ class CarryRun : public FightRun {
             }
             const std::vector<Foe> now = monsterLines("strikes");
             if (now.size() == strikes) return true;
-            killMonster(now.back(), std::max(3000, std::min(15000, timeoutMs - clock.ms())),
-                        false);
+            killMonster(now.back(), std::max(3000, std::min(15000, timeoutMs - clock.ms())), false);
             if (heroDied()) return false;
         }
         return false;
@@ -411,8 +413,8 @@ class CarryRun : public FightRun {
     // item is picked up there. The click goes to the middle of the cell, where the item's hit
     // box lies.
     bool pickUp(Cell& hero, Cell item) {
-        const std::string taken = "WORLD: an item is picked up at " + std::to_string(item.x) +
-                                  "," + std::to_string(item.y) + ".";
+        const std::string taken = "WORLD: an item is picked up at " + std::to_string(item.x) + "," +
+                                  std::to_string(item.y) + ".";
         const int before = countOf(log(), taken);
         walkAlong(wayOnLevelOne(hero, item), hero, [&] { return countOf(log(), taken) > before; });
         for (int attempt = 0; attempt < 3 && countOf(log(), taken) == before; ++attempt) {

@@ -32,17 +32,17 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeroRun.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
-#include "app/base/Random.h"
-#include "dungeon/DungeonGenerator.h"
 #include "SavedHeroRun.h"
+#include "common/ArchiveSet.h"
+#include "common/ByteBuffer.h"
+#include "common/Random.h"
+#include "common/SaveLayout.h"
+#include "dungeon/DungeonGenerator.h"
 #include "hero/CharacterRecord.h"
 #include "hero/CharacterStats.h"
 #include "render/KitLevelPlay.h"
@@ -190,7 +190,7 @@ class FightRun : public SavedHeroRun {
         pause(500);
         const int made = savedClass();
         if (made >= 0 && made != heroClass) return Cell{};  // the hero list made another class
-        key("Escape");  // a new hero's help ends
+        key("Escape");                                      // a new hero's help ends
         pause(500);
         if (walkDownToLevelOne(arrival).x < 0) return Cell{};
         pause(1500);  // its first step off the stairs
@@ -202,7 +202,8 @@ class FightRun : public SavedHeroRun {
     // The hero's cell by the last log line that names one.
     Cell heroCell() const {
         const std::string text = log();
-        const std::regex line("HERO: Player: [a-z ]*?(?:enters level [0-9]+ )?at ([0-9]+),([0-9]+)\\.");
+        const std::regex line(
+            "HERO: Player: [a-z ]*?(?:enters level [0-9]+ )?at ([0-9]+),([0-9]+)\\.");
         Cell cell;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
             cell = {std::stoi((*it)[1]), std::stoi((*it)[2])};
@@ -281,7 +282,8 @@ class FightRun : public SavedHeroRun {
         leaderCells.clear();
         if (!level) return nullptr;
         for (const SpawnRecord& spawn : map->spawnRecords()) {
-            if (spawn.kind == kMonsterSpawn && spawn.p0 != 0) leaderCells.insert({spawn.x, spawn.y});
+            if (spawn.kind == kMonsterSpawn && spawn.p0 != 0)
+                leaderCells.insert({spawn.x, spawn.y});
             if (spawn.kind != kObjectSpawn || spawn.type != kDoorObject) continue;
             if (TileCell* cell = level->grid().cellAt(spawn.x, spawn.y)) {
                 cell->flags &= ~std::uint32_t(kCellSolid);
@@ -292,7 +294,7 @@ class FightRun : public SavedHeroRun {
     }
     int levelDifficulty = 0;  // the difficulty the hero plays on (0 NORMAL)
     std::set<std::pair<int, int>> doors;
-    std::set<std::pair<int, int>> opened;  // the doors clicked open so far
+    std::set<std::pair<int, int>> opened;       // the doors clicked open so far
     std::set<std::pair<int, int>> leaderCells;  // where the unique monsters were placed
 
     // The cell itself when it is floor, else the nearest floor cell within two steps (the

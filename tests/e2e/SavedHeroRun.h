@@ -5,7 +5,7 @@
 
 #include "HeroRun.h"
 #include "HudPoints.h"
-#include "app/services/SaveFiles.h"
+#include "saves/SaveFiles.h"
 
 namespace e2e {
 

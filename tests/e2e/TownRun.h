@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "MenuRun.h"
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "render/KitLevelPlay.h"
 #include "world/LevelTransitionTable.h"
 #include "world/PathFinder.h"
@@ -26,7 +26,9 @@ struct Cell {
 };
 
 // The steps between two cells, a diagonal one counted as one: 1 for neighbours.
-inline int cellsApart(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+inline int cellsApart(Cell a, Cell b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
 
 class TownRun : public MenuRun {
   protected:
@@ -112,8 +114,7 @@ class TownRun : public MenuRun {
         return wayOn(town->grid(), from, target);
     }
     // The same over any level's grid, within range cells of the start.
-    static std::vector<Cell> wayOn(TileGrid& grid, Cell from, TilePoint target,
-                                   int range = 80) {
+    static std::vector<Cell> wayOn(TileGrid& grid, Cell from, TilePoint target, int range = 80) {
         PathFinder finder(grid);
         WalkPath way;
         const TilePoint start{std::uint16_t(from.x), std::uint16_t(from.y)};

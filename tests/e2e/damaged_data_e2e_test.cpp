@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "MenuRun.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/FileData.h"
+#include "common/ArchiveSet.h"
+#include "common/FileData.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/WholeKit.h"
 #include "support/ArchiveFixture.h"
@@ -192,7 +192,8 @@ TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
     const int unsaved = viewChangeOverTheFirstSeconds();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(e2e::countOf(log(), "HERO: Player: the hero could not be saved."), 2)
-        << "the new hero's save and its entry's\n" << log();
+        << "the new hero's save and its entry's\n"
+        << log();
     EXPECT_EQ(e2e::countOf(log(), "SAVE: Cannot write Data\\player_save\\save0.chr."), 2) << log();
     EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
     closeAndExpectZero();

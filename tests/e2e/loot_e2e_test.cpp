@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "CarryRun.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
 #include "items/MagicItem.h"
@@ -41,8 +41,8 @@ class LootRunTest : public e2e::CarryRun {
         const std::regex line("ITEM: ([^\\n]*) \\(class ([0-9]+)\\) lands at ([0-9]+),([0-9]+)\\.");
         std::vector<Landed> items;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-            items.push_back({(*it)[1], std::stoi((*it)[2]),
-                             {std::stoi((*it)[3]), std::stoi((*it)[4])}});
+            items.push_back(
+                {(*it)[1], std::stoi((*it)[2]), {std::stoi((*it)[3]), std::stoi((*it)[4])}});
         }
         return items;
     }
@@ -109,8 +109,7 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
         return false;
     };
     e2e::Clock killing;
-    const int kills =
-        killLeadersUntil([&] { return magicLies() && goldFell(); }, kKillingMs);
+    const int kills = killLeadersUntil([&] { return magicLies() && goldFell(); }, kKillingMs);
     std::cout << kills << " kills in " << killing.ms() / 1000 << " s on level 1 of seed "
               << levelSeed() << ", " << leaderCells.size() << " leaders placed, "
               << leadersAlive().size() << " alive\n";
@@ -136,9 +135,7 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     fightOffStrikers(30000);
     hero = heroCell();
     const Landed* chosen = nullptr;
-    auto distance = [&](const Landed& item) {
-        return e2e::cellsApart(item.cell, hero);
-    };
+    auto distance = [&](const Landed& item) { return e2e::cellsApart(item.cell, hero); };
     for (const Landed& item : items)
         if (magicClass(item.classCode) && lying(item) &&
             (!chosen || distance(item) < distance(*chosen)))

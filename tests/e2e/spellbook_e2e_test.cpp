@@ -9,8 +9,8 @@
 
 #include "CanvasPoints.h"
 #include "MenuRun.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/AbilityIds.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/ArchiveFixture.h"
 #include "support/TempDir.h"

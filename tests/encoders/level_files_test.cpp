@@ -1,7 +1,7 @@
 // The level-file writers read back through the game's own views of the files.
 #include <gtest/gtest.h>
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 #include "encoders/LevelFiles.h"
 #include "encoders/TileCelEncoder.h"
 #include "gfx/TileCelData.h"

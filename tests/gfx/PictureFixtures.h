@@ -2,7 +2,7 @@
 #pragma once
 #include <cstring>
 
-#include "app/base/FileData.h"
+#include "common/FileData.h"
 #include "encoders/FrameFile.h"
 #include "encoders/IndexedImage.h"
 #include "gfx/DecodeBuffer.h"

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "encoders/IconSheets.h"
+#include "formats/Palette.h"
 #include "gfx/CursorManager.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/NamedColors.h"
-#include "formats/Palette.h"
 #include "gfx/RenderContext.h"
 #include "support/FontIconArchive.h"
 #include "support/GfxArchive.h"

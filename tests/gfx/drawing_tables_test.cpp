@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "gfx/ColorMixTable.h"
 #include "gfx/GlErrors.h"
 #include "gfx/MarkupText.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/GameScreen.h"

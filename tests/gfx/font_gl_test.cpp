@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "encoders/FontFiles.h"
 #include "encoders/PaletteFiles.h"
+#include "formats/Palette.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/ImageLoader.h"
-#include "formats/Palette.h"
 #include "support/FontIconArchive.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"

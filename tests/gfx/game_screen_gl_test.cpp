@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/base/Errors.h"
-#include "app/base/Random.h"
+#include "common/Errors.h"
+#include "common/Random.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/GameScreen.h"
 #include "gfx/NamedColors.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "encoders/TileCelEncoder.h"

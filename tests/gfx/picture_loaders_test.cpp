@@ -2,10 +2,10 @@
 // missing files.
 #include <gtest/gtest.h>
 
-#include "app/base/Errors.h"
-#include "app/base/Log.h"
-#include "app/base/PaletteFile.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/Errors.h"
+#include "common/Log.h"
+#include "common/PaletteFile.h"
+#include "common/ResourceLoaders.h"
 #include "encoders/ArchiveWriter.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "app/base/Errors.h"
-#include "app/base/PaletteFile.h"
+#include "common/Errors.h"
+#include "common/PaletteFile.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "gfx/Cl2Data.h"

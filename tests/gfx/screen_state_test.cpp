@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/NamedColors.h"
 #include "gfx/ScreenFade.h"
 #include "gfx/ScreenGeometry.h"

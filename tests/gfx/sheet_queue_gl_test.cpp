@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageSheet.h"

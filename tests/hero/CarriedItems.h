@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "hero/ItemGridOwner.h"
 #include "items/ItemBase.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "HeroMapDouble.h"
-#include "app/base/Geometry.h"
-#include "app/base/LogicTime.h"
-#include "app/base/Random.h"
-#include "app/base/Singletons.h"
+#include "common/Geometry.h"
+#include "common/LogicTime.h"
+#include "common/Random.h"
+#include "common/Singletons.h"
 #include "hero/Player.h"
 #include "render/base/ScreenOffsets.h"
 #include "world/GroundItem.h"

@@ -5,7 +5,7 @@
 #include "../items/BaseItemIds.h"
 #include "CarriedItems.h"
 #include "CarryingHost.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/PlayerInventory.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StatsOwnerDouble.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/AbilityTables.h"
 #include "hero/CharacterStats.h"
 #include "hero/ExperienceTable.h"

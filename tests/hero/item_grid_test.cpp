@@ -3,8 +3,8 @@
 
 #include "../items/ItemDoubles.h"
 #include "CarriedItems.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/CraftingStorage.h"
 #include "hero/ItemGrid.h"
 #include "items/GoldItem.h"

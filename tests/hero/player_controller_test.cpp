@@ -1,7 +1,5 @@
 // Clicks on a map double become the hero's commands: paths to the clicked cell, the command that
 // acts on the clicked entity, refusals, the held click, following a monster and the F-keys.
-#include "hero/PlayerController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +7,14 @@
 #include <vector>
 
 #include "HeroMapDouble.h"
-#include "app/base/EntityId.h"
-#include "app/base/KeyCodes.h"
-#include "app/base/LogicTime.h"
-#include "app/base/Singletons.h"
+#include "common/EntityId.h"
+#include "common/KeyCodes.h"
+#include "common/LogicTime.h"
+#include "common/Singletons.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/Player.h"
+#include "hero/PlayerController.h"
 #include "render/base/ScreenOffsets.h"
 #include "world/Entity.h"
 
@@ -84,8 +83,11 @@ TEST_F(PlayerControllerTest, AClickPathsToTheCellAndActsOnWhatStandsThere) {
         {"ground", 0, false, {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}}, false},
         {"monster", kMonsterKind, true, {{W, 11, 10}, {W, 12, 10}, {M, 13, 10}}, true},
         {"portal", kPortalKind, false, {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}, {I, 13, 10}}, false},
-        {"stairs", kTransitionAreaKind, false,
-         {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}, {I, 13, 10}}, false},
+        {"stairs",
+         kTransitionAreaKind,
+         false,
+         {{W, 11, 10}, {W, 12, 10}, {W, 13, 10}, {I, 13, 10}},
+         false},
         {"town person", kTownerKind, false, {{W, 11, 10}, {W, 12, 10}, {I, 13, 10}}, false},
         {"item", kItemKind, false, {{W, 11, 10}, {W, 12, 10}, {I, 13, 10}}, false},
         {"object", kObjectKind, false, {{W, 11, 10}, {W, 12, 10}, {I, 13, 10}}, false},
@@ -306,8 +308,11 @@ TEST_F(AbilityClickTest, ARightClickCastsTheBoundSpellAtTheClickedCellWithoutAWa
         {"a bolt at the ground", {HeroAbility::kSpell, 1, 1}, {7, 7}, HeroAbility::kSpell, 10},
         {"an aimed spell", {HeroAbility::kSpell, 2, 1}, {7, 7}, HeroAbility::kSpell, 20},
         {"a skill", {HeroAbility::kSkill, 5, 1}, {14, 12}, HeroAbility::kSkill, 4},
-        {"a scroll: nothing paid", {HeroAbility::kScroll, 1, 1, 2}, {14, 12},
-         HeroAbility::kScroll, 0},
+        {"a scroll: nothing paid",
+         {HeroAbility::kScroll, 1, 1, 2},
+         {14, 12},
+         HeroAbility::kScroll,
+         0},
     };
     for (Case& c : cases) {
         hero.commands.clear();

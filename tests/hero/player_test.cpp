@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/EntityId.h"
-#include "app/base/LogicTime.h"
-#include "app/base/Singletons.h"
-#include "app/services/SaveManager.h"
+#include "common/EntityId.h"
+#include "common/LogicTime.h"
+#include "common/Singletons.h"
 #include "hero/HeroSaver.h"
 #include "items/RecordItem.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
+#include "saves/SaveManager.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "HeroMapDouble.h"
-#include "app/base/Geometry.h"
-#include "app/base/LogicTime.h"
-#include "app/base/Singletons.h"
+#include "common/Geometry.h"
+#include "common/LogicTime.h"
+#include "common/Singletons.h"
 #include "hero/HeroSaver.h"
 #include "hero/Player.h"
 #include "render/base/Camera.h"
@@ -149,8 +149,8 @@ TEST_F(PlayerWalkTest, ABlockedCellEndsTheWalkAndDropsThePathWhileADoorOpens) {
     map.doors.insert(HeroMapDouble::key(door));
     hero.queueCommand(walkTo(door));
     frame(20);
-    EXPECT_EQ(map.journal.back(), "operate " + std::to_string(door.x) + "," +
-                                      std::to_string(door.y));
+    EXPECT_EQ(map.journal.back(),
+              "operate " + std::to_string(door.x) + "," + std::to_string(door.y));
     EXPECT_EQ(hero.cell, door) << "the door opened for the hero";
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/CharacterStats.h"
 #include "hero/QuickSlots.h"
 

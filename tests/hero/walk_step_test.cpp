@@ -1,7 +1,7 @@
 // The hero's walking step: its speed, its pixel moves per direction and where it ends.
 #include <gtest/gtest.h>
 
-#include "app/base/Geometry.h"
+#include "common/Geometry.h"
 #include "hero/WalkStep.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The waypoint list: the destinations, discovery per difficulty and the saved found flags.
 #include <gtest/gtest.h>
 
-#include "app/base/ByteBuffer.h"
-#include "app/base/SaveLayout.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
 #include "hero/WaypointList.h"
 
 namespace {

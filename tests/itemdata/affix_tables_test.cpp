@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/AffixEffects.h"
 #include "itemdata/AffixTables.h"
 #include "itemdata/ItemBaseTable.h"

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "gfx/IconTable.h"
 #include "itemdata/ItemBaseTable.h"
 #include "itemdata/ItemSetTables.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "itemdata/PropertyCodes.h"
 
 using namespace itemdata;

@@ -4,8 +4,8 @@
 
 #include "BaseItemIds.h"
 #include "ItemDoubles.h"
-#include "app/base/ByteBuffer.h"
-#include "app/base/Random.h"
+#include "common/ByteBuffer.h"
+#include "common/Random.h"
 #include "items/ItemBase.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/ItemDatabase.h"
 
 namespace {

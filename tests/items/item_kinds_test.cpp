@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemKinds.h"

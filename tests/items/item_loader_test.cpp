@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "app/base/ByteBuffer.h"
+#include "common/ByteBuffer.h"
 #include "hero/ItemGrid.h"
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"

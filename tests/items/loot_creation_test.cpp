@@ -7,7 +7,7 @@
 
 #include "BaseItemIds.h"
 #include "ItemDoubles.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/EquipmentItem.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemMakers.h"

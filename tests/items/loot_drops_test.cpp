@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "ItemDoubles.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/GoldItem.h"
 #include "items/ItemClassMakers.h"
 #include "items/ItemDatabase.h"

@@ -6,7 +6,7 @@
 
 #include "BaseItemIds.h"
 #include "ItemDoubles.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/LootManager.h"
 #include "items/MagicItem.h"
 #include "items/RareItem.h"

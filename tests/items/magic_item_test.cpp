@@ -8,7 +8,7 @@
 #include "BaseItemIds.h"
 #include "InfoLines.h"
 #include "ItemDoubles.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/ItemDatabase.h"
 #include "items/MagicItem.h"
 

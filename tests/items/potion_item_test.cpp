@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "ItemDoubles.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/PotionItem.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "AffixIds.h"
 #include "BaseItemIds.h"
 #include "InfoLines.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "items/RareItem.h"
 
 namespace {

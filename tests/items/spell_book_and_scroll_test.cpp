@@ -7,8 +7,8 @@
 #include <climits>
 
 #include "ItemDoubles.h"
-#include "app/GameItemServices.h"
-#include "app/base/Random.h"
+#include "app/wiring/GameItemServices.h"
+#include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
@@ -122,7 +122,7 @@ TEST(SpellBookAndScrollTest, ReadingABookRefusesAndKeepsTheBookOrRaisesTheSpell)
     const Case cases[] = {
         {"magic one short of 57", 56, 30, 1, 13}, {"magic enough", 57, 30, 1, 0},
         {"level below 7", 200, 6, 0, 13},         {"level 7", 200, 7, 0, 0},
-        {"at level 15", 5000, 30, 15, 29},         {"at level 14", 5000, 30, 14, 0},
+        {"at level 15", 5000, 30, 15, 29},        {"at level 14", 5000, 30, 14, 0},
     };
     for (const Case& c : cases) {
         FakeHero hero;
@@ -149,7 +149,8 @@ TEST(SpellBookAndScrollTest, ReadingABookGivesBackManaByClassAndAlwaysDrawsOnce)
         double maxMana;
         std::int32_t low, high;
     };
-    const Case cases[] = {{1, 40, 7, 22}, {2, 40, 10, 30}, {0, 40, 5, 15}, {2, 7, 0, 4}, {0, 2, 0, 0}};
+    const Case cases[] = {
+        {1, 40, 7, 22}, {2, 40, 10, 30}, {0, 40, 5, 15}, {2, 7, 0, 4}, {0, 2, 0, 0}};
     for (const Case& c : cases) {
         std::int32_t low = INT_MAX, high = INT_MIN;
         for (int draw = 0; draw < 100; ++draw) {

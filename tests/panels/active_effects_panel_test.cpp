@@ -127,17 +127,17 @@ TEST_F(ActiveEffectsPanelTest, RightClickEndsOnlyCancellableUpperEffects) {
     panel.update(16);
     ASSERT_EQ(panel.upperRow()[0].effectId, TimedEffects::kRage);
 
-    EXPECT_TRUE(panel.onMouseDown(overSlot(false, 0, ActiveEffectsPanel::kRightButton)));
+    EXPECT_TRUE(panel.onMouseDown(overSlot(false, 0, kRightButton)));
     EXPECT_TRUE(effects.isActive(TimedEffects::kRage));  // taken, nothing changed
 
     EXPECT_FALSE(panel.onMouseDown(overSlot(false, 1, 1)));  // the left button
     EXPECT_TRUE(effects.isActive(6));
-    EXPECT_TRUE(panel.onMouseDown(overSlot(false, 1, ActiveEffectsPanel::kRightButton)));
+    EXPECT_TRUE(panel.onMouseDown(overSlot(false, 1, kRightButton)));
     EXPECT_FALSE(effects.isActive(6));
 
-    EXPECT_FALSE(panel.onMouseDown(overSlot(true, 0, ActiveEffectsPanel::kRightButton)));
+    EXPECT_FALSE(panel.onMouseDown(overSlot(true, 0, kRightButton)));
     EXPECT_TRUE(effects.isActive(25));
-    EXPECT_FALSE(panel.onMouseDown(overSlot(false, 5, ActiveEffectsPanel::kRightButton)));
+    EXPECT_FALSE(panel.onMouseDown(overSlot(false, 5, kRightButton)));
 }
 
 TEST(ActiveEffectsPanelWiring, TheHeroBoundPanelSeventeenShowsTheHerosEffects) {
@@ -158,7 +158,7 @@ TEST(ActiveEffectsPanelWiring, TheHeroBoundPanelSeventeenShowsTheHerosEffects) {
     ActiveEffectsPanel withoutHero(nullptr);
     withoutHero.update(16);
     EXPECT_TRUE(withoutHero.drawings().empty());
-    EXPECT_FALSE(withoutHero.onMouseDown(at(600, 20, ActiveEffectsPanel::kRightButton)));
+    EXPECT_FALSE(withoutHero.onMouseDown(at(600, 20, kRightButton)));
 }
 
 }  // namespace

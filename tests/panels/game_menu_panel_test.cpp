@@ -7,10 +7,10 @@
 
 #include "GameMenuHostDouble.h"
 #include "app/ContainerFixture.h"
-#include "app/base/KeyCodes.h"
-#include "app/services/Settings.h"
+#include "common/KeyCodes.h"
 #include "gfx/Font.h"
 #include "panels/GameMenuPanel.h"
+#include "saves/Settings.h"
 
 namespace {
 

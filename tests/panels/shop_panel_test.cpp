@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "../hero/ShopDoubles.h"
+#include "../hero/shop/ShopDoubles.h"
 #include "hero/Player.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "items/PotionItem.h"
 #include "items/RecordItem.h"
 #include "panels/GamePanels.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "../hero/ShopDoubles.h"
-#include "app/base/KeyCodes.h"
+#include "../hero/shop/ShopDoubles.h"
+#include "common/KeyCodes.h"
 #include "hero/Player.h"
-#include "hero/ShopManager.h"
+#include "hero/shop/ShopManager.h"
 #include "items/LootManager.h"
 #include "items/RecordItem.h"
 #include "panels/GamePanels.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/base/KeyCodes.h"
-#include "app/base/Random.h"
+#include "common/KeyCodes.h"
+#include "common/Random.h"
 #include "hero/Player.h"
 #include "panels/TownerDialogFixture.h"
 
 namespace {
 
-using paneltest::TownerDialogTest;
 using paneltest::kHealer;
 using paneltest::kHealerSlot;
+using paneltest::TownerDialogTest;
 
 // Ten quests for everyone to be asked about, lines 100 and on.
 struct TenTopics : DialogQuestTopics {

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "dungeon/FixedLevels.h"
 #include "dungeon/GeneratorParams.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
 #include "mkdata/DataKit.h"

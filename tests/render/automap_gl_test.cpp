@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/Random.h"
+#include "common/ArchiveSet.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitLevels.h"

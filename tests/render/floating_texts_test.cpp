@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/LogicTime.h"
-#include "app/base/Random.h"
+#include "common/CalculationModule.h"
+#include "common/LogicTime.h"
+#include "common/Random.h"
 #include "gfx/NamedColors.h"
-#include "render/base/Camera.h"
 #include "render/FloatingTexts.h"
+#include "render/base/Camera.h"
 
 namespace {
 

@@ -5,23 +5,23 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include "app/PlayLevelScene.h"
-#include "app/base/CalculationModule.h"
+#include "app/wiring/PlayLevelScene.h"
+#include "common/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/NamedColors.h"
 #include "hero/Player.h"
 #include "mkdata/KitLevels.h"
-#include "render/base/Camera.h"
 #include "render/KitLevelPlay.h"
 #include "render/KitTiles.h"
+#include "render/TypeRenderers.h"
+#include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "render/base/TilePageSink.h"
 #include "render/base/TilesetTables.h"
-#include "render/TypeRenderers.h"
 #include "support/GlWindow.h"
 #include "world/LightMap.h"
-#include "world/assets/ResourceManager.h"
 #include "world/VisionMap.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 

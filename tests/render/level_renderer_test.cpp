@@ -2,7 +2,7 @@
 // the queue hands things out in, wall light and clipping, and each dungeon type's own parts.
 #include <gtest/gtest.h>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "render/MapLabels.h"
 #include "render/SceneDoubles.h"
 #include "render/TypeRenderers.h"
@@ -206,9 +206,14 @@ TEST(LevelRendererTest, SplitObjectsAndEffectsMakeTwoItemsAndMissilesNeedLineOfS
     for (const DrawItem& i : rig.sprites.items)
         items.emplace_back(i.kind, i.flags, i.key / (8 * 40), i.split);
     const std::vector<std::tuple<int, int, int, int>> expected = {
-        {11, 4, 0, 40}, {11, 2, 0, 40},  // the effect's left part keyed at x, the rest at max(0,
-                                         // x-1)
-        {9, 4, 11, 96}, {9, 2, 12, 96}, {9, 0x10, 13, 0}, {9, 0, 14, 0}, {11, 0, 15, 0}};
+        {11, 4, 0, 40},
+        {11, 2, 0, 40},  // the effect's left part keyed at x, the rest at max(0,
+                         // x-1)
+        {9, 4, 11, 96},
+        {9, 2, 12, 96},
+        {9, 0x10, 13, 0},
+        {9, 0, 14, 0},
+        {11, 0, 15, 0}};
     EXPECT_EQ(items, expected);
 }
 

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/ImageLoader.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitInterface.h"
 #include "mkdata/KitLoading.h"
 #include "mkdata/KitPictures.h"
+#include "render/LoadingScreen.h"
+#include "render/RenderManager.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GlWindow.h"
 #include "support/TempDir.h"
-#include "render/LoadingScreen.h"
-#include "render/RenderManager.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 

@@ -3,13 +3,13 @@
 // sheet as it stands at each frame.
 #include <gtest/gtest.h>
 
-#include "app/PlayLevelScene.h"
+#include "app/wiring/PlayLevelScene.h"
 #include "render/KitTiles.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/SceneDoubles.h"
 #include "render/base/Camera.h"
-#include "world/assets/ResourceManager.h"
 #include "world/WorldFixture.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the name of the hero who opened it, one label line apart; nothing while it is still opening.
 #include <gtest/gtest.h>
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "render/MapLabels.h"
 #include "render/SceneDoubles.h"
 #include "render/SpriteDoubles.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/Monster.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/EntityId.h"
+#include "common/ArchiveSet.h"
+#include "common/EntityId.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "render/MapLabels.h"
 #include "render/SceneDoubles.h"
 #include "render/SpriteDoubles.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/FileData.h"
+#include "common/ArchiveSet.h"
+#include "common/FileData.h"
 
 namespace testsupport {
 

@@ -1,7 +1,7 @@
 // Writes and opens the graphics test archive.
 #include "support/GfxArchive.h"
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/ImageLoader.h"
 #include "support/FontIconArchive.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/PaletteFile.h"
 #include "encoders/ArchiveWriter.h"
-#include "app/base/PaletteFile.h"
 #include "encoders/PaletteFiles.h"
 #include "support/TempDir.h"
 

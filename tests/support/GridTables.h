@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 #include "world/TileGrid.h"
 
 namespace testsupport {

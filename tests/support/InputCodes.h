@@ -1,10 +1,11 @@
-// The codes of the mouse buttons the tests press (the keys' codes are in keycode::).
+// The codes of the mouse buttons the tests press (the keys' codes are in keycode::): the
+// game's own.
 #pragma once
-#include <cstdint>
+#include "common/InputEvents.h"
 
 namespace inputcode {
 
-inline constexpr std::int32_t kLeftButton = 1;
-inline constexpr std::int32_t kRightButton = 3;
+using ::kLeftButton;
+using ::kRightButton;
 
 }  // namespace inputcode

@@ -5,7 +5,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/ImageLoader.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"

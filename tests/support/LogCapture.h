@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/base/Log.h"
+#include "common/Log.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

@@ -3,7 +3,7 @@
 // records need, and the records load from it.
 #include <gtest/gtest.h>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
 #include "gfx/Cl2Data.h"
 #include "gfx/PictureLoaders.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitHeroes.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
 #include "gfx/IcelData.h"
 #include "gfx/PcxImage.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
 #include "gfx/IconTable.h"
 #include "gfx/PictureLoaders.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/GameManager.h"
-#include "app/base/ArchiveSet.h"
-#include "app/base/Random.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/ArchiveSet.h"
+#include "common/Random.h"
+#include "common/ResourceLoaders.h"
 #include "dungeon/DungeonGenerator.h"
 #include "dungeon/FixedLevels.h"
 #include "formats/MinPieces.h"
@@ -198,12 +198,12 @@ TEST_F(KitLevelsTest, TheCathedralsStairsGapsArchesAndDoorsAreWalkable) {
         const char* what;
     };
     const Case cases[] = {
-        {64, 0xF, "the step of the stairs up"},   {67, 0xF, "the floor before the stairs up"},
+        {64, 0xF, "the step of the stairs up"},      {67, 0xF, "the floor before the stairs up"},
         {68, 0xF, "the floor before the stairs up"}, {59, 0xF, "the stairs down"},
-        {11, 0x2, "a gap in a wall along x"},     {12, 0x4, "a gap in a wall along y"},
-        {35, 0x2, "an arch in a wall along x"},   {36, 0x4, "an arch in a wall along y"},
-        {29, 0x6, "arches meeting at a corner"},  {175, 0x2, "a door in a wall along x"},
-        {176, 0x4, "a door in a wall along y"},   {177, 0x6, "doors meeting at a corner"},
+        {11, 0x2, "a gap in a wall along x"},        {12, 0x4, "a gap in a wall along y"},
+        {35, 0x2, "an arch in a wall along x"},      {36, 0x4, "an arch in a wall along y"},
+        {29, 0x6, "arches meeting at a corner"},     {175, 0x2, "a door in a wall along x"},
+        {176, 0x4, "a door in a wall along y"},      {177, 0x6, "doors meeting at a corner"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(datakit::kitWalkablePattern(1, c.tile) & c.bits, c.bits)

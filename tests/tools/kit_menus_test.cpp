@@ -2,8 +2,8 @@
 // loads, the interface sounds of the main menu and its music track.
 #include <gtest/gtest.h>
 
-#include "app/base/ArchiveSet.h"
 #include "audio/SoundTables.h"
+#include "common/ArchiveSet.h"
 #include "formats/WavHeader.h"
 #include "gfx/PcxImage.h"
 #include "mkdata/DataKit.h"

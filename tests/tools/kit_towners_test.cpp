@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "app/base/ArchiveSet.h"
 #include "audio/SoundTables.h"
 #include "audio/SpeechTables.h"
+#include "common/ArchiveSet.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitTowners.h"
 #include "support/TempDir.h"

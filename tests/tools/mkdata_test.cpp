@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
 #include "audio/SoundTables.h"
+#include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
 #include "gfx/ColorMixTable.h"
 #include "gfx/DecodeBuffer.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ports/GameHost.h"
-#include "app/ports/GameOptions.h"
+#include "ports/GameHost.h"
+#include "ports/GameOptions.h"
 
 struct HostDouble : GameHost {
     ScreenPort* screen() override { return nullptr; }

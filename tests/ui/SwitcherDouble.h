@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ports/MenuSwitcher.h"
+#include "ports/MenuSwitcher.h"
 
 struct SwitcherDouble : MenuSwitcher {
     void showScreen(std::int32_t number) override { asked.push_back(number); }

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "app/base/KeyCodes.h"
-#include "app/base/Singletons.h"
+#include "common/KeyCodes.h"
+#include "common/Singletons.h"
 #include "render/Automap.h"
+#include "render/RenderManager.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/PanelManager.h"
-#include "render/RenderManager.h"
 #include "world/Level.h"
 #include "world/TileGrid.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/base/Log.h"
-#include "app/services/SaveFiles.h"
-#include "app/services/SaveManager.h"
-#include "app/services/SaveTestHero.h"
+#include "common/Log.h"
+#include "saves/SaveFiles.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveTestHero.h"
 #include "support/TempDir.h"
 #include "ui/Console.h"
 #include "ui/ConsoleLiveGame.h"

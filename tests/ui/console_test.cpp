@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base/KeyCodes.h"
+#include "common/KeyCodes.h"
 #include "gfx/Font.h"
 #include "gfx/FontTables.h"
 #include "support/LogCapture.h"

@@ -11,10 +11,10 @@
 
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/base/KeyCodes.h"
-#include "app/services/SaveManager.h"
 #include "audio/SoundSet.h"
+#include "common/KeyCodes.h"
 #include "hero/Player.h"
+#include "saves/SaveManager.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"

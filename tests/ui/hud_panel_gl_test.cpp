@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/Errors.h"
+#include "common/ArchiveSet.h"
+#include "common/Errors.h"
 #include "gfx/ImageLoader.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitHudPicture.h"

@@ -6,9 +6,9 @@
 
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
-#include "app/base/KeyCodes.h"
 #include "audio/AudioRig.h"
 #include "audio/SoundSet.h"
+#include "common/KeyCodes.h"
 #include "ui/MenuScreens.h"
 
 namespace {

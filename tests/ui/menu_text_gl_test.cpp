@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/base/PaletteFile.h"
-#include "app/ports/GameStart.h"
+#include "common/PaletteFile.h"
 #include "encoders/PaletteFiles.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
+#include "ports/GameStart.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
 #include "ui/HeroSelectScreen.h"

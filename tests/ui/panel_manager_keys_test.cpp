@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/KeyCodes.h"
+#include "common/KeyCodes.h"
 #include "ui/HostDouble.h"
 #include "ui/HudPanelBase.h"
 #include "ui/PanelManagerFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/PaletteFile.h"
+#include "common/PaletteFile.h"
 #include "encoders/PaletteFiles.h"
 #include "gfx/Font.h"
 #include "gfx/RenderContext.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/base/CalculationModule.h"
+#include "common/CalculationModule.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/base/LoaderError.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
 #include "audio/SourcePool.h"
+#include "common/LoaderError.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "gfx/AcelData.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/CalculationModule.h"
+#include "common/CalculationModule.h"
 #include "hero/Player.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/base/CalculationModule.h"
+#include "common/CalculationModule.h"
 #include "hero/Player.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/DungeonObject.h"
-#include "app/base/EntityId.h"
+#include "common/EntityId.h"
 #include "world/Portal.h"
 #include "world/TransitionArea.h"
 

@@ -2,8 +2,8 @@
 // and the random bag.
 #include <gtest/gtest.h>
 
-#include "app/base/Errors.h"
-#include "app/base/Random.h"
+#include "common/Errors.h"
+#include "common/Random.h"
 #include "encoders/LevelFiles.h"
 #include "world/DunBlock.h"
 #include "world/LevelMap.h"

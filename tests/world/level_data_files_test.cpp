@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "support/GfxArchive.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/LevelPopulation.h"
 #include "world/WorldFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/CalculationModule.h"
-#include "app/base/Random.h"
+#include "common/CalculationModule.h"
+#include "common/Random.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
 #include "world/LightMap.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/CalculationModule.h"
+#include "common/CalculationModule.h"
 #include "support/GridTables.h"
 #include "world/LightMap.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "world/EffectFixture.h"
 #include "world/MapEffects.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "support/GridTables.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/CalculationModule.h"
+#include "common/CalculationModule.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"

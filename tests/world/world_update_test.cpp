@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "hero/Player.h"
 #include "world/EntityFactory.h"
 #include "world/MapEffects.h"

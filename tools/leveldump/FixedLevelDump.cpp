@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/FixedLevels.h"
 #include "leveldump/MemoryLayouts.h"
 #include "leveldump/Sha256.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "actors/MonsterNameRegistry.h"
-#include "app/base/Random.h"
+#include "common/Random.h"
 #include "dungeon/DungeonGenerator.h"
 #include "leveldump/Sha256.h"
 #include "world/LevelTransitionTable.h"

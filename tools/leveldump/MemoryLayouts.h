@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/LoaderError.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/LoaderError.h"
+#include "common/ResourceLoaders.h"
 #include "dungeon/LayoutSource.h"
 
 namespace leveldump {

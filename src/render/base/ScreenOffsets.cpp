@@ -1,7 +1,7 @@
 // Building and freeing the screen offsets' view tables.
 #include "render/base/ScreenOffsets.h"
 
-#include "app/base/ViewTables.h"
+#include "common/ViewTables.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/base/Errors.h"
-#include "app/base/LoaderError.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/Errors.h"
+#include "common/LoaderError.h"
+#include "common/ResourceLoaders.h"
 #include "gfx/AcelData.h"
 #include "gfx/DecodeBuffer.h"
 #include "gfx/ImageLoader.h"

@@ -1,7 +1,7 @@
 // Loading the interface set from its table and swapping its class and star-map pictures.
 #include "world/assets/InterfaceGraphics.h"
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 #include "gfx/IcelData.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"

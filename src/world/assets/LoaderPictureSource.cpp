@@ -1,8 +1,8 @@
 // The interface set's pictures and files from the image loader and the archives.
 #include <utility>
 
-#include "app/base/LoaderError.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/LoaderError.h"
+#include "common/ResourceLoaders.h"
 #include "gfx/IcelData.h"
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"

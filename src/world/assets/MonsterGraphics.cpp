@@ -1,9 +1,9 @@
 // Loading a monster kind's files and sounds, its colour variants, and its per-mode answers.
 #include "world/assets/MonsterGraphics.h"
 
-#include "app/base/LoaderError.h"
-#include "app/base/Random.h"
 #include "audio/Sound.h"
+#include "common/LoaderError.h"
+#include "common/Random.h"
 #include "gfx/ColorMixTable.h"
 #include "gfx/ImageSheet.h"
 #include "world/assets/EntityGraphicsSource.h"

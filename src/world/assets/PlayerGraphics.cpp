@@ -1,8 +1,8 @@
 // Loading and swapping the hero's animation files, and the hero's frame times.
 #include "world/assets/PlayerGraphics.h"
 
-#include "app/base/Errors.h"
-#include "app/base/LoaderError.h"
+#include "common/Errors.h"
+#include "common/LoaderError.h"
 #include "world/assets/EntityGraphicsSource.h"
 #include "world/assets/MonsterGraphics.h"
 

@@ -1,9 +1,9 @@
 // The resource manager's lifetime, its record caches and its interface and menu picture slots.
 #include "world/assets/ResourceManager.h"
 
-#include "app/base/LoaderError.h"
-#include "app/base/Log.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/LoaderError.h"
+#include "common/Log.h"
+#include "common/ResourceLoaders.h"
 #include "gfx/ImageSheet.h"
 #include "render/base/TilePageSink.h"
 #include "render/base/TileSheets.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "app/base/DataBuffer.h"
-#include "app/base/Singletons.h"
+#include "common/DataBuffer.h"
+#include "common/Singletons.h"
 #include "world/assets/ItemGraphics.h"
 #include "world/assets/MissileGraphics.h"
 #include "world/assets/MonsterGraphics.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/base/ArchiveSet.h"
-#include "app/base/DataBuffer.h"
-#include "app/base/LoaderError.h"
-#include "app/base/Log.h"
-#include "app/base/ResourceLoaders.h"
+#include "common/ArchiveSet.h"
+#include "common/DataBuffer.h"
+#include "common/LoaderError.h"
+#include "common/Log.h"
+#include "common/ResourceLoaders.h"
 #include "formats/MinPieces.h"
 #include "gfx/TileCelData.h"
 #include "render/base/TilesetTables.h"

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
+#include "formats/MinPieces.h"
 #include "gfx/DecodeBuffer.h"
 #include "gfx/TileCelData.h"
 #include "render/KitTiles.h"
 #include "render/base/TilesetTables.h"
-#include "formats/MinPieces.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/DataBuffer.h"
+#include "common/DataBuffer.h"
 #include "gfx/IcelData.h"
 #include "support/SizedPicture.h"
 #include "world/assets/InterfaceGraphics.h"

@@ -2,7 +2,7 @@
 // kit's pictures: every picture loads, with the sizes and frames the screens and panels use.
 #include <gtest/gtest.h>
 
-#include "app/base/ArchiveSet.h"
+#include "common/ArchiveSet.h"
 #include "gfx/IcelData.h"
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"

@@ -2,9 +2,9 @@
 // variants, sounds, the pixel test, and the modes a kind has no file for.
 #include <gtest/gtest.h>
 
-#include "app/base/Errors.h"
-#include "app/base/Random.h"
 #include "audio/AudioRig.h"
+#include "common/Errors.h"
+#include "common/Random.h"
 #include "world/GraphicsSourceDouble.h"
 #include "world/assets/MonsterGraphics.h"
 #include "world/assets/TextureSettings.h"

@@ -2,7 +2,7 @@
 // and the dungeon load, the block and death files, frame times, and the monster form.
 #include <gtest/gtest.h>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "world/GraphicsSourceDouble.h"
 #include "world/assets/MonsterGraphicsTable.h"
 #include "world/assets/PlayerGraphics.h"

@@ -2,7 +2,7 @@
 // let go of their caches, four hero slots, refused missile kinds and the layout cache.
 #include <gtest/gtest.h>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "encoders/ArchiveWriter.h"
 #include "support/GfxArchive.h"
 #include "support/LogCapture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Errors.h"
+#include "common/Errors.h"
 #include "encoders/TileCelEncoder.h"
 #include "support/BytesAsText.h"
 #include "support/GfxArchive.h"

@@ -1,0 +1,73 @@
+// Item services over the resource manager, the interface sound set and the spell table.
+#include "app/wiring/GameItemServices.h"
+
+#include <vector>
+
+#include "audio/SoundSet.h"
+#include "combat/SpellTable.h"
+#include "common/Random.h"
+#include "world/assets/ResourceManager.h"
+
+GameItemServices& GameItemServices::instance() {
+    static GameItemServices services;
+    return services;
+}
+
+ItemGraphics* GameItemServices::groundGraphics(int itemKind) {
+    ResourceManager& resources = ResourceManager::instance();
+    if (!resources.getItemGraphics(itemKind)) resources.loadItemGraphics(itemKind);
+    return resources.getItemGraphics(itemKind);
+}
+
+void GameItemServices::playDropSound(int itemKind, std::int32_t x, std::int32_t y) {
+    SoundSet::globalInstance().playItemDropSound(itemKind, 1.0f, static_cast<float>(x),
+                                                 static_cast<float>(y));
+}
+
+void GameItemServices::playFlipSound(int itemKind) {
+    SoundSet::globalInstance().playItemTypeSound(itemKind);
+}
+
+void GameItemServices::playMiscSound(int id) {
+    SoundSet::globalInstance().playMisc(id, 1.0f, false, 0.0f, 0.0f);
+}
+
+bool GameItemServices::spell(int spellId, ItemSpellFacts& out) const {
+    const SpellInfo* info = spellInfo(spellId);
+    if (!info) return false;
+    out.name = info->name ? info->name : "";
+    out.bookLevel = info->bookLevel;
+    out.staffLevel = info->staffLevel;
+    out.chargePrice = info->staffPrice;
+    out.chargesMin = info->chargesMin;
+    out.chargesMax = info->chargesMax;
+    out.magicRequirement = spellMagicRequirement(spellId, 0);
+    out.scrollLevel = info->scrollLevel;
+    out.scrollPrice = info->scrollPrice;
+    out.staffPrice = info->staffPrice;
+    out.bookPrice = info->bookPrice;
+    out.scrollRequirement = info->scrollRequirement;
+    out.flags = info->flags;
+    out.requirementAttribute = info->requirementAttribute;
+    return true;
+}
+
+int GameItemServices::spellOfGroup(int group) const {
+    // The seven spells of the group that ask for some magic.
+    std::vector<int> spells;
+    for (int id = 7 * group; id < 7 * group + 7; ++id) {
+        const std::int32_t m = spellInfo(id) ? spellMagicRequirement(id, 0) : 0;
+        if (m + static_cast<std::int32_t>(0.2 * m) > 0) spells.push_back(id);
+    }
+    if (spells.empty()) return 0;
+    const int draw = crt::rand();
+    return spells[static_cast<std::size_t>(draw) % spells.size()];
+}
+
+std::int32_t GameItemServices::bookRequirement(int spellId, int steps) const {
+    return spellInfo(spellId) ? spellMagicRequirement(spellId, steps) : 0;
+}
+
+void GameItemServices::playInterfaceSound(int itemSound) {
+    SoundSet::globalInstance().playItemFlat(itemSound, 1.0f);
+}

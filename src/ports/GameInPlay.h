@@ -1,0 +1,21 @@
+// What the roof's adapters ask of the game in play: its progress table, its monster power and
+// a level change. The game installs itself while it exists.
+#pragma once
+#include <cstdint>
+
+class ProgressTable;
+
+class GameInPlay {
+  public:
+    // The installed game; null while there is none.
+    static GameInPlay* current();
+    static void install(GameInPlay* game);
+
+    virtual ~GameInPlay() = default;
+    virtual ProgressTable& progress() = 0;
+    virtual std::int32_t currentMonsterPower() const = 0;
+    virtual void setMonsterPower(std::int32_t power) = 0;
+    // What a transition, a portal or the hero selection writes for a level change.
+    virtual void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
+                              std::int32_t moveKind, std::uint32_t seed) = 0;
+};

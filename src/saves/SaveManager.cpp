@@ -1,0 +1,566 @@
+// Character files, the shared stash and the options: section order, checksums and slot rules.
+#include "saves/SaveManager.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "common/Log.h"
+#include "common/SaveChecksums.h"
+#include "common/SaveLayout.h"
+#include "hero/CharacterRecord.h"
+#include "hero/Player.h"
+#include "hero/PlayerController.h"
+#include "platform/AtomicFile.h"
+#include "platform/AtomicFileSet.h"
+#include "platform/HostPath.h"
+#include "ports/GameHost.h"
+#include "ports/GameOptions.h"
+#include "ports/ManagerPorts.h"
+#include "saves/ItemRegistry.h"
+
+using namespace savelayout;
+
+namespace {
+
+const char* const kFallbackCharacterFile = "Data\\player_save\\err.chr";
+const char* const kFallbackStashFile = "Data\\player_save\\err.box";
+// Beside the save files while a character file and the stash replace their old pair.
+const char* const kSaveJournal = "Data\\player_save\\save.journal";
+
+// The names of the save folder that the save manager writes (and so may clean up after).
+bool ownSaveFileName(const std::string& name) {
+    for (const char* own : {"shared.box", "err.chr", "err.box", "save.journal"}) {
+        if (::strcasecmp(name.c_str(), own) == 0) return true;
+    }
+    // save0.chr .. save31.chr
+    if (name.size() < 9 || ::strncasecmp(name.c_str(), "save", 4) != 0 ||
+        ::strcasecmp(name.c_str() + name.size() - 4, ".chr") != 0) {
+        return false;
+    }
+    std::string digits = name.substr(4, name.size() - 8);
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0') ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); })) {
+        return false;
+    }
+    return std::stoi(digits) < SaveManager::kSlotCount;
+}
+
+void logLine(const std::string& line) {
+    Log::writeLine(line);
+}
+
+// The live mixer when a game container runs one; without it the options hold the volumes.
+MixerPort* liveMixer() {
+    GameHost* host = GameHost::current();
+    return host ? host->mixer() : nullptr;
+}
+
+float& optionGain(GameOptions& o, VolumeChannel channel) {
+    return channel == VolumeChannel::Master  ? o.listenerGain
+           : channel == VolumeChannel::Music ? o.musicGain
+                                             : o.soundGain;
+}
+
+std::int32_t volumeStep(VolumeChannel channel) {
+    if (MixerPort* mixer = liveMixer()) return mixer->volumeStep(channel);
+    GameOptions& o = GameOptions::instance();
+    return o.volumeStep(optionGain(o, channel));
+}
+
+void setVolume(VolumeChannel channel, std::int32_t step) {
+    if (MixerPort* mixer = liveMixer()) return mixer->setVolume(channel, step);
+    GameOptions& o = GameOptions::instance();
+    o.setVolume(optionGain(o, channel), step);
+}
+
+bool hostFileExists(const std::string& gamePath) {
+    return ::access(platform::resolvePath(gamePath).c_str(), F_OK) == 0;
+}
+
+std::string journalHostPath() {
+    return platform::resolvePath(kSaveJournal);
+}
+
+}  // namespace
+
+std::string savePath(int slot) {
+    if (slot < 0) return "Data\\player_save\\shared.box";
+    return "Data\\player_save\\save" + std::to_string(slot) + ".chr";
+}
+
+SaveManager& SaveManager::instance() {
+    static SaveManager* manager = new SaveManager();
+    return *manager;
+}
+
+SaveManager::SaveManager()
+    : character_(kCharacterFileSize, true),
+      stash_(kStashFileSize, true),
+      settings_(kSettingsFileSize, true),
+      characterFile_(kFallbackCharacterFile),
+      stashFile_(kFallbackStashFile) {}
+
+bool SaveManager::seekSection(int n) {
+    if (n < 0 || n >= static_cast<int>(kCharacterSectionSizes.size())) return false;
+    return character_.setCursor(sectionOffset(n));
+}
+
+// ---- saving ----
+
+bool SaveManager::mayWriteCharacter(const Player& player) const {
+    if (characterBlocked_) {
+        logLine("SAVE: Not saved: the hero did not come from a successful load.");
+        return false;
+    }
+    if (currentSlot_ != ownedSlot_) {
+        logLine("SAVE: Not saved: slot " + std::to_string(currentSlot_) +
+                " is not the slot this hero loaded from or claimed.");
+        return false;
+    }
+    return true;
+}
+
+bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
+    if (!mayWriteCharacter(player)) return false;
+    if (!finishInterruptedSave()) {
+        logLine("SAVE: Not saved: the interrupted save before it cannot be finished.");
+        return false;
+    }
+    removeSaveLeftovers();
+    current_ = &player;
+    bool withStash = !characterOnly;
+    character_.clear();
+    if (withStash) stash_.clear();
+    writeCharacterSections(player, withStash);
+    signCharacter();
+    if (withStash && stashBlocked_) {
+        logLine("SAVE: " + stashFile_ + " not written: it did not load.");
+        withStash = false;
+    }
+    if (withStash) {
+        signStash();
+        if (!writeCharacterAndStash()) return false;
+    } else {
+        if (!character_.saveFile(characterFile_)) {
+            logLine("SAVE: Cannot write " + characterFile_ + ".");
+            return false;
+        }
+        if (characterOnly) loadCharacter(player, true);
+    }
+    return true;
+}
+
+bool SaveManager::writeCharacterAndStash() {
+    std::string characterPath = platform::resolvePath(characterFile_);
+    std::string stashPath = platform::resolvePath(stashFile_);
+    std::vector<std::uint8_t> characterImage, stashImage;
+    if (!platform::ensureParentFolders(characterPath) || !character_.fileImage(characterImage)) {
+        logLine("SAVE: Cannot write " + characterFile_ + ".");
+        return false;
+    }
+    if (!stash_.fileImage(stashImage)) {
+        logLine("SAVE: Cannot write " + stashFile_ + ".");
+        return false;
+    }
+    platform::FileSetResult result = platform::replaceFilesTogether(
+        journalHostPath(), {{characterPath, characterImage.data(), characterImage.size()},
+                            {stashPath, stashImage.data(), stashImage.size()}});
+    if (result.ok) return true;
+    if (result.failedFile == 0) {
+        logLine("SAVE: Cannot write " + characterFile_ + ".");
+    } else if (result.failedFile == 1) {
+        logLine("SAVE: Cannot write " + stashFile_ + ".");
+    } else {
+        logLine("SAVE: Cannot write " + characterFile_ + " and " + stashFile_ + " together.");
+    }
+    return false;
+}
+
+bool SaveManager::finishInterruptedSave() {
+    switch (platform::finishFileSet(journalHostPath())) {
+        case platform::PendingSet::None:
+            return true;
+        case platform::PendingSet::Finished:
+            logLine("SAVE: An interrupted save was finished.");
+            return true;
+        case platform::PendingSet::Damaged:
+            logLine(std::string("SAVE: ") + kSaveJournal +
+                    " was damaged and is removed; the save it began is dropped.");
+            return true;
+        case platform::PendingSet::Failed:
+            break;
+    }
+    logLine(std::string("SAVE: The interrupted save of ") + kSaveJournal + " cannot be finished.");
+    return false;
+}
+
+void SaveManager::removeSaveLeftovers() {
+    std::string journal = journalHostPath();
+    platform::removeWriteLeftovers(platform::folderOf(journal), journal, ownSaveFileName);
+}
+
+void SaveManager::writeCharacterSections(Player& player, bool withStash) {
+    ItemRegistry::instance().save(character_);
+    player.stats.saveRecord(character_);
+    player.stats.saveSpellLevels(character_);
+    player.stats.saveKillCounts(character_);
+    player.quests.save(character_);
+    player.waypoints.save(character_);
+    PlayerController::instance().saveQuickSlots(character_);
+    player.inventory.saveCursorItem(character_);
+    player.inventory.saveEquipment(character_);
+    player.inventory.saveBelt(character_);
+    player.inventory.saveBackpack(character_);
+    player.crafting.saveRecipes(character_);
+    for (int k = 0; k < kPrivateStashPageCount; ++k) {
+        ItemGrid::saveToBuffer(player.privateStash[k], character_, privateStashPageOffset(k));
+    }
+    if (withStash) writeSharedStash(player);
+    ItemGrid::saveToBuffer(player.crafting.salvageGrid, character_, sectionOffset(kSalvageSection));
+    ItemGrid::saveToBuffer(player.crafting.storeGrid, character_,
+                           sectionOffset(kMaterialStoreSection));
+    ItemGrid::saveToBuffer(player.crafting.materialsGrid, character_,
+                           sectionOffset(kMaterialsSection));
+    ItemGrid::saveToBuffer(player.crafting.workGrid, character_, sectionOffset(kWorkSlotSection));
+    saveOptions(player);
+    writeHeader(buildHeader(player));
+}
+
+void SaveManager::writeSharedStash(const Player& player) {
+    for (int k = 0; k < kStashPageCount; ++k) {
+        ItemGrid::saveToBuffer(player.sharedStash[k], stash_, sharedStashPageOffset(k));
+    }
+}
+
+void SaveManager::signCharacter() {
+    std::array<std::int32_t, 5> sums = characterChecksums(character_.data());
+    character_.setCursor(0);
+    character_.writeInt32(static_cast<std::int32_t>(kSignatureStart));
+    for (std::int32_t sum : sums) character_.writeInt32(sum);
+    character_.writeInt32(static_cast<std::int32_t>(kSignatureEnd));
+}
+
+void SaveManager::signStash() {
+    std::int32_t sum = stashChecksum(stash_.data());
+    stash_.setCursor(0);
+    stash_.writeInt32(static_cast<std::int32_t>(kSignatureStart));
+    stash_.writeInt32(0);  // reserved
+    stash_.writeInt32(sum);
+    stash_.writeInt32(static_cast<std::int32_t>(kSignatureEnd));
+}
+
+// ---- loading ----
+
+bool SaveManager::verifyCharacter() {
+    std::array<std::int32_t, 5> sums = characterChecksums(character_.data());
+    character_.setCursor(0);
+    character_.readInt32();  // signature words are not compared
+    for (std::int32_t sum : sums) {
+        if (character_.readInt32() != sum) return false;
+    }
+    return true;
+}
+
+bool SaveManager::verifyStash() {
+    stash_.setCursor(0);
+    std::int32_t first = stash_.readInt32();
+    stash_.readInt32();
+    std::int32_t sum = stash_.readInt32();
+    if (first == 0) return true;  // no stash file yet
+    return sum == stashChecksum(stash_.data());
+}
+
+bool SaveManager::refuseLoad(bool characterOnly, const std::string& why) {
+    logLine("LOAD: " + why);
+    // What the hero holds did not come from these files: never write it over them.
+    stashBlocked_ = true;
+    if (!characterOnly) characterBlocked_ = true;
+    return false;
+}
+
+bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
+    if (!finishInterruptedSave()) {
+        return refuseLoad(characterOnly, characterFile_ + " and " + stashFile_ +
+                                             " are not a pair saved together.");
+    }
+    character_.clear();
+    stash_.clear();
+    character_.loadFile(characterFile_);
+    // A missing stash is an empty one; a stash that is there but does not read is not.
+    bool stashRead = stash_.loadFile(stashFile_) || !hostFileExists(stashFile_);
+    if (!verifyCharacter()) {
+        return refuseLoad(characterOnly, characterFile_ + " fails its checksum.");
+    }
+    if (!stashRead) return refuseLoad(characterOnly, stashFile_ + " cannot be read.");
+    if (!verifyStash()) return refuseLoad(characterOnly, stashFile_ + " fails its checksum.");
+    if (!characterOnly) {
+        const std::string damage = heroSectionsDamage(character_);
+        if (!damage.empty()) return refuseLoad(characterOnly, characterFile_ + ": " + damage);
+    }
+    current_ = &player;
+    if (!characterOnly) {
+        readCharacterSections(player);
+        characterBlocked_ = false;
+        ownedSlot_ = currentSlot_;
+    }
+    readSharedStash(player);
+    stashBlocked_ = false;
+    loadOptions(player);
+    return true;
+}
+
+void SaveManager::readCharacterSections(Player& player) {
+    ItemRegistry::instance().load(character_);
+    player.crafting.loadRecipes(character_);
+    player.quests.load(character_);
+    player.waypoints.load(character_);
+    player.inventory.load(character_);
+    player.stats.loadRecord(character_);
+    player.stats.loadSpellLevels(character_);
+    player.stats.loadKillCounts(character_);
+    PlayerController::instance().loadQuickSlots(character_, player.stats);
+    for (int k = 0; k < kPrivateStashPageCount; ++k) {
+        ItemGrid::loadFromBuffer(player.privateStash[k], character_, privateStashPageOffset(k));
+    }
+    ItemGrid::loadFromBuffer(player.crafting.salvageGrid, character_,
+                             sectionOffset(kSalvageSection));
+    ItemGrid::loadFromBuffer(player.crafting.storeGrid, character_,
+                             sectionOffset(kMaterialStoreSection));
+    ItemGrid::loadFromBuffer(player.crafting.materialsGrid, character_,
+                             sectionOffset(kMaterialsSection));
+    ItemGrid::loadFromBuffer(player.crafting.workGrid, character_, sectionOffset(kWorkSlotSection));
+}
+
+void SaveManager::readSharedStash(Player& player) {
+    for (int k = 0; k < kStashPageCount; ++k) {
+        ItemGrid::loadFromBuffer(player.sharedStash[k], stash_, sharedStashPageOffset(k));
+    }
+}
+
+// ---- the hero's save by its code ----
+
+bool SaveManager::saveHero(Player& player) {
+    std::int32_t code = player.heroCode;
+    bool ok = false;
+    if (code == 0) {
+        ok = saveCharacter(player, false);
+    } else if (code >= 1 && code <= 6) {
+        player.stats.name = player.name;
+        player.stats.heroClass = player.heroClass;
+        int slot = slotInRange(player.slot) && claimSlot(player.slot) ? player.slot : -1;
+        if (slot < 0) {
+            slot = firstFreeSlot();
+            if (slot >= 0) {
+                logLine("SAVE: Slot " + std::to_string(player.slot) +
+                        " is taken; the new hero takes slot " + std::to_string(slot) + ".");
+                claimSlot(slot);
+            }
+        }
+        if (slot < 0) {
+            logLine("SAVE: Not saved: no free slot for the new hero.");
+        } else {
+            player.slot = slot;
+            ok = saveCharacter(player, true);
+        }
+    } else if (code >= 7 && code <= 12) {
+        if (selectSlot(player.slot)) {
+            ok = loadCharacter(player, false);
+        } else {
+            ok = refuseLoad(false, "slot " + std::to_string(player.slot) + " holds no hero.");
+        }
+        if (ok) {
+            player.name = player.stats.name;
+            player.heroClass = player.stats.heroClass;
+        }
+    } else {
+        return false;
+    }
+    player.heroCode = 0;
+    return ok;
+}
+
+// ---- slots ----
+
+bool SaveManager::slotFileExists(int slot) const {
+    return hostFileExists(savePath(slot));
+}
+
+int SaveManager::firstFreeSlot() const {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!slots_[slot].present && !slotFileExists(slot)) return slot;
+    }
+    return -1;
+}
+
+int SaveManager::scanSlots() {
+    finishInterruptedSave();
+    removeSaveLeftovers();
+    int count = 0;
+    damaged_.clear();
+    // A file that is there but holds no hero is left off the list and left as it is.
+    auto damaged = [&](int slot, const char* why) {
+        logLine("LOAD: " + savePath(slot) + " is damaged (" + why + "): the hero is not listed.");
+        damaged_.push_back(slot);
+    };
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        slots_[slot] = HeroSummary{};
+        if (!slotFileExists(slot)) continue;
+        // Cleared first: a short image must not show the previous slot's bytes.
+        character_.clear();
+        if (!character_.loadFile(savePath(slot))) {
+            damaged(slot, "it does not unpack");
+            continue;
+        }
+        HeroSummary summary = readHeader();
+        if (!CharacterRecord::classAndLevelInRange(summary.heroClass, summary.level)) {
+            damaged(slot, "no class and level of a hero");
+            continue;
+        }
+        summary.slot = slot;
+        summary.present = true;
+        slots_[slot] = summary;
+        ++count;
+    }
+    return count;
+}
+
+std::vector<HeroSummary> SaveManager::presentSlots() const {
+    std::vector<HeroSummary> present;
+    for (const HeroSummary& s : slots_) {
+        if (s.present) present.push_back(s);
+    }
+    return present;
+}
+
+bool SaveManager::selectSlot(int slot) {
+    if (!slotInRange(slot) || !slots_[slot].present) return false;
+    currentSlot_ = slot;
+    characterFile_ = savePath(slot);
+    stashFile_ = savePath(-1);
+    return true;
+}
+
+bool SaveManager::claimSlot(int slot) {
+    // A pending save may be about to put a hero into the slot.
+    if (!slotInRange(slot) || !finishInterruptedSave() || slots_[slot].present ||
+        slotFileExists(slot))
+        return false;
+    slots_[slot] = HeroSummary{};
+    slots_[slot].slot = slot;
+    slots_[slot].present = true;
+    selectSlot(slot);
+    // A claimed slot overwrites no one: the hero may be written there.
+    ownedSlot_ = slot;
+    characterBlocked_ = false;
+    return true;
+}
+
+bool SaveManager::deleteSlot(int slot) {
+    // Finished first, or a pending save would bring the hero back later.
+    if (!slotInRange(slot) || !slots_[slot].present || !finishInterruptedSave()) return false;
+    if (std::remove(platform::resolvePath(savePath(slot)).c_str()) != 0) return false;
+    slots_[slot] = HeroSummary{};
+    if (ownedSlot_ == slot) ownedSlot_ = -1;
+    return true;
+}
+
+// ---- header ----
+
+HeroSummary SaveManager::buildHeader(const Player& player) const {
+    const CharacterStats& stats = player.stats;
+    HeroSummary h;
+    h.name = storedHeroName(stats.name);
+    h.heroClass = stats.heroClass;
+    h.level = stats.level();
+    h.strength = stats.attributeTotal(CharacterStats::Strength);
+    h.magic = stats.attributeTotal(CharacterStats::Magic);
+    h.dexterity = stats.attributeTotal(CharacterStats::Dexterity);
+    h.vitality = stats.attributeTotal(CharacterStats::Vitality);
+    h.difficultiesCompleted = player.quests.difficultiesCompleted();
+    h.reserved = 0;
+    return h;
+}
+
+void SaveManager::writeHeader(const HeroSummary& h) {
+    seekSection(kHeaderSection);
+    for (std::int32_t v : {h.heroClass, h.level, h.strength, h.magic, h.dexterity, h.vitality,
+                           h.difficultiesCompleted, h.reserved}) {
+        character_.writeInt32(v);
+    }
+}
+
+HeroSummary SaveManager::readHeader() {
+    HeroSummary h;
+    seekSection(kHeaderSection);
+    h.heroClass = character_.readInt32();
+    h.level = character_.readInt32();
+    h.strength = character_.readInt32();
+    h.magic = character_.readInt32();
+    h.dexterity = character_.readInt32();
+    h.vitality = character_.readInt32();
+    h.difficultiesCompleted = character_.readInt32();
+    h.reserved = character_.readInt32();
+    seekSection(kRecordSection);
+    h.name = readHeroName(character_);
+    return h;
+}
+
+// ---- options ----
+
+void SaveManager::saveOptions(const Player& player) {
+    const GameOptions& o = GameOptions::instance();
+    seekSection(kOptionsSection);
+    GameHost* host = GameHost::current();
+    character_.writeInt32(volumeStep(VolumeChannel::Master));
+    character_.writeInt32(volumeStep(VolumeChannel::Music));
+    character_.writeInt32(volumeStep(VolumeChannel::Sound));
+    character_.writeInt32(host ? host->gammaLevel() : o.gammaLevel);
+    character_.writeInt32(host ? host->zoomLevel() : o.zoomLevel());
+    character_.writeByte(o.screenShake ? 1 : 0);
+    character_.writeByte(o.combatInfoText ? 1 : 0);
+    character_.writeByte(o.movies ? 1 : 0);
+    character_.writeByte(o.monsterOnHitEffects ? 1 : 0);
+    character_.writeByte(static_cast<std::uint8_t>(o.tradeStashTab));
+    character_.writeByte(static_cast<std::uint8_t>(o.tradeStashGroup));
+    character_.writeInt16(o.messageBoxX);
+    character_.writeInt16(o.messageBoxY);
+    character_.writeInt16(player.townWalkIncrease);
+    character_.writeByte(o.rendererOption);
+    character_.writeByte(static_cast<std::uint8_t>(o.privateStashTab));
+    character_.writeByte(static_cast<std::uint8_t>(o.privateStashGroup));
+}
+
+void SaveManager::loadOptions(Player& player) {
+    GameOptions& o = GameOptions::instance();
+    seekSection(kOptionsSection);
+    setVolume(VolumeChannel::Master, character_.readInt32());
+    setVolume(VolumeChannel::Music, character_.readInt32());
+    setVolume(VolumeChannel::Sound, character_.readInt32());
+    std::int32_t gamma = character_.readInt32();
+    std::int32_t zoom = character_.readInt32();
+    // The container checks the levels and puts them on the display as well as in the options.
+    if (GameHost* host = GameHost::current()) {
+        host->setGamma(gamma);
+        host->setZoomLevel(zoom);
+    } else {
+        o.setGamma(gamma);
+        o.setZoomLevel(zoom);
+    }
+    o.screenShake = character_.readByte() != 0;
+    o.combatInfoText = character_.readByte() != 0;
+    o.movies = character_.readByte() != 0;
+    o.monsterOnHitEffects = character_.readByte() != 0;
+    if (o.levelInPlay) o.worldEffects = o.monsterOnHitEffects;
+    o.tradeStashTab = static_cast<std::int8_t>(character_.readByte());
+    o.tradeStashGroup = static_cast<std::int8_t>(character_.readByte());
+    o.messageBoxX = character_.readInt16();
+    o.messageBoxY = character_.readInt16();
+    player.townWalkIncrease = std::clamp<std::int16_t>(character_.readInt16(), 0, 100);
+    o.rendererOption = character_.readByte();
+    o.privateStashTab = static_cast<std::int8_t>(character_.readByte());
+    o.privateStashGroup = static_cast<std::int8_t>(character_.readByte());
+}

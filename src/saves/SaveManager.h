@@ -1,0 +1,111 @@
+// The save files of the heroes: 32 character slots, the shared stash and the options saved with a
+// hero.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/ByteBuffer.h"
+#include "hero/HeroSaver.h"
+#include "ports/HeroSummary.h"
+
+class Player;
+
+// "Data\player_save\save%i.chr" for a slot, "Data\player_save\shared.box" for a negative one.
+std::string savePath(int slot);
+
+class SaveManager : public HeroSaver {
+  public:
+    static constexpr int kSlotCount = 32;
+    static constexpr std::uint32_t kSignatureStart = 0xDEADBEEF;
+    static constexpr std::uint32_t kSignatureEnd = 0xDEAFBABE;
+
+    // Created on first use.
+    static SaveManager& instance();
+    SaveManager();
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // Writes the character file and, unless characterOnly, the shared stash file: the two
+    // as one pair, so that a kill or a failure at any moment leaves the old pair or the new
+    // one (the next load, scan or save finishes a pair left half in place).
+    // A character-only save then reads the shared pages and options back from disk.
+    // Refuses (false, logged) to write a slot the hero did not load from or claim, or
+    // data that did not come from a successful load; false (logged) when a write fails.
+    bool saveCharacter(Player& player, bool characterOnly);
+    // Reads the hero (unless characterOnly), the shared pages and the options. False,
+    // logged and with the hero untouched, when a checksum fails, a stash file that exists
+    // cannot be read, or the hero's sections hold a value no table has (heroSectionsDamage);
+    // nothing is then written over the files that did not load.
+    bool loadCharacter(Player& player, bool characterOnly);
+    // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
+    // hero claims its slot (or the first free one when its slot is taken) and is saved
+    // character-only; a saved hero selects its slot and is loaded. The code becomes 0.
+    bool saveHero(Player& player) override;
+
+    // Reads the header of every slot's file; lists a slot only with its class and level in range.
+    int scanSlots();
+    std::vector<HeroSummary> presentSlots() const;
+    // The slots of the last scan whose file is there but does not read as a hero (logged).
+    const std::vector<int>& damagedSlots() const { return damaged_; }
+    bool selectSlot(int slot);
+    // Takes a free slot for the hero (never one whose file exists) and selects it.
+    bool claimSlot(int slot);
+    bool deleteSlot(int slot);
+
+    int currentSlot() const { return currentSlot_; }
+    const std::string& characterFileName() const { return characterFile_; }
+    const std::string& stashFileName() const { return stashFile_; }
+    Player* currentPlayer() const { return current_; }
+
+    HeroSummary buildHeader(const Player& player) const;
+    // The header and name of the character buffer.
+    HeroSummary readHeader();
+    void writeHeader(const HeroSummary& summary);
+    void saveOptions(const Player& player);
+    void loadOptions(Player& player);
+    bool seekSection(int n);
+
+    ByteBuffer& characterBuffer() { return character_; }
+    ByteBuffer& stashBuffer() { return stash_; }
+    ByteBuffer& settingsBuffer() { return settings_; }
+
+  private:
+    bool slotInRange(int slot) const { return slot >= 0 && slot < kSlotCount; }
+    int firstFreeSlot() const;
+    bool slotFileExists(int slot) const;
+    bool mayWriteCharacter(const Player& player) const;
+    bool verifyCharacter();
+    bool verifyStash();
+    void writeCharacterSections(Player& player, bool withStash);
+    void readCharacterSections(Player& player);
+    void writeSharedStash(const Player& player);
+    void readSharedStash(Player& player);
+    // Both files replaced as one (a journal beside them); false, logged, when not written.
+    bool writeCharacterAndStash();
+    // Puts in place a pair whose save was interrupted after it was committed; false (logged)
+    // when it cannot be, and the files on disk may not be a pair.
+    bool finishInterruptedSave();
+    // Temporary and staged files that killed saves left in the save folder.
+    void removeSaveLeftovers();
+    void signCharacter();
+    void signStash();
+    bool refuseLoad(bool characterOnly, const std::string& why);
+
+    Player* current_ = nullptr;
+    ByteBuffer character_;
+    ByteBuffer stash_;
+    ByteBuffer settings_;
+    std::array<HeroSummary, kSlotCount> slots_{};
+    std::vector<int> damaged_;
+    std::string characterFile_;
+    std::string stashFile_;
+    int currentSlot_ = -1;
+
+    // What may be written: the slot whose file the held hero came from or claimed, and
+    // whether the last load failed (the hero's data, or its shared pages, are not the files').
+    int ownedSlot_ = -1;
+    bool characterBlocked_ = false;
+    bool stashBlocked_ = false;
+};

@@ -1,0 +1,411 @@
+// Saves that must never lose a hero: missing folders, failed writes, foreign slots, failed loads.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "SaveFiles.h"
+#include "SaveTestHero.h"
+#include "common/Log.h"
+#include "saves/SaveManager.h"
+#include "support/TempDir.h"
+
+using namespace savetest;
+using testsupport::fileExists;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+class SaveMendsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetGlobals();
+        Log::open();
+    }
+    void TearDown() override {
+        Log::close();
+        resetGlobals();
+    }
+
+    void saveHeroInSlot(int slot, std::uint32_t seed, const std::string& name) {
+        TestHero hero;
+        fillHero(hero, seed, name);
+        SaveManager writer;
+        ASSERT_TRUE(writer.claimSlot(slot));
+        ASSERT_TRUE(writer.saveCharacter(hero, false));
+    }
+
+    std::string loadedName(int slot) {
+        TestHero hero;
+        SaveManager reader;
+        reader.scanSlots();
+        if (!reader.selectSlot(slot) || !reader.loadCharacter(hero, false)) return "<no load>";
+        return hero.stats.name;
+    }
+
+    void damage(const std::string& game, std::uint32_t offset, bool stash) {
+        ByteBuffer image = stash ? stashImage(game) : characterImage(game);
+        image.data()[offset] ^= 0x40;
+        ASSERT_TRUE(image.saveFile(game));
+    }
+
+    bool logHas(const std::string& text) {
+        return readFile("log.txt").find(text) != std::string::npos;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SaveMendsTest, MissingSaveFolderIsCreated) {
+    ASSERT_FALSE(fileExists("Data"));
+    saveHeroInSlot(0, 7, "FRESH");
+    EXPECT_TRUE(fileExists(hostSlot(0)));
+    EXPECT_TRUE(fileExists(hostStash()));
+    EXPECT_EQ(loadedName(0), "FRESH");
+}
+
+TEST_F(SaveMendsTest, FailedCharacterWriteIsReportedLoggedAndKeepsTheStash) {
+    TestHero hero;
+    fillHero(hero, 7, "FIRST");
+    SaveManager manager;
+    ASSERT_TRUE(manager.claimSlot(0));
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+    const std::string stashBefore = readFile(hostStash());
+
+    ASSERT_EQ(::unlink(hostSlot(0).c_str()), 0);
+    ASSERT_EQ(::mkdir(hostSlot(0).c_str(), 0755), 0);  // the rename over it must fail
+    hero.sharedStash[0].clear();
+    EXPECT_FALSE(manager.saveCharacter(hero, false));
+    EXPECT_TRUE(logHas("SAVE: Cannot write Data\\player_save\\save0.chr."));
+    // The stash is not written after a failed character write: the pair stays consistent.
+    EXPECT_EQ(readFile(hostStash()), stashBefore);
+}
+
+// The character file is not replaced alone: when the stash cannot be written the pair
+// saved before stays, so an item moved between the two is neither lost nor doubled.
+TEST_F(SaveMendsTest, FailedStashWriteKeepsThePreviousPairAndIsLogged) {
+    TestHero hero;
+    fillHero(hero, 7, "FIRST");
+    SaveManager manager;
+    ASSERT_TRUE(manager.claimSlot(0));
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+    const std::string characterBefore = readFile(hostSlot(0));
+    ASSERT_EQ(::unlink(hostStash()), 0);
+    ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
+    fillHero(hero, 8, "FIRST");
+    EXPECT_FALSE(manager.saveCharacter(hero, false));
+    EXPECT_TRUE(logHas("SAVE: Cannot write Data\\player_save\\shared.box."));
+    EXPECT_EQ(readFile(hostSlot(0)), characterBefore);
+}
+
+TEST_F(SaveMendsTest, NewHeroWhoseSlotIsTakenNeverOverwritesAnotherHero) {
+    saveHeroInSlot(2, 7, "OWNER");
+    const std::string ownerFile = readFile(hostSlot(2));
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(2));  // left selected by an earlier look at the slot
+
+    TestHero newcomer;
+    newcomer.heroCode = 1;
+    newcomer.slot = 2;
+    newcomer.name = "NEWCOMER";
+    ASSERT_TRUE(manager.saveHero(newcomer));
+    EXPECT_EQ(newcomer.startingItemsGiven, 0);  // given by Player::save, not here
+    EXPECT_EQ(readFile(hostSlot(2)), ownerFile);
+    EXPECT_EQ(newcomer.slot, 0);
+    EXPECT_EQ(manager.currentSlot(), 0);
+    EXPECT_FALSE(fileExists("Data/player_save/err.chr"));
+    EXPECT_EQ(loadedName(0), "NEWCOMER");
+    EXPECT_EQ(loadedName(2), "OWNER");
+}
+
+TEST_F(SaveMendsTest, NewHeroNeverTakesASlotWhoseFileExistsEvenUnscanned) {
+    saveHeroInSlot(0, 7, "OWNER");
+    const std::string ownerFile = readFile(hostSlot(0));
+    SaveManager manager;  // no scan: every slot record is absent
+    TestHero newcomer;
+    newcomer.heroCode = 2;
+    newcomer.slot = 0;
+    newcomer.name = "NEWCOMER";
+    ASSERT_TRUE(manager.saveHero(newcomer));
+    EXPECT_EQ(readFile(hostSlot(0)), ownerFile);
+    EXPECT_EQ(newcomer.slot, 1);
+    EXPECT_EQ(loadedName(1), "NEWCOMER");
+}
+
+TEST_F(SaveMendsTest, NewHeroWithNoFreeSlotIsNotSavedAnywhere) {
+    ASSERT_EQ(::system("mkdir -p Data/player_save"), 0);
+    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot) writeFile(hostSlot(slot), "taken");
+    SaveManager manager;
+    manager.scanSlots();
+    TestHero newcomer;
+    newcomer.heroCode = 1;
+    newcomer.slot = 4;
+    newcomer.name = "HOMELESS";
+    EXPECT_FALSE(manager.saveHero(newcomer));
+    EXPECT_EQ(newcomer.heroCode, 0);
+    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot)
+        EXPECT_EQ(readFile(hostSlot(slot)), "taken");
+    EXPECT_FALSE(fileExists("Data/player_save/err.chr"));
+    EXPECT_TRUE(logHas("no free slot"));
+}
+
+TEST_F(SaveMendsTest, SaveIntoASlotTheHeroDidNotLoadFromIsRefused) {
+    saveHeroInSlot(0, 7, "MINE");
+    saveHeroInSlot(1, 8, "OTHER");
+    const std::string otherFile = readFile(hostSlot(1));
+    TestHero hero;
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(0));
+    ASSERT_TRUE(manager.loadCharacter(hero, false));
+    ASSERT_TRUE(manager.selectSlot(1));
+    EXPECT_FALSE(manager.saveCharacter(hero, false));
+    EXPECT_EQ(readFile(hostSlot(1)), otherFile);
+    // Back on its own slot it saves again.
+    ASSERT_TRUE(manager.selectSlot(0));
+    EXPECT_TRUE(manager.saveCharacter(hero, false));
+    // A deleted slot is no longer the hero's to write.
+    ASSERT_TRUE(manager.deleteSlot(0));
+    EXPECT_FALSE(manager.saveCharacter(hero, false));
+    EXPECT_FALSE(fileExists(hostSlot(0)));
+}
+
+TEST_F(SaveMendsTest, AfterAFailedLoadNothingIsWrittenOverTheFiles) {
+    saveHeroInSlot(1, 7, "VICTIM");
+    damage("Data\\player_save\\save1.chr", 100, false);
+    const std::string characterBefore = readFile(hostSlot(1));
+    const std::string stashBefore = readFile(hostStash());
+
+    TestHero hero;
+    hero.heroCode = 8;
+    hero.slot = 1;
+    hero.name = "LOAD";
+    SaveManager manager;
+    manager.scanSlots();
+    EXPECT_FALSE(manager.saveHero(hero));
+    EXPECT_EQ(hero.heroCode, 0);
+    // The hero's next saves (on entering a level, every 30 s) must not destroy the file.
+    EXPECT_FALSE(manager.saveHero(hero));
+    EXPECT_FALSE(manager.saveCharacter(hero, true));
+    EXPECT_EQ(readFile(hostSlot(1)), characterBefore);
+    EXPECT_EQ(readFile(hostStash()), stashBefore);
+    EXPECT_TRUE(logHas("LOAD: Data\\player_save\\save1.chr fails its checksum."));
+}
+
+// A signed file whose hero sections hold values no table has: refused with the reason, the
+// hero as it was, and neither file written afterwards.
+TEST_F(SaveMendsTest, DamagedHeroSectionRefusesTheLoadAndSaysWhy) {
+    saveHeroInSlot(1, 7, "VICTIM");
+    ByteBuffer image = characterImage("Data\\player_save\\save1.chr");
+    image.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) + 4 * 9);
+    image.writeInt32(-40);  // spell 9
+    signCharacterImage(image);
+    ASSERT_TRUE(image.saveFile("Data\\player_save\\save1.chr"));
+    const std::string characterBefore = readFile(hostSlot(1));
+    const std::string stashBefore = readFile(hostStash());
+
+    TestHero hero;
+    fillHero(hero, 3, "UNTOUCHED");
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(1));
+    EXPECT_FALSE(manager.loadCharacter(hero, false));
+    EXPECT_EQ(hero.stats.name, "UNTOUCHED");
+    EXPECT_EQ(hero.stats.spells[9].level, (9 * 3 + 3) % 16);
+    EXPECT_FALSE(manager.saveCharacter(hero, false));
+    EXPECT_EQ(readFile(hostSlot(1)), characterBefore);
+    EXPECT_EQ(readFile(hostStash()), stashBefore);
+    EXPECT_TRUE(
+        logHas("LOAD: Data\\player_save\\save1.chr: spell 9 is saved at level -40, "
+               "outside 0..127."));
+}
+
+TEST_F(SaveMendsTest, LoadOfAnAbsentSlotIsRefusedAndWritesNothing) {
+    saveHeroInSlot(0, 7, "SELECTED");
+    const std::string before = readFile(hostSlot(0));
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(0));
+    TestHero hero;
+    hero.heroCode = 7;
+    hero.slot = 5;  // no file: the load must not fall back to the selected slot 0
+    EXPECT_FALSE(manager.saveHero(hero));
+    EXPECT_NE(hero.stats.name, "SELECTED");
+    EXPECT_FALSE(manager.saveHero(hero));
+    EXPECT_EQ(readFile(hostSlot(0)), before);
+}
+
+TEST_F(SaveMendsTest, DamagedStashRefusesLoadsAndIsNeverOverwritten) {
+    saveHeroInSlot(0, 7, "FIRST");
+    damage("Data\\player_save\\shared.box", 4000, true);
+    const std::string stashBefore = readFile(hostStash());
+    const std::string firstBefore = readFile(hostSlot(0));
+
+    SaveManager manager;
+    manager.scanSlots();
+    TestHero first;
+    first.heroCode = 8;
+    first.slot = 0;
+    EXPECT_FALSE(manager.saveHero(first));
+    EXPECT_FALSE(manager.saveHero(first));
+    EXPECT_EQ(readFile(hostSlot(0)), firstBefore);
+
+    // A new hero is still created, but its saves leave the damaged stash alone.
+    TestHero newcomer;
+    newcomer.heroCode = 4;
+    newcomer.heroClass = 3;
+    newcomer.slot = 3;
+    newcomer.name = "NEWCOMER";
+    EXPECT_TRUE(manager.saveHero(newcomer));
+    EXPECT_TRUE(fileExists(hostSlot(3)));
+    EXPECT_TRUE(manager.saveHero(newcomer));
+    EXPECT_EQ(readFile(hostStash()), stashBefore);
+    EXPECT_TRUE(logHas("SAVE: Data\\player_save\\shared.box not written"));
+
+    // Once the stash is removed the hero loads, and its next save writes a good stash.
+    ASSERT_EQ(::unlink(hostStash()), 0);
+    TestHero again;
+    again.heroCode = 10;
+    again.slot = 3;
+    ASSERT_TRUE(manager.saveHero(again));
+    EXPECT_EQ(again.name, "NEWCOMER");
+    EXPECT_TRUE(manager.saveHero(again));
+    EXPECT_TRUE(fileExists(hostStash()));
+    EXPECT_EQ(loadedName(3), "NEWCOMER");
+}
+
+// A stash that is there but does not read is no empty stash: the hero is refused (the log
+// names the file), and neither the hero's saves nor a new hero's ever write over it.
+TEST_F(SaveMendsTest, UnreadableStashRefusesLoadsAndIsNeverOverwritten) {
+    struct Case {
+        const char* what;
+        void (*damage)();
+    };
+    const Case cases[] = {
+        {"truncated",
+         [] {
+             std::string bytes = readFile(hostStash());
+             writeFile(hostStash(), bytes.substr(0, bytes.size() / 2));
+         }},
+        {"empty", [] { writeFile(hostStash(), ""); }},
+        {"zlib stream damaged",
+         [] {
+             std::string bytes = readFile(hostStash());
+             bytes[bytes.size() / 2] ^= 0x5A;
+             writeFile(hostStash(), bytes);
+         }},
+        {"not zlib at all", [] { writeFile(hostStash(), "shared pages, honestly"); }},
+        {"a folder in its place",
+         [] {
+             ASSERT_EQ(::unlink(hostStash()), 0);
+             ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
+         }},
+        {"no read permission", [] { ASSERT_EQ(::chmod(hostStash(), 0200), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool permissions = std::string(c.what) == "no read permission";
+        if (permissions && ::geteuid() == 0) continue;  // the superuser reads it anyway
+        TempDir caseDir;
+        Log::open();
+        saveHeroInSlot(0, 7, "FIRST");
+        const std::string pristine = readFile(hostStash());
+        c.damage();
+        struct stat before;
+        ASSERT_EQ(::stat(hostStash(), &before), 0);
+        const bool isFile = S_ISREG(before.st_mode);
+        const std::string stashBefore = permissions || !isFile ? pristine : readFile(hostStash());
+        const std::string firstBefore = readFile(hostSlot(0));
+
+        SaveManager manager;
+        manager.scanSlots();
+        TestHero first;
+        first.heroCode = 7;
+        first.slot = 0;
+        EXPECT_FALSE(manager.saveHero(first));
+        EXPECT_FALSE(manager.saveHero(first));  // the hero's next save, as on entering a level
+        EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box cannot be read."));
+
+        TestHero newcomer;
+        newcomer.heroCode = 2;
+        newcomer.slot = 1;
+        newcomer.name = "NEWCOMER";
+        EXPECT_TRUE(manager.saveHero(newcomer));
+        EXPECT_TRUE(manager.saveHero(newcomer));
+
+        EXPECT_EQ(readFile(hostSlot(0)), firstBefore);
+        struct stat after;
+        ASSERT_EQ(::stat(hostStash(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (isFile) {
+            ::chmod(hostStash(), 0644);
+            EXPECT_EQ(readFile(hostStash()), stashBefore);
+        }
+        Log::close();
+    }
+}
+
+TEST_F(SaveMendsTest, WhatKilledSavesLeftIsClearedAtTheNextScanOrSave) {
+    saveHeroInSlot(0, 7, "FIRST");
+    const std::vector<std::string> leftovers = {"save0.chr.tmpQ1w2E3",    "shared.box.tmpAAAAAA",
+                                                "save.journal.tmp0a1B2c", "save31.chr.tmpzzzzzz",
+                                                "save0.chr.new",          "shared.box.new"};
+    const std::vector<std::string> others = {"notes.txt.tmpABCDEF", "save32.chr.tmpABCDEF",
+                                             "save0.chr.bak", "save0.chr.tmpABC", "other.new"};
+    for (const auto& name : leftovers) writeFile("Data/player_save/" + name, "x");
+    for (const auto& name : others) writeFile("Data/player_save/" + name, "x");
+    SaveManager manager;
+    manager.scanSlots();
+    for (const auto& name : leftovers) EXPECT_FALSE(fileExists("Data/player_save/" + name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(fileExists("Data/player_save/" + name)) << name;
+
+    writeFile("Data/player_save/save0.chr.tmpR4t5Y6", "x");
+    TestHero hero;
+    ASSERT_TRUE(manager.selectSlot(0));
+    ASSERT_TRUE(manager.loadCharacter(hero, false));
+    ASSERT_TRUE(manager.saveCharacter(hero, false));
+    EXPECT_FALSE(fileExists("Data/player_save/save0.chr.tmpR4t5Y6"));
+    EXPECT_EQ(loadedName(0), "FIRST");
+}
+
+// A save whose pair was committed but not yet put in place (the process died between the
+// renames) is finished by the next load, which then reads the new pair.
+TEST_F(SaveMendsTest, AnInterruptedPairIsFinishedBeforeTheNextLoad) {
+    saveHeroInSlot(0, 7, "OLD");
+    const std::string oldCharacter = readFile(hostSlot(0));
+    saveHeroInSlot(1, 8, "NEW");  // shares the stash file: it now holds the new pages
+    const std::string newStash = readFile(hostStash());
+    // The new character file stands staged beside the old one, the stash is already in place.
+    ASSERT_EQ(::rename(hostSlot(1).c_str(), (hostSlot(0) + ".new").c_str()), 0);
+    writeFile("Data/player_save/save.journal", "korvanth file set\nsave0.chr\nshared.box\nend\n");
+    writeFile(hostSlot(0), oldCharacter);
+
+    TestHero hero;
+    SaveManager manager;
+    manager.scanSlots();
+    ASSERT_TRUE(manager.selectSlot(0));
+    ASSERT_TRUE(manager.loadCharacter(hero, false));
+    EXPECT_EQ(hero.stats.name, "NEW");
+    EXPECT_EQ(readFile(hostStash()), newStash);
+    EXPECT_FALSE(fileExists("Data/player_save/save.journal"));
+    EXPECT_TRUE(logHas("SAVE: An interrupted save was finished."));
+}
+
+TEST_F(SaveMendsTest, ThePlayersSaveGoesThroughTheSlotRules) {
+    Player& player = Player::instance();
+    HeroSaver::install(&SaveManager::instance());
+    player.heroCode = 5;
+    player.heroClass = 4;
+    player.slot = 6;
+    player.name = "SINGLETON";
+    SaveManager::instance().scanSlots();
+    EXPECT_TRUE(player.save());
+    EXPECT_EQ(player.heroCode, 0);
+    EXPECT_EQ(loadedName(6), "SINGLETON");
+    EXPECT_TRUE(player.save());
+}
+
+}  // namespace
