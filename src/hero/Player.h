@@ -130,6 +130,12 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     // Puts the hero on a cell, its pixel position on the cell, the listener and the camera
     // there.
     void placeAt(TilePoint cell);
+    // A spell or an object moves the hero: only onto a cell of the level free for the mask,
+    // where he stands with his queue empty and his sight renewed. False, and nothing changes,
+    // for any other cell.
+    bool placeAt(TilePoint cell, std::uint32_t mask);
+    // Onto a cell free for walking within 10 of the cell, searched outward from the hero.
+    bool moveNear(TilePoint cell);
     // The camera on the hero: the hero stands 64 pixels above the canvas centre.
     void centreCamera();
 
