@@ -23,13 +23,13 @@ using testsupport::RecordingMonster;
 using testsupport::SpellFixture;
 using testsupport::StubTarget;
 
-constexpr TilePoint kCaster{10, 10};
+constexpr TilePoint kAreaCaster{10, 10};
 constexpr TilePoint kWallTarget{14, 10};
 // A piece that blocks walking (SOL 7) and one that blocks light alone (SOL 2).
-constexpr std::uint16_t kWallPiece = 5;
+constexpr std::uint16_t kWalkBlockingPiece = 5;
 constexpr std::uint16_t kLightOnlyPiece = 9;
 
-TilePoint offset(TilePoint c, int dx, int dy) {
+TilePoint shiftedCell(TilePoint c, int dx, int dy) {
     return {static_cast<std::uint16_t>(c.x + dx), static_cast<std::uint16_t>(c.y + dy)};
 }
 
@@ -60,14 +60,14 @@ class AreaSpellsTest : public SpellFixture {
         hero.target = &attacker;
     }
     std::vector<MapEffect*> effects() const { return leftEffects(); }
-    void solid(TilePoint c, std::uint16_t piece = kWallPiece) {
+    void solid(TilePoint c, std::uint16_t piece = kWalkBlockingPiece) {
         level->grid().cellAt(c)->piece = piece;
     }
-    // The wall's direction for a cast from kCaster at kWallTarget, and the cell n steps out to
+    // The wall's direction for a cast from kAreaCaster at kWallTarget, and the cell n steps out to
     // one side, by the table of the neighbours across each direction.
     static std::int32_t wallDirection() {
         return CalculationModule::direction8(
-            ActionManager::angleBetweenCells(kWallTarget, kCaster));
+            ActionManager::angleBetweenCells(kWallTarget, kAreaCaster));
     }
     static TilePoint besideTarget(bool side, int n) {
         TilePoint at = kWallTarget;
@@ -93,8 +93,10 @@ TEST_F(AreaSpellsTest, TheNeighbourAcrossEachDirectionOnEitherSide) {
                                      {6, -1, -1}, {3, -1, 0}, {7, -1, 0}, {8, -1, 0}, {-1, -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("direction " + std::to_string(c.direction));
-        EXPECT_EQ(perpendicularStep(true, kCaster, c.direction), offset(kCaster, c.dx, c.dy));
-        EXPECT_EQ(perpendicularStep(false, kCaster, c.direction), offset(kCaster, -c.dx, -c.dy));
+        EXPECT_EQ(perpendicularStep(true, kAreaCaster, c.direction),
+                  shiftedCell(kAreaCaster, c.dx, c.dy));
+        EXPECT_EQ(perpendicularStep(false, kAreaCaster, c.direction),
+                  shiftedCell(kAreaCaster, -c.dx, -c.dy));
     }
 }
 
@@ -112,7 +114,7 @@ TEST_F(AreaSpellsTest, WallsRiseAcrossTheAimWithTheirRecordPayingOnceInSilence) 
         SCOPED_TRACE("spell " + std::to_string(c.spell));
         clearMissiles();
         caster.manaSpent = 0;
-        ASSERT_TRUE(cast(c.spell, kCaster, kWallTarget, 21));
+        ASSERT_TRUE(cast(c.spell, kAreaCaster, kWallTarget, 21));
         EXPECT_EQ(caster.manaSpent, 21);
         EXPECT_TRUE(sounds.played.empty());
         std::vector<TilePoint> expected = {kWallTarget};
@@ -157,7 +159,7 @@ TEST_F(AreaSpellsTest, WallsRiseAcrossTheAimWithTheirRecordPayingOnceInSilence) 
 
 TEST_F(AreaSpellsTest, AWallOnASolidTargetStillReachesOutOnBothSides) {
     solid(kWallTarget);
-    ASSERT_TRUE(cast(kFirewall, kCaster, kWallTarget));
+    ASSERT_TRUE(cast(kFirewall, kAreaCaster, kWallTarget));
     std::vector<MapEffect*> made = effects();
     ASSERT_EQ(made.size(), 10u);
     EXPECT_EQ(made.front()->cell(), besideTarget(true, 1));
@@ -167,7 +169,7 @@ TEST_F(AreaSpellsTest, AWallOnASolidTargetStillReachesOutOnBothSides) {
     // The target counts only walking; the cells beside it stop at any solidity.
     solid(kWallTarget, kLightOnlyPiece);
     solid(besideTarget(true, 1), kLightOnlyPiece);
-    ASSERT_TRUE(cast(kFirewall, kCaster, kWallTarget));
+    ASSERT_TRUE(cast(kFirewall, kAreaCaster, kWallTarget));
     made = effects();
     ASSERT_EQ(made.size(), 6u);
     EXPECT_EQ(made.front()->cell(), kWallTarget);
@@ -177,7 +179,7 @@ TEST_F(AreaSpellsTest, AWallOnASolidTargetStillReachesOutOnBothSides) {
 TEST_F(AreaSpellsTest, AWallStopsAtTheFirstSolidOrUnreachedCellAndCostsEvenWhenNothingRises) {
     solid(besideTarget(true, 2));
     level->sight()->setFlagsAt(besideTarget(false, 3).x, besideTarget(false, 3).y, kSightInLine);
-    ASSERT_TRUE(cast(kLightningWall, kCaster, kWallTarget, 8));
+    ASSERT_TRUE(cast(kLightningWall, kAreaCaster, kWallTarget, 8));
     const std::vector<MapEffect*> made = effects();
     ASSERT_EQ(made.size(), 4u);
     EXPECT_EQ(made[0]->cell(), kWallTarget);
@@ -189,7 +191,7 @@ TEST_F(AreaSpellsTest, AWallStopsAtTheFirstSolidOrUnreachedCellAndCostsEvenWhenN
     // Nothing reached around the target but the target's own line of sight.
     seeCells(kSightInLine);
     caster.manaSpent = 0;
-    ASSERT_TRUE(cast(kLightningWall, kCaster, kWallTarget, 8));
+    ASSERT_TRUE(cast(kLightningWall, kAreaCaster, kWallTarget, 8));
     EXPECT_TRUE(effects().empty());
     EXPECT_EQ(caster.manaSpent, 8);
 }
@@ -199,7 +201,7 @@ TEST_F(AreaSpellsTest, TargetedSpellsRefuseAnUnseenCellAtNoCost) {
     place(kWallTarget);
     for (std::int32_t id : {kFirewall, kLightningWall, kStoneCurse, kHealOther, kRessurect}) {
         SCOPED_TRACE("spell " + std::to_string(id));
-        EXPECT_FALSE(cast(id, kCaster, kWallTarget));
+        EXPECT_FALSE(cast(id, kAreaCaster, kWallTarget));
     }
     EXPECT_TRUE(nothingPaid());
     EXPECT_TRUE(effects().empty());
@@ -209,7 +211,7 @@ TEST_F(AreaSpellsTest, TargetedSpellsRefuseAnUnseenCellAtNoCost) {
 
 TEST_F(AreaSpellsTest, FlashLeavesTwoFieldsAtTheCaster) {
     caster.spellLevelValue = 2;
-    ASSERT_TRUE(cast(kFlash, kCaster, kWallTarget, 15));
+    ASSERT_TRUE(cast(kFlash, kAreaCaster, kWallTarget, 15));
     EXPECT_EQ(caster.manaSpent, 15);
     EXPECT_TRUE(sounds.played.empty());
     const std::vector<MapEffect*> made = effects();
@@ -218,7 +220,7 @@ TEST_F(AreaSpellsTest, FlashLeavesTwoFieldsAtTheCaster) {
         auto* field = dynamic_cast<ExpiringEffect*>(made[static_cast<std::size_t>(mode)]);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->mode, mode);
-        EXPECT_EQ(field->cell(), kCaster);
+        EXPECT_EQ(field->cell(), kAreaCaster);
         EXPECT_EQ(field->lifetime, 950);
         EXPECT_EQ(field->interval, 50);
         EXPECT_EQ(field->hit.damageKind, 0x2008u);
@@ -236,7 +238,7 @@ TEST_F(AreaSpellsTest, ApocalypseStrikesEveryLivingMonsterInSight) {
     level->sight()->setFlagsAt(5, 5, kSightVisited);
     StrickenMonster* dead = addMonster({13, 8});
     dead->flags |= RecordingMonster::kDead;
-    ASSERT_TRUE(cast(kApocalypse, kCaster, kWallTarget, 150));
+    ASSERT_TRUE(cast(kApocalypse, kAreaCaster, kWallTarget, 150));
     EXPECT_EQ(caster.manaSpent, 150);
     ASSERT_EQ(seen->taken.size(), 1u);
     EXPECT_TRUE(hidden->taken.empty());
@@ -263,10 +265,10 @@ TEST_F(AreaSpellsTest, ApocalypseStrikesEveryLivingMonsterInSight) {
 TEST_F(AreaSpellsTest, ApocalypseShakesTheScreenForMoreThanTenMonstersSeenOrNot) {
     seeCells(kSightVisited);
     for (std::uint16_t i = 0; i < 10; ++i) addMonster({static_cast<std::uint16_t>(2 + i), 3});
-    ASSERT_TRUE(cast(kApocalypse, kCaster, kWallTarget));
+    ASSERT_TRUE(cast(kApocalypse, kAreaCaster, kWallTarget));
     EXPECT_TRUE(shakes.shakes.empty());
     addMonster({2, 15});
-    ASSERT_TRUE(cast(kApocalypse, kCaster, kWallTarget));
+    ASSERT_TRUE(cast(kApocalypse, kAreaCaster, kWallTarget));
     ASSERT_EQ(shakes.shakes.size(), 1u);
     EXPECT_EQ(shakes.shakes[0].first, 40);
     EXPECT_FLOAT_EQ(shakes.shakes[0].second, 0.75f);
@@ -274,19 +276,19 @@ TEST_F(AreaSpellsTest, ApocalypseShakesTheScreenForMoreThanTenMonstersSeenOrNot)
 }
 
 TEST_F(AreaSpellsTest, StoneCursePetrifiesOnlyTheNearestTargetAndIsFreeWithoutOne) {
-    EXPECT_FALSE(cast(kStoneCurse, kCaster, kWallTarget, 45));
+    EXPECT_FALSE(cast(kStoneCurse, kAreaCaster, kWallTarget, 45));
     EXPECT_TRUE(nothingPaid());
 
     // Beyond ten rings is out of reach.
-    place(offset(kWallTarget, -11, 0));
-    EXPECT_FALSE(cast(kStoneCurse, kCaster, kWallTarget, 45));
+    place(shiftedCell(kWallTarget, -11, 0));
+    EXPECT_FALSE(cast(kStoneCurse, kAreaCaster, kWallTarget, 45));
     EXPECT_TRUE(nothingPaid());
 
     caster.spellLevelValue = 5;
-    StubTarget& far = place(offset(kWallTarget, 3, 3));
-    StubTarget& near = place(offset(kWallTarget, 1, 0));
-    StubTarget& middle = place(offset(kWallTarget, -2, 1));
-    ASSERT_TRUE(cast(kStoneCurse, kCaster, kWallTarget, 45));
+    StubTarget& far = place(shiftedCell(kWallTarget, 3, 3));
+    StubTarget& near = place(shiftedCell(kWallTarget, 1, 0));
+    StubTarget& middle = place(shiftedCell(kWallTarget, -2, 1));
+    ASSERT_TRUE(cast(kStoneCurse, kAreaCaster, kWallTarget, 45));
     EXPECT_EQ(caster.manaSpent, 45);
     EXPECT_TRUE(far.hits.empty());
     EXPECT_TRUE(middle.hits.empty());
@@ -309,9 +311,9 @@ TEST_F(AreaSpellsTest, HealOtherCostsAndSoundsButLeavesTheCasterHimselfAsHeWas) 
     self.stats.life = 1;
     const TilePoint target{5, 5};
     caster.spellLevelValue = 2;
-    for (const TilePoint at : {offset(target, 3, 0), offset(target, 1, -1)}) {
+    for (const TilePoint at : {shiftedCell(target, 3, 0), shiftedCell(target, 1, -1)}) {
         self.cell = at;
-        ASSERT_TRUE(cast(kHealOther, kCaster, target, 12));
+        ASSERT_TRUE(cast(kHealOther, kAreaCaster, target, 12));
     }
     EXPECT_EQ(caster.manaSpent, 24);
     EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{19, 19}));
@@ -321,7 +323,7 @@ TEST_F(AreaSpellsTest, HealOtherCostsAndSoundsButLeavesTheCasterHimselfAsHeWas) 
 
 TEST_F(AreaSpellsTest, RessurectLeavesAHealingBlastAtTheTargetThatNamesItself) {
     caster.spellLevelValue = 3;
-    ASSERT_TRUE(cast(kRessurect, kCaster, kWallTarget, 30));
+    ASSERT_TRUE(cast(kRessurect, kAreaCaster, kWallTarget, 30));
     EXPECT_EQ(caster.manaSpent, 30);
     EXPECT_TRUE(sounds.played.empty());
     const std::vector<MapEffect*> made = effects();

@@ -24,8 +24,8 @@ namespace {
 using namespace spellid;
 using testsupport::SpellFixture;
 
-constexpr TilePoint kCaster{10, 10};
-constexpr TilePoint kSpellTarget{14, 10};
+constexpr TilePoint kSelfCaster{10, 10};
+constexpr TilePoint kSelfTarget{14, 10};
 
 class SelfSpellsTest : public SpellFixture {
   protected:
@@ -79,7 +79,7 @@ TEST_F(SelfSpellsTest, HealingHealsTheHeroByTheRollAndCostsEvenWhenHeIsDead) {
     caster.levelValue = 10;
     caster.spellPower = 20;
     crt::srand(77);
-    ASSERT_TRUE(cast(kHealing, kCaster, kSpellTarget, 9));
+    ASSERT_TRUE(cast(kHealing, kSelfCaster, kSelfTarget, 9));
     crt::srand(77);
     const double rolled = damage::healingAmount(4, 10, 0, 2, 20);
     EXPECT_DOUBLE_EQ(hero.lifeGained, rolled);
@@ -88,7 +88,7 @@ TEST_F(SelfSpellsTest, HealingHealsTheHeroByTheRollAndCostsEvenWhenHeIsDead) {
 
     hero.dead = true;
     hero.lifeGained = 0;
-    ASSERT_TRUE(cast(kHealing, kCaster, kSpellTarget, 9));
+    ASSERT_TRUE(cast(kHealing, kSelfCaster, kSelfTarget, 9));
     EXPECT_EQ(hero.lifeGained, 0);
     EXPECT_EQ(caster.manaSpent, 18);
 }
@@ -103,7 +103,7 @@ TEST_F(SelfSpellsTest, DarkPactTurnsLifeIntoManaWithinItsRange) {
         caster.lifeLost = 0;
         hero.manaGained = 0;
         sounds.played.clear();
-        ASSERT_TRUE(cast(kDarkPact, kCaster, kSpellTarget, 14));
+        ASSERT_TRUE(cast(kDarkPact, kSelfCaster, kSelfTarget, 14));
         EXPECT_EQ(caster.lifeLost, 14);
         EXPECT_EQ(caster.manaSpent, 0);
         const double k = heroClass == 0 ? 2 : heroClass == 1 ? 1.5 : 1;
@@ -114,7 +114,7 @@ TEST_F(SelfSpellsTest, DarkPactTurnsLifeIntoManaWithinItsRange) {
     // The pact that kills gives nothing.
     hero.dead = true;
     hero.manaGained = 0;
-    ASSERT_TRUE(cast(kDarkPact, kCaster, kSpellTarget, 14));
+    ASSERT_TRUE(cast(kDarkPact, kSelfCaster, kSelfTarget, 14));
     EXPECT_EQ(hero.manaGained, 0);
 }
 
@@ -123,9 +123,9 @@ TEST_F(SelfSpellsTest, TimedSpellsSetTheirEffectsAndPayAsTheyShould) {
     caster.levelValue = 12;
     caster.magicValue = 50;
 
-    ASSERT_TRUE(cast(kInsanity, kCaster, kSpellTarget, 6));
-    ASSERT_TRUE(cast(kSacrifice, kCaster, kSpellTarget, 6));
-    ASSERT_TRUE(cast(kInfravision, kCaster, kSpellTarget, 6));
+    ASSERT_TRUE(cast(kInsanity, kSelfCaster, kSelfTarget, 6));
+    ASSERT_TRUE(cast(kSacrifice, kSelfCaster, kSelfTarget, 6));
+    ASSERT_TRUE(cast(kInfravision, kSelfCaster, kSelfTarget, 6));
     EXPECT_EQ(caster.lifeLost, 6) << "only insanity pays, and from life";
     EXPECT_EQ(caster.manaSpent, 0);
     EXPECT_EQ(sounds.ids(), (std::vector<std::int32_t>{2, 2, 48}));
@@ -169,11 +169,11 @@ TEST_F(SelfSpellsTest, TimedSpellsSetTheirEffectsAndPayAsTheyShould) {
 }
 
 TEST_F(SelfSpellsTest, WarpTakesTheHeroToTheNearestEnabledTransition) {
-    EXPECT_FALSE(cast(kWarp, kCaster, kSpellTarget, 35)) << "no transition";
+    EXPECT_FALSE(cast(kWarp, kSelfCaster, kSelfTarget, 35)) << "no transition";
     transitionAt(1, {2, 2}, true);
     transitionAt(2, {16, 12}, true);
     transitionAt(3, {11, 12}, false);
-    ASSERT_TRUE(cast(kWarp, kCaster, kSpellTarget, 35));
+    ASSERT_TRUE(cast(kWarp, kSelfCaster, kSelfTarget, 35));
     ASSERT_EQ(hero.placements.size(), 1u);
     EXPECT_EQ(hero.placements[0], (TilePoint{16, 12}));
     EXPECT_EQ(caster.manaSpent, 35);
@@ -182,22 +182,22 @@ TEST_F(SelfSpellsTest, WarpTakesTheHeroToTheNearestEnabledTransition) {
     // The nearest one taken by something: refused, not sent to the next one.
     level->grid().cellAt(TilePoint{16, 12})->flags |= 1;
     caster.manaSpent = 0;
-    EXPECT_FALSE(cast(kWarp, kCaster, kSpellTarget, 35));
+    EXPECT_FALSE(cast(kWarp, kSelfCaster, kSelfTarget, 35));
     EXPECT_EQ(hero.placements.size(), 1u);
     level->grid().cellAt(TilePoint{16, 12})->flags &= ~1u;
     hero.placeSucceeds = false;
-    EXPECT_FALSE(cast(kWarp, kCaster, kSpellTarget, 35));
+    EXPECT_FALSE(cast(kWarp, kSelfCaster, kSelfTarget, 35));
     EXPECT_TRUE(nothingPaid());
 }
 
 TEST_F(SelfSpellsTest, TeleportMovesTheHeroNearTheTargetOrIsFree) {
-    ASSERT_TRUE(cast(kTeleport, kCaster, kSpellTarget, 30));
-    EXPECT_EQ(hero.movesNear, std::vector<TilePoint>{kSpellTarget});
+    ASSERT_TRUE(cast(kTeleport, kSelfCaster, kSelfTarget, 30));
+    EXPECT_EQ(hero.movesNear, std::vector<TilePoint>{kSelfTarget});
     EXPECT_EQ(caster.manaSpent, 30);
     EXPECT_EQ(sounds.ids(), std::vector<std::int32_t>{73});
     hero.moveSucceeds = false;
     caster.manaSpent = 0;
-    EXPECT_FALSE(cast(kTeleport, kCaster, kSpellTarget, 30));
+    EXPECT_FALSE(cast(kTeleport, kSelfCaster, kSelfTarget, 30));
     EXPECT_TRUE(nothingPaid());
 }
 
@@ -208,9 +208,9 @@ TEST_F(SelfSpellsTest, PhasingNeverLandsCloserThanAThirdOfItsLevelPlusSix) {
         for (int run = 0; run < 20; ++run) {
             hero.movesNear.clear();
             crt::srand(static_cast<std::uint32_t>(run * 31 + spellLevel));
-            if (!cast(kPhasing, kCaster, kSpellTarget, 15)) continue;
+            if (!cast(kPhasing, kSelfCaster, kSelfTarget, 15)) continue;
             ASSERT_EQ(hero.movesNear.size(), 1u);
-            EXPECT_GE(tileDistance(hero.movesNear[0], kCaster), spellLevel / 3 + 6);
+            EXPECT_GE(tileDistance(hero.movesNear[0], kSelfCaster), spellLevel / 3 + 6);
         }
     }
     EXPECT_GT(caster.manaSpent, 0) << "some phase landed";
@@ -222,7 +222,7 @@ TEST_F(SelfSpellsTest, PhasingWithNowhereToLandIsRefusedAndFree) {
             level->grid().cellAt(x, y)->flags |= 1;
         }
     }
-    EXPECT_FALSE(cast(kPhasing, kCaster, kSpellTarget, 15));
+    EXPECT_FALSE(cast(kPhasing, kSelfCaster, kSelfTarget, 15));
     EXPECT_TRUE(hero.movesNear.empty());
     EXPECT_TRUE(nothingPaid());
 }
@@ -230,29 +230,29 @@ TEST_F(SelfSpellsTest, PhasingWithNowhereToLandIsRefusedAndFree) {
 TEST_F(SelfSpellsTest, TownPortalOpensBothEndsNearTheTargetOrAtTheCaster) {
     buildTown();
     level->number = 3;
-    ASSERT_TRUE(cast(kTownPortal, kCaster, kSpellTarget, 35));
+    ASSERT_TRUE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
     EXPECT_EQ(caster.manaSpent, 35);
     Portal* here = portalOf(*world);
     Portal* there = portalOf(*townWorld);
     ASSERT_NE(here, nullptr);
     ASSERT_NE(there, nullptr);
-    EXPECT_EQ(here->cell(), kSpellTarget);
+    EXPECT_EQ(here->cell(), kSelfTarget);
     EXPECT_EQ(here->entry.record->targetLevel, 0);
     EXPECT_EQ(there->cell(), (TilePoint{2, 3}));
     EXPECT_EQ(there->entry.record->targetLevel, 3);
     // The way back arrives at the portal.
-    EXPECT_EQ(services.transitionEntries.at(9).x, kSpellTarget.x);
-    EXPECT_EQ(services.transitionEntries.at(9).y, kSpellTarget.y);
+    EXPECT_EQ(services.transitionEntries.at(9).x, kSelfTarget.x);
+    EXPECT_EQ(services.transitionEntries.at(9).y, kSelfTarget.y);
 
     // A taken target: the nearest free cell to it.
-    level->grid().cellAt(kSpellTarget)->flags |= 1;
-    ASSERT_TRUE(cast(kTownPortal, kCaster, kSpellTarget, 35));
-    EXPECT_EQ(tileDistance(portalOf(*world)->cell(), kSpellTarget), 1);
+    level->grid().cellAt(kSelfTarget)->flags |= 1;
+    ASSERT_TRUE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
+    EXPECT_EQ(tileDistance(portalOf(*world)->cell(), kSelfTarget), 1);
 
     // An unseen target: at the caster's own cell.
     seeCells(kSightVisited);
-    ASSERT_TRUE(cast(kTownPortal, kCaster, kSpellTarget, 35));
-    EXPECT_EQ(portalOf(*world)->cell(), kCaster);
+    ASSERT_TRUE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
+    EXPECT_EQ(portalOf(*world)->cell(), kSelfCaster);
     EXPECT_EQ(caster.manaSpent, 105);
     EXPECT_TRUE(hero.notices.empty());
 }
@@ -261,8 +261,8 @@ TEST_F(SelfSpellsTest, TownPortalOnAQuestTileOpensItsPortalForFree) {
     buildTown();
     // Level 2's tiles 166..174 open the quest portal -3.
     level->number = 2;
-    level->grid().cellAt(kSpellTarget)->tile = 166;
-    ASSERT_TRUE(cast(kTownPortal, kCaster, kSpellTarget, 35));
+    level->grid().cellAt(kSelfTarget)->tile = 166;
+    ASSERT_TRUE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
     EXPECT_TRUE(nothingPaid());
     EXPECT_EQ(portalOf(*world), nullptr);
     EXPECT_EQ(portalOf(*townWorld), nullptr);
@@ -272,27 +272,27 @@ TEST_F(SelfSpellsTest, APortalWhereNoneMayStandCostsNothingAndSaysWhy) {
     // No town built yet.
     TownPortalManager::destroyInstance();
     level->number = 3;
-    EXPECT_FALSE(cast(kTownPortal, kCaster, kSpellTarget, 35));
+    EXPECT_FALSE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
     // In the town itself.
     buildTown();
     level->number = 0;
-    EXPECT_FALSE(cast(kTownPortal, kCaster, kSpellTarget, 35));
+    EXPECT_FALSE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
     // Every slot held by other heroes' portals.
     level->number = 3;
     for (std::int32_t other = 1; other <= 4; ++other) {
         ASSERT_TRUE(TownPortalManager::instance().open(900 + other, *level, {3, 3}));
     }
-    EXPECT_FALSE(cast(kTownPortal, kCaster, kSpellTarget, 35));
+    EXPECT_FALSE(cast(kTownPortal, kSelfCaster, kSelfTarget, 35));
     EXPECT_TRUE(nothingPaid());
     EXPECT_EQ(portalOf(*world), nullptr);
     EXPECT_EQ(hero.notices, std::vector<std::string>(3, kNoPortalHereNotice));
 }
 
 TEST_F(SelfSpellsTest, TelekinesisAndIdentifyPayAndSwitchThePointer) {
-    ASSERT_TRUE(cast(kTelekinesis, kCaster, kSpellTarget, 20));
+    ASSERT_TRUE(cast(kTelekinesis, kSelfCaster, kSelfTarget, 20));
     EXPECT_EQ(hero.inventoryOpenings, 0);
     EXPECT_EQ(sounds.ids(), std::vector<std::int32_t>{30});
-    ASSERT_TRUE(cast(kIdentify, kCaster, kSpellTarget, 10));
+    ASSERT_TRUE(cast(kIdentify, kSelfCaster, kSelfTarget, 10));
     EXPECT_EQ(hero.inventoryOpenings, 1);
     EXPECT_EQ(sounds.ids(), std::vector<std::int32_t>{30}) << "identify plays nothing";
     EXPECT_EQ(caster.manaSpent, 30);
