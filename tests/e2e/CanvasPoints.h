@@ -25,6 +25,14 @@ inline int dockOriginX(const XDisplay& display, Window window) {
     return margin + margin / 2;
 }
 
+// The x of the left dock's panels on the canvas: half the interface margin.
+inline int leftDockOriginX(const XDisplay& display, Window window) {
+    int width = 0, height = 0;
+    display.size(window, width, height);
+    const int canvasWidth = int(width / (height / 600.0));
+    return (canvasWidth - 640) / 2 / 2;
+}
+
 // The canvas point of a spell's slot on its page of the spell book (seven spells a page, in
 // id order), in the right dock.
 inline void spellSlotPoint(const XDisplay& display, Window window, int spellId, int& canvasX,
