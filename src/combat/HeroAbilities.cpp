@@ -2,12 +2,15 @@
 #include "combat/HeroAbilities.h"
 
 #include "combat/ActionManager.h"
+#include "combat/GolemSpell.h"
 #include "combat/MissileSpells.h"
 #include "combat/SkillHandlers.h"
 
 bool HeroAbilities::castSpell(Caster& caster, TilePoint casterCell, TilePoint target,
                               std::int32_t spellId, double cost) {
     Level* level = actions_.level();
+    if (level && spellId == kGolemSpellId)
+        return castGolem({*level, caster, hero_, casterCell, target, spellId, cost});
     if (!level || !isMissileSpell(spellId)) return false;
     return castMissileSpell({*level, caster, hero_, casterCell, target, spellId, cost});
 }
