@@ -12,6 +12,8 @@
 #include "combat/DamageRolls.h"
 #include "common/Geometry.h"
 #include "render/FloatingTexts.h"
+#include "world/Level.h"
+#include "world/LevelServices.h"
 #include "world/World.h"
 #include "world/WorldServices.h"
 
@@ -46,6 +48,11 @@ GolemMonster::~GolemMonster() {
 void GolemMonster::leaveOwner() {
     if (owner_) owner_->removeObserver(this);
     owner_ = nullptr;
+}
+
+void GolemMonster::placeOnLevel(Level& level) {
+    if (!(flags & kDead)) level.services().loadMonsterGraphics(kGolemType);
+    Monster::placeOnLevel(level);
 }
 
 void GolemMonster::onPlaced() {
@@ -83,11 +90,18 @@ bool GolemMonster::senseTarget() {
         }
     } else {
         target = nullptr;
-        if (!owner_ || tileDistance(o, location) <= kGolemFollowDistance) return false;
+        if (!owner_ || tileDistance(o, location) <= kGolemFollowDistance) {
+            following_ = false;
+            return false;
+        }
         candidate = o;
     }
     HitTarget* t = world_->targetAtCell(candidate);
     if (!t) return false;
+    const bool follows = cells.empty();
+    // The run log tells when it sets off after the hero.
+    if (follows && !following_) logCell("follows");
+    following_ = follows;
     flags |= kAlerted;
     aggroTimer = kAggroMs;
     takeTarget(t);

@@ -18,6 +18,8 @@ class GolemMonster : public Monster, public PlayerObserver {
     GolemMonster(TilePoint cell, ObservableActor* owner);
     ~GolemMonster() override;
 
+    // A summoned golem's pictures are not among the level's: they are loaded as it rises.
+    void placeOnLevel(Level& level) override;
     bool senseTarget() override;
     bool trackTarget() override;
     bool tryMelee(std::int32_t& standMs) override;
@@ -60,4 +62,5 @@ class GolemMonster : public Monster, public PlayerObserver {
     void leaveOwner();
 
     ObservableActor* owner_;
+    bool following_ = false;  // its target is the hero it follows
 };
