@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr std::int32_t kQuestAvailable = 0x02;
-constexpr std::int32_t kQuestStarted = 0x04;
+constexpr std::int32_t kGharbadQuestAvailable = 0x02;
+constexpr std::int32_t kGharbadQuestStarted = 0x04;
 // The quest journal names the place of the hero's reward.
 constexpr std::int32_t kRewardReportLevel = 12;
 constexpr std::int32_t kRewardReportPlace = 3;
 
-QuestLog& heroQuests() {
+QuestLog& gharbadQuests() {
     return Player::instance().quests;
 }
 
@@ -77,13 +77,13 @@ std::int32_t GharbadMonster::textNumber() const {
 }
 
 void GharbadMonster::onTalkEnded() {
-    QuestLog& quests = heroQuests();
+    QuestLog& quests = gharbadQuests();
     switch (talkState) {
         case 0:
-            if (quests.quest(kQuest).state & kQuestAvailable) {
+            if (quests.quest(kQuest).state & kGharbadQuestAvailable) {
                 // Starting never lowers a quest that has gone further.
-                if (quests.quest(kQuest).state < kQuestStarted) {
-                    quests.setState(kQuest, kQuestStarted);
+                if (quests.quest(kQuest).state < kGharbadQuestStarted) {
+                    quests.setState(kQuest, kGharbadQuestStarted);
                 }
                 talkTimer = kWaitMs;
             }
@@ -127,8 +127,8 @@ void GharbadMonster::updateKind(std::int32_t ms) {
 }
 
 void GharbadMonster::dropLoot() {
-    QuestLog& quests = heroQuests();
-    if (quests.quest(kQuest).state & kQuestStarted) {
+    QuestLog& quests = gharbadQuests();
+    if (quests.quest(kQuest).state & kGharbadQuestStarted) {
         quests.complete(kQuest);
         MonsterServices::current().giveQuestItem(location, kQuest);
         return;

@@ -23,13 +23,13 @@ namespace {
 constexpr std::int32_t kGolemSearchRings = 56;
 constexpr std::int32_t kGolemSearchCount = 2;
 // Dungeon objects' category: never fought.
-constexpr std::uint32_t kObjectCategory = 512;
+constexpr std::uint32_t kGolemObjectCategory = 512;
 // It follows the hero once he is farther than this.
 constexpr std::int32_t kGolemFollowDistance = 2;
 constexpr std::int32_t kGolemResistanceCap = 75;
 // The healing spells that reach it, by the spell id a healing record carries as its to-hit.
-constexpr std::int32_t kHealingSpell = 4;
-constexpr std::int32_t kHealOtherSpell = 44;
+constexpr std::int32_t kGolemHealingSpell = 4;
+constexpr std::int32_t kGolemHealOtherSpell = 44;
 
 }  // namespace
 
@@ -81,7 +81,7 @@ bool GolemMonster::senseTarget() {
     const TilePoint o = owner_ ? owner_->observedCell() : location;
     std::vector<TilePoint> cells;
     world_->collectEntitiesAround(location, cells, kGolemSearchRings, kGolemSearchCount,
-                                  targetCategory() | kObjectCategory);
+                                  targetCategory() | kGolemObjectCategory);
     TilePoint candidate;
     if (!cells.empty()) {
         candidate = cells.front();
@@ -257,7 +257,7 @@ bool GolemMonster::takeHit(const HitRecord& hit) {
     if (mode == kDeathMode || (flags & kDead) || life <= 0) return false;
     if (f & (hitflag::kUndeadOnly | hitflag::kSparesGolem | hitflag::kPetrifies)) return false;
     if (f & hitflag::kHealing) {
-        if (hit.toHit != kHealingSpell && hit.toHit != kHealOtherSpell) return false;
+        if (hit.toHit != kGolemHealingSpell && hit.toHit != kGolemHealOtherSpell) return false;
         addLife(damage);
         return true;
     }
@@ -266,7 +266,7 @@ bool GolemMonster::takeHit(const HitRecord& hit) {
         return false;
     }
     aggroTimer = kAggroMs;
-    if (attacker && attacker->targetCategory() != kObjectCategory) {
+    if (attacker && attacker->targetCategory() != kGolemObjectCategory) {
         takeTarget(attacker);
         if (!(flags & kAlerted)) {
             flags |= kAlerted;

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::int32_t kWarmaggotRow = 95;
-constexpr std::int32_t kQuestStartedBit = 0x04;
+constexpr std::int32_t kWarmaggotQuestStarted = 0x04;
 
 }  // namespace
 
@@ -177,7 +177,7 @@ WarmaggotMonster::WarmaggotMonster(std::int32_t type, TilePoint cell) : WyrmMons
 
 void WarmaggotMonster::dropLoot() {
     QuestLog& quests = Player::instance().quests;
-    if (params[0] == kWarmaggotRow && (quests.quest(kQuest).state & kQuestStartedBit)) {
+    if (params[0] == kWarmaggotRow && (quests.quest(kQuest).state & kWarmaggotQuestStarted)) {
         quests.advance(kQuest);
     }
     WyrmMonster::dropLoot();

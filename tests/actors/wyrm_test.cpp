@@ -41,7 +41,7 @@ class WyrmTest : public MonsterFixture {
     }
 };
 
-struct Decision {
+struct WyrmDecision {
     const char* name;
     std::int32_t type;  // 56 grade 0, 57 grade 1
     bool flooded;
@@ -52,7 +52,7 @@ struct Decision {
 };
 
 TEST_F(WyrmTest, BesideItsTargetAWyrmSpitsBitesOrWaitsByItsGrade) {
-    const Decision cases[] = {
+    const WyrmDecision cases[] = {
         {"spit", 56, false, {249}, true, true, false, false, 0},
         {"bite", 56, false, {250}, true, false, true, false, 0},
         {"last bite", 56, false, {5999}, true, false, true, false, 0},
@@ -62,7 +62,7 @@ TEST_F(WyrmTest, BesideItsTargetAWyrmSpitsBitesOrWaitsByItsGrade) {
     };
     int i = 0;
     const TilePoint beside[] = {{10, 11}, {11, 11}, {11, 10}, {11, 9}, {10, 9}, {9, 9}};
-    for (const Decision& c : cases) {
+    for (const WyrmDecision& c : cases) {
         SCOPED_TRACE(c.name);
         WyrmMonster* w = wyrmAt(c.type, beside[i++], c.flooded);
         std::int32_t standMs = 0;
@@ -84,7 +84,7 @@ TEST_F(WyrmTest, BesideItsTargetAWyrmSpitsBitesOrWaitsByItsGrade) {
 }
 
 TEST_F(WyrmTest, TwoCellsAwayItWalksUpAndOnAFloodedCellItAlsoSpits) {
-    const Decision cases[] = {
+    const WyrmDecision cases[] = {
         {"unflooded: the base walk", 56, false, {}, true, false, false, true, 0},
         {"spit", 56, true, {249}, true, true, false, false, 0},
         {"walk", 56, true, {250, 4999}, true, false, false, true, 0},
@@ -92,7 +92,7 @@ TEST_F(WyrmTest, TwoCellsAwayItWalksUpAndOnAFloodedCellItAlsoSpits) {
     };
     const TilePoint twoAway[] = {{10, 12}, {12, 12}, {8, 12}, {12, 8}};
     int i = 0;
-    for (const Decision& c : cases) {
+    for (const WyrmDecision& c : cases) {
         SCOPED_TRACE(c.name);
         WyrmMonster* w = wyrmAt(c.type, twoAway[i++], c.flooded);
         w->stepFlag = true;

@@ -16,9 +16,9 @@ namespace {
 using testsupport::SpellFixture;
 
 // What the hero told his observers, and how many monsters the world had made by then.
-class Watcher : public PlayerObserver {
+class GolemNoticeWatcher : public PlayerObserver {
   public:
-    explicit Watcher(const testsupport::RecordingFactory& factory) : factory_(factory) {}
+    explicit GolemNoticeWatcher(const testsupport::RecordingFactory& factory) : factory_(factory) {}
     void onPlayerEvent(std::int32_t kind, std::int32_t value) override {
         events.push_back({kind, value});
         monstersMadeBefore = factory_.monsters.size();
@@ -42,7 +42,7 @@ class GolemSpellTest : public SpellFixture {
         SpellFixture::TearDown();
     }
 
-    Watcher watcher{factory};
+    GolemNoticeWatcher watcher{factory};
 };
 
 TEST_F(GolemSpellTest, TheGolemRisesNearTheSeenTargetAfterTheOldOneIsToldToGo) {

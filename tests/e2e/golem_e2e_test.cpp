@@ -22,8 +22,8 @@ using e2e::Cell;
 using e2e::Foe;
 
 // The spell book: its page tabs and its slots, in canvas pixels from the right dock's origin.
-constexpr int kBookTop = 60;
-constexpr int kSlotsPerBookPage = 7;
+constexpr int kGolemBookTop = 60;
+constexpr int kGolemBookSlots = 7;
 const std::string kGolemName = "GOLEM";
 
 class GolemRunTest : public e2e::FightRun {
@@ -66,14 +66,14 @@ class GolemRunTest : public e2e::FightRun {
 
     // B, the book's page of the golem, its slot, B again: the golem is the right button's.
     void bindGolem() {
-        const int page = spellid::kGolem / kSlotsPerBookPage;
-        const int slot = spellid::kGolem % kSlotsPerBookPage;
+        const int page = spellid::kGolem / kGolemBookSlots;
+        const int slot = spellid::kGolem % kGolemBookSlots;
         const int origin = e2e::dockOriginX(*display, window);
         key("b");
         e2e::pause(600);
-        clickCanvas(origin + 327 + 51 * page + 26, kBookTop + 320 + 15, 1);
+        clickCanvas(origin + 327 + 51 * page + 26, kGolemBookTop + 320 + 15, 1);
         e2e::pause(400);
-        clickCanvas(origin + 331 + 18, kBookTop + 18 + 43 * slot + 19, 1);
+        clickCanvas(origin + 331 + 18, kGolemBookTop + 18 + 43 * slot + 19, 1);
         e2e::pause(400);
         key("b");
         e2e::pause(600);
