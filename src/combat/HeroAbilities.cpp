@@ -3,6 +3,7 @@
 
 #include "combat/ActionManager.h"
 #include "combat/AreaSpells.h"
+#include "combat/GolemSpell.h"
 #include "combat/MissileSpells.h"
 #include "combat/SelfSpells.h"
 #include "combat/SkillHandlers.h"
@@ -15,6 +16,7 @@ bool HeroAbilities::castSpell(Caster& caster, TilePoint casterCell, TilePoint ta
     if (isMissileSpell(spellId)) return castMissileSpell(cast);
     if (isAreaSpell(spellId)) return castAreaSpell(cast);
     if (isSelfSpell(spellId)) return castSelfSpell(cast);
+    if (spellId == kGolemSpellId) return castGolem(cast);
     return false;
 }
 
