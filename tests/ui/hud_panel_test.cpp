@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hero/ExperienceTable.h"
+#include "render/FloatingTexts.h"
 #include "ui/Console.h"
 #include "ui/HudLayout.h"
 #include "ui/HudPanel.h"
@@ -362,4 +363,17 @@ TEST_F(HudPanelTest, TheChatLinesAgeWithTheHud) {
     EXPECT_FALSE(console.lines().empty()) << "a line stays ten seconds";
     hud_->update(1);
     EXPECT_TRUE(console.lines().empty());
+}
+
+TEST_F(HudPanelTest, TheInfoTextListShowsTheGamesMessageStore) {
+    InfoTextStore& store = InfoTextStore::instance();
+    store.entries.clear();
+    hud_->update(16);
+    EXPECT_EQ(hud_->infoText().endShown(), 0);
+    for (int i = 0; i < 8; ++i) store.add("+ 10 EXP", 1);
+    hud_->update(16);
+    EXPECT_EQ(hud_->infoText().endShown(), 8);
+    EXPECT_EQ(hud_->infoText().firstShown(), 2);
+    EXPECT_TRUE(hud_->infoText().showsScrollBar());
+    store.entries.clear();
 }
