@@ -9,6 +9,8 @@
 #include "../items/BaseItemIds.h"
 #include "../items/CarriedGear.h"
 #include "hero/Player.h"
+#include "hero/PlayerController.h"
+#include "hero/QuickSlots.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/PotionItem.h"
@@ -304,6 +306,76 @@ TEST_F(InventoryPanelTest, PressesOutsideThePanelGoOnAndHoverFindsTheItems) {
     move.y = cell.y + 3;
     panel.onMouseMove(move);
     EXPECT_EQ(panel.hoveredPlace(), InventoryPanel::kCellPlace + 39);
+}
+
+}  // namespace
+
+namespace {
+
+class InventoryCursorModeTest : public InventoryPanelTest {
+  protected:
+    void TearDown() override {
+        PlayerController::instance().clearCursorMode();
+        InventoryPanelTest::TearDown();
+    }
+    static PlayerController& controller() { return PlayerController::instance(); }
+    ITM_BASE* inBackpack(std::unique_ptr<ITM_BASE> item) {
+        ITM_BASE* raw = item.get();
+        EXPECT_TRUE(inv().backpack.place(std::move(item), 0, 0));
+        return raw;
+    }
+};
+
+TEST_F(InventoryCursorModeTest, TheHerosIdentifyModeIdentifiesTheItemPressedAndEnds) {
+    ITM_BASE* sword = inBackpack(gear(kShortSword));
+    sword->flags &= ~ITM_BASE::kIdentified;
+    controller().cursorMode = PlayerController::kIdentifyMode;
+    pressCell(0, 0);
+    EXPECT_TRUE(sword->flags & ITM_BASE::kIdentified);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode) << "the mode ends";
+    EXPECT_EQ(inv().cursorItem, nullptr) << "nothing was picked up";
+}
+
+TEST_F(InventoryCursorModeTest, TheHerosRepairModeMendsAWornItemAndEndsEvenWithNothingToMend) {
+    ITM_BASE* sword = inBackpack(gear(kShortSword));
+    ASSERT_TRUE(sword->flags & ITM_BASE::kHasDurability);
+    sword->durability = sword->maxDurability / 2;
+    const std::int32_t before = sword->durability;
+    controller().cursorMode = PlayerController::kRepairMode;
+    pressCell(0, 0);
+    EXPECT_GT(sword->durability, before);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+    // Whole already: nothing changes, and the mode still ends.
+    sword->durability = sword->maxDurability;
+    const std::int32_t maximum = sword->maxDurability;
+    controller().cursorMode = PlayerController::kRepairMode;
+    pressCell(0, 0);
+    EXPECT_EQ(sword->maxDurability, maximum);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+}
+
+TEST_F(InventoryCursorModeTest, AnEmptyCellOrARightPressEndsTheMode) {
+    controller().cursorMode = PlayerController::kIdentifyMode;
+    pressCell(2, 5);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+    controller().cursorMode = PlayerController::kRechargeMode;
+    EXPECT_TRUE(press(600, 100, kRightButton));
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+}
+
+TEST_F(InventoryCursorModeTest, ARightPressOnNothingUsableTurnsToTheRightButtonsService) {
+    CharacterStats& stats = Player::instance().stats;
+    QuickSlots& slots = controller().quickSlots;
+    slots.bind(&stats);
+    slots.active[QuickSlots::kSecondary] = slots.defaultAttack();
+    EXPECT_FALSE(controller().castSecondaryAtSelf()) << "an attack is no service";
+    stats.skills[0].level = 1;
+    slots.active[QuickSlots::kSecondary] = &stats.skills[0];  // ITEM REPAIR
+    EXPECT_TRUE(controller().castSecondaryAtSelf());
+    stats.spells[42].level = 1;
+    slots.active[QuickSlots::kSecondary] = &stats.spells[42];  // IDENTIFY
+    EXPECT_TRUE(controller().castSecondaryAtSelf());
+    slots.bind(nullptr);
 }
 
 }  // namespace

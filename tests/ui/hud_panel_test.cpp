@@ -377,3 +377,17 @@ TEST_F(HudPanelTest, TheInfoTextListShowsTheGamesMessageStore) {
     EXPECT_TRUE(hud_->infoText().showsScrollBar());
     store.entries.clear();
 }
+
+TEST_F(HudPanelTest, TheMessageButtonOpensTheEntryAndSendsItsLineWhenOpen) {
+    Console& console = Console::instance();
+    ASSERT_FALSE(console.entryActive());
+    const Rect& button = hud::element(hud::kMessageButton).rect;
+    const MouseEvent press = at(button.x + 5, button.y + 5);  // the HUD's own coordinates
+    EXPECT_TRUE(hud_->onMouseDown(press));
+    EXPECT_TRUE(console.entryActive());
+    console.setInput("hello");
+    const std::size_t lines = console.lines().size();
+    EXPECT_TRUE(hud_->onMouseDown(press));
+    EXPECT_FALSE(console.entryActive()) << "the second press sends the line";
+    EXPECT_EQ(console.lines().size(), std::min<std::size_t>(lines + 1, Console::kMaxLines));
+}
