@@ -3,6 +3,7 @@
 // items. Nothing pressed is ever lost.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "../hero/CarryingHost.h"
@@ -17,6 +18,7 @@
 #include "panels/HeroItemStacks.h"
 #include "panels/InventoryPanel.h"
 #include "support/InputCodes.h"
+#include "ui/PanelPopups.h"
 
 namespace {
 
@@ -376,6 +378,55 @@ TEST_F(InventoryCursorModeTest, ARightPressOnNothingUsableTurnsToTheRightButtons
     slots.active[QuickSlots::kSecondary] = &stats.spells[42];  // IDENTIFY
     EXPECT_TRUE(controller().castSecondaryAtSelf());
     slots.bind(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InventoryPanelGeometry, PlacesTabsAndCellsStandWhereThePanelPutsThem) {
+    struct Place {
+        std::int32_t x, y, width, height;
+    };
+    const Place places[] = {{452, 76, 57, 86},  {452, 2, 57, 59},  {367, 178, 27, 28},
+                            {568, 178, 27, 28}, {525, 33, 27, 28}, {337, 75, 57, 86},
+                            {568, 76, 57, 86},  {452, 176, 57, 28}};
+    for (std::int32_t k = 0; k < 8; ++k) {
+        const Rect& r = InventoryPanel::placeRect(k);
+        EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.width, r.height}),
+                  (std::array<int, 4>{places[k].x, places[k].y, places[k].width, places[k].height}))
+            << "place " << k;
+    }
+    const Place tabs[] = {{334, 42, 33, 32}, {365, 42, 33, 32}};
+    for (std::int32_t t = 0; t < 2; ++t) {
+        const Rect& r = InventoryPanel::tabRect(t);
+        EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.width, r.height}),
+                  (std::array<int, 4>{tabs[t].x, tabs[t].y, tabs[t].width, tabs[t].height}));
+    }
+    for (std::int32_t row = 0; row < 4; ++row) {
+        for (std::int32_t column = 0; column < 10; ++column) {
+            const Rect r = InventoryPanel::cellRect(row, column);
+            EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.width, r.height}),
+                      (std::array<int, 4>{336 + 29 * column, 221 + 29 * row, 30, 30}));
+        }
+    }
+}
+
+TEST(InventoryPanelGeometry, TheWeaponSetTabsNameTheirSetAndKey) {
+    InventoryPanel panel(Player::instance());
+    const char* const names[] = {"PRIMARY WEAPONSET", "SECONDARY WEAPONSET"};
+    for (std::int32_t t = 0; t < 2; ++t) {
+        Tooltip::global().clear();
+        const Rect& r = InventoryPanel::tabRect(t);
+        MouseEvent over;
+        over.x = r.x + (t == 0 ? 5 : r.width - 5);
+        over.y = r.y + 5;
+        EXPECT_TRUE(panel.onMouseMove(over));
+        EXPECT_EQ(Tooltip::global().line(0), names[t]);
+        EXPECT_EQ(Tooltip::global().line(1), "HOTKEY : 'W'");
+        EXPECT_EQ(Tooltip::global().anchor().x, panel.originX() + r.x);
+    }
+    Tooltip::global().clear();
 }
 
 }  // namespace
