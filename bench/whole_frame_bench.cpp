@@ -5,7 +5,8 @@
 // hero stands among 30 monsters of the level's kinds in his view, a third of them attacking
 // (their frames advancing as in play), with 25 items on the floor and a few texts floating.
 // 800 x 600, run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1 and LP_NUM_THREADS=1 (or 0);
-// median_ms, p99_ms and worst_ms are the single frames' times, glFinish included. With the
+// median_ms, p99_ms and worst_ms are the single frames' times, glFinish included;
+// median_cpu_ms and p99_cpu_ms their thread time. With the
 // first argument 0 the monsters and items are drawn as points, 1 as their baked frames; the
 // second picks the passes (3 both, the whole frame). level_change_ms is the screen manager's
 // taking of the level, first_frame_N_ms the frames after it, the first of them the loading
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +182,14 @@ bool populate(PlayedLevel& play, bool crowded) {
     return true;
 }
 
+// The thread's own time: with LP_NUM_THREADS=0 the renderer rasterises on it, and on a shared
+// machine the wall clock also counts other programs' turns.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
@@ -210,6 +220,8 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     ScreenOffsets::setUp(kWidth, kHeight, kWidth, kHeight);
     ResourceManager::destroyInstance();
     auto screen = std::make_unique<GameScreen>(kWidth, kHeight, false);
+    // As the game's screen: each world pass presented once, right after it.
+    screen->drawWorldInWindow(true);
     std::unique_ptr<PlayedLevel> play = loadLevelOne();
     const bool crowded = state.range(2) != 0;
     if (!play || !populate(*play, crowded)) {
@@ -268,12 +280,13 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     state.counters["level_change_ms"] = changeMs;
     for (int i = 0; i < 5; ++i) frame();
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         frame();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        times.push_back(msSince(start));
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
     }
     if (glGetError() != GL_NO_ERROR) state.SkipWithError("OpenGL error during the frame");
     std::sort(times.begin(), times.end());
@@ -281,6 +294,9 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
         state.counters["median_ms"] = times[times.size() / 2];
         state.counters["p99_ms"] = times[times.size() * 99 / 100];
         state.counters["worst_ms"] = times.back();
+        std::sort(cpuTimes.begin(), cpuTimes.end());
+        state.counters["median_cpu_ms"] = cpuTimes[cpuTimes.size() / 2];
+        state.counters["p99_cpu_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
     }
     state.counters["monsters_in_view"] = play->level->world()->monsters().visible().count();
     state.counters["items_in_view"] = play->level->world()->groundItems().visible().count();
