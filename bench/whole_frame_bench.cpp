@@ -281,6 +281,7 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) frame();
     std::vector<double> times;
     std::vector<double> cpuTimes;
+    const std::uint64_t bakesBefore = context->frameSheets().bakes();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuMs();
@@ -298,6 +299,11 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
         state.counters["median_cpu_ms"] = cpuTimes[cpuTimes.size() / 2];
         state.counters["p99_cpu_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
     }
+    // Point frames baked during the measured frames, a frame: new frames, or new colours.
+    state.counters["bakes_per_frame"] =
+        times.empty() ? 0.0
+                      : static_cast<double>(context->frameSheets().bakes() - bakesBefore) /
+                            static_cast<double>(times.size());
     state.counters["monsters_in_view"] = play->level->world()->monsters().visible().count();
     state.counters["items_in_view"] = play->level->world()->groundItems().visible().count();
     manager.reset();
