@@ -80,6 +80,7 @@ class ObjectFixture : public LevelFixture {
         }
         // The game's object rows fill the level's factory.
         actors::registerObjectKinds(services.factory);
+        recorded.played.clear();
         ObjectServices::install(&recorded);
         map = floorLevelMap(10, 10, 1);
     }
