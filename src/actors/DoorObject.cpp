@@ -3,6 +3,7 @@
 #include "actors/DoorObject.h"
 
 #include "actors/ObjectServices.h"
+#include "common/Log.h"
 #include "common/Random.h"
 #include "hero/Player.h"
 #include "world/Level.h"
@@ -112,6 +113,7 @@ bool DoorObject::operate(MapHero* hero) {
             state = kClosed;
             applyDoorState(false);
             frame -= 2;
+            logDoor("closes");
             break;
         case kClosed:
         case kLinkedTrap:
@@ -127,6 +129,7 @@ bool DoorObject::operate(MapHero* hero) {
             state = kOpen;
             applyDoorState(true);
             frame += 2;
+            logDoor("opens");
             break;
         }
         default:
@@ -139,6 +142,11 @@ bool DoorObject::operate(MapHero* hero) {
         level->revealAutomapAround(viewer->cell());
     }
     return true;
+}
+
+void DoorObject::logDoor(const char* what) const {
+    Log::writeLine("OBJECTS: The door at " + std::to_string(doorCell.x) + "," +
+                   std::to_string(doorCell.y) + " " + what + ".");
 }
 
 void DoorObject::setMovementBlocked(bool blocked) {

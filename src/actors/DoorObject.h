@@ -56,4 +56,6 @@ class DoorObject : public DungeonObject {
     // The cell flags and, in the caves, the tile under the door follow the state.
     void applyDoorState(bool open);
     void setMovementBlocked(bool blocked);
+    // The run log follows the doors: "OBJECTS: The door at x,y opens." (or "closes.").
+    void logDoor(const char* what) const;
 };

@@ -1,6 +1,9 @@
 // The wall trap's binding and its one shot.
 #include "actors/LayoutObject.h"
 
+#include <string>
+
+#include "common/Log.h"
 #include "world/Level.h"
 
 namespace {
@@ -23,6 +26,8 @@ void LayoutObject::bindToLevel(Level& bindTo) {
 bool LayoutObject::operate(MapHero*) {
     if (fired) return false;
     fired = true;
+    Log::writeLine("OBJECTS: The wall trap at " + std::to_string(location.x) + "," +
+                   std::to_string(location.y) + " shoots.");
     std::int32_t mode = kWallTrapMode;
     std::int32_t flag = axis;
     return activateAtDefault(mode, flag);
