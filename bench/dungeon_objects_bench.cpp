@@ -1,7 +1,8 @@
 // One world update of a random level-1 cathedral level with every dungeon object its spawn
 // records and its trap list make, bound to the level with their pictures, the hero standing in
 // the middle of the level: World::update with 16 ms of logic time. The objects' own updates,
-// their visibility and their labels are what it weighs.
+// their visibility and their labels are what it weighs. Run under Xvfb with
+// LIBGL_ALWAYS_SOFTWARE=1: the objects' sheets are textures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "KitLevelFrame.h"
 #include "app/wiring/GameLevelServices.h"
 #include "common/ArchiveSet.h"
 #include "common/CalculationModule.h"
@@ -44,6 +46,8 @@ bool openObjectKit() {
         datakit::addLevelPalettes(kit);
         datakit::addLevelTiles(kit);
         datakit::addLevelLayouts(kit);
+        // Objects drawn from sheets build them in their colour mix.
+        datakit::addColourMixes(kit);
         datakit::addObjectGraphics(kit);
         datakit::addMissileGraphics(kit);
         return kit.write(dir.path());
@@ -92,6 +96,11 @@ std::unique_ptr<ObjectLevel> makeObjectLevel(const LevelMap& map) {
 }
 
 void BM_LevelOneWorldWithItsObjects(benchmark::State& state) {
+    // The objects' sheets are textures: a window under Xvfb (LIBGL_ALWAYS_SOFTWARE=1).
+    if (!benchkit::openWindow()) {
+        state.SkipWithError("no window for the objects' sheets");
+        return;
+    }
     if (!openObjectKit()) {
         state.SkipWithError("the data kit could not be written");
         return;
