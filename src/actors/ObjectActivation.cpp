@@ -50,12 +50,12 @@ std::int32_t trapDamage(std::int32_t L) {
 namespace {
 
 // The wall trap shoots among the missiles only.
-constexpr std::int32_t kTrapMode = 1;
-constexpr std::int32_t kOrbMode = 2;
-constexpr std::int32_t kLightningTrail = 4;
-constexpr std::int32_t kFlash = 9;
-constexpr double kMissileRange = 1000;
-constexpr double kMissileSpeed = 0.5;
+constexpr std::int32_t kWallTrapActivation = 1;
+constexpr std::int32_t kManaOrbActivation = 2;
+constexpr std::int32_t kLightningTrailEffect = 4;
+constexpr std::int32_t kFlashEffect = 9;
+constexpr double kTrapMissileRange = 1000;
+constexpr double kTrapMissileSpeed = 0.5;
 constexpr std::int32_t kNovaSound = 58;
 
 bool allowsEffect(std::int32_t effect, std::int32_t L) {
@@ -73,7 +73,7 @@ void setSpellArguments(HitRecord& hit, std::int32_t n) {
     hit.damageArg4 = 0;
 }
 
-std::int32_t chebyshev(TilePoint a, TilePoint b) {
+std::int32_t activationCellsApart(TilePoint a, TilePoint b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
@@ -87,17 +87,17 @@ bool DungeonObject::activate(std::int32_t& mode, TilePoint target, std::int32_t&
     const TilePoint aimed = target.x == 0 && target.y == 0 ? heroCell : target;
 
     std::vector<std::int32_t> candidates;
-    if (mode == kTrapMode) {
+    if (mode == kWallTrapActivation) {
         for (std::int32_t e = 0; e <= 7; ++e) {
             if (allowsEffect(e, L)) candidates.push_back(e);
         }
-    } else if (mode == kOrbMode) {
+    } else if (mode == kManaOrbActivation) {
         if (flag != 0) {
-            candidates.push_back(kLightningTrail);
+            candidates.push_back(kLightningTrailEffect);
         } else {
-            candidates.push_back(kFlash);
+            candidates.push_back(kFlashEffect);
             // A target out of reach of the flash also gets the trail.
-            if (chebyshev(location, aimed) > 1) {
+            if (activationCellsApart(location, aimed) > 1) {
                 std::int32_t trail = 1;
                 activate(mode, target, trail);
             }
@@ -112,7 +112,7 @@ bool DungeonObject::activate(std::int32_t& mode, TilePoint target, std::int32_t&
     const std::int32_t effect = candidates[static_cast<std::size_t>(pick)];
 
     TilePoint aim = aimed;
-    if (mode == kTrapMode) {
+    if (mode == kWallTrapActivation) {
         aim = flag == 1 ? TilePoint{location.x, static_cast<std::uint16_t>(location.y + 1)}
                         : TilePoint{static_cast<std::uint16_t>(location.x + 1), location.y};
     }
@@ -125,7 +125,7 @@ bool DungeonObject::activate(std::int32_t& mode, TilePoint target, std::int32_t&
     base.attackerKind = ref.kind;
     base.attackerId = ref.id;
     base.attackerFlag = ref.flag ? 1 : 0;
-    base.attackType = mode == kOrbMode ? attacktype::kHarmless : attacktype::kAreaMissile;
+    base.attackType = mode == kManaOrbActivation ? attacktype::kHarmless : attacktype::kAreaMissile;
     base.attackerLevel = L;
     HitRecord physical = base;
     physical.damageKind = hitflag::kPhysical | hitflag::kBlockable;
@@ -139,8 +139,8 @@ bool DungeonObject::activate(std::int32_t& mode, TilePoint target, std::int32_t&
     switch (effect) {
         case 0:
             physical.damageArg0 = objecttrap::trapDamage(L);
-            w->add(World::kPending,
-                   new ArrowMissile(lvl, location, physical, angle, kMissileRange, kMissileSpeed));
+            w->add(World::kPending, new ArrowMissile(lvl, location, physical, angle,
+                                                     kTrapMissileRange, kTrapMissileSpeed));
             break;
         case 1:
         case 2:
@@ -154,29 +154,29 @@ bool DungeonObject::activate(std::int32_t& mode, TilePoint target, std::int32_t&
                 lightning.damageArg0 = objecttrap::trapDamage(L);
             }
             w->add(World::kPending, new ArrowMissile(lvl, location, physical, fire, lightning,
-                                                     angle, kMissileRange, kMissileSpeed));
+                                                     angle, kTrapMissileRange, kTrapMissileSpeed));
             break;
         case 4:
             lightning.damageKind = hitflag::kLightning | hitflag::kArea;
             lightning.callback = damage::chainLightningDamage;
             setSpellArguments(lightning, L);
             w->add(World::kPending,
-                   new TrailMissile(lvl, 2, location, lightning, angle, kMissileRange,
-                                    kMissileSpeed, (L / 3 + 6) * 50, 50, 128, true));
+                   new TrailMissile(lvl, 2, location, lightning, angle, kTrapMissileRange,
+                                    kTrapMissileSpeed, (L / 3 + 6) * 50, 50, 128, true));
             break;
         case 5:
         case 6:
             fire.callback = effect == 5 ? damage::fireBoltDamage : damage::fireballDamage;
             setSpellArguments(fire, L / 2);
             w->add(World::kPending, new BoltMissile(lvl, 9, location, fire, fire, angle,
-                                                    kMissileRange, kMissileSpeed));
+                                                    kTrapMissileRange, kTrapMissileSpeed));
             break;
         case 7:
             fire.damageKind = hitflag::kMagic;
             fire.callback = damage::trapFractionDamage;
             setSpellArguments(fire, L / 2);
             w->add(World::kPending, new BoltMissile(lvl, 13, location, fire, fire, angle,
-                                                    kMissileRange, kMissileSpeed));
+                                                    kTrapMissileRange, kTrapMissileSpeed));
             break;
         case 8:
             physical.damageKind = hitflag::kFire | hitflag::kArea;

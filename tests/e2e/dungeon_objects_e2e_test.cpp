@@ -179,7 +179,7 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped) {
             std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
             std::filesystem::remove(dir.file("log.txt"), ignored);
         }
-        hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, 150);
+        hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, 250);
         if (HasFatalFailure() || hero.x < 0) return TrappedDoor{};
         target = nearestDoor(hero, trapped);
         std::cout << "seed " << levelSeed() << ": door at " << target.door.x << "," << target.door.y
@@ -190,9 +190,15 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped) {
         if (!trapped) ADD_FAILURE() << "no door within reach on three levels";
         return target;
     }
-    // A walk a monster stopped goes on from where the hero stands.
-    for (e2e::Clock clock; clock.ms() < 60000 && e2e::running(pid);) {
-        walkAlong(target.way, hero, [] { return false; });
+    // A monster that strikes on the way is fought to its death; the walk goes on from where the
+    // hero stands.
+    for (e2e::Clock clock; clock.ms() < 60000 && e2e::running(pid) && !heroDied();) {
+        const std::size_t strikes = monsterLines("strikes").size();
+        const auto struck = [&] { return monsterLines("strikes").size() > strikes; };
+        walkAlong(target.way, hero, struck);
+        if (struck()) {
+            killMonster(monsterLines("strikes").back(), 15000, false);
+        }
         hero = heroCell();
         if (hero.x == target.stand.x && hero.y == target.stand.y) break;
         const TrappedDoor again = nearestDoor(hero, trapped);
