@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FightRun.h"
@@ -111,7 +113,7 @@ class DungeonObjectsRunTest : public e2e::FightRun {
         return best;
     }
 
-    TrappedDoor heroBesideDoor(bool trapped);
+    TrappedDoor heroBesideDoor(bool trapped, std::int32_t vitality);
 
     // A sturdy hero of the class on level 1, made in one game (no second game for monsters
     // out of reach).
@@ -165,7 +167,7 @@ class DungeonObjectsRunTest : public e2e::FightRun {
 
 // The hero of a new game (at most three) on level 1 beside the nearest door (trapped or any),
 // on its line beyond the doorway; door.x < 0 after a failure (reported).
-TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped) {
+TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped, std::int32_t vitality) {
     TrappedDoor target;
     Cell hero;
     // A level without such a door within reach is left for a new game, twice at most. The
@@ -179,7 +181,7 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped) {
             std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
             std::filesystem::remove(dir.file("log.txt"), ignored);
         }
-        hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, 250);
+        hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, vitality);
         if (HasFatalFailure() || hero.x < 0) return TrappedDoor{};
         target = nearestDoor(hero, trapped);
         std::cout << "seed " << levelSeed() << ": door at " << target.door.x << "," << target.door.y
@@ -201,7 +203,11 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped) {
         }
         hero = heroCell();
         if (hero.x == target.stand.x && hero.y == target.stand.y) break;
+        // Finding the way again rebuilds the level, which forgets the doors opened so far: a
+        // second click on one would close it.
+        const std::set<std::pair<int, int>> wasOpened = opened;
         const TrappedDoor again = nearestDoor(hero, trapped);
+        opened.insert(wasOpened.begin(), wasOpened.end());
         if (again.door.x != target.door.x || again.door.y != target.door.y) break;
         target = again;
     }
@@ -216,7 +222,7 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped) {
 }
 
 TEST_F(DungeonObjectsRunTest, OnLevelOneAClickOpensADoorAndTheAutomapShowsWhatLiesBehind) {
-    const TrappedDoor target = heroBesideDoor(false);
+    const TrappedDoor target = heroBesideDoor(false, 250);
     ASSERT_GE(target.door.x, 0);
     int x = 0, y = 0;
     windowPoint(target.stand, target.door, 28, x, y);
@@ -243,7 +249,9 @@ TEST_F(DungeonObjectsRunTest, OnLevelOneAClickOpensADoorAndTheAutomapShowsWhatLi
 }
 
 TEST_F(DungeonObjectsRunTest, OnLevelOneADoorsWallTrapShootsTheHeroOnItsLine) {
-    const TrappedDoor target = heroBesideDoor(true);
+    // Sturdy enough for the monsters on the way, not so much that a trap's shot shows no row
+    // less on the orb.
+    const TrappedDoor target = heroBesideDoor(true, 100);
     ASSERT_FALSE(HasFailure());
     if (target.door.x < 0)
         GTEST_SKIP() << "no door linked to a wall trap within reach on three levels";
