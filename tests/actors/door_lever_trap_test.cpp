@@ -303,6 +303,22 @@ TEST_F(DoorLeverTrapTest, ABrokenSkeletonFiresItsEventAndFallsApartOnce) {
     EXPECT_FALSE(skeleton->operate(&heroOnMap()));
 }
 
+TEST_F(DoorLeverTrapTest, AnUnusedSkeletonBoundAgainIsStillBrokenByABlow) {
+    put(22, {4, 4});
+    play(3);
+    auto* skeleton = objectAt<LeverObject>({4, 4});
+    world().unbindHero();
+    EXPECT_EQ(world().targets().count(EntityKey(skeleton->ownRef())), 0u);
+    world().bindObjects();
+    EXPECT_EQ(world().targets().count(EntityKey(skeleton->ownRef())), 1u);
+    EXPECT_TRUE(skeleton->hittable);
+    HitRecord blow;
+    blow.attackType = attacktype::kMissile;
+    blow.damageKind = hitflag::kPhysical;
+    EXPECT_TRUE(skeleton->takeHit(blow));
+    EXPECT_EQ(skeleton->state, 1);
+}
+
 TEST_F(DoorLeverTrapTest, APlateShowsItsLookAndOnlyKnownLooksStayInPlay) {
     const int looks[][2] = {{1, 8}, {2, 4}, {3, 6}, {5, 1}};
     int x = 2;
