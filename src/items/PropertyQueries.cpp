@@ -2,6 +2,7 @@
 #include "items/PropertyQueries.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/Random.h"
 #include "items/ItemUser.h"
@@ -76,9 +77,13 @@ StatQuery armourQuery(const PropertyList& properties, std::int32_t level, std::i
 }
 
 std::int32_t scaledRequirement(const PropertyList& properties, std::int32_t requirement) {
+    // Nine raises of a damaged record would leave the range of a requirement: it stops there.
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
     for (const ItemProperty& p : properties) {
-        if (p.code == kRequirements)
-            requirement = static_cast<std::int32_t>((p.value / 100.0 + 1) * requirement);
+        if (p.code != kRequirements) continue;
+        const double scaled = (p.value / 100.0 + 1) * requirement;
+        requirement = static_cast<std::int32_t>(std::clamp(scaled, kLowest, kHighest));
     }
     return requirement;
 }
