@@ -140,7 +140,8 @@ TEST_F(UniqueItemTest, ARangeIsDrawnOnceAndAFixedNumberKept) {
     }
 }
 
-// Every real unique made with each draw answering D: the Part's rule worked out here by hand.
+// Every real unique made with each draw answering the same number: the drawing rule worked out
+// here by hand.
 TEST_F(UniqueItemTest, EveryUniqueOfTheTableDrawsItsNinePropertiesInSlotOrder) {
     constexpr int kDraw = 1000;
     int made = 0;
