@@ -367,6 +367,9 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void setSenseMonsters(bool on) override { senseMonsters = on; }
     void onLevelUp() override;
     void setLevelUpNotice(bool shown) override { levelUpNotice = shown; }
+    std::int32_t attackDurationMs(std::int32_t mode, double speed) const override {
+        return attackDuration(mode, speed);
+    }
     std::int32_t timedEffectStacks(std::int32_t effect) const override {
         return effects.stackCount(effect);
     }

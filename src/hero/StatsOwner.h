@@ -25,6 +25,10 @@ class StatsOwner {
     virtual void removeQuickSlotSpell(std::int32_t /*spell*/) {}
     // A misc sound of the interface, played once.
     virtual void playInterfaceSound(std::int32_t /*id*/) {}
+    // The time in ms of one attack (mode 2) or cast (mode 4) at a speed factor.
+    virtual std::int32_t attackDurationMs(std::int32_t /*mode*/, double /*speed*/) const {
+        return 0;
+    }
     // The game's difficulty 0..3 at the time of asking.
     virtual std::int32_t gameDifficulty() const { return 0; }
 };

@@ -6,8 +6,8 @@
 namespace e2e {
 
 // The window pixel of a canvas point.
-inline void canvasToWindow(const XDisplay& display, Window window, int canvasX, int canvasY,
-                           int& x, int& y) {
+inline void canvasToWindow(const XDisplay& display, Window window, int canvasX, int canvasY, int& x,
+                           int& y) {
     int width = 0, height = 0;
     display.size(window, width, height);
     const double scale = height / 600.0;
@@ -23,6 +23,14 @@ inline int dockOriginX(const XDisplay& display, Window window) {
     const int canvasWidth = int(width / (height / 600.0));
     const int margin = (canvasWidth - 640) / 2;
     return margin + margin / 2;
+}
+
+// The x of the left dock's panels on the canvas: half the interface margin.
+inline int leftDockOriginX(const XDisplay& display, Window window) {
+    int width = 0, height = 0;
+    display.size(window, width, height);
+    const int canvasWidth = int(width / (height / 600.0));
+    return (canvasWidth - 640) / 2 / 2;
 }
 
 // The canvas point of a spell's slot on the spell book's first page, in the right dock.

@@ -1,7 +1,7 @@
 // An owner of the hero's stats that counts level-ups, equipment re-checks and light updates,
 // keeps the level-up notice, the spells dropped from the quick slots, the sounds played and the
 // forms worn, and answers the shield wall's stacks, the one-handed grip and the difficulty from
-// plain fields.
+// plain fields, with an attack of a set length.
 #pragma once
 #include <cstdint>
 #include <utility>
@@ -26,6 +26,11 @@ struct OwnerDouble : StatsOwner {
     void wearMonsterForm(std::int32_t form, std::int32_t appearance) override {
         forms.push_back({form, appearance});
     }
+    std::int32_t attackDurationMs(std::int32_t mode, double speed) const override {
+        lastDurationMode = mode;
+        lastDurationSpeed = speed;
+        return attackMs;
+    }
 
     int levelUps = 0;
     int rechecks = 0;
@@ -37,6 +42,9 @@ struct OwnerDouble : StatsOwner {
     std::vector<std::int32_t> droppedSpells;
     std::vector<std::int32_t> sounds;
     std::vector<std::pair<std::int32_t, std::int32_t>> forms;
+    std::int32_t attackMs = 0;
+    mutable std::int32_t lastDurationMode = -1;
+    mutable double lastDurationSpeed = 0;
 };
 
 }  // namespace herotest
