@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <typeinfo>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "ItemDoubles.h"
 #include "common/ByteBuffer.h"
 #include "common/Random.h"
+#include "itemdata/PropertyCodes.h"
 #include "itemdata/UniqueItemTable.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemLoader.h"
@@ -420,6 +423,98 @@ TEST_F(UniqueItemTest, ItsRecordComesBackByteForByteAndMarksTheUniqueDropped) {
     ByteBuffer again(kItemSlotSize, false);
     loaded->save(again);
     EXPECT_TRUE(std::equal(record.data(), record.data() + kItemSlotSize, again.data()));
+}
+
+}  // namespace
+
+namespace {
+
+// The popup line of every code of the unique numbering, group by group as the codes fill their
+// formats (v 7, or spell 3 where v names a spell; w 9, character level 20, item armour 31, 4
+// charges).
+TEST(PropertyLineTest, EveryCodeFillsItsFormatAsItsGroupDoes) {
+    itemtest::RecordingServices services;
+    ItemSpellFacts spell;
+    spell.name = "FIREBALL";
+    services.spells[3] = spell;
+    constexpr std::int32_t v = 7, w = 9;
+    itemprop::LineFacts facts;
+    facts.level = 20;
+    facts.armour = 31;
+    facts.maxCharges = 4;
+    auto filled = [](int code, auto... args) {
+        char text[256];
+        std::snprintf(text, sizeof text, itemdata::uniquePropertyFormat(code), args...);
+        return std::string(text);
+    };
+    std::map<int, std::string> expected;
+    auto group = [&expected](std::initializer_list<int> codes, auto fill) {
+        for (int code : codes) expected[code] = fill(code);
+    };
+    const int n = 20 / w * v;  // 14
+    group({1, 2, 3, 4, 5, 31, 32}, [&](int c) { return filled(c, "+", v); });
+    group({6}, [&](int c) { return filled(c, 31); });
+    group({7, 11, 42, 55, 56, 57, 58, 59, 60, 61, 62, 63, 100},
+          [&](int c) { return filled(c, v); });
+    group({8, 9, 10, 29, 39, 43, 44, 49}, [&](int c) { return filled(c, "+", v, "%"); });
+    group({12, 13, 14, 15, 53}, [&](int c) { return filled(c, v, w); });
+    group({16, 17, 18, 19, 20}, [&](int c) { return filled(c, "+", v, ""); });
+    group({21, 33, 34, 35, 40, 41, 52, 99, 103}, [&](int c) { return filled(c, 0); });
+    group({22, 23}, [&](int c) { return filled(c, "REGENERATES", v); });
+    group({24, 25, 26, 27, 28, 37, 38, 47, 48, 50, 51, 54, 64, 65},
+          [&](int c) { return filled(c, v, "%"); });
+    group({30}, [&](int c) { return filled(c, "-", v); });
+    group({36}, [&](int c) { return filled(c, "INCREASED", v, "S"); });
+    group({66, 67, 68, 69, 70, 71, 72, 78, 79, 85, 86}, [&](int c) { return filled(c, n); });
+    group({73, 74, 75, 76, 77, 80}, [&](int c) { return filled(c, n, "%"); });
+    group({81, 83, 84}, [&](int c) { return filled(c, n / 2, n); });
+    group({82}, [&](int c) { return filled(c, 1, n); });
+    group({87, 88, 89, 90, 91}, [&](int c) { return filled(c, "+", v); });
+    group({45}, [&](int c) { return filled(c, 4, "FIREBALL"); });
+    group({92}, [&](int c) { return filled(c, "+", w, "FIREBALL"); });
+    group({101, 102}, [&](int c) { return filled(c, w, "FIREBALL"); });
+    for (int code = 0; code < itemdata::kPropertyCodeCount; ++code) {
+        const bool spellOfV = code == 45 || code == 92 || code == 101 || code == 102;
+        const ItemProperty p{code, spellOfV ? 3 : v, w, -1};
+        const std::string got = itemprop::propertyText(p, false, facts);
+        auto found = expected.find(code);
+        EXPECT_EQ(got, found == expected.end() ? "STAT IS NO LONGER USED" : found->second) << code;
+    }
+    // The words of the other side of each choice.
+    EXPECT_EQ(itemprop::propertyText({17, 80, 0, -1}, false, facts), "RESIST FIRE : +80% MAX");
+    EXPECT_EQ(itemprop::propertyText({22, -3, 0, -1}, false, facts), "LOSES 3 LIFE PER 5 SEC");
+    EXPECT_EQ(itemprop::propertyText({30, -4, 0, -1}, false, facts),
+              "+4 DAMAGE TAKEN FROM ENEMIES");
+    EXPECT_EQ(itemprop::propertyText({36, -1, 0, -1}, false, facts),
+              "SPELLS ARE DECREASED -1 LEVEL");
+    EXPECT_EQ(itemprop::propertyText({1, -5, 0, -1}, false, facts), "-5 TO STRENGTH");
+    EXPECT_EQ(itemprop::propertyText({88, -5, 0, -1}, false, facts), "MAXIMUM RESIST FIRE : -5%");
+}
+
+// A set item's and a set bonus's line: the unique line of the same meaning in the set's format;
+// the set's maximum resistances print a fixed "+", the offhand weapon its format alone.
+TEST(PropertyLineTest, TheSetNumberingPrintsTheLineOfTheSameMeaning) {
+    itemtest::RecordingServices services;
+    itemprop::LineFacts facts;
+    struct Case {
+        ItemProperty property;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{24, 10, 0, -1}, "+10% INCREASED CHANCE OF BLOCKING"},
+        {{25, 10, 0, -1}, "+10% FASTER HIT RECOVERY"},
+        {{30, -20, 0, -1}, "-20% LIGHT RADIUS"},
+        {{33, 50, 0, -1}, "MANA : +50"},
+        {{40, -20, 0, -1}, "REQUIREMENTS -20%"},
+        {{42, 1, 0, -1}, "OFFHAND WEAPON"},
+        {{54, 3, 7, -1}, "ATTACKER TAKES 3 - 7 DAMAGE"},
+        {{88, -5, 0, -1}, "MAXIMUM RESIST FIRE : +-5%"},
+        {{47, 5, 0, -1}, "STAT IS NO LONGER USED"},
+        {{95, 1, 2, -1}, "STAT IS NO LONGER USED"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(itemprop::propertyText(c.property, true, facts), c.text) << c.property.code;
+    }
 }
 
 }  // namespace
