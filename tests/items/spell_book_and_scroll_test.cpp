@@ -198,6 +198,7 @@ TEST(SpellBookAndScrollTest, ReadingAScrollRefusesOrHandsTheCastToTheHeroAndKeep
         hero.base[itemstat::kLevel].value = c.level;
         ScrollItem scroll(1, c.spell);
         services.flipSounds.clear();
+        takeReadScrollId();  // forget a scroll another test read
         // Never used up by reading: the hero takes a scroll once the cast is accepted.
         EXPECT_FALSE(scroll.use(hero)) << c.what;
         if (c.speech != 0) {
