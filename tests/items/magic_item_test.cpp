@@ -53,6 +53,50 @@ TEST(MagicItemTest, RollsThePrefixThenTheSuffixAfterTheEquipmentRolls) {
     }
 }
 
+TEST(MagicItemTest, TheLevelRequirementFollowsTheHighestAffixLevelOnceIdentified) {
+    // A ring (base level 5) asks trunc(5 x 0.8 - 3) = 1 of itself.
+    struct Case {
+        int prefix, suffix;
+        bool identified;
+        std::int32_t requirement;
+    } const cases[] = {
+        {-1, -1, true, 1},    // trunc(1 x 0.8 - 3) is below the ring's own 1
+        {8, -1, true, 33},    // WYRM'S, level 45: trunc(45 x 0.8 - 3)
+        {9, -1, true, 45},    // HYDRA'S, level 60
+        {9, -1, false, 1},    // unidentified: the ring's own
+        {-1, 126, true, 48},  // THE COLOSSUS, level 75: 57, limited to 48
+        {8, 126, true, 48},   // the higher of the two levels counts
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        const MagicItem item(kRing, 1, true, -1, c.prefix, c.suffix, c.identified);
+        EXPECT_EQ(item.levelRequirement(), c.requirement) << c.prefix << " " << c.suffix;
+    }
+}
+
+TEST(MagicItemTest, AWornIdentifiedItemRelievesItsOwnAttributePenalties) {
+    struct Case {
+        int suffix;
+        bool strength, dexterity, magic;
+    } const cases[] = {
+        {28, true, true, true},    // TROUBLE: all attributes
+        {0, true, false, false},   // FRALITY: strength
+        {14, false, true, false},  // PARALYSIS: dexterity
+        {7, false, false, true},   // THE FOOL: magic
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        MagicItem item(kRing, 1, true, -1, -1, c.suffix, true);
+        const std::int32_t penalty = item.suffix().value;
+        ASSERT_LT(penalty, 0) << c.suffix;
+        EXPECT_EQ(item.strengthRelief(), 0) << "not worn";
+        item.flags |= ITM_BASE::kEquipped;
+        EXPECT_EQ(item.strengthRelief(), c.strength ? penalty : 0) << c.suffix;
+        EXPECT_EQ(item.dexterityRelief(), c.dexterity ? penalty : 0) << c.suffix;
+        EXPECT_EQ(item.magicRelief(), c.magic ? penalty : 0) << c.suffix;
+    }
+}
+
 TEST(MagicItemTest, IsNamedAndPricedByItsAffixesOnlyOnceIdentified) {
     crt::ScriptedDraws draws({0, 0});
     MagicItem item(kRing, 1, true, -1, kSpiders, kStrength, false);
