@@ -11,6 +11,7 @@
 
 #include "ItemDoubles.h"
 #include "common/Random.h"
+#include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemClassMakers.h"
 #include "items/ItemDatabase.h"
@@ -89,10 +90,19 @@ TEST_F(LootDropsTest, AnObjectRollEndsAtItsFirstItem) {
     EXPECT_LE(groundCount() - before, 3);
 }
 
-TEST_F(LootDropsTest, PotionAndGoldChancesOfEveryRollAtTheirBoundaries) {
+TEST_F(LootDropsTest, TheChancesOfEveryRollAtTheirBoundaries) {
     // Draws of the kinds in their order: base item, recipe, potion, scroll, book, gold; 0 where
     // the routine does not draw the kind. One below the chance drops the kind, the chance itself
-    // does not; the draws that make the item come from the generator.
+    // does not; the draws that make the item come from the generator. The game's makers, with
+    // one spell for the scrolls and books.
+    itemtest::RecordingServices services;
+    ItemSpellFacts facts;
+    facts.scrollLevel = 1;
+    facts.scrollPrice = 50;
+    facts.bookLevel = 1;
+    facts.bookPrice = 500;
+    services.spells[3] = facts;
+    ItemMakers::install(&ItemClassMakers::instance());
     struct Routine {
         const char* name;
         std::function<int(LootManager&, TilePoint)> drop;
@@ -114,11 +124,31 @@ TEST_F(LootDropsTest, PotionAndGoldChancesOfEveryRollAtTheirBoundaries) {
         {"sarcophagus",
          [](LootManager& l, TilePoint c) { return l.dropSarcophagusLoot(c, 5, 1); },
          {54, 2, 21, 11, 3, 270}},
+        {"bookcase",
+         [](LootManager& l, TilePoint c) { return l.dropSpellBook(c, 5, 1); },
+         {0, 0, 0, 0, 1000, 0}},
+        {"library",
+         [](LootManager& l, TilePoint c) { return l.dropLibraryLoot(c, 5, 1); },
+         {0, 20, 0, 780, 200, 0}},
     };
-    constexpr int kPotion = 2, kGold = 5;
+    // The recipe (kind 1) is drawn but only made above level 15.
+    auto isKind = [](int kind, const ITM_BASE& item) {
+        switch (kind) {
+            case 0:
+                return dynamic_cast<const EquipmentItem*>(&item) != nullptr;
+            case 2:
+                return typeid(item) == typeid(PotionItem);
+            case 3:
+                return typeid(item) == typeid(ScrollItem);
+            case 4:
+                return typeid(item) == typeid(SpellBookItem);
+            default:
+                return typeid(item) == typeid(GoldItem);
+        }
+    };
     for (const Routine& r : routines) {
-        for (const int kind : {kPotion, kGold}) {
-            if (r.chances[kind] == 0) continue;
+        for (const int kind : {0, 2, 3, 4, 5}) {
+            if (r.chances[kind] == 0 || r.chances[kind] == 1000) continue;
             for (const int offset : {-1, 0}) {
                 SCOPED_TRACE(std::string(r.name) + " kind " + std::to_string(kind) + " draw " +
                              std::to_string(r.chances[kind] + offset));
@@ -139,16 +169,20 @@ TEST_F(LootDropsTest, PotionAndGoldChancesOfEveryRollAtTheirBoundaries) {
                     r.drop(loot, cell);
                 }
                 bool dropped = false;
-                for (int i = before; i < groundCount(); ++i) {
-                    const ITM_BASE& item = ground(i);
-                    dropped = dropped || (kind == kGold ? typeid(item) == typeid(GoldItem)
-                                                        : typeid(item) == typeid(PotionItem));
-                }
+                for (int i = before; i < groundCount(); ++i)
+                    dropped = dropped || isKind(kind, ground(i));
                 EXPECT_EQ(dropped, offset < 0);
                 if (offset == 0) EXPECT_EQ(groundCount(), before);
             }
         }
     }
+    // A bookcase always gives its book.
+    crt::srand(3);
+    const std::int32_t before = groundCount();
+    EXPECT_EQ(loot.dropSpellBook(cell, 5, 1), 1);
+    ASSERT_EQ(groundCount(), before + 1);
+    EXPECT_TRUE(isKind(4, ground(before)));
+    ItemMakers::install(nullptr);
 }
 
 TEST_F(LootDropsTest, TheLibraryDropsOnlyScrollsBooksAndHighRecipes) {
