@@ -97,6 +97,40 @@ TEST(MagicItemTest, AWornIdentifiedItemRelievesItsOwnAttributePenalties) {
     }
 }
 
+TEST(MagicItemTest, DurabilitySuffixesSetOrRaiseTheDurabilityAndSpeedSuffixesShowOnceIdentified) {
+    const std::int32_t base = EquipmentItem(kRingMail, 1, true).maxDurability;
+    ASSERT_GT(base, 1);
+    struct Case {
+        int suffix;
+        bool identified;
+        std::int32_t durability;
+    } const cases[] = {
+        {97, true, 1},          // FRAGILITY: fixed at 1
+        {104, true, 255},       // THE AGES: 255
+        {102, true, 2 * base},  // MANY: +100 percent
+        {103, true, 3 * base},  // PLENTY: +200 percent
+        {102, false, base},     // unidentified: the base's own
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        const MagicItem item(kRingMail, 1, true, -1, -1, c.suffix, c.identified);
+        EXPECT_EQ(item.maxDurability, c.durability) << c.suffix;
+        EXPECT_EQ(item.durability, c.durability) << c.suffix;
+    }
+    // READINESS (5..10): the attack speed shows raised once identified.
+    crt::srand(1);
+    MagicItem quick(kDagger, 1, true, -1, -1, 90, false);
+    StatQuery speed;
+    quick.attackSpeedBonus(speed);
+    EXPECT_EQ(speed.mode, 1);
+    EXPECT_EQ(speed.value, 0);
+    quick.identify();
+    quick.attackSpeedBonus(speed);
+    EXPECT_EQ(speed.mode, 2);
+    EXPECT_EQ(speed.value, quick.suffix().value);
+    EXPECT_GE(speed.value, 5);
+}
+
 TEST(MagicItemTest, IsNamedAndPricedByItsAffixesOnlyOnceIdentified) {
     crt::ScriptedDraws draws({0, 0});
     MagicItem item(kRing, 1, true, -1, kSpiders, kStrength, false);
