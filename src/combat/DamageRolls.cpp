@@ -56,20 +56,23 @@ double noDamage(I, I, I, I, I) {
     return 0;
 }
 
+// Between whole numbers the division truncates: a trap's bonus counts in whole hundreds.
 double trapFractionDamage(I a1, I, I a3, I, I a5) {
-    return 0.08 * a1 * a3 * (1 + a5 / 100.0);
+    return 0.08 * a1 * a3 * (1 + a5 / 100);
 }
 
 double eighthDamage(I a1, I, I, I, I) {
-    return a1 / 8.0;
+    return a1 / 8;
 }
 
 double rollDamageRange48(I a1, I a2, I, I, I) {
-    return rollAbove(a1, a2) / 48.0;
+    const I rolled = rollAbove(a1, a2);
+    return rolled / 48;
 }
 
 double rollDamageRange72(I a1, I a2, I, I, I) {
-    return rollAbove(a1, a2) / 72.0;
+    const I rolled = rollAbove(a1, a2);
+    return rolled / 72;
 }
 
 double frostShardDamage(I L, I, I m, I, I p) {

@@ -77,7 +77,8 @@ void GuidedMissile::onCellEntered() {
             return;
         }
         lockedTarget = found->second;
-        const TilePoint seen = lockedTarget->cell();
+        // A large target shows the arrow the cell of it nearest to the arrow.
+        const TilePoint seen = lockedTarget->nearerCell(currentCell);
         if (seen != targetCell) turnToward(seen);
         return;
     }

@@ -106,6 +106,19 @@ void PlayerInventory::settleBeltOverflow() {
 
 bool PlayerInventory::consumeScroll(std::int32_t spellId) {
     auto isScroll = [&](const ITM_BASE* item) { return item && isScrollOf(*item, spellId); };
+    const std::int32_t readId = takeReadScrollId();
+    // The scroll the player read: from the belt its column closes up after it, as after a
+    // potion drunk there.
+    for (int pocket = 0; pocket < kBeltPocketCount; ++pocket) {
+        if (isScroll(belt[pocket].get()) && belt[pocket]->entityId == readId) {
+            takeFromBelt(pocket);
+            compactBeltColumn(pocket, pocket / kBeltColumns);
+            return true;
+        }
+    }
+    ITM_BASE* read = backpack.registeredItem(readId);
+    if (isScroll(read) && backpack.removeItem(read)) return true;
+    // A scroll cast without one read (a quick slot): the first carried.
     for (int pocket = 0; pocket < kBeltPocketCount; ++pocket) {
         if (isScroll(belt[pocket].get())) {
             takeFromBelt(pocket);

@@ -2,6 +2,7 @@
 // sight) and its exit.
 #include "hero/LevelHeroMap.h"
 #include "hero/Player.h"
+#include "items/LootManager.h"
 #include "ports/ManagerPorts.h"
 #include "world/Level.h"
 #include "world/assets/ResourceManager.h"
@@ -36,6 +37,11 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
     save();
     if (map_) quests.activate(map_->levelNumber(), stats.level());
+    // A unique or set piece drops at most once in a stay on a level; the next stay offers every
+    // one again.
+    LootManager& loot = LootManager::instance();
+    loot.droppedUniques.clear();
+    loot.droppedSetItems.clear();
     // The new level's pictures take up the form the hero wore.
     setMonsterForm(monsterForm, appearanceId, true);
 }

@@ -1,5 +1,6 @@
 // What barrels, shrines, chests and fountains do to the hero: timed effects, casts, refills,
 // the potions a shrine drops, identifying, repairing and recharging what he carries.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,25 @@ bool cast(std::int32_t spell, TilePoint from, TilePoint target) {
     return actions && actions->castHeroSpell(spell, from, target, 0);
 }
 
+// Mode 0 of a maximum-durability change turns healing and mana potions into rejuvenation
+// potions; equipment ignores it. Every item the hero carries gets it once.
+void changeCarriedPotions(PlayerInventory& carried) {
+    std::vector<ITM_BASE*> items;
+    auto add = [&](ITM_BASE* item) {
+        if (item && std::find(items.begin(), items.end(), item) == items.end()) {
+            items.push_back(item);
+        }
+    };
+    for (int row = 0; row < PlayerInventory::kBackpackRows; ++row) {
+        for (int column = 0; column < PlayerInventory::kBackpackColumns; ++column)
+            add(carried.backpack.itemAt(row, column));
+    }
+    for (auto& item : carried.belt) add(item.get());
+    for (auto& item : carried.equipment) add(item.get());
+    for (auto& item : carried.spareWeapons) add(item.get());
+    for (ITM_BASE* item : items) item->changeMaxDurability(0, 0);
+}
+
 }  // namespace
 
 void Player::applyObjectOutcome(TilePoint at, std::int32_t outcome) {
@@ -49,7 +69,7 @@ void Player::applyObjectOutcome(TilePoint at, std::int32_t outcome) {
             applyEffectById(38);
             break;
         case 5:
-            // A change of maximum durability in mode 0 by 0 changes nothing on any item.
+            changeCarriedPotions(inventory);
             break;
         case 6:
             identifyAllItems();

@@ -14,7 +14,8 @@ namespace {
 // CAP, GREAT HELM, TOWER SHIELD, FULL PLATE MAIL, ANCIENT PLATE, LONG BOW, WAR STAFF, MORNING
 // STAR, MAUL, BATTLE AXE, LONG SWORD, GREAT SWORD, EXECUTIONER'S SWORD); where a column would
 // not grow evenly enough it bends at a further row (the prices of helms, shields and belts rise
-// with the level, the light armours step up at ROBE). The rows with kind mask 0 that stand in for
+// with the level, the light armours step up at ROBE). The belts' rows of pockets are given row by
+// row and take no part in the interpolation. The rows with kind mask 0 that stand in for
 // an equipment row (126-135, 137-139, for quests, uniques and fixed rewards) repeat its numbers.
 // clang-format off
 // name, affixTextIndex, subKind, baseId, itemKind, sizeClass, equipLocation, graphic,
@@ -78,11 +79,11 @@ const ItemBaseRecord kItemBases[kItemBaseCount] = {
     {"AMULET", 0, 2, 235, 44, 0, 6, 190, 0, 0, 0, 0, 0, 0, 52, 11000, 1, 0x80},
     {"AMULET", 0, 2, 236, 44, 0, 6, 191, 0, 0, 0, 0, 0, 0, 68, 13000, 2, 0x80},
     {"SASH", 0, 7, 46, 42, 5, 12, 268, 16, 2, 3, 1, 0, 0, 3, 25, 0, 0x20},
-    {"LIGHT BELT", 0, 7, 47, 42, 5, 12, 269, 24, 4, 5, 2, 20, 0, 8, 200, 0, 0x20},
+    {"LIGHT BELT", 0, 7, 47, 42, 5, 12, 269, 24, 4, 5, 1, 20, 0, 8, 200, 0, 0x20},
     {"BELT", 0, 7, 48, 42, 5, 12, 270, 32, 5, 7, 2, 40, 0, 14, 600, 0, 0x20},
     {"HEAVY BELT", 0, 6, 49, 43, 5, 12, 271, 40, 6, 9, 3, 60, 0, 20, 1300, 0, 0x20},
     {"PLATED BELT", 0, 6, 50, 43, 5, 12, 272, 48, 8, 11, 4, 80, 0, 27, 2400, 0, 0x20},
-    {"DEMONHIDE SASH", 0, 7, 147, 42, 5, 12, 268, 40, 9, 13, 2, 50, 0, 30, 3000, 1, 0x20},
+    {"DEMONHIDE SASH", 0, 7, 147, 42, 5, 12, 268, 40, 9, 13, 3, 50, 0, 30, 3000, 1, 0x20},
     {"SHARKSKIN BELT", 0, 7, 148, 42, 5, 12, 269, 50, 13, 18, 3, 75, 0, 36, 4500, 1, 0x20},
     {"MESH BELT", 0, 7, 149, 42, 5, 12, 270, 60, 16, 22, 3, 100, 0, 42, 6000, 1, 0x20},
     {"BATTLE BELT", 0, 6, 150, 43, 5, 12, 271, 70, 20, 27, 4, 125, 0, 50, 7500, 2, 0x20},

@@ -8,6 +8,21 @@
 #include "items/RequirementLines.h"
 #include "items/SpellItemFacts.h"
 
+namespace {
+// One hero reads scrolls; a refused or cancelled cast leaves the note to the next read.
+std::int32_t lastReadScrollId = -1;
+}  // namespace
+
+void noteScrollRead(std::int32_t entityId) {
+    lastReadScrollId = entityId;
+}
+
+std::int32_t takeReadScrollId() {
+    const std::int32_t id = lastReadScrollId;
+    lastReadScrollId = -1;
+    return id;
+}
+
 ScrollItem::ScrollItem(std::int32_t placement, std::int32_t spellId)
     : ITM_BASE(kThirdSchoolBase, placement) {
     spellOrAmount = spellId;
@@ -48,6 +63,7 @@ bool ScrollItem::use(ItemUser& hero) {
     }
     playSound();
     const std::int32_t level = hero.characterLevel() / 4 + 1;
+    noteScrollRead(entityId);
     hero.castScroll(spellOrAmount, level, (spell.facts.flags & spellitem::kAimed) != 0);
     return false;
 }

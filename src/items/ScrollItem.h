@@ -8,6 +8,11 @@
 // Whether the item is a scroll of the spell.
 bool isScrollOf(const ITM_BASE& item, std::int32_t spell);
 
+// The scroll the player read last, by entity id (-1 none): the cast it starts uses up that one.
+void noteScrollRead(std::int32_t entityId);
+// The scroll read last, forgotten as it is taken.
+std::int32_t takeReadScrollId();
+
 class ScrollItem : public ITM_BASE {
   public:
     static constexpr std::uint8_t kClassCode = 6;
@@ -20,7 +25,7 @@ class ScrollItem : public ITM_BASE {
 
     std::uint8_t classCode() const override { return kClassCode; }
     void save(ByteBuffer& buffer) const override;
-    // Never used up here: the hero takes a scroll of the spell once the cast is accepted.
+    // Never used up here: the hero takes this scroll once the cast is accepted.
     bool use(ItemUser& hero) override;
     std::int32_t value() const override;
     std::int32_t strengthRequirement() const override;

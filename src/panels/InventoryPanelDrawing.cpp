@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
@@ -25,18 +24,11 @@ namespace {
 constexpr Color rgba(float r, float g, float b, float a) {
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
-constexpr Color kUsableBackground = rgba(19, 19, 174, 30);
-constexpr Color kUnusableBackground = rgba(174, 19, 19, 30);
 constexpr Color kTranslucentCopy = rgba(255, 255, 255, 155);
 constexpr Color kOpaqueWhite = rgba(255, 255, 255, 255);
-// The colour-mix table of the backpack.
-constexpr int kBackpackColourMix = 109;
-constexpr int kCellPixels = 30;
-
-// n cells share n - 1 edge pixels.
-std::int32_t spanPixels(std::int32_t cells) {
-    return kCellPixels * cells - (cells - 1);
-}
+using carriedicon::kGridCellPixels;
+using carriedicon::kUnusableBackground;
+using carriedicon::kUsableBackground;
 
 CursorPort* cursorPort() {
     GameHost* host = GameHost::current();
@@ -99,7 +91,7 @@ void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t
 
 void InventoryPanel::drawBackpack(RenderContext* context) {
     drawnItems_.clear();
-    if (context) context->loadColorMix(kBackpackColourMix, false);
+    if (context) context->loadColorMix(carriedicon::kGridColourMix, false);
     const ItemGrid& backpack = inventory().backpack;
     const std::int32_t ox = originX();
     const std::int32_t oy = originY();
@@ -116,26 +108,15 @@ void InventoryPanel::drawBackpack(RenderContext* context) {
             const Rect cell = cellRect(row, column);
             const std::int32_t width = item->footprintColumns();
             const std::int32_t height = item->footprintRows();
-            const bool usable = backpack.meetsRequirements(*item) && !itemBroken(*item);
-            fill(Rect{ox + cell.x, oy + cell.y, spanPixels(width), spanPixels(height)},
-                 usable ? kUsableBackground : kUnusableBackground);
             const std::int32_t hover = hoveredPlace_ - kCellPlace;
             const bool hovered = hoveredPlace_ >= kCellPlace && hover / 10 >= row &&
                                  hover / 10 < row + height && hover % 10 >= column &&
                                  hover % 10 < column + width;
-            drawItem(*item, ox + cell.x, oy + cell.y, hovered);
-            const std::int32_t count =
-                (item->flags & ITM_BASE::kStackable) ? item->spellOrAmount : 0;
-            if (count > 1 && context) {
-                char text[16];
-                std::snprintf(text, sizeof text, "%i", count);
-                const std::int32_t right = ox + cell.x + spanPixels(width) - 2;
-                context->drawText(static_cast<TextColor>(0), right - Font::textWidth(text, 0),
-                                  oy + cell.y + kCellPixels * height - 12, text, false);
-            }
+            drawCarriedGridItem(context, cursorPort(), *item, ox + cell.x, oy + cell.y, hovered,
+                                backpack.meetsRequirements(*item) && !itemBroken(*item));
             if (hovered) {
-                notePopup(*item, Rect{ox + cell.x, oy + cell.y, kCellPixels * width,
-                                      kCellPixels * height});
+                notePopup(*item, Rect{ox + cell.x, oy + cell.y, kGridCellPixels * width,
+                                      kGridCellPixels * height});
             }
         }
     }

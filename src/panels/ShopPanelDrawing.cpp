@@ -14,6 +14,7 @@
 #include "panels/ShopPanel.h"
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
+#include "ui/CarriedItemIcon.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelPopups.h"
 
@@ -123,23 +124,17 @@ void ShopPanel::drawStock(RenderContext* context) {
     const ITM_BASE* hoveredItem =
         hovered_ >= 0 && hovered_ < 90 ? page->itemAt(hovered_ / 10, hovered_ % 10) : nullptr;
     const std::int32_t ox = originX(), oy = originY();
+    if (context) context->loadColorMix(carriedicon::kGridColourMix, false);
     for (int r = 0; r < page->rows(); ++r) {
         for (int c = 0; c < page->columns(); ++c) {
             const ITM_BASE* item = page->itemStartingAt(r, c);
             if (!item) continue;
             drawnItems_.push_back(item->entityId);
             const Rect cell = cellRect(r, c);
-            if (item == hoveredItem) {
-                applyColor(Color{1.0f, 1.0f, 1.0f, 0.25f});
-                drawFilledRect(ox + cell.x, oy + cell.y, 29.0f * item->footprintColumns(),
-                               29.0f * item->footprintRows());
-                resetColor();
-            }
-            if (icons) icons->drawIcon(item->iconId(), ox + cell.x, oy + cell.y);
-            if (context && (item->flags & ITM_BASE::kStackable) && item->spellOrAmount > 1) {
-                context->drawText(0, ox + cell.x + 2, oy + cell.y + 18,
-                                  std::to_string(item->spellOrAmount), false);
-            }
+            // As the backpack draws its items, so the hero sees at once what he could use.
+            drawCarriedGridItem(
+                context, icons, *item, ox + cell.x, oy + cell.y, item == hoveredItem,
+                inventory().backpack.meetsRequirements(*item) && !itemBroken(*item));
         }
     }
     if (!hoveredItem) return;

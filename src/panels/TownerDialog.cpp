@@ -213,9 +213,8 @@ void TownerDialog::buildTalkPage(const std::string& prompt) {
         return;
     }
     clearPage();
+    // The place name stays over the talk page.
     p.title = prompt;
-    p.placeLine1.clear();
-    p.placeLine2.clear();
     setOption(0, "GOSSIP");
     addQuestTopics();
     cursor_->setIndex(std::clamp(p.rememberedTopic, 0, DialogPageBlock::kLeaveOption));

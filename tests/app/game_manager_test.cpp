@@ -424,6 +424,20 @@ TEST_F(GameManagerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne
     EXPECT_TRUE(loot.droppedSetItems.empty());
 }
 
+TEST_F(GameManagerTest, EveryLevelEntryOffersTheDroppedUniquesAndSetPiecesAgain) {
+    startNewGameInTown();
+    LootManager& loot = LootManager::instance();
+    for (std::int32_t level : {1, 0}) {
+        loot.droppedUniques.insert(75);
+        loot.droppedSetItems.insert(3);
+        travel(level, 0);
+        frames(3);
+        ASSERT_EQ(game->currentLevelNumber, level);
+        EXPECT_TRUE(loot.droppedUniques.empty()) << level;
+        EXPECT_TRUE(loot.droppedSetItems.empty()) << level;
+    }
+}
+
 TEST_F(GameManagerTest, MonsterPowerReachesTheLevelInPlay) {
     startNewGameInTown();
     game->setMonsterPower(6);

@@ -98,6 +98,30 @@ TEST_F(GuidedMissilesTest, TurnsAfterItsLockedTargetOnceItReachedTheTargetCell) 
     EXPECT_EQ(m->startY, m->y);
 }
 
+TEST_F(GuidedMissilesTest, TurnsToTheCellOfALargeTargetSeenFromTheArrow) {
+    // Two cells wide: the one nearer the asker is the cell left of its base cell.
+    struct WideTarget : StubTarget {
+        using StubTarget::StubTarget;
+        TilePoint nearerCell(TilePoint from) const override {
+            askedFrom.push_back(from);
+            return TilePoint{static_cast<std::uint16_t>(at.x - 1), at.y};
+        }
+        mutable std::vector<TilePoint> askedFrom;
+    } prey({10, 13}, false);
+    level->grid().cellAt(prey.at)->target = &prey;
+    world->registerTarget(EntityRef{7, 6, false}, &prey);
+    GuidedMissile* m = arrow({10, 13}, 0);
+    ASSERT_EQ(m->lockedTarget, &prey);
+    while (m->isFlying() && m->currentCell != TilePoint{10, 13}) world->updateMissiles(10);
+    prey.at = {14, 14};
+    while (m->isFlying() && m->currentCell == TilePoint{10, 13}) world->updateMissiles(10);
+    EXPECT_EQ(m->targetCell, (TilePoint{13, 14}));
+    ASSERT_FALSE(prey.askedFrom.empty());
+    EXPECT_EQ(prey.askedFrom.back(), m->currentCell);
+    level->grid().cellAt({10, 13})->target = nullptr;
+    world->unregisterTarget(EntityRef{7, 6, false});
+}
+
 TEST_F(GuidedMissilesTest, ALockedTargetThatLeftTheWorldIsDropped) {
     registered({10, 13}, 5, false);
     GuidedMissile* m = arrow({10, 13}, 0);

@@ -181,6 +181,85 @@ TEST_F(MissileSpellsTest, EverySpellMakesItsMissilesPaysOnceAndPlaysItsSound) {
     }
 }
 
+TEST_F(MissileSpellsTest, EveryMissileSpellsSpeedAndRangeAtSpellLevelsThreeAndForty) {
+    // Speeds as the table gives them, before the flight's own factor (a walker has none); the
+    // capped rows stop at 0.5. A rain's range is its fall height, a sentry's is 0.
+    struct Row {
+        std::int32_t spell;
+        double speed3, speed40;
+        double range3, range40;
+        bool walker;
+    } const rows[] = {
+        {kFrostShard, 0.22, 0.5, 650, 650, false},
+        {kFireBolt, 0.22, 0.5, 650, 650, false},
+        {kHolyBolt, 0.22, 0.5, 650, 650, false},
+        {kFireball, 0.22, 0.5, 650, 650, false},
+        {kIceBlast, 0.175, 0.5, 650, 650, false},
+        {kBloodStar, 0.22, 0.96, 650, 650, false},
+        {kImmolation, 0.19, 0.5, 650, 650, false},
+        {kChargedBolt, 0.08, 0.08, 450, 450, false},
+        {kInferno, 0.12, 0.12, 256, 1472, false},
+        {kLightning, 0.32, 0.32, 650, 650, false},
+        {kChainLightning, 0.32, 0.32, 650, 650, false},
+        {kCircleOfIce, 0.12, 0.12, 192, 192, false},
+        {kFlameWave, 0.16, 0.16, 650, 650, false},
+        {kNova, 0.32, 0.32, 650, 650, false},
+        {kMindMace, 0.12, 0.12, 650, 650, false},
+        {kFrozenOrb, 0.12, 0.12, 300, 300, false},
+        {kElemental, 0.22, 0.96, 0, 0, true},
+        {kBoneSpirit, 0.12, 0.12, 0, 0, true},
+        {kMeteorCluster, 0.32, 0.32, 256, 256, false},
+        {kVivavadu, 0.32, 0.32, 160, 160, false},
+        {kGuardian, 0.22, 0.5, 0, 0, false},
+        {kSentinel, 0.32, 0.32, 0, 0, false},
+    };
+    caster.levelValue = 12;
+    caster.magicValue = 40;
+    for (const Row& row : rows) {
+        for (const std::int32_t level : {3, 40}) {
+            SCOPED_TRACE("spell " + std::to_string(row.spell) + " level " + std::to_string(level));
+            caster.spellLevelValue = level;
+            ASSERT_TRUE(cast(row.spell, kCaster, kSpellTarget, 7));
+            const std::vector<MapMissile*> made = pendingMissiles();
+            ASSERT_FALSE(made.empty());
+            const auto* missile = dynamic_cast<Missile*>(made.front());
+            ASSERT_NE(missile, nullptr);
+            const double speed = level == 3 ? row.speed3 : row.speed40;
+            EXPECT_NEAR(missile->speed, row.walker ? speed : speed * Missile::kSpeedFactor, 1e-9);
+            if (!row.walker)
+                EXPECT_DOUBLE_EQ(missile->range, level == 3 ? row.range3 : row.range40);
+            world->mergePending();
+            clearMissiles();
+        }
+    }
+}
+
+TEST_F(MissileSpellsTest, TheTrailsCarryTheirKindEffectValuesAndLength) {
+    struct Row {
+        std::int32_t spell, level;
+        std::int32_t trailKind, effectA, effectB, maxCells;
+    } const rows[] = {
+        {kInferno, 3, 0, 1000, 50, 3},        {kInferno, 40, 0, 1000, 50, 22},
+        {kLightning, 3, 1, 375, 50, 64},      {kLightning, 40, 1, 1300, 50, 64},
+        {kChainLightning, 3, 3, 350, 50, 64}, {kChainLightning, 40, 3, 1300, 50, 64},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("spell " + std::to_string(row.spell) + " level " + std::to_string(row.level));
+        caster.spellLevelValue = row.level;
+        ASSERT_TRUE(cast(row.spell, kCaster, kSpellTarget, 7));
+        const std::vector<MapMissile*> made = pendingMissiles();
+        ASSERT_FALSE(made.empty());
+        const auto* trail = dynamic_cast<TrailMissile*>(made.back());
+        ASSERT_NE(trail, nullptr);
+        EXPECT_EQ(trail->trailKind, row.trailKind);
+        EXPECT_EQ(trail->effectParamA, row.effectA);
+        EXPECT_EQ(trail->effectParamB, row.effectB);
+        EXPECT_EQ(trail->maxTrailCells, row.maxCells);
+        world->mergePending();
+        clearMissiles();
+    }
+}
+
 TEST_F(MissileSpellsTest, TheFilledRecordCarriesTheSpellsArgumentsModifiersAndChill) {
     caster.spellLevelValue = 4;
     caster.levelValue = 9;

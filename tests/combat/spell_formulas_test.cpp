@@ -55,6 +55,64 @@ TEST(SpellFormulas, Costs) {
     }
 }
 
+TEST(SpellFormulas, EverySpellsCostAtLevelsOneSixAndTwelve) {
+    // Character level 10, maximum life 200 (dark pact takes a tenth of it).
+    struct Row {
+        std::int32_t spell;
+        double level1, level6, level12;
+    } const rows[] = {
+        {0, 4.0, 5.25, 6.75},
+        {1, 3.0, 4.25, 5.75},
+        {2, 5.0, 7.5, 10.5},
+        {3, 28, 13, 1},
+        {4, 28, 13, 1},
+        {5, 5.0, 7.5, 10.5},
+        {6, 10, 15, 21},
+        {7, 35, 40, 46},
+        {8, 20, 25, 31},
+        {9, 20.0, 17.5, 14.5},
+        {10, 8.0, 10.5, 13.5},
+        {11, 35, 20, 5},
+        {12, 15, 20, 26},
+        {13, 25, 30, 36},
+        {14, 15, 10, 5},
+        {15, 24, 29, 35},
+        {16, 45, 50, 56},
+        {17, 10.0, 12.5, 15.5},
+        {18, 30, 45, 63},
+        {19, 18, 23, 29},
+        {20, 15.0, 18.75, 23.25},
+        {22, 25.0, 32.5, 41.5},
+        {23, 25.0, 28.75, 33.25},
+        {24, 80.0, 92.5, 107.5},
+        {25, 30, 40, 52},
+        {26, 50.0, 62.5, 77.5},
+        {27, 50, 60, 72},
+        {28, 60.0, 72.5, 87.5},
+        {29, 75.0, 87.5, 102.5},
+        {30, 35.0, 27.5, 18.5},
+        {31, 150, 225, 315},
+        {33, 75.0, 87.5, 102.5},
+        {34, 60.0, 72.5, 87.5},
+        {35, 20.0, 20.0, 20.0},
+        {37, 0, 0, 0},
+        {39, 15.0, 22.5, 31.5},
+        {40, 21, 26, 32},
+        {41, 0, 0, 0},
+        {42, 28, 13, 1},
+        {43, 100, 70, 60},
+        {44, 48, 33, 15},
+    };
+    for (const Row& row : rows) {
+        const double expected[] = {row.level1, row.level6, row.level12};
+        const std::int32_t levels[] = {1, 6, 12};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(spellCost(casterOf({levels[i], 10, 0, 2, 0}), row.spell), expected[i])
+                << "spell " << row.spell << " level " << levels[i];
+        }
+    }
+}
+
 TEST(SpellFormulas, Cooldowns) {
     const ValueCase cases[] = {
         {kGolem, {20, 1, 0, 2, 0}, 8000},     {kGolem, {1, 1, 0, 2, 0}, 12000},

@@ -10,6 +10,7 @@
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/PotionItem.h"
+#include "items/ScrollItem.h"
 
 namespace {
 
@@ -131,6 +132,40 @@ TEST_F(BeltTest, ConsumingAScrollTakesTheBeltsFirstThenTheBackpacks) {
     EXPECT_EQ(inv.backpack.itemAt(2, 2), nullptr);
     EXPECT_FALSE(inv.consumeScroll(8));
     EXPECT_EQ(host.scrolls[8], 0);
+}
+
+TEST_F(BeltTest, TheScrollReadIsTheOneUsedUpAndItsBeltColumnClosesUp) {
+    inv.beltRows = 4;
+    inv.putInBelt(0, carrytest::scroll(8));
+    auto read = carrytest::scroll(8);
+    const std::int32_t readId = read->entityId;
+    inv.putInBelt(5, std::move(read));
+    auto below = carrytest::scroll(8);
+    const ITM_BASE* belowItem = below.get();
+    inv.putInBelt(10, std::move(below));
+    noteScrollRead(readId);
+    EXPECT_TRUE(inv.consumeScroll(8));
+    ASSERT_NE(inv.belt[0], nullptr);
+    EXPECT_EQ(inv.belt[5].get(), belowItem);  // the column closed up
+    EXPECT_EQ(inv.belt[10], nullptr);
+    EXPECT_EQ(host.scrolls[8], 2);
+
+    // From the backpack: the cell read empties, the earlier one stays.
+    ASSERT_TRUE(inv.backpack.place(carrytest::scroll(3), 0, 0));
+    auto second = carrytest::scroll(3);
+    const std::int32_t secondId = second->entityId;
+    ASSERT_TRUE(inv.backpack.place(std::move(second), 1, 1));
+    noteScrollRead(secondId);
+    EXPECT_TRUE(inv.consumeScroll(3));
+    EXPECT_NE(inv.backpack.itemAt(0, 0), nullptr);
+    EXPECT_EQ(inv.backpack.itemAt(1, 1), nullptr);
+
+    // A scroll of another spell read before: the first of the cast spell goes, and the note is
+    // spent.
+    noteScrollRead(inv.belt[0]->entityId);
+    EXPECT_TRUE(inv.consumeScroll(3));
+    EXPECT_EQ(inv.backpack.itemAt(0, 0), nullptr);
+    EXPECT_NE(inv.belt[0], nullptr);
 }
 
 class PickupTest : public BeltTest {};

@@ -222,6 +222,15 @@ TEST(ItemGridStackTest, SmallestStackTiesGoToTheLaterCellAndTakingRemovesEmptied
     EXPECT_EQ(purse.goldTotal(), 1000200);
 }
 
+TEST(ItemGridStackTest, AddedGoldTopsUpThePilesFromTheLastCellBackwards) {
+    ItemGrid purse(4, 10);
+    ASSERT_TRUE(purse.place(std::make_unique<GoldItem>(1, 999000), 0, 3));
+    ASSERT_TRUE(purse.place(std::make_unique<GoldItem>(1, 999000), 2, 1));
+    ASSERT_TRUE(purse.addGold(1500));  // the later pile fills first, the earlier takes the rest
+    EXPECT_EQ(purse.itemAt(2, 1)->spellOrAmount, 1000000);
+    EXPECT_EQ(purse.itemAt(0, 3)->spellOrAmount, 999500);
+}
+
 TEST(ItemGridRequirementTest, ComparesEachValueRaisedToZeroAgainstRequirementAndRelief) {
     itemtest::FakeHero hero;
     Block club(3, 2, 68);  // quilted armour asks for some strength

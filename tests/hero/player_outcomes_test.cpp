@@ -4,7 +4,9 @@
 
 #include "PlayerFightFixture.h"
 #include "hero/ActionManagerPort.h"
+#include "items/EquipmentItem.h"
 #include "items/ItemBase.h"
+#include "items/PotionItem.h"
 
 namespace {
 
@@ -72,6 +74,40 @@ TEST_F(PlayerFightTest, ARefillDropsTwoPotionsByTheLevelsDepth) {
         EXPECT_EQ(static_cast<ITM_BASE*>(map.dropped[1].get())->baseId, c.second);
         EXPECT_EQ(map.droppedFrom[0], hero.cell);
     }
+}
+
+TEST_F(PlayerFightTest, AShrineTurnsCarriedHealingAndManaPotionsIntoRejuvenation) {
+    struct Case {
+        std::int32_t before, after;
+    } cases[] = {{PotionItem::kHealing, PotionItem::kRejuvenation},
+                 {PotionItem::kMana, PotionItem::kRejuvenation},
+                 {PotionItem::kFullHealing, PotionItem::kFullRejuvenation},
+                 {PotionItem::kFullMana, PotionItem::kFullRejuvenation},
+                 {PotionItem::kFullRejuvenation, PotionItem::kFullRejuvenation}};
+    std::vector<ITM_BASE*> inBackpack, inBelt;
+    int column = 0;
+    for (const Case& c : cases) {
+        auto packed = std::make_unique<PotionItem>(c.before, ITM_BASE::kPlacedOnGround);
+        inBackpack.push_back(packed.get());
+        ASSERT_TRUE(hero.inventory.backpack.place(std::move(packed), 0, column));
+        auto belted = std::make_unique<PotionItem>(c.before, ITM_BASE::kPlacedOnGround);
+        inBelt.push_back(belted.get());
+        hero.inventory.putInBelt(column, std::move(belted));
+        ++column;
+    }
+    auto sash = std::make_unique<EquipmentItem>(46, ITM_BASE::kPlacedOnGround, true);
+    ITM_BASE* packedSash = sash.get();
+    ASSERT_TRUE(hero.inventory.backpack.place(std::move(sash), 2, 0));
+    const std::int32_t sashDurability = packedSash->maxDurability;
+
+    hero.applyObjectOutcome(hero.cell, 5);
+
+    for (std::size_t i = 0; i < inBackpack.size(); ++i) {
+        EXPECT_EQ(inBackpack[i]->baseId, cases[i].after) << cases[i].before;
+        EXPECT_EQ(inBelt[i]->baseId, cases[i].after) << cases[i].before;
+    }
+    EXPECT_EQ(packedSash->baseId, 46);
+    EXPECT_EQ(packedSash->maxDurability, sashDurability);
 }
 
 TEST_F(PlayerFightTest, FountainsGiveALittleLifeOrManaAndNothingWhileDead) {

@@ -257,6 +257,17 @@ TEST(ItemBaseTableTest, EquipmentColumnsStayInTheirRanges) {
     }
 }
 
+TEST(ItemBaseTableTest, BeltsOpenTheirGivenRowsOfPockets) {
+    // The belt rows are given one by one: they do not grow evenly along the family.
+    const std::pair<int, int> beltRows[] = {{46, 1},  {47, 1},  {48, 2},  {49, 3},  {50, 4},
+                                            {147, 3}, {148, 3}, {149, 3}, {150, 4}, {151, 4}};
+    for (auto [id, rows] : beltRows) {
+        SCOPED_TRACE(itemBase(id).name);
+        EXPECT_EQ(itemBase(id).equipLocation, equip::kBelt);
+        EXPECT_EQ(itemBase(id).speedOrBlock, rows);
+    }
+}
+
 TEST(ItemBaseTableTest, WithinEachFamilyHigherRowsAreBetterAndDearer) {
     // A family: the rows of one kind mask among the regular bases, or among their upgrades.
     std::map<std::pair<std::int32_t, bool>, std::vector<const ItemBaseRecord*>> families;

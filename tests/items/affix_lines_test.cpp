@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr int kManaPrefix = 2, kSpellLevelsPrefix = 85, kDamageTakenSuffix = 53,
-              kExtraDamageSuffix = 46, kLightSuffix = 88, kLifeRegenSuffix = 107;
+constexpr int kManaPrefix = 2, kFlamingPrefix = 58, kLightningPrefix = 59, kSpellLevelsPrefix = 85,
+              kDamageTakenSuffix = 53, kExtraDamageSuffix = 46, kLightSuffix = 88,
+              kLifeRegenSuffix = 107;
 
 TEST(AffixLinesTest, ThePrefixLineTakesTheArgumentsOfItsAttribute) {
     struct Case {
@@ -24,6 +25,8 @@ TEST(AffixLinesTest, ThePrefixLineTakesTheArgumentsOfItsAttribute) {
         {-15, kManaPrefix, 8, 0, "MANA : -15"},
         {1, kSpellLevelsPrefix, 45, 0, "SPELLS ARE INCREASED 1 LEVEL"},
         {-2, kSpellLevelsPrefix, 45, 0, "SPELLS ARE DECREASED -2 LEVELS"},
+        {1, kFlamingPrefix, 37, 10, "ADDS 1 TO 10 FIRE DAMAGE"},
+        {2, kLightningPrefix, 36, 20, "ADDS 2 TO 20 LIGHTNING DAMAGE"},
         {5, kManaPrefix, 6, 0, "NO INFO"},
         {5, kManaPrefix, 79, 0, ""},
         {5, kManaPrefix, -1, 0, ""},

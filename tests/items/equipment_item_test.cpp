@@ -136,6 +136,8 @@ TEST(EquipmentItemTest, WearingAddsTheBaseStatsAndTakingOffTakesTheSameOut) {
         {kClub, itemstat::kDamageVsUndead, false, 50, 0},
         {kDagger, itemstat::kDamageVsThird, false, 50, 0},
         {kDagger, itemstat::kWeaponSpeed, false, -2, 0},
+        // An off-hand weapon (ANCIENT BLADE, 18 to 43) counts each end halved and truncated.
+        {136, itemstat::kWeaponDamage, false, 9, 21},
     };
     for (const Case& c : cases) {
         FakeHero hero;

@@ -2,11 +2,14 @@
 // wear, and the item on the map (drop animation, landing, hit box, entity answers).
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "BaseItemIds.h"
 #include "ItemDoubles.h"
 #include "common/ByteBuffer.h"
 #include "common/Random.h"
 #include "items/ItemBase.h"
+#include "items/ItemIdentityStamp.h"
 
 namespace {
 
@@ -49,6 +52,38 @@ TEST(ItemBaseTest, EveryItemMadeOrReadTakesTheNextEntityId) {
     EXPECT_EQ(loaded.stamp, first.stamp);
     EXPECT_EQ(loaded.stamp.entityId, static_cast<std::uint32_t>(first.entityId));
     EXPECT_EQ(loaded.entityRef(), (EntityRef{kItemKind, loaded.entityId, false}));
+}
+
+TEST(ItemBaseTest, TheStampTakesTheLocalTimeAndIsSavedByteByByte) {
+    std::time_t now = std::time(nullptr);
+    std::tm before{};
+    localtime_r(&now, &before);
+    const ItemIdentityStamp made = stampOfNow(77);
+    now = std::time(nullptr);
+    std::tm after{};
+    localtime_r(&now, &after);
+    EXPECT_EQ(made.entityId, 77u);
+    EXPECT_TRUE(made.hours == before.tm_hour || made.hours == after.tm_hour);
+    EXPECT_TRUE(made.minutes == before.tm_min || made.minutes == after.tm_min);
+    EXPECT_TRUE(made.seconds == before.tm_sec || made.seconds == after.tm_sec);
+    EXPECT_TRUE(made.dayOfYear == before.tm_yday || made.dayOfYear == after.tm_yday);
+    EXPECT_EQ(made.yearsSince1900, after.tm_year);
+
+    ItemIdentityStamp stamp;
+    stamp.seconds = 1;
+    stamp.minutes = 2;
+    stamp.hours = 3;
+    stamp.dayOfYear = 0x0104;
+    stamp.yearsSince1900 = 0x0105;
+    stamp.entityId = 0x06060606;
+    stamp.reserved1 = 0x07070707;
+    stamp.reserved2 = 0x08080808;
+    ByteBuffer buffer(19, false);
+    writeIdentityStamp(buffer, stamp);
+    const std::uint8_t expected[19] = {8, 8, 8, 8, 7, 7, 7, 7, 6, 6, 6, 6, 5, 1, 1, 4, 1, 3, 2};
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(buffer.data()[i], expected[i]) << "byte " << i;
+    buffer.setCursor(0);
+    EXPECT_EQ(readIdentityStamp(buffer), stamp);
 }
 
 TEST(ItemBaseTest, FootprintsFollowTheSizeClass) {

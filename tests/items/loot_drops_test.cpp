@@ -2,12 +2,16 @@
 // items that find no cell, quest items and quest rewards.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 #include "ItemDoubles.h"
 #include "common/Random.h"
+#include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemClassMakers.h"
 #include "items/ItemDatabase.h"
@@ -79,6 +83,101 @@ TEST_F(LootDropsTest, AnObjectRollEndsAtItsFirstItem) {
     const std::int32_t before = groundCount();
     EXPECT_LE(loot.dropItemOrGold(cell, 5, 3), 3);
     EXPECT_LE(groundCount() - before, 3);
+}
+
+TEST_F(LootDropsTest, TheChancesOfEveryRollAtTheirBoundaries) {
+    // Draws of the kinds in their order: base item, recipe, potion, scroll, book, gold; 0 where
+    // the routine does not draw the kind. One below the chance drops the kind, the chance itself
+    // does not; the draws that make the item come from the generator. The game's makers, with
+    // one spell for the scrolls and books.
+    itemtest::RecordingServices services;
+    ItemSpellFacts facts;
+    facts.scrollLevel = 1;
+    facts.scrollPrice = 50;
+    facts.bookLevel = 1;
+    facts.bookPrice = 500;
+    services.spells[3] = facts;
+    ItemMakers::install(&ItemClassMakers::instance());
+    struct Routine {
+        const char* name;
+        std::function<int(LootManager&, TilePoint)> drop;
+        std::int32_t chances[6];
+    };
+    const Routine routines[] = {
+        {"monster",
+         [](LootManager& l, TilePoint c) { return l.dropMonsterLoot(c, 5, 5, 1); },
+         {74, 3, 25, 15, 5, 255}},
+        {"item or gold",
+         [](LootManager& l, TilePoint c) { return l.dropItemOrGold(c, 5, 1); },
+         {250, 0, 0, 0, 0, 250}},
+        {"chest",
+         [](LootManager& l, TilePoint c) { return l.dropChestLoot(c, 5, 1); },
+         {150, 13, 63, 25, 13, 375}},
+        {"barrel",
+         [](LootManager& l, TilePoint c) { return l.dropBarrelLoot(c, 5, 1); },
+         {40, 3, 20, 15, 2, 120}},
+        {"sarcophagus",
+         [](LootManager& l, TilePoint c) { return l.dropSarcophagusLoot(c, 5, 1); },
+         {54, 2, 21, 11, 3, 270}},
+        {"bookcase",
+         [](LootManager& l, TilePoint c) { return l.dropSpellBook(c, 5, 1); },
+         {0, 0, 0, 0, 1000, 0}},
+        {"library",
+         [](LootManager& l, TilePoint c) { return l.dropLibraryLoot(c, 5, 1); },
+         {0, 20, 0, 780, 200, 0}},
+    };
+    // The recipe (kind 1) is drawn but only made above level 15.
+    auto isKind = [](int kind, const ITM_BASE& item) {
+        switch (kind) {
+            case 0:
+                return dynamic_cast<const EquipmentItem*>(&item) != nullptr;
+            case 2:
+                return typeid(item) == typeid(PotionItem);
+            case 3:
+                return typeid(item) == typeid(ScrollItem);
+            case 4:
+                return typeid(item) == typeid(SpellBookItem);
+            default:
+                return typeid(item) == typeid(GoldItem);
+        }
+    };
+    for (const Routine& r : routines) {
+        for (const int kind : {0, 2, 3, 4, 5}) {
+            if (r.chances[kind] == 0 || r.chances[kind] == 1000) continue;
+            for (const int offset : {-1, 0}) {
+                SCOPED_TRACE(std::string(r.name) + " kind " + std::to_string(kind) + " draw " +
+                             std::to_string(r.chances[kind] + offset));
+                std::deque<int> script;
+                for (int k = 0; k < kind; ++k) {
+                    if (r.chances[k] != 0) script.push_back(999);
+                }
+                script.push_back(r.chances[kind] + offset);
+                if (offset == 0) {
+                    for (int k = kind + 1; k < 6; ++k) {
+                        if (r.chances[k] != 0) script.push_back(999);
+                    }
+                }
+                const std::int32_t before = groundCount();
+                crt::srand(3);
+                {
+                    crt::ScriptedDraws draws(script);
+                    r.drop(loot, cell);
+                }
+                bool dropped = false;
+                for (int i = before; i < groundCount(); ++i)
+                    dropped = dropped || isKind(kind, ground(i));
+                EXPECT_EQ(dropped, offset < 0);
+                if (offset == 0) EXPECT_EQ(groundCount(), before);
+            }
+        }
+    }
+    // A bookcase always gives its book.
+    crt::srand(3);
+    const std::int32_t before = groundCount();
+    EXPECT_EQ(loot.dropSpellBook(cell, 5, 1), 1);
+    ASSERT_EQ(groundCount(), before + 1);
+    EXPECT_TRUE(isKind(4, ground(before)));
+    ItemMakers::install(nullptr);
 }
 
 TEST_F(LootDropsTest, TheLibraryDropsOnlyScrollsBooksAndHighRecipes) {

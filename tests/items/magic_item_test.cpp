@@ -53,6 +53,84 @@ TEST(MagicItemTest, RollsThePrefixThenTheSuffixAfterTheEquipmentRolls) {
     }
 }
 
+TEST(MagicItemTest, TheLevelRequirementFollowsTheHighestAffixLevelOnceIdentified) {
+    // A ring (base level 5) asks trunc(5 x 0.8 - 3) = 1 of itself.
+    struct Case {
+        int prefix, suffix;
+        bool identified;
+        std::int32_t requirement;
+    } const cases[] = {
+        {-1, -1, true, 1},    // trunc(1 x 0.8 - 3) is below the ring's own 1
+        {8, -1, true, 33},    // WYRM'S, level 45: trunc(45 x 0.8 - 3)
+        {9, -1, true, 45},    // HYDRA'S, level 60
+        {9, -1, false, 1},    // unidentified: the ring's own
+        {-1, 126, true, 48},  // THE COLOSSUS, level 75: 57, limited to 48
+        {8, 126, true, 48},   // the higher of the two levels counts
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        const MagicItem item(kRing, 1, true, -1, c.prefix, c.suffix, c.identified);
+        EXPECT_EQ(item.levelRequirement(), c.requirement) << c.prefix << " " << c.suffix;
+    }
+}
+
+TEST(MagicItemTest, AWornIdentifiedItemRelievesItsOwnAttributePenalties) {
+    struct Case {
+        int suffix;
+        bool strength, dexterity, magic;
+    } const cases[] = {
+        {28, true, true, true},    // TROUBLE: all attributes
+        {0, true, false, false},   // FRALITY: strength
+        {14, false, true, false},  // PARALYSIS: dexterity
+        {7, false, false, true},   // THE FOOL: magic
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        MagicItem item(kRing, 1, true, -1, -1, c.suffix, true);
+        const std::int32_t penalty = item.suffix().value;
+        ASSERT_LT(penalty, 0) << c.suffix;
+        EXPECT_EQ(item.strengthRelief(), 0) << "not worn";
+        item.flags |= ITM_BASE::kEquipped;
+        EXPECT_EQ(item.strengthRelief(), c.strength ? penalty : 0) << c.suffix;
+        EXPECT_EQ(item.dexterityRelief(), c.dexterity ? penalty : 0) << c.suffix;
+        EXPECT_EQ(item.magicRelief(), c.magic ? penalty : 0) << c.suffix;
+    }
+}
+
+TEST(MagicItemTest, DurabilitySuffixesSetOrRaiseTheDurabilityAndSpeedSuffixesShowOnceIdentified) {
+    const std::int32_t base = EquipmentItem(kRingMail, 1, true).maxDurability;
+    ASSERT_GT(base, 1);
+    struct Case {
+        int suffix;
+        bool identified;
+        std::int32_t durability;
+    } const cases[] = {
+        {97, true, 1},          // FRAGILITY: fixed at 1
+        {104, true, 255},       // THE AGES: 255
+        {102, true, 2 * base},  // MANY: +100 percent
+        {103, true, 3 * base},  // PLENTY: +200 percent
+        {102, false, base},     // unidentified: the base's own
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        const MagicItem item(kRingMail, 1, true, -1, -1, c.suffix, c.identified);
+        EXPECT_EQ(item.maxDurability, c.durability) << c.suffix;
+        EXPECT_EQ(item.durability, c.durability) << c.suffix;
+    }
+    // READINESS (5..10): the attack speed shows raised once identified.
+    crt::srand(1);
+    MagicItem quick(kDagger, 1, true, -1, -1, 90, false);
+    StatQuery speed;
+    quick.attackSpeedBonus(speed);
+    EXPECT_EQ(speed.mode, 1);
+    EXPECT_EQ(speed.value, 0);
+    quick.identify();
+    quick.attackSpeedBonus(speed);
+    EXPECT_EQ(speed.mode, 2);
+    EXPECT_EQ(speed.value, quick.suffix().value);
+    EXPECT_GE(speed.value, 5);
+}
+
 TEST(MagicItemTest, IsNamedAndPricedByItsAffixesOnlyOnceIdentified) {
     crt::ScriptedDraws draws({0, 0});
     MagicItem item(kRing, 1, true, -1, kSpiders, kStrength, false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "AffixIds.h"
 #include "BaseItemIds.h"
@@ -30,6 +31,37 @@ TEST(RareItemTest, DrawsTheAffixesThenBothNameWords) {
     EXPECT_EQ(name, "BONE EYE");
     EXPECT_EQ(item.flags & (ITM_BASE::kRare | ITM_BASE::kIdentified),
               ITM_BASE::kRare | ITM_BASE::kIdentified);
+}
+
+TEST(RareItemTest, TheHighestOfTheEightAffixLevelsSetsTheRequirementAndSuffixesAddTheirSpeed) {
+    // A ring asks 1 of itself; WYRM'S is of level 45, THE COLOSSUS of level 75.
+    struct Case {
+        std::array<int, 4> prefixes, suffixes;
+        bool identified;
+        std::int32_t requirement;
+    } const cases[] = {
+        {{kSpiders, 8, -1, -1}, {-1, -1, -1, -1}, true, 33},
+        {{kSpiders, -1, -1, -1}, {kStrength, -1, -1, 126}, true, 48},
+        {{kSpiders, 8, -1, -1}, {kStrength, -1, -1, 126}, false, 1},
+    };
+    for (const Case& c : cases) {
+        crt::srand(1);
+        const RareItem item(kRing, 1, true, -1, c.prefixes, c.suffixes, c.identified);
+        EXPECT_EQ(item.levelRequirement(), c.requirement) << c.identified;
+    }
+    // READINESS (5..10) and SWIFTNESS (11..20) on one dagger: the speeds add up.
+    crt::srand(1);
+    RareItem fast(kDagger, 1, true, -1, {-1, -1, -1, -1}, {90, 91, -1, -1}, true);
+    StatQuery speed;
+    fast.attackSpeedBonus(speed);
+    EXPECT_EQ(speed.mode, 2);
+    EXPECT_EQ(speed.value, fast.suffixes()[0].value + fast.suffixes()[1].value);
+    EXPECT_GE(speed.value, 16);
+    crt::srand(1);
+    const RareItem hidden(kDagger, 1, true, -1, {-1, -1, -1, -1}, {90, 91, -1, -1}, false);
+    hidden.attackSpeedBonus(speed);
+    EXPECT_EQ(speed.mode, 1);
+    EXPECT_EQ(speed.value, 0);
 }
 
 TEST(RareItemTest, TheSecondWordFollowsTheBase) {

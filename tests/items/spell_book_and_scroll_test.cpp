@@ -198,9 +198,11 @@ TEST(SpellBookAndScrollTest, ReadingAScrollRefusesOrHandsTheCastToTheHeroAndKeep
         hero.base[itemstat::kLevel].value = c.level;
         ScrollItem scroll(1, c.spell);
         services.flipSounds.clear();
+        takeReadScrollId();  // forget a scroll another test read
         // Never used up by reading: the hero takes a scroll once the cast is accepted.
         EXPECT_FALSE(scroll.use(hero)) << c.what;
         if (c.speech != 0) {
+            EXPECT_EQ(takeReadScrollId(), -1) << c.what;  // a refusal spends no scroll
             EXPECT_TRUE(hero.scrollCasts.empty()) << c.what;
             EXPECT_TRUE(services.flipSounds.empty()) << c.what;
             EXPECT_EQ(hero.speeches, c.speech < 0 ? std::vector<int>{} : std::vector<int>{c.speech})
@@ -211,6 +213,7 @@ TEST(SpellBookAndScrollTest, ReadingAScrollRefusesOrHandsTheCastToTheHeroAndKeep
         EXPECT_EQ(hero.scrollCasts[0].spellId, c.spell);
         EXPECT_EQ(hero.scrollCasts[0].level, c.level / 4 + 1) << c.what;
         EXPECT_EQ(hero.scrollCasts[0].aimed, c.spell == kStoneCurse) << c.what;
+        EXPECT_EQ(takeReadScrollId(), scroll.entityId) << c.what;  // the cast uses up this one
         EXPECT_EQ(services.flipSounds.size(), 1u) << c.what;
         EXPECT_TRUE(hero.speeches.empty()) << c.what;
     }

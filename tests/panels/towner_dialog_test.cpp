@@ -101,6 +101,8 @@ TEST_F(TownerDialogTest, TheMainAndTalkPagesOfTheHealer) {
     EXPECT_EQ(TownerDialog::countEnabledOptions(), 4);
     key(TownerDialog::kEnterKey);
     EXPECT_EQ(p.title, "TALK TO DAZIZ");
+    EXPECT_EQ(p.placeLine1, "WELCOME TO THE");
+    EXPECT_EQ(p.placeLine2, "HEALER'S HOUSE");
     EXPECT_EQ(p.labels[0], "GOSSIP");
     EXPECT_EQ(p.labels[31], "BACK");
     key(TownerDialog::kEnterKey);
@@ -111,6 +113,27 @@ TEST_F(TownerDialogTest, TheMainAndTalkPagesOfTheHealer) {
     EXPECT_EQ(voice.calls.back(),
               "play 0 " + std::to_string(texts->speechSoundId(healer.gossip(), kHealer)) + " 5");
     EXPECT_EQ(box->state(), SpeechTextBox::kPlaying);
+}
+
+TEST_F(TownerDialogTest, EachPersonAsksAboutQuestsInItsOwnColumnOfTheQuestTable) {
+    struct ColumnRecorder : DialogQuestTopics {
+        std::vector<Topic> listForNpc(std::int32_t column) const override {
+            columns.push_back(column);
+            return {};
+        }
+        mutable std::vector<std::int32_t> columns;
+    } recorder;
+    DialogQuestTopics::install(&recorder);
+    const std::pair<std::int32_t, std::int32_t> kindColumns[] = {
+        {0, 0}, {1, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 5}, {8, 6}, {9, 7}, {10, 8}};
+    for (auto [kind, column] : kindColumns) {
+        recorder.columns.clear();
+        talkTo(kind);
+        key(TownerDialog::kEnterKey);  // the first option talks
+        ASSERT_EQ(mode(), 1) << "kind " << kind;
+        ASSERT_FALSE(recorder.columns.empty()) << "kind " << kind;
+        EXPECT_EQ(recorder.columns.back(), column) << "kind " << kind;
+    }
 }
 
 TEST_F(TownerDialogTest, SpacePausesTheSpeechAndResumesIt) {
