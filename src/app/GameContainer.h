@@ -3,6 +3,7 @@
 // game state.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class ViewPort;
 class LevelBuilders;
 class GameManager;
 class MenuController;
+class MenuScreen;
 
 class GameContainer : public GameHost,
                       public virtual KeyboardListener,
@@ -64,6 +66,15 @@ class GameContainer : public GameHost,
     void onMouseUp(const MouseEvent& event) override;
     void onMouseMove(const MouseEvent& event) override;
     void onMouseWheel(const MouseEvent& event) override;
+    // The Application hands over the next input this long after the last update: the menu
+    // screen's input guard counts that time first (a slow frame may lie between).
+    void noteInputDelay(std::int32_t sinceUpdateMs) { inputDelayMs_ = sinceUpdateMs; }
+    // The window closed or the process was asked to end: a game in play is left as through
+    // the game menu's EXIT GAME, the hero and the shared stash saved.
+    void onQuitEvent();
+    // Keys and clicks that came while a level was on its way (its loading screen showing),
+    // held for the level in their order; they reach it once it is in play.
+    std::size_t heldInputCount() const { return heldInput_.size(); }
     void onFocusLost();
     void onFocusRegained();
     // The window lost what it showed (uncovered, restored): the next frame is drawn whole.
@@ -134,6 +145,12 @@ class GameContainer : public GameHost,
     void setUpScreenOffsets();
     std::int32_t gameState() const;
     bool inGame() const;  // playing or paused
+    // Between the start of a level's entry and its first playing frame: no screen takes input.
+    bool levelOnItsWay() const;
+    // Hands the held input over once no level is on its way any more.
+    void releaseHeldInput();
+    // The menu screen's input handler, its input guard brought up to the input's time first.
+    void dispatchMenuInput(const std::function<void(MenuScreen&)>& call);
     MouseEvent interfacePoint(const MouseEvent& event) const;
     MouseEvent worldPoint(const MouseEvent& event) const;
     void skipMovie();
@@ -185,6 +202,16 @@ class GameContainer : public GameHost,
     bool keyJustPressed_ = false;
 
     MouseEvent lastMouse_;
+    struct HeldInput {
+        enum Kind { KeyDown, KeyUp, MouseDown, MouseUp, Wheel } kind;
+        KeyEvent key;
+        MouseEvent mouse;
+    };
+    std::vector<HeldInput> heldInput_;
+    // Real time of the updates since the last logic tick (the menus count it whole, however
+    // slow a frame), and of the input about to be handed over since the last update.
+    std::int32_t untickedMs_ = 0;
+    std::int32_t inputDelayMs_ = 0;
     KeyEvent repeatEvent_;
     std::int32_t repeatTimer_ = 0;
     std::int32_t repeatDelay_ = kRepeatFirstDelayMs;

@@ -66,9 +66,59 @@ MouseEvent GameContainer::toWorldPoint(const MouseEvent& event) const {
     return point;
 }
 
+bool GameContainer::levelOnItsWay() const {
+    const std::int32_t state = gameState();
+    if (state == GameManager::Loading) return true;
+    // Its transition: the menus are gone and the level is asked for.
+    return state == GameManager::OutOfGame && game_ &&
+           game_->pendingLevel != GameManager::kNoLevel && !(menus_ && menus_->currentScreen());
+}
+
+void GameContainer::releaseHeldInput() {
+    if (heldInput_.empty() || levelOnItsWay() || moviePlaying_) return;
+    std::vector<HeldInput> held;
+    held.swap(heldInput_);
+    for (const HeldInput& input : held) {
+        switch (input.kind) {
+            case HeldInput::KeyDown:
+                onKeyDown(input.key);
+                break;
+            case HeldInput::KeyUp:
+                onKeyUp(input.key);
+                break;
+            case HeldInput::MouseDown:
+                onMouseDown(input.mouse);
+                break;
+            case HeldInput::MouseUp:
+                onMouseUp(input.mouse);
+                break;
+            case HeldInput::Wheel:
+                onMouseWheel(input.mouse);
+                break;
+        }
+    }
+}
+
+void GameContainer::dispatchMenuInput(const std::function<void(MenuScreen&)>& call) {
+    if (!menus_) return;
+    const std::int32_t sinceUpdate = untickedMs_ + inputDelayMs_;
+    menus_->dispatch([&](MenuScreen& screen) {
+        screen.catchUpInputGuard(sinceUpdate);
+        call(screen);
+    });
+}
+
+void GameContainer::onQuitEvent() {
+    if (game_) game_->leaveForQuit();
+}
+
 void GameContainer::onKeyDown(const KeyEvent& event) {
     if (moviePlaying_) {
         skipMovie();
+        return;
+    }
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::KeyDown, event, {}});
         return;
     }
     if (inGame()) {
@@ -82,12 +132,16 @@ void GameContainer::onKeyDown(const KeyEvent& event) {
         if (!taken && controller) controller->onKeyDown(event);
         if (event.key == keycode::Print) screenshotRequested_ = true;
     } else if (gameState() == GameManager::OutOfGame) {
-        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onKeyDown(event); });
+        dispatchMenuInput([&](MenuScreen& screen) { screen.onKeyDown(event); });
     }
 }
 
 void GameContainer::onKeyUp(const KeyEvent& event) {
     if (moviePlaying_) return;
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::KeyUp, event, {}});
+        return;
+    }
     if (inGame()) {
         if (PanelManager* panels = PanelManager::existing()) panels->onKeyUp(event);
         // PRINT captures on its press only: a release in a later frame would take a second
@@ -95,13 +149,17 @@ void GameContainer::onKeyUp(const KeyEvent& event) {
         if (event.key == keycode::Home) fpsOverlay_ = true;
         if (event.key == keycode::End) fpsOverlay_ = false;
     } else if (gameState() == GameManager::OutOfGame) {
-        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onKeyUp(event); });
+        dispatchMenuInput([&](MenuScreen& screen) { screen.onKeyUp(event); });
     }
 }
 
 void GameContainer::onMouseDown(const MouseEvent& event) {
     if (moviePlaying_) {
         skipMovie();
+        return;
+    }
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::MouseDown, {}, event});
         return;
     }
     if (inGame()) {
@@ -112,28 +170,34 @@ void GameContainer::onMouseDown(const MouseEvent& event) {
             controller->onMouseDown(worldPoint(event));
         }
     } else if (gameState() == GameManager::OutOfGame) {
-        if (menus_) {
-            MouseEvent point = interfacePoint(event);
-            menus_->dispatch([&](MenuScreen& screen) { screen.onMouseDown(point); });
-        }
+        MouseEvent point = interfacePoint(event);
+        dispatchMenuInput([&](MenuScreen& screen) { screen.onMouseDown(point); });
     }
 }
 
 void GameContainer::onMouseUp(const MouseEvent& event) {
     if (moviePlaying_) return;
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::MouseUp, {}, event});
+        return;
+    }
     if (inGame()) {
         if (PanelManager* panels = PanelManager::existing())
             panels->onMouseUp(interfacePoint(event));
         PlayerController* controller = PlayerController::existing();
         if (controller && !controller->inputLocked) controller->clearHold();
-    } else if (menus_) {
+    } else {
         MouseEvent point = interfacePoint(event);
-        menus_->dispatch([&](MenuScreen& screen) { screen.onMouseUp(point); });
+        dispatchMenuInput([&](MenuScreen& screen) { screen.onMouseUp(point); });
     }
 }
 
 void GameContainer::onMouseWheel(const MouseEvent& event) {
     if (moviePlaying_) return;
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::Wheel, {}, event});
+        return;
+    }
     if (inGame()) {
         PanelManager* panels = PanelManager::existing();
         if (panels && panels->onMouseWheel(event)) return;
@@ -142,7 +206,7 @@ void GameContainer::onMouseWheel(const MouseEvent& event) {
         if (event.button == 3) setZoomLevel(zoomLevel() + 1);
         if (event.button == 4) setZoomLevel(zoomLevel() - 1);
     } else if (gameState() == GameManager::OutOfGame) {
-        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onMouseWheel(event); });
+        dispatchMenuInput([&](MenuScreen& screen) { screen.onMouseWheel(event); });
     }
 }
 

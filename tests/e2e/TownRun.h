@@ -55,10 +55,21 @@ class TownRun : public MenuRun {
     }
 
     bool waitForLog(const std::string& text, int count, int timeoutMs) const {
-        for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+        bool ended = false;
+        Clock clock;
+        for (; clock.ms() < timeoutMs; pause(50)) {
             if (countOf(log(), text) >= count) return true;
-            if (!running(pid)) return false;
+            if (!running(pid)) {
+                ended = true;
+                break;
+            }
         }
+        const std::string seen = log();
+        noteTimedOut("waited " + std::to_string(clock.ms()) + " ms for \"" + text + "\" " +
+                     std::to_string(count) + " times in the log (seen " +
+                     std::to_string(countOf(seen, text)) + ")" +
+                     (ended ? " until the program ended" : "") + "; its last lines:\n" +
+                     lastLines(seen));
         return false;
     }
 

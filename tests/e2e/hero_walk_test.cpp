@@ -1,7 +1,7 @@
 // The real program on the data kit: a new warrior stands in the town at the centre of the view,
 // walks where the window is clicked (the view scrolls with it), takes the dungeon entrance down
-// to level 1, arrives at its up stairs, takes them back up to the town, and is saved when the
-// window closes.
+// to level 1, arrives at its up stairs, takes them back up to the town, zooms the view in, and
+// is saved as he is when the window closes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 
 #include "HeroRun.h"
 #include "app/GameManager.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
+#include "hero/CharacterRecord.h"
 #include "mkdata/KitLevels.h"
 
 namespace {
@@ -54,9 +57,7 @@ class HeroWalkRunTest : public e2e::HeroRun {
         return seen;
     }
 
-    bool fileThere(const char* name) const {
-        return std::filesystem::exists(dir.file(name));
-    }
+    bool fileThere(const char* name) const { return std::filesystem::exists(dir.file(name)); }
 };
 
 TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved) {
@@ -79,7 +80,8 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     e2e::pause(300);
     const std::vector<datakit::Rgb> after = samples();
     int moved = 0;
-    for (std::size_t i = 0; i < before.size(); ++i) moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
     EXPECT_GT(moved, int(before.size()) / 10) << "the view follows the hero";
 
     // Along the street to the dungeon entrance, a click at a time; the last one on the
@@ -91,7 +93,8 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
         const int stands = e2e::countOf(log(), "HERO: Player: stands");
         clickCell(at, way[i]);
         ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
-            << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
+            << "no walk to " << way[i].x << "," << way[i].y << "\n"
+            << log();
         at = lastCell("HERO: Player: stands");
         e2e::pause(200);
     }
@@ -106,8 +109,9 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     // It may step off the stairs as it arrives; then it takes them back up to the town.
     const int stands = e2e::countOf(log(), "HERO: Player: stands");
     e2e::pause(1500);
-    const Cell here =
-        e2e::countOf(log(), "HERO: Player: stands") > stands ? lastCell("HERO: Player: stands") : upStairs;
+    const Cell here = e2e::countOf(log(), "HERO: Player: stands") > stands
+                          ? lastCell("HERO: Player: stands")
+                          : upStairs;
     clickCell(here, upStairs);
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 20000)) << log();
     ASSERT_TRUE(waitForLog(kLoadingComplete, 3, 20000)) << log();
@@ -116,15 +120,36 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     EXPECT_EQ(backInTown.y, way.back().y);
     e2e::pause(1000);
 
-    // Closing the window leaves the game: the hero is saved where it stands.
+    // Two turns of the wheel zoom the view in, which the hero's options keep.
+    const std::vector<datakit::Rgb> unzoomed = samples();
+    run("xdotool click 4 click 4");
+    bool zoomed = false;
+    for (e2e::Clock clock; clock.ms() < 10000 && !zoomed; e2e::pause(50)) {
+        const std::vector<datakit::Rgb> now = samples();
+        int changed = 0;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            changed += !e2e::nearColour(unzoomed[i], now[i]);
+        zoomed = changed > int(now.size()) / 10;
+    }
+    ASSERT_TRUE(zoomed) << "the wheel zooms the view in";
+
+    // Closing the window leaves the game: the hero is saved where it stands, as he is then.
     const Cell last = lastCell("HERO: Player: stands");
     closeAndExpectZero();
     const std::string text = log();
-    EXPECT_THAT(text, ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
-                                           std::to_string(last.x) + "," + std::to_string(last.y) +
-                                           "."));
+    EXPECT_THAT(text,
+                ::testing::HasSubstr("HERO: Player: leaves level 0 at " + std::to_string(last.x) +
+                                     "," + std::to_string(last.y) + "."));
+    EXPECT_THAT(text,
+                ::testing::HasSubstr("APP: GameManager: the program ends, the game is left."));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("could not be saved")));
-    EXPECT_TRUE(fileThere(kHeroFile));
+    ByteBuffer saved(savelayout::kCharacterFileSize, true);
+    ASSERT_TRUE(saved.loadFile(dir.file(kHeroFile))) << "the saved hero";
+    saved.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+    EXPECT_EQ(readHeroName(saved), "KAI");
+    // The options section: three volume steps and the gamma level before the zoom level.
+    saved.setCursor(savelayout::sectionOffset(savelayout::kOptionsSection) + 4 * 4);
+    EXPECT_EQ(saved.readInt32(), 2) << "the zoom level of the close, two wheel turns in";
 }
 
 }  // namespace
