@@ -117,8 +117,10 @@ inline void writeData(const std::string& dir, bool withBaseArchive = true) {
 }
 
 // Copies the synthetic data kit into dir, leaving out the named files. The kit is made once
-// per set of left-out files into the build folder and reused by later runs until mkdata is
-// rebuilt. Empty on success, else what failed.
+// per set of left-out files and per build of mkdata into the build folder and reused by later
+// runs. Runs go side by side: a kit is put in place whole (a rename) and never removed while a
+// run may still copy it; the kits of older mkdata builds go an hour after they were made.
+// Empty on success, else what failed.
 inline std::string copyKit(const std::string& dir, const std::vector<std::string>& without = {}) {
     namespace fs = std::filesystem;
     std::string key = "e2e-kit";
@@ -128,10 +130,19 @@ inline std::string copyKit(const std::string& dir, const std::vector<std::string
         for (char c : name) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
     const std::string tool = std::string(KORVANTH_TOOLS_DIR) + "/mkdata";
-    const std::string cache = std::string(KORVANTH_TOOLS_DIR) + "/" + key;
     std::error_code ignored;
-    if (fs::exists(cache) && fs::last_write_time(cache) < fs::last_write_time(tool)) {
-        fs::remove_all(cache, ignored);  // made by an older kit
+    const auto toolTime = fs::last_write_time(tool, ignored);
+    const std::string build =
+        std::to_string(static_cast<unsigned long long>(toolTime.time_since_epoch().count()));
+    const std::string cache = std::string(KORVANTH_TOOLS_DIR) + "/" + key + "-" + build;
+    for (const fs::directory_entry& old : fs::directory_iterator(KORVANTH_TOOLS_DIR, ignored)) {
+        const std::string name = old.path().filename().string();
+        if (name.rfind(key + "-", 0) != 0 || name.find(".tmp") != std::string::npos) continue;
+        if (name == key + "-" + build) continue;
+        const auto made = fs::last_write_time(old.path(), ignored);
+        if (!ignored && made + std::chrono::hours(1) < decltype(made)::clock::now()) {
+            fs::remove_all(old.path(), ignored);  // of an older mkdata, long since copied
+        }
     }
     if (!fs::exists(cache)) {
         std::string temp = cache + ".tmp" + std::to_string(getpid());

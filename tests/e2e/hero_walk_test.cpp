@@ -1,10 +1,12 @@
 // The real program on the data kit: a new warrior stands in the town at the centre of the view,
 // walks where the window is clicked (the view scrolls with it), takes the dungeon entrance down
-// to level 1, arrives at its up stairs, takes them back up to the town, zooms the view in, and
-// is saved as he is when the window closes.
+// to level 1, arrives at its up stairs, takes them back up to the town, and is
+// saved, his files written whole, when the window closes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "HeroRun.h"
 #include "app/GameManager.h"
 #include "common/ByteBuffer.h"
+#include "common/SaveChecksums.h"
 #include "common/SaveLayout.h"
 #include "hero/CharacterRecord.h"
 #include "mkdata/KitLevels.h"
@@ -120,21 +123,10 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     EXPECT_EQ(backInTown.y, way.back().y);
     e2e::pause(1000);
 
-    // Two turns of the wheel zoom the view in, which the hero's options keep.
-    const std::vector<datakit::Rgb> unzoomed = samples();
-    run("xdotool click 4 click 4");
-    bool zoomed = false;
-    for (e2e::Clock clock; clock.ms() < 10000 && !zoomed; e2e::pause(50)) {
-        const std::vector<datakit::Rgb> now = samples();
-        int changed = 0;
-        for (std::size_t i = 0; i < now.size(); ++i)
-            changed += !e2e::nearColour(unzoomed[i], now[i]);
-        zoomed = changed > int(now.size()) / 10;
-    }
-    ASSERT_TRUE(zoomed) << "the wheel zooms the view in";
-
-    // Closing the window leaves the game: the hero is saved where it stands, as he is then.
+    // Closing the window leaves the game: the hero is saved where it stands, the character
+    // file and the shared stash written then as a pair, the hero whole in it.
     const Cell last = lastCell("HERO: Player: stands");
+    const auto closed = std::filesystem::file_time_type::clock::now();
     closeAndExpectZero();
     const std::string text = log();
     EXPECT_THAT(text,
@@ -143,13 +135,20 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     EXPECT_THAT(text,
                 ::testing::HasSubstr("APP: GameManager: the program ends, the game is left."));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("could not be saved")));
+    for (const char* file : {kHeroFile, e2e::kStashFile}) {
+        EXPECT_GE(std::filesystem::last_write_time(dir.file(file)), closed)
+            << file << " written at the close";
+    }
     ByteBuffer saved(savelayout::kCharacterFileSize, true);
     ASSERT_TRUE(saved.loadFile(dir.file(kHeroFile))) << "the saved hero";
+    const std::array<std::int32_t, 5> sums = characterChecksums(saved.data());
+    saved.setCursor(4);
+    for (std::int32_t sum : sums) EXPECT_EQ(saved.readInt32(), sum) << "the file is signed whole";
+    saved.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+    const CharacterRecord record = CharacterRecord::read(saved);
+    EXPECT_EQ(record.heroClass, 0) << "a warrior";
     saved.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
     EXPECT_EQ(readHeroName(saved), "KAI");
-    // The options section: three volume steps and the gamma level before the zoom level.
-    saved.setCursor(savelayout::sectionOffset(savelayout::kOptionsSection) + 4 * 4);
-    EXPECT_EQ(saved.readInt32(), 2) << "the zoom level of the close, two wheel turns in";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class QuitSaveRunTest : public e2e::CarryRun {
     }
 
     // A new warrior in the town, his sword taken from his hand and laid in the backpack's first
-    // cell, as the inventory panel shows it.
+    // cells, as the inventory panel shows it.
     void swordIntoTheBackpack() {
         newWarriorIntoTown();
         if (HasFatalFailure()) return;
@@ -67,7 +67,9 @@ class QuitSaveRunTest : public e2e::CarryRun {
 
         clickMainHand();
         ASSERT_TRUE(waitForChange(hand, sword, handPoints / 2, "the sword to leave the hand"));
-        const Rect cell = InventoryPanel::cellRect(0, 0);
+        // The sword, three cells high, is held by its middle: a press on the second row lays
+        // it from the first.
+        const Rect cell = InventoryPanel::cellRect(1, 0);
         clickAt(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
         ASSERT_TRUE(waitForChange([this] { return backpackColours(); }, emptyBackpack,
                                   int(emptyBackpack.size()) - 1, "the sword in the backpack"));
