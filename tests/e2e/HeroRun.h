@@ -72,11 +72,11 @@ class HeroRun : public TownRun {
     // pressed once the level shows, and again while the menu does not show: an ESC that closed
     // a panel or the help opened nothing.
     void exitThroughGameMenu() {
-        ASSERT_TRUE(waitForHudShown(*display, window, 20000)) << "the level under the HUD";
+        ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the level under the HUD";
         bool shown = false;
         for (int tries = 0; tries < 3 && !shown; ++tries) {
             key("Escape");
-            shown = waitForMenuShown(true, 5000);
+            shown = waitForMenuShown(true, kScreenShowsMs);
         }
         ASSERT_TRUE(shown) << "the game menu covers the window";
         pause(300);

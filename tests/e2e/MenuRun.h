@@ -185,20 +185,31 @@ class MenuRun : public ::testing::Test {
         return false;
     }
 
-    // From the start through the title and SINGLE PLAYER to the hero list. On a loaded
-    // machine the title may show too late for the capture to see it before the next key,
-    // which it takes: the run is then on the main menu already. Before each key the run waits
-    // out the screen's input guard, counted from when the screen shows.
+    // Keys skip the intro movies and the title until the main menu shows: SPACE, which the
+    // main menu and the hero list ignore, so that a key still on its way when the main menu
+    // comes does nothing there. False when the main menu never showed.
+    bool skipToMainMenu() {
+        int lastKey = -1000;
+        for (Clock clock; clock.ms() < 60000;) {
+            if (clock.ms() - lastKey >= 400) {
+                key("space");
+                lastKey = clock.ms();
+            }
+            pause(25);
+            if (showsBackground(uiart::kMainMenu, kMenuPoints, true)) {
+                return waitForBackground(uiart::kMainMenu, kMenuPoints, kScreenShowsMs);
+            }
+        }
+        noteTimedOut("keys for 60000 ms did not lead to the main menu; the points showed " +
+                     seenAt(kMenuPoints));
+        return false;
+    }
+
+    // From the start through the title and SINGLE PLAYER to the hero list. Before each key
+    // the run waits out the screen's input guard, counted from when the screen shows.
     void toHeroList() {
         start();
-        const bool title = skipIntroToTitle();
-        if (title || !waitForBackground(uiart::kMainMenu, kMenuPoints, kScreenShowsMs)) {
-            pause(kInputGuardWaitMs);
-            key("Return");
-        }
-        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, kScreenShowsMs))
-            << "neither the title nor the main menu showed\n"
-            << errors();
+        ASSERT_TRUE(skipToMainMenu()) << "the main menu never showed\n" << errors();
         pause(kInputGuardWaitMs);
         key("Return");  // SINGLE PLAYER
         ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, kScreenShowsMs)) << errors();
