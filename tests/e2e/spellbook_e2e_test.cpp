@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CanvasPoints.h"
+#include "HudPoints.h"
 #include "MenuRun.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
@@ -39,9 +40,21 @@ class SpellBookRunTest : public e2e::MenuRun {
         ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), kLoadingComplete, pid, 20000))
             << "no town\n"
             << log() << errors();
-        e2e::pause(1000);
+        ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs))
+            << "the town under the HUD";
         key("Escape");  // a new hero's help ends
-        e2e::pause(500);
+    }
+
+    // Waits until the book's area shows more (or fewer) than `points` changed points from
+    // `town`; the count seen last goes to `seen`.
+    bool waitForBook(const std::vector<datakit::Rgb>& town, bool open, int points, int& seen) {
+        for (e2e::Clock clock; clock.ms() < e2e::kScreenShowsMs; e2e::pause(50)) {
+            seen = changed(town, bookArea());
+            if (open ? seen > points : seen < points) return true;
+        }
+        e2e::noteTimedOut(std::string("waited for the book to ") + (open ? "open" : "close") +
+                          "; " + std::to_string(seen) + " points changed last");
+        return false;
     }
 
     void toWindow(int canvasX, int canvasY, int& x, int& y) const {
@@ -100,9 +113,10 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
     const std::vector<datakit::Rgb> town = bookArea();
 
     key("b");
-    e2e::pause(600);
+    int seen = 0;
+    EXPECT_TRUE(waitForBook(town, true, int(town.size()) / 2, seen))
+        << "the book covers the right dock";
     const std::vector<datakit::Rgb> open = bookArea();
-    EXPECT_GT(changed(town, open), int(town.size()) / 2) << "the book covers the right dock";
     EXPECT_GT(commonShare(open), 0.6) << "the book's picture fills the dock";
 
     // Page 0, slot 1: the fire bolt every sorceror starts with.
@@ -113,8 +127,7 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
         std::to_string(y) + " click 1");
     e2e::pause(400);
     key("b");
-    e2e::pause(600);
-    EXPECT_LT(changed(town, bookArea()), int(town.size()) / 4) << "the book closed again";
+    EXPECT_TRUE(waitForBook(town, false, int(town.size()) / 4, seen)) << "the book closed again";
 
     // The next save holds the binding: the hero saves itself every 30 seconds in play.
     EXPECT_TRUE(savedSecondary(kFireBolt, 40000)) << log();
