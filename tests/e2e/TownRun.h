@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HudPoints.h"
 #include "MenuRun.h"
 #include "common/ArchiveSet.h"
 #include "render/KitLevelPlay.h"
@@ -48,7 +49,8 @@ class TownRun : public MenuRun {
         if (HasFatalFailure()) return {};
         const Cell arrival = lastCell("HERO: Player: enters level 0");
         EXPECT_GE(arrival.x, 0) << log();
-        pause(500);
+        // The help greets him once the town shows under the HUD.
+        EXPECT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town under the HUD";
         key("Escape");
         pause(500);
         return arrival;
