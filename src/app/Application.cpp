@@ -327,23 +327,6 @@ void Application::onMiddleButtonUp(int x, int y) {
     sendMouse(2, x, y, false);
 }
 
-void Application::onEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (container_) {
-                container_->noteInputDelay(
-                    static_cast<std::int32_t>(video_.ticks() - previousFrameStart_));
-            }
-            break;
-        default:
-            break;
-    }
-    EventDispatcher::onEvent(event);
-}
-
 void Application::onExit() {
     if (container_ && running_) container_->onQuitEvent();
     running_ = false;

@@ -52,8 +52,6 @@ class Application : public EventDispatcher, public WindowControl {
     void onMinimize() override;
     void onRestore() override;
     void onExpose() override;
-    // An input event is read this long after the frame's update: see noteInputDelay.
-    void onEvent(const SDL_Event& event) override;
     // The quit event (the window closed, SIGTERM or SIGINT): the game in play is left and
     // saved before the loop ends.
     void onExit() override;

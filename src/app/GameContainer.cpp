@@ -279,7 +279,6 @@ bool GameContainer::inGame() const {
 }
 
 void GameContainer::update(std::int32_t elapsedMs) {
-    inputDelayMs_ = 0;
     untickedMs_ += elapsedMs;
     if (mixer_ && mixer_->enabled() && mixer_->hasMusicStream()) mixer_->updateMusic(elapsedMs);
     if (screen_) screen_->update(elapsedMs);

@@ -3,7 +3,6 @@
 // game state.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +22,6 @@ class ViewPort;
 class LevelBuilders;
 class GameManager;
 class MenuController;
-class MenuScreen;
 
 class GameContainer : public GameHost,
                       public virtual KeyboardListener,
@@ -66,9 +64,6 @@ class GameContainer : public GameHost,
     void onMouseUp(const MouseEvent& event) override;
     void onMouseMove(const MouseEvent& event) override;
     void onMouseWheel(const MouseEvent& event) override;
-    // The Application hands over the next input this long after the last update: the menu
-    // screen's input guard counts that time first (a slow frame may lie between).
-    void noteInputDelay(std::int32_t sinceUpdateMs) { inputDelayMs_ = sinceUpdateMs; }
     // The window closed or the process was asked to end: a game in play is left as through
     // the game menu's EXIT GAME, the hero and the shared stash saved.
     void onQuitEvent();
@@ -149,8 +144,6 @@ class GameContainer : public GameHost,
     bool levelOnItsWay() const;
     // Hands the held input over once no level is on its way any more.
     void releaseHeldInput();
-    // The menu screen's input handler, its input guard brought up to the input's time first.
-    void dispatchMenuInput(const std::function<void(MenuScreen&)>& call);
     MouseEvent interfacePoint(const MouseEvent& event) const;
     MouseEvent worldPoint(const MouseEvent& event) const;
     void skipMovie();
@@ -208,10 +201,9 @@ class GameContainer : public GameHost,
         MouseEvent mouse;
     };
     std::vector<HeldInput> heldInput_;
-    // Real time of the updates since the last logic tick (the menus count it whole, however
-    // slow a frame), and of the input about to be handed over since the last update.
+    // Real time of the updates since the last logic tick: the menus count it whole, however
+    // slow a frame.
     std::int32_t untickedMs_ = 0;
-    std::int32_t inputDelayMs_ = 0;
     KeyEvent repeatEvent_;
     std::int32_t repeatTimer_ = 0;
     std::int32_t repeatDelay_ = kRepeatFirstDelayMs;

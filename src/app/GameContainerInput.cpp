@@ -99,15 +99,6 @@ void GameContainer::releaseHeldInput() {
     }
 }
 
-void GameContainer::dispatchMenuInput(const std::function<void(MenuScreen&)>& call) {
-    if (!menus_) return;
-    const std::int32_t sinceUpdate = untickedMs_ + inputDelayMs_;
-    menus_->dispatch([&](MenuScreen& screen) {
-        screen.catchUpInputGuard(sinceUpdate);
-        call(screen);
-    });
-}
-
 void GameContainer::onQuitEvent() {
     if (game_) game_->leaveForQuit();
 }
@@ -132,7 +123,7 @@ void GameContainer::onKeyDown(const KeyEvent& event) {
         if (!taken && controller) controller->onKeyDown(event);
         if (event.key == keycode::Print) screenshotRequested_ = true;
     } else if (gameState() == GameManager::OutOfGame) {
-        dispatchMenuInput([&](MenuScreen& screen) { screen.onKeyDown(event); });
+        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onKeyDown(event); });
     }
 }
 
@@ -149,7 +140,7 @@ void GameContainer::onKeyUp(const KeyEvent& event) {
         if (event.key == keycode::Home) fpsOverlay_ = true;
         if (event.key == keycode::End) fpsOverlay_ = false;
     } else if (gameState() == GameManager::OutOfGame) {
-        dispatchMenuInput([&](MenuScreen& screen) { screen.onKeyUp(event); });
+        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onKeyUp(event); });
     }
 }
 
@@ -170,8 +161,10 @@ void GameContainer::onMouseDown(const MouseEvent& event) {
             controller->onMouseDown(worldPoint(event));
         }
     } else if (gameState() == GameManager::OutOfGame) {
-        MouseEvent point = interfacePoint(event);
-        dispatchMenuInput([&](MenuScreen& screen) { screen.onMouseDown(point); });
+        if (menus_) {
+            MouseEvent point = interfacePoint(event);
+            menus_->dispatch([&](MenuScreen& screen) { screen.onMouseDown(point); });
+        }
     }
 }
 
@@ -186,9 +179,9 @@ void GameContainer::onMouseUp(const MouseEvent& event) {
             panels->onMouseUp(interfacePoint(event));
         PlayerController* controller = PlayerController::existing();
         if (controller && !controller->inputLocked) controller->clearHold();
-    } else {
+    } else if (menus_) {
         MouseEvent point = interfacePoint(event);
-        dispatchMenuInput([&](MenuScreen& screen) { screen.onMouseUp(point); });
+        menus_->dispatch([&](MenuScreen& screen) { screen.onMouseUp(point); });
     }
 }
 
@@ -206,7 +199,7 @@ void GameContainer::onMouseWheel(const MouseEvent& event) {
         if (event.button == 3) setZoomLevel(zoomLevel() + 1);
         if (event.button == 4) setZoomLevel(zoomLevel() - 1);
     } else if (gameState() == GameManager::OutOfGame) {
-        dispatchMenuInput([&](MenuScreen& screen) { screen.onMouseWheel(event); });
+        if (menus_) menus_->dispatch([&](MenuScreen& screen) { screen.onMouseWheel(event); });
     }
 }
 

@@ -1,8 +1,6 @@
 // The menu screens' input guard, leaving, and their shared picture cache and sounds.
 #include "ui/MenuScreen.h"
 
-#include <algorithm>
-
 #include "audio/SoundSet.h"
 #include "ports/GameHost.h"
 #include "world/assets/ResourceManager.h"
@@ -19,21 +17,9 @@ MenuScreen::MenuScreen(std::int32_t originX, std::int32_t originY, MenuSwitcher&
 
 MenuScreen::~MenuScreen() = default;
 
-void MenuScreen::catchUpInputGuard(std::int32_t sinceUpdateMs) {
-    if (inputState_ != kWaiting || sinceUpdateMs <= guardCaughtUp_) return;
-    inputTimer_ += sinceUpdateMs - guardCaughtUp_;
-    guardCaughtUp_ = sinceUpdateMs;
-    if (inputTimer_ >= kGuardMs) {
-        inputTimer_ = 0;
-        inputState_ = kTakingInput;
-    }
-}
-
 void MenuScreen::runInputGuard(std::int32_t milliseconds) {
-    const std::int32_t caughtUp = guardCaughtUp_;
-    guardCaughtUp_ = 0;
     if (inputState_ == kWaiting) {
-        inputTimer_ += std::max(0, milliseconds - caughtUp);
+        inputTimer_ += milliseconds;
         if (inputTimer_ >= kGuardMs) {
             inputTimer_ = 0;
             inputState_ = kTakingInput;
@@ -50,7 +36,6 @@ void MenuScreen::runInputGuard(std::int32_t milliseconds) {
 void MenuScreen::waitForInput() {
     inputState_ = kWaiting;
     inputTimer_ = 0;
-    // The time already counted since the last update went by before this wait began.
 }
 
 void MenuScreen::leave() {

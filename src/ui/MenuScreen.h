@@ -36,10 +36,6 @@ class MenuScreen {
     virtual void render(RenderContext* context) = 0;
     // The input guard; screens that animate run it after their own steps.
     virtual void update(std::int32_t milliseconds) { runInputGuard(milliseconds); }
-    // Input that arrives sinceUpdateMs after the last update, a slow frame perhaps between:
-    // the guard counts that time before the input is handed over, so that only input within
-    // the guard's 250 ms is ignored. The next update counts only the rest of its time.
-    void catchUpInputGuard(std::int32_t sinceUpdateMs);
 
     std::int32_t originX() const { return originX_; }
     std::int32_t originY() const { return originY_; }
@@ -67,8 +63,6 @@ class MenuScreen {
     std::int32_t originY_;
     InputState inputState_ = kWaiting;
     std::int32_t inputTimer_ = 0;
-    // The part of the time since the last update the guard has counted already.
-    std::int32_t guardCaughtUp_ = 0;
 };
 
 // The menu pictures loadMenuArtwork loads whole, and those it loads as frame sheets.

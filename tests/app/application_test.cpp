@@ -284,8 +284,9 @@ TEST_F(ApplicationTest, KeysAndButtonsReachTheContainerWithTheirModifiers) {
 }
 
 // A key pressed once the hero list's input guard has passed reaches the list, however slow the
-// frame before it: the guard counts the time up to the key, not only the frames' updates. A
-// key within the guard's 250 ms is still ignored.
+// frames before it: the guard counts their real time, not the logic time a frame is cut to. A
+// key that may have come within the guard's 250 ms (before a frame's update counted them) is
+// still ignored by that rule.
 TEST_F(ApplicationTest, AKeyAfterASlowFrameReachesTheHeroList) {
     auto app = make();
     ASSERT_TRUE(app->initialize());
@@ -304,10 +305,15 @@ TEST_F(ApplicationTest, AKeyAfterASlowFrameReachesTheHeroList) {
     EXPECT_EQ(list->page(), HeroSelectScreen::kHeroList) << "ENTER within the input guard";
 
     video.slowSwapMs = 400;
-    app->frame();  // the next one takes 400 ms to show
+    app->frame();  // a frame that takes 400 ms to show
+    app->onEvent(enter);
+    EXPECT_EQ(list->page(), HeroSelectScreen::kHeroList) << "ENTER may have come at its start";
+
+    video.slowSwapMs = 0;
+    app->frame();  // the next frame counts the 400 ms
     app->onEvent(enter);
     EXPECT_EQ(list->page(), HeroSelectScreen::kClassPage)
-        << "ENTER on NEW HERO, pressed while the slow frame showed";
+        << "ENTER on NEW HERO, 400 ms after the list showed";
 }
 
 TEST_F(ApplicationTest, WindowModeChangeFailuresEndWithTheirTexts) {

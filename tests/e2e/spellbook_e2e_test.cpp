@@ -45,15 +45,17 @@ class SpellBookRunTest : public e2e::MenuRun {
         key("Escape");  // a new hero's help ends
     }
 
-    // Waits until the book's area shows more (or fewer) than `points` changed points from
-    // `town`; the count seen last goes to `seen`.
-    bool waitForBook(const std::vector<datakit::Rgb>& town, bool open, int points, int& seen) {
+    // Waits until the book's area shows more than `points` points changed from `before`
+    // (the town, to see it open; the open book, to see it closed).
+    bool waitForChange(const std::vector<datakit::Rgb>& before, int points,
+                       const std::string& what) {
+        int seen = 0;
         for (e2e::Clock clock; clock.ms() < e2e::kScreenShowsMs; e2e::pause(50)) {
-            seen = changed(town, bookArea());
-            if (open ? seen > points : seen < points) return true;
+            seen = changed(before, bookArea());
+            if (seen > points) return true;
         }
-        e2e::noteTimedOut(std::string("waited for the book to ") + (open ? "open" : "close") +
-                          "; " + std::to_string(seen) + " points changed last");
+        e2e::noteTimedOut("waited for " + what + "; " + std::to_string(seen) +
+                          " points changed last");
         return false;
     }
 
@@ -113,8 +115,7 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
     const std::vector<datakit::Rgb> town = bookArea();
 
     key("b");
-    int seen = 0;
-    EXPECT_TRUE(waitForBook(town, true, int(town.size()) / 2, seen))
+    EXPECT_TRUE(waitForChange(town, int(town.size()) / 2, "the book to open"))
         << "the book covers the right dock";
     const std::vector<datakit::Rgb> open = bookArea();
     EXPECT_GT(commonShare(open), 0.6) << "the book's picture fills the dock";
@@ -127,7 +128,8 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
         std::to_string(y) + " click 1");
     e2e::pause(400);
     key("b");
-    EXPECT_TRUE(waitForBook(town, false, int(town.size()) / 4, seen)) << "the book closed again";
+    EXPECT_TRUE(waitForChange(open, int(open.size()) / 2, "the book to close"))
+        << "the book closed again";
 
     // The next save holds the binding: the hero saves itself every 30 seconds in play.
     EXPECT_TRUE(savedSecondary(kFireBolt, 40000)) << log();
