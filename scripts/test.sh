@@ -53,7 +53,8 @@ xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 # takes as long against the sanitized program as against the optimised one. All of them run
 # against the optimised program; against the sanitized one only those through the start-up,
 # damaged data, a fight to a monster's death and a trade with its save, where memory faults
-# of the whole program would show.
+# of the whole program would show. Each run starts an X server of its own, so they go side by
+# side as the other tests do; they wait for what the game logs or shows, never for a time.
 e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.DamagedFiles|MonstersRunTest|MerchantsRunTest\.AWarriorSells)'
 
 status=0
@@ -63,13 +64,13 @@ stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
 stage_done "GL tests"
-"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -L e2e -R "$e2e_sanitized" \
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -L e2e -R "$e2e_sanitized" \
   || status=$?
 stage_done "end-to-end, sanitized program"
 ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
 stage_done "fuzz targets"
-KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" "${xvfb[@]}" \
-  ctest --test-dir "$build" --output-on-failure -L e2e || status=$?
+KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L e2e || status=$?
 stage_done "end-to-end, optimised program"
 
 echo "Stage times on $jobs cores:"

@@ -328,6 +328,11 @@ void Application::onMiddleButtonUp(int x, int y) {
     sendMouse(2, x, y, false);
 }
 
+void Application::onExit() {
+    if (container_ && running_) container_->onQuitEvent();
+    running_ = false;
+}
+
 void Application::onMinimize() {
     container_->onFocusLost();
 }

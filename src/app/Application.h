@@ -53,7 +53,9 @@ class Application : public EventDispatcher, public WindowControl {
     void onMinimize() override;
     void onRestore() override;
     void onExpose() override;
-    void onExit() override { running_ = false; }
+    // The quit event (the window closed, SIGTERM or SIGINT): the game in play is left and
+    // saved before the loop ends.
+    void onExit() override;
 
     bool running() const { return running_; }
     GameContainer* container() const { return container_.get(); }

@@ -279,6 +279,7 @@ bool GameContainer::inGame() const {
 }
 
 void GameContainer::update(std::int32_t elapsedMs) {
+    untickedMs_ += elapsedMs;
     if (mixer_ && mixer_->enabled() && mixer_->hasMusicStream()) mixer_->updateMusic(elapsedMs);
     if (screen_) screen_->update(elapsedMs);
 
@@ -294,8 +295,10 @@ void GameContainer::update(std::int32_t elapsedMs) {
         tick(tickAccumulator_);
         tickAccumulator_ = 0;
     }
+    releaseHeldInput();
 
-    if (keyHeld_) {
+    // A key held while a level is on its way is not repeated into it.
+    if (keyHeld_ && !levelOnItsWay()) {
         // The frame that reads a press reports the time since the frame before, spent before
         // the press: the holding counts from the next frame.
         if (!keyJustPressed_) repeatTimer_ += elapsedMs;
@@ -328,7 +331,10 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
         }
         case GameManager::OutOfGame:
             if (menus_) {
-                menus_->dispatch([&](MenuScreen& screen) { screen.update(logicDeltaMs); });
+                // The menus count real time: a slow frame must not stretch their input guard
+                // as it slows the world's logic time.
+                const std::int32_t menuMs = std::max(logicDeltaMs, untickedMs_);
+                menus_->dispatch([&](MenuScreen& screen) { screen.update(menuMs); });
             }
             break;
         case GameManager::Paused:
@@ -340,6 +346,7 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
         default:
             break;
     }
+    untickedMs_ = 0;
 }
 
 void GameContainer::drawWorldPass() {

@@ -64,6 +64,12 @@ class GameContainer : public GameHost,
     void onMouseUp(const MouseEvent& event) override;
     void onMouseMove(const MouseEvent& event) override;
     void onMouseWheel(const MouseEvent& event) override;
+    // The window closed or the process was asked to end: a game in play is left as through
+    // the game menu's EXIT GAME, the hero and the shared stash saved.
+    void onQuitEvent();
+    // Keys and clicks that came while a level was on its way (its loading screen showing),
+    // held for the level in their order; they reach it once it is in play.
+    std::size_t heldInputCount() const { return heldInput_.size(); }
     void onFocusLost();
     void onFocusRegained();
     // The window lost what it showed (uncovered, restored): the next frame is drawn whole.
@@ -134,6 +140,10 @@ class GameContainer : public GameHost,
     void setUpScreenOffsets();
     std::int32_t gameState() const;
     bool inGame() const;  // playing or paused
+    // Between the start of a level's entry and its first playing frame: no screen takes input.
+    bool levelOnItsWay() const;
+    // Hands the held input over once no level is on its way any more.
+    void releaseHeldInput();
     MouseEvent interfacePoint(const MouseEvent& event) const;
     MouseEvent worldPoint(const MouseEvent& event) const;
     void skipMovie();
@@ -185,6 +195,15 @@ class GameContainer : public GameHost,
     bool keyJustPressed_ = false;
 
     MouseEvent lastMouse_;
+    struct HeldInput {
+        enum Kind { KeyDown, KeyUp, MouseDown, MouseUp, Wheel } kind;
+        KeyEvent key;
+        MouseEvent mouse;
+    };
+    std::vector<HeldInput> heldInput_;
+    // Real time of the updates since the last logic tick: the menus count it whole, however
+    // slow a frame.
+    std::int32_t untickedMs_ = 0;
     KeyEvent repeatEvent_;
     std::int32_t repeatTimer_ = 0;
     std::int32_t repeatDelay_ = kRepeatFirstDelayMs;

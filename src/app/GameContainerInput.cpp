@@ -66,9 +66,50 @@ MouseEvent GameContainer::toWorldPoint(const MouseEvent& event) const {
     return point;
 }
 
+bool GameContainer::levelOnItsWay() const {
+    const std::int32_t state = gameState();
+    if (state == GameManager::Loading) return true;
+    // Its transition: the menus are gone and the level is asked for.
+    return state == GameManager::OutOfGame && game_ &&
+           game_->pendingLevel != GameManager::kNoLevel && !(menus_ && menus_->currentScreen());
+}
+
+void GameContainer::releaseHeldInput() {
+    if (heldInput_.empty() || levelOnItsWay() || moviePlaying_) return;
+    std::vector<HeldInput> held;
+    held.swap(heldInput_);
+    for (const HeldInput& input : held) {
+        switch (input.kind) {
+            case HeldInput::KeyDown:
+                onKeyDown(input.key);
+                break;
+            case HeldInput::KeyUp:
+                onKeyUp(input.key);
+                break;
+            case HeldInput::MouseDown:
+                onMouseDown(input.mouse);
+                break;
+            case HeldInput::MouseUp:
+                onMouseUp(input.mouse);
+                break;
+            case HeldInput::Wheel:
+                onMouseWheel(input.mouse);
+                break;
+        }
+    }
+}
+
+void GameContainer::onQuitEvent() {
+    if (game_) game_->leaveForQuit();
+}
+
 void GameContainer::onKeyDown(const KeyEvent& event) {
     if (moviePlaying_) {
         skipMovie();
+        return;
+    }
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::KeyDown, event, {}});
         return;
     }
     if (inGame()) {
@@ -88,6 +129,10 @@ void GameContainer::onKeyDown(const KeyEvent& event) {
 
 void GameContainer::onKeyUp(const KeyEvent& event) {
     if (moviePlaying_) return;
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::KeyUp, event, {}});
+        return;
+    }
     if (inGame()) {
         if (PanelManager* panels = PanelManager::existing()) panels->onKeyUp(event);
         // PRINT captures on its press only: a release in a later frame would take a second
@@ -102,6 +147,10 @@ void GameContainer::onKeyUp(const KeyEvent& event) {
 void GameContainer::onMouseDown(const MouseEvent& event) {
     if (moviePlaying_) {
         skipMovie();
+        return;
+    }
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::MouseDown, {}, event});
         return;
     }
     if (inGame()) {
@@ -121,6 +170,10 @@ void GameContainer::onMouseDown(const MouseEvent& event) {
 
 void GameContainer::onMouseUp(const MouseEvent& event) {
     if (moviePlaying_) return;
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::MouseUp, {}, event});
+        return;
+    }
     if (inGame()) {
         if (PanelManager* panels = PanelManager::existing())
             panels->onMouseUp(interfacePoint(event));
@@ -134,6 +187,10 @@ void GameContainer::onMouseUp(const MouseEvent& event) {
 
 void GameContainer::onMouseWheel(const MouseEvent& event) {
     if (moviePlaying_) return;
+    if (levelOnItsWay()) {
+        heldInput_.push_back({HeldInput::Wheel, {}, event});
+        return;
+    }
     if (inGame()) {
         PanelManager* panels = PanelManager::existing();
         if (panels && panels->onMouseWheel(event)) return;

@@ -322,6 +322,15 @@ void GameManager::leaveGame() {
     setTint(3);
 }
 
+void GameManager::leaveForQuit() {
+    if (state == OutOfGame) return;
+    Log::writeLine("APP: GameManager: the program ends, the game is left.");
+    exitDelay = 0;
+    exitTimer = 0;
+    exitAction = Quit;
+    leaveGame();
+}
+
 void GameManager::update() {
     switch (state) {
         case OutOfGame:

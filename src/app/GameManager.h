@@ -49,6 +49,9 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
                     std::uint32_t seed);
     // Saves the hero, empties the stores and leaves the level in play.
     void leaveGame();
+    // The program ends (its window closed, or asked to end): a game on is left as the game
+    // menu's EXIT GAME leaves it, the hero and the shared stash saved; nothing out of a game.
+    void leaveForQuit();
     // Once per logic tick.
     void update();
     void setMonsterPower(std::int32_t power) override;

@@ -149,7 +149,9 @@ bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
             logLine("SAVE: Cannot write " + characterFile_ + ".");
             return false;
         }
-        if (characterOnly) loadCharacter(player, true);
+        // The new hero's shared pages are empty until they are read: never write them over
+        // the stash other heroes left.
+        if (characterOnly && !loadCharacter(player, true)) stashBlocked_ = true;
     }
     return true;
 }
@@ -274,32 +276,31 @@ bool SaveManager::verifyStash() {
     return sum == stashChecksum(stash_.data());
 }
 
-bool SaveManager::refuseLoad(bool characterOnly, const std::string& why) {
+bool SaveManager::refuseLoad(const std::string& why) {
     logLine("LOAD: " + why);
-    // What the hero holds did not come from these files: never write it over them.
-    stashBlocked_ = true;
-    if (!characterOnly) characterBlocked_ = true;
     return false;
 }
 
 bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
+    // A refused load leaves the hero, and what he may write, as they were.
     if (!finishInterruptedSave()) {
-        return refuseLoad(characterOnly, characterFile_ + " and " + stashFile_ +
-                                             " are not a pair saved together.");
+        return refuseLoad(characterFile_ + " and " + stashFile_ +
+                          " are not a pair saved together.");
     }
     character_.clear();
     stash_.clear();
-    character_.loadFile(characterFile_);
+    if (!character_.loadFile(characterFile_)) {
+        return refuseLoad(characterFile_ +
+                          (hostFileExists(characterFile_) ? " cannot be read." : " is missing."));
+    }
     // A missing stash is an empty one; a stash that is there but does not read is not.
     bool stashRead = stash_.loadFile(stashFile_) || !hostFileExists(stashFile_);
-    if (!verifyCharacter()) {
-        return refuseLoad(characterOnly, characterFile_ + " fails its checksum.");
-    }
-    if (!stashRead) return refuseLoad(characterOnly, stashFile_ + " cannot be read.");
-    if (!verifyStash()) return refuseLoad(characterOnly, stashFile_ + " fails its checksum.");
+    if (!verifyCharacter()) return refuseLoad(characterFile_ + " fails its checksum.");
+    if (!stashRead) return refuseLoad(stashFile_ + " cannot be read.");
+    if (!verifyStash()) return refuseLoad(stashFile_ + " fails its checksum.");
     if (!characterOnly) {
         const std::string damage = heroSectionsDamage(character_);
-        if (!damage.empty()) return refuseLoad(characterOnly, characterFile_ + ": " + damage);
+        if (!damage.empty()) return refuseLoad(characterFile_ + ": " + damage);
     }
     current_ = &player;
     if (!characterOnly) {
@@ -370,8 +371,11 @@ bool SaveManager::saveHero(Player& player) {
         if (selectSlot(player.slot)) {
             ok = loadCharacter(player, false);
         } else {
-            ok = refuseLoad(false, "slot " + std::to_string(player.slot) + " holds no hero.");
+            ok = refuseLoad("slot " + std::to_string(player.slot) + " holds no hero.");
         }
+        // The hero in hand is the blank one set up for the load: what he holds did not come
+        // from these files, so it is never written over them.
+        if (!ok) characterBlocked_ = stashBlocked_ = true;
         if (ok) {
             player.name = player.stats.name;
             player.heroClass = player.stats.heroClass;

@@ -35,9 +35,11 @@ class SaveManager : public HeroSaver {
     // data that did not come from a successful load; false (logged) when a write fails.
     bool saveCharacter(Player& player, bool characterOnly);
     // Reads the hero (unless characterOnly), the shared pages and the options. False,
-    // logged and with the hero untouched, when a checksum fails, a stash file that exists
-    // cannot be read, or the hero's sections hold a value no table has (heroSectionsDamage);
-    // nothing is then written over the files that did not load.
+    // logged and with the hero untouched, when the character file is missing or does not
+    // read, a checksum fails, a stash file that exists cannot be read, or the hero's sections
+    // hold a value no table has (heroSectionsDamage). A refusal changes nothing: the hero in
+    // play saves on as before (the hero's first load, in saveHero, blocks the blank hero's
+    // saves instead).
     bool loadCharacter(Player& player, bool characterOnly);
     // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
     // hero claims its slot (or the first free one when its slot is taken) and is saved
@@ -91,7 +93,8 @@ class SaveManager : public HeroSaver {
     void removeSaveLeftovers();
     void signCharacter();
     void signStash();
-    bool refuseLoad(bool characterOnly, const std::string& why);
+    // Logs why a load is refused; false.
+    bool refuseLoad(const std::string& why);
 
     Player* current_ = nullptr;
     ByteBuffer character_;

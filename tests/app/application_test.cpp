@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "app/ContainerFixture.h"
+#include "app/MenuController.h"
 #include "common/Errors.h"
 #include "platform/VideoSystem.h"
+#include "ui/HeroSelectScreen.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -46,7 +48,10 @@ class FakeVideo : public VideoSystem {
     void enableUnicode() override {}
     std::uint32_t ticks() override { return now += tickStep; }
     void delay(std::uint32_t ms) override { delays.push_back(ms); }
-    void swapBuffers() override { ++swaps; }
+    void swapBuffers() override {
+        now += slowSwapMs;  // a frame slow to show
+        ++swaps;
+    }
     bool pollEvent(SDL_Event& event) override {
         if (swaps < framesBeforeQuit) return false;
         if (quitSent) return false;
@@ -80,6 +85,7 @@ class FakeVideo : public VideoSystem {
     bool cursorShown = true;
     std::uint32_t now = 0;
     std::uint32_t tickStep = 1;
+    std::uint32_t slowSwapMs = 0;
     std::vector<std::uint32_t> delays;
     int swaps = 0;
     int framesBeforeQuit = 3;
@@ -275,6 +281,39 @@ TEST_F(ApplicationTest, KeysAndButtonsReachTheContainerWithTheirModifiers) {
     EXPECT_THAT(calls,
                 ElementsAre("menu keydown 65 shift ctrl", "menu keydown 130", "menu keyup 98",
                             "menu wheel 3 0,0", "menu down 3 100,200 shift", "menu up 2 100,200"));
+}
+
+// A key pressed once the hero list's input guard has passed reaches the list, however slow the
+// frames before it: the guard counts their real time, not the logic time a frame is cut to. A
+// key that may have come within the guard's 250 ms (before a frame's update counted them) is
+// still ignored by that rule.
+TEST_F(ApplicationTest, AKeyAfterASlowFrameReachesTheHeroList) {
+    auto app = make();
+    ASSERT_TRUE(app->initialize());
+    app->container()->onMovieFinished();
+    MenuController& menus = MenuController::instance();
+    menus.showScreen(MenuController::kHeroSelection);
+    auto* list = dynamic_cast<HeroSelectScreen*>(menus.currentScreen());
+    ASSERT_NE(list, nullptr);
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    enter.key.keysym.unicode = 13;
+
+    app->frame();  // the list's first frame, a quick one
+    app->onEvent(enter);
+    EXPECT_EQ(list->page(), HeroSelectScreen::kHeroList) << "ENTER within the input guard";
+
+    video.slowSwapMs = 400;
+    app->frame();  // a frame that takes 400 ms to show
+    app->onEvent(enter);
+    EXPECT_EQ(list->page(), HeroSelectScreen::kHeroList) << "ENTER may have come at its start";
+
+    video.slowSwapMs = 0;
+    app->frame();  // the next frame counts the 400 ms
+    app->onEvent(enter);
+    EXPECT_EQ(list->page(), HeroSelectScreen::kClassPage)
+        << "ENTER on NEW HERO, 400 ms after the list showed";
 }
 
 TEST_F(ApplicationTest, WindowModeChangeFailuresEndWithTheirTexts) {

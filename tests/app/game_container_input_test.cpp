@@ -2,6 +2,7 @@
 // first and then the player controller in the game, the wheel falling back to the zoom; and
 // the conversion of window positions to interface and world positions.
 #include "app/ContainerFixture.h"
+#include "app/MenuController.h"
 #include "common/EntityId.h"
 #include "common/KeyCodes.h"
 
@@ -44,8 +45,8 @@ TEST_F(GameContainerInputTest, RoutingTableByState) {
          true,
          {"panels keydown 107", "panels keyup 107", "panels down 1 7,15", "panels up 1 7,15",
           "panels wheel 3 0,0"}},
-        // Loading: only the release reaches a menu screen, when one is shown.
-        {GameManager::Loading, false, {"menu up 1 7,15"}},
+        // Loading: everything is held for the level (below).
+        {GameManager::Loading, false, {}},
     };
     for (const Case& c : cases) {
         setState(c.state);
@@ -54,6 +55,39 @@ TEST_F(GameContainerInputTest, RoutingTableByState) {
         sendAll();
         EXPECT_EQ(calls, c.expected) << "state " << c.state;
     }
+}
+
+// Keys and clicks that come while a level is on its way (its transition, then its loading) are
+// held, none lost, and reach the level in their order once it plays; a key held down meanwhile
+// is not repeated into it.
+TEST_F(GameContainerInputTest, InputWhileALevelIsOnItsWayReachesItOnceItPlays) {
+    startAtTitle();
+    GameManager& game = GameManager::instance();
+    MenuController::instance().showScreen(MenuController::kNone);
+    game.pendingLevel = 0;  // the transition: no menu, the level asked for
+    calls.clear();
+    container->onKeyDown({'a', false, false, false});
+    container->armKeyRepeat('a');
+    setState(GameManager::Loading);
+    sendAll();
+    container->onMouseMove({0, false, false, false, 30, 40});
+    game.pendingLevel = GameManager::kNoLevel;
+    for (int frame = 0; frame < 20; ++frame) container->update(75);  // no repeat while held
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_EQ(container->heldInputCount(), 6u);
+
+    setState(GameManager::Playing);
+    container->update(16);
+    std::vector<std::string> input;
+    for (const std::string& c : calls) {
+        if (c.find("update") == std::string::npos && c.find("track") == std::string::npos)
+            input.push_back(c);
+    }
+    EXPECT_THAT(input, ElementsAre("panels keydown 97", "player keydown 97", "panels keydown 107",
+                                   "player keydown 107", "panels keyup 107", "panels down 1 7,15",
+                                   "player down 1 7,15", "panels up 1 7,15", "panels wheel 3 0,0",
+                                   "player wheel 3 0,0"));
+    EXPECT_EQ(container->heldInputCount(), 0u);
 }
 
 TEST_F(GameContainerInputTest, LockedControllerGetsNoClicksAndKeepsItsHold) {

@@ -1,5 +1,6 @@
 // The game manager: from a level request to play, the builders of each level number, reuse of
 // built levels, refusals of levels that cannot be built, the exit actions and the first step.
+#include <cstdio>
 #include <ctime>
 
 #include "app/ContainerFixture.h"
@@ -310,6 +311,33 @@ TEST_F(GameManagerTest, QuitAndReviveInTown) {
     game->requestExit(GameManager::Quit, 100);
     runExit();
     EXPECT_TRUE(container->quitRequested());
+}
+
+// The window closed (or the process asked to end) during a game: the hero and the shared stash
+// are saved as a pair and the game is left as EXIT GAME leaves it; out of a game nothing is
+// written.
+TEST_F(GameManagerTest, AQuitEventDuringAGameSavesTheHeroAndTheStash) {
+    SaveManager::instance().scanSlots();  // as the hero selection has done before
+    startNewGameInTown();
+    const std::string hero =
+        "Data/player_save/save" + std::to_string(SaveManager::instance().currentSlot()) + ".chr";
+    const std::string stash = "Data/player_save/shared.box";
+    ASSERT_TRUE(testsupport::fileExists(hero)) << "the new hero's first save";
+    ASSERT_EQ(std::remove(hero.c_str()), 0);
+    std::remove(stash.c_str());
+    ShopManager::instance().boyPage(0)->place(std::make_unique<RecordItem>(2, RecordItem::Body{}),
+                                              0, 0);
+
+    container->onQuitEvent();
+    EXPECT_TRUE(testsupport::fileExists(hero));
+    EXPECT_TRUE(testsupport::fileExists(stash));
+    EXPECT_EQ(game->state, GameManager::OutOfGame);
+    EXPECT_EQ(game->currentLevel(), nullptr);
+    EXPECT_TRUE(ShopManager::instance().boyPage(0)->empty()) << "the game is over";
+
+    ASSERT_EQ(std::remove(hero.c_str()), 0);
+    container->onQuitEvent();
+    EXPECT_FALSE(testsupport::fileExists(hero)) << "no game, no save";
 }
 
 TEST_F(GameManagerTest, FirstStepAfterArrival) {

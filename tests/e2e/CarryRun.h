@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -151,6 +152,21 @@ class CarryRun : public FightRun {
                 sample(InventoryPanel::cellRect(row, column));
         return colours;
     }
+    // Waits until at least `atLeast` of the colours `sample` shows are those of `wanted`; false
+    // (noted with the last count) after timeoutMs.
+    bool waitForColours(const std::function<std::vector<datakit::Rgb>()>& sample,
+                        const std::vector<datakit::Rgb>& wanted, int atLeast,
+                        const std::string& what, int timeoutMs = kScreenShowsMs) {
+        int same = 0;
+        for (Clock clock; clock.ms() < timeoutMs;) {
+            same = sameColours(wanted, sample());
+            if (same >= atLeast) return true;
+        }
+        noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what + "; " +
+                     std::to_string(same) + " of " + std::to_string(wanted.size()) +
+                     " points showed as wanted last, " + std::to_string(atLeast) + " needed");
+        return false;
+    }
     static int sameColours(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         int same = 0;
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
@@ -178,7 +194,7 @@ class CarryRun : public FightRun {
         key("Return");  // NORMAL
         ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
         ASSERT_NE(log().find("HERO: Player: enters level 0"), std::string::npos) << log();
-        ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
+        ASSERT_TRUE(waitForMenuShown(false, kScreenShowsMs)) << "the town shows";
         pause(800);
     }
 

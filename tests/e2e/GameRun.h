@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "OwnXServer.h"
 #include "encoders/ArchiveWriter.h"
 #include "encoders/PaletteFiles.h"
 #include "mkdata/KitInterface.h"
@@ -42,6 +43,17 @@ inline int countOf(const std::string& text, const std::string& what) {
         ++count;
     }
     return count;
+}
+
+// The last lines of a text (a log), for a wait that timed out to say what it saw.
+inline std::string lastLines(const std::string& text, int lines = 4) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == '\n') --end;
+    std::size_t begin = end;
+    for (int found = 0; begin > 0 && found < lines; --begin) {
+        if (text[begin - 1] == '\n' && ++found == lines) break;
+    }
+    return text.substr(begin, end - begin);
 }
 
 // A 32 x 32 BMP of one colour: the window icon.
@@ -105,8 +117,10 @@ inline void writeData(const std::string& dir, bool withBaseArchive = true) {
 }
 
 // Copies the synthetic data kit into dir, leaving out the named files. The kit is made once
-// per set of left-out files into the build folder and reused by later runs until mkdata is
-// rebuilt. Empty on success, else what failed.
+// per set of left-out files and per build of mkdata into the build folder and reused by later
+// runs. Runs go side by side: a kit is put in place whole (a rename) and never removed while a
+// run may still copy it; the kits of older mkdata builds go an hour after they were made.
+// Empty on success, else what failed.
 inline std::string copyKit(const std::string& dir, const std::vector<std::string>& without = {}) {
     namespace fs = std::filesystem;
     std::string key = "e2e-kit";
@@ -116,10 +130,19 @@ inline std::string copyKit(const std::string& dir, const std::vector<std::string
         for (char c : name) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
     const std::string tool = std::string(KORVANTH_TOOLS_DIR) + "/mkdata";
-    const std::string cache = std::string(KORVANTH_TOOLS_DIR) + "/" + key;
     std::error_code ignored;
-    if (fs::exists(cache) && fs::last_write_time(cache) < fs::last_write_time(tool)) {
-        fs::remove_all(cache, ignored);  // made by an older kit
+    const auto toolTime = fs::last_write_time(tool, ignored);
+    const std::string build =
+        std::to_string(static_cast<unsigned long long>(toolTime.time_since_epoch().count()));
+    const std::string cache = std::string(KORVANTH_TOOLS_DIR) + "/" + key + "-" + build;
+    for (const fs::directory_entry& old : fs::directory_iterator(KORVANTH_TOOLS_DIR, ignored)) {
+        const std::string name = old.path().filename().string();
+        if (name.rfind(key + "-", 0) != 0 || name.find(".tmp") != std::string::npos) continue;
+        if (name == key + "-" + build) continue;
+        const auto made = fs::last_write_time(old.path(), ignored);
+        if (!ignored && made + std::chrono::hours(1) < decltype(made)::clock::now()) {
+            fs::remove_all(old.path(), ignored);  // of an older mkdata, long since copied
+        }
     }
     if (!fs::exists(cache)) {
         std::string temp = cache + ".tmp" + std::to_string(getpid());
@@ -171,6 +194,8 @@ inline int waitExit(pid_t pid, int timeoutMs) {
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    noteTimedOut("the program did not end within " + std::to_string(timeoutMs) +
+                 " ms and was killed");
     return kTimedOut;
 }
 
@@ -181,14 +206,27 @@ inline bool running(pid_t pid) {
 // Waits until the file holds the text; false when the program ended or time ran out first.
 inline bool waitForText(const std::string& path, const std::string& text, pid_t pid,
                         int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 50) {
-        if (testsupport::fileExists(path) &&
-            testsupport::readFile(path).find(text) != std::string::npos) {
-            return true;
+    const auto begin = std::chrono::steady_clock::now();
+    auto waited = [&] {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - begin)
+                                    .count());
+    };
+    std::string seen;
+    bool ended = false;
+    // Counted in polls, as every wait of the harness: a loaded machine stretches it.
+    for (int polls = 0; polls < timeoutMs; polls += 50) {
+        seen = testsupport::fileExists(path) ? testsupport::readFile(path) : "";
+        if (seen.find(text) != std::string::npos) return true;
+        if (!running(pid)) {
+            ended = true;
+            break;
         }
-        if (!running(pid)) return false;
         pause(50);
     }
+    noteTimedOut("waited " + std::to_string(waited()) + " ms for \"" + text + "\" in " + path +
+                 (ended ? " until the program ended" : "") + "; its last lines:\n" +
+                 lastLines(seen));
     return false;
 }
 
@@ -255,6 +293,8 @@ class XDisplay {
             if (found) return found;
             pause(50);
         }
+        noteTimedOut("no window titled \"" + title + "\" within " + std::to_string(timeoutMs) +
+                     " ms");
         return 0;
     }
 

@@ -56,22 +56,27 @@ class HeroRun : public TownRun {
         return {black, all};
     }
     bool waitForMenuShown(bool shown, int timeoutMs) const {
+        std::pair<int, int> strip{0, 0};
         for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
-            const std::pair<int, int> strip = blackInLeftStrip();
+            strip = blackInLeftStrip();
             if (shown ? strip.first == strip.second : strip.first < strip.second / 2) return true;
         }
+        noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the game menu " +
+                     (shown ? "to cover" : "to leave") + " the window; " +
+                     std::to_string(strip.first) + " of the left strip's " +
+                     std::to_string(strip.second) + " points showed black last");
         return false;
     }
 
     // ESC, the game menu, EXIT GAME: the hero is saved and the program ends with 0. ESC is
-    // pressed once the level shows (a key during the loading screen is lost), and again while
-    // the menu does not show: an ESC that closed a panel or the help opened nothing.
+    // pressed once the level shows, and again while the menu does not show: an ESC that closed
+    // a panel or the help opened nothing.
     void exitThroughGameMenu() {
-        ASSERT_TRUE(waitForHudShown(*display, window, 20000)) << "the level under the HUD";
+        ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the level under the HUD";
         bool shown = false;
         for (int tries = 0; tries < 3 && !shown; ++tries) {
             key("Escape");
-            shown = waitForMenuShown(true, 5000);
+            shown = waitForMenuShown(true, kScreenShowsMs);
         }
         ASSERT_TRUE(shown) << "the game menu covers the window";
         pause(300);

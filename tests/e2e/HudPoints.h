@@ -33,6 +33,8 @@ inline bool waitForLifeOrbRows(const XDisplay& display, Window window, bool (*wa
         rows = lifeOrbRows(display, window);
         if (wanted(rows)) return true;
     }
+    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the life orb's rows; " +
+                 std::to_string(rows) + " rows showed red last");
     return false;
 }
 
@@ -40,10 +42,15 @@ inline bool waitForLifeOrbRows(const XDisplay& display, Window window, bool (*wa
 inline bool waitForHudShown(const XDisplay& display, Window window, int timeoutMs) {
     const datakit::Rgb backdrop{datakit::kHudBackdropColour[0], datakit::kHudBackdropColour[1],
                                 datakit::kHudBackdropColour[2]};
+    datakit::Rgb seen{0, 0, 0};
     for (Clock clock; clock.ms() < timeoutMs; pause(100)) {
         WindowCapture shot(display.get(), window);
-        if (nearColour(shot.at(kHudBackdropX, kHudBackdropY), backdrop)) return true;
+        seen = shot.at(kHudBackdropX, kHudBackdropY);
+        if (nearColour(seen, backdrop)) return true;
     }
+    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the HUD's backdrop (" +
+                 describe(backdrop) + ") at " + std::to_string(kHudBackdropX) + "," +
+                 std::to_string(kHudBackdropY) + "; it showed " + describe(seen) + " last");
     return false;
 }
 

@@ -22,6 +22,12 @@ const char* const kStashFile = "Data/player_save/shared.box";
 // A line of its own (an unloading ends with "UNLOADING COMPLETE").
 constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
 
+// A menu screen ignores input for its first 250 ms by its own rule, counted in real time
+// however slow the frames: a key this long after the screen shows is taken.
+constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 150;
+// How long a menu screen may take to show after the key that asks for it, on a loaded machine.
+constexpr int kScreenShowsMs = 15000;
+
 // The window of the "window" argument: the canvas is the window, and the menus' 640 x 480
 // area starts at (80, 60).
 constexpr int kOriginX = 80;
@@ -144,7 +150,22 @@ class MenuRun : public ::testing::Test {
         for (Clock clock; clock.ms() < timeoutMs; pause(25)) {
             if (showsBackground(id, points)) return true;
         }
+        noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for menu picture " +
+                     std::to_string(id) + " (" + describe(datakit::menuPictureColour(id)) +
+                     "); the points showed " + seenAt(points));
         return false;
+    }
+    // The colours a capture shows at the points now, for a wait that timed out.
+    template <std::size_t N>
+    std::string seenAt(const Point (&points)[N]) const {
+        WindowCapture shot(display->get(), window);
+        if (!shot.valid()) return "no capture of the window";
+        std::string seen;
+        for (const Point& p : points) {
+            seen += (seen.empty() ? "" : " ") + std::to_string(p.x) + "," + std::to_string(p.y) +
+                    ":" + describe(shot.at(p.x, p.y));
+        }
+        return seen;
     }
 
     // Keys skip the intro movies once past their first frames; they stop as soon as the title
@@ -164,23 +185,35 @@ class MenuRun : public ::testing::Test {
         return false;
     }
 
-    // From the start through the title and SINGLE PLAYER to the hero list. On a loaded
-    // machine the title may show too late for the capture to see it before the next key,
-    // which it takes: the run is then on the main menu already.
+    // Keys skip the intro movies and the title until the main menu shows: SPACE, which the
+    // main menu and the hero list ignore, so that a key still on its way when the main menu
+    // comes does nothing there. False when the main menu never showed.
+    bool skipToMainMenu() {
+        int lastKey = -1000;
+        for (Clock clock; clock.ms() < 60000;) {
+            if (clock.ms() - lastKey >= 400) {
+                key("space");
+                lastKey = clock.ms();
+            }
+            pause(25);
+            if (showsBackground(uiart::kMainMenu, kMenuPoints, true)) {
+                return waitForBackground(uiart::kMainMenu, kMenuPoints, kScreenShowsMs);
+            }
+        }
+        noteTimedOut("keys for 60000 ms did not lead to the main menu; the points showed " +
+                     seenAt(kMenuPoints));
+        return false;
+    }
+
+    // From the start through the title and SINGLE PLAYER to the hero list. Before each key
+    // the run waits out the screen's input guard, counted from when the screen shows.
     void toHeroList() {
         start();
-        const bool title = skipIntroToTitle();
-        if (title || !waitForBackground(uiart::kMainMenu, kMenuPoints, 3000)) {
-            pause(400);
-            key("Return");
-        }
-        ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000))
-            << "neither the title nor the main menu showed\n"
-            << errors();
-        pause(400);
+        ASSERT_TRUE(skipToMainMenu()) << "the main menu never showed\n" << errors();
+        pause(kInputGuardWaitMs);
         key("Return");  // SINGLE PLAYER
-        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << errors();
-        pause(400);
+        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, kScreenShowsMs)) << errors();
+        pause(kInputGuardWaitMs);
     }
 
     // On the hero list with NEW HERO selected: a new hero of that name and class (its place

@@ -41,7 +41,7 @@ class SavedHeroRun : public HeroRun {
         ASSERT_TRUE(waitForLog(kLoadingComplete, loads + 1, 20000)) << "no town\n"
                                                                     << log() << errors();
         ASSERT_EQ(log().find("could not be loaded"), std::string::npos) << log();
-        ASSERT_TRUE(waitForHudShown(*display, window, 10000))
+        ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs))
             << "the town after its loading screen";
         pause(500);
     }

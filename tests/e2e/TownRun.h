@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HudPoints.h"
 #include "MenuRun.h"
 #include "common/ArchiveSet.h"
 #include "render/KitLevelPlay.h"
@@ -48,17 +49,29 @@ class TownRun : public MenuRun {
         if (HasFatalFailure()) return {};
         const Cell arrival = lastCell("HERO: Player: enters level 0");
         EXPECT_GE(arrival.x, 0) << log();
-        pause(500);
+        // The help greets him once the town shows under the HUD.
+        EXPECT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town under the HUD";
         key("Escape");
         pause(500);
         return arrival;
     }
 
     bool waitForLog(const std::string& text, int count, int timeoutMs) const {
-        for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+        bool ended = false;
+        Clock clock;
+        for (; clock.ms() < timeoutMs; pause(50)) {
             if (countOf(log(), text) >= count) return true;
-            if (!running(pid)) return false;
+            if (!running(pid)) {
+                ended = true;
+                break;
+            }
         }
+        const std::string seen = log();
+        noteTimedOut("waited " + std::to_string(clock.ms()) + " ms for \"" + text + "\" " +
+                     std::to_string(count) + " times in the log (seen " +
+                     std::to_string(countOf(seen, text)) + ")" +
+                     (ended ? " until the program ended" : "") + "; its last lines:\n" +
+                     lastLines(seen));
         return false;
     }
 

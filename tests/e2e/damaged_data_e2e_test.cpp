@@ -107,12 +107,12 @@ class DamagedDataRunTest : public e2e::MenuRun {
 
     // The hero selection's message over the dialog picture; its OK leads to the hero list.
     void expectMessageThenList(const std::string& why) {
-        EXPECT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 20000))
+        EXPECT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
             << why << ": no message\n"
             << log();
         e2e::pause(400);
         key("Return");  // OK
-        EXPECT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000)) << why;
+        EXPECT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs)) << why;
     }
 };
 
@@ -134,7 +134,7 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
     ASSERT_TRUE(skipIntroToTitle()) << errors();
     e2e::pause(400);
     key("Return");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
     e2e::pause(400);
     key("Return");  // SINGLE PLAYER: the message comes over the list at once
     ASSERT_TRUE(waitForLog("save0.chr is damaged", 5000)) << log();

@@ -160,7 +160,7 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     // The death menu: ESC opens the game menu, whose RESTART IN TOWN is offered now.
     e2e::pause(2500);  // the death animation runs out
     key("Escape");
-    ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
+    ASSERT_TRUE(waitForMenuShown(true, e2e::kScreenShowsMs)) << "the game menu covers the window";
     for (int i = 0; i < 3; ++i) {
         key("Down");
         e2e::pause(100);

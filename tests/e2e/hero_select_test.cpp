@@ -32,7 +32,6 @@ constexpr int kTownEntryPicture = 0;
 
 class HeroSelectRunTest : public e2e::MenuRun {
   protected:
-
     // Watches the window from a game's start until the town has loaded: whether the town
     // entry's loading picture showed on the way, and whether the loading completed in time.
     struct Entry {
@@ -188,18 +187,18 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     // (highlighted when the page opens) deletes its file, and with it its row.
     toHeroList();
     click(410, 431);
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 3000))
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "no confirmation over the dialog background";
     key("Escape");
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 3000));
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs));
     EXPECT_TRUE(fileThere(kHeroFile));
     EXPECT_GT(rowInk(1).second, 0) << "still the hero and NEW HERO";
     EXPECT_LT(rowInk(2).second, 0);
 
     click(410, 431);
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 3000));
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
     key("Return");
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 3000));
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs));
     EXPECT_FALSE(fileThere(kHeroFile));
     EXPECT_TRUE(fileThere(kStashFile)) << "the shared stash belongs to every hero";
     e2e::pause(200);

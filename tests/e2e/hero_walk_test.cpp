@@ -1,16 +1,22 @@
 // The real program on the data kit: a new warrior stands in the town at the centre of the view,
 // walks where the window is clicked (the view scrolls with it), takes the dungeon entrance down
-// to level 1, arrives at its up stairs, takes them back up to the town, and is saved when the
-// window closes.
+// to level 1, arrives at its up stairs, takes them back up to the town, and is
+// saved, his files written whole, when the window closes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "HeroRun.h"
 #include "app/GameManager.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveChecksums.h"
+#include "common/SaveLayout.h"
+#include "hero/CharacterRecord.h"
 #include "mkdata/KitLevels.h"
 
 namespace {
@@ -54,9 +60,7 @@ class HeroWalkRunTest : public e2e::HeroRun {
         return seen;
     }
 
-    bool fileThere(const char* name) const {
-        return std::filesystem::exists(dir.file(name));
-    }
+    bool fileThere(const char* name) const { return std::filesystem::exists(dir.file(name)); }
 };
 
 TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved) {
@@ -79,7 +83,8 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     e2e::pause(300);
     const std::vector<datakit::Rgb> after = samples();
     int moved = 0;
-    for (std::size_t i = 0; i < before.size(); ++i) moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
     EXPECT_GT(moved, int(before.size()) / 10) << "the view follows the hero";
 
     // Along the street to the dungeon entrance, a click at a time; the last one on the
@@ -91,7 +96,8 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
         const int stands = e2e::countOf(log(), "HERO: Player: stands");
         clickCell(at, way[i]);
         ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
-            << "no walk to " << way[i].x << "," << way[i].y << "\n" << log();
+            << "no walk to " << way[i].x << "," << way[i].y << "\n"
+            << log();
         at = lastCell("HERO: Player: stands");
         e2e::pause(200);
     }
@@ -106,8 +112,9 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     // It may step off the stairs as it arrives; then it takes them back up to the town.
     const int stands = e2e::countOf(log(), "HERO: Player: stands");
     e2e::pause(1500);
-    const Cell here =
-        e2e::countOf(log(), "HERO: Player: stands") > stands ? lastCell("HERO: Player: stands") : upStairs;
+    const Cell here = e2e::countOf(log(), "HERO: Player: stands") > stands
+                          ? lastCell("HERO: Player: stands")
+                          : upStairs;
     clickCell(here, upStairs);
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 20000)) << log();
     ASSERT_TRUE(waitForLog(kLoadingComplete, 3, 20000)) << log();
@@ -116,15 +123,32 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     EXPECT_EQ(backInTown.y, way.back().y);
     e2e::pause(1000);
 
-    // Closing the window leaves the game: the hero is saved where it stands.
+    // Closing the window leaves the game: the hero is saved where it stands, the character
+    // file and the shared stash written then as a pair, the hero whole in it.
     const Cell last = lastCell("HERO: Player: stands");
+    const auto closed = std::filesystem::file_time_type::clock::now();
     closeAndExpectZero();
     const std::string text = log();
-    EXPECT_THAT(text, ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
-                                           std::to_string(last.x) + "," + std::to_string(last.y) +
-                                           "."));
+    EXPECT_THAT(text,
+                ::testing::HasSubstr("HERO: Player: leaves level 0 at " + std::to_string(last.x) +
+                                     "," + std::to_string(last.y) + "."));
+    EXPECT_THAT(text,
+                ::testing::HasSubstr("APP: GameManager: the program ends, the game is left."));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("could not be saved")));
-    EXPECT_TRUE(fileThere(kHeroFile));
+    for (const char* file : {kHeroFile, e2e::kStashFile}) {
+        EXPECT_GE(std::filesystem::last_write_time(dir.file(file)), closed)
+            << file << " written at the close";
+    }
+    ByteBuffer saved(savelayout::kCharacterFileSize, true);
+    ASSERT_TRUE(saved.loadFile(dir.file(kHeroFile))) << "the saved hero";
+    const std::array<std::int32_t, 5> sums = characterChecksums(saved.data());
+    saved.setCursor(4);
+    for (std::int32_t sum : sums) EXPECT_EQ(saved.readInt32(), sum) << "the file is signed whole";
+    saved.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+    const CharacterRecord record = CharacterRecord::read(saved);
+    EXPECT_EQ(record.heroClass, 0) << "a warrior";
+    saved.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+    EXPECT_EQ(readHeroName(saved), "KAI");
 }
 
 }  // namespace

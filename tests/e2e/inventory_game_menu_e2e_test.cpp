@@ -26,7 +26,7 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     e2e::pause(800);
     key("Escape");  // a new hero's help ends
     e2e::pause(500);
-    ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
+    ASSERT_TRUE(waitForMenuShown(false, e2e::kScreenShowsMs)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();
 
     key("i");
@@ -56,10 +56,10 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
 
     // ESC opens the game menu over the whole window; RESUME GAME closes it.
     key("Escape");
-    ASSERT_TRUE(waitForMenuShown(true, 3000)) << "the game menu covers the window";
+    ASSERT_TRUE(waitForMenuShown(true, e2e::kScreenShowsMs)) << "the game menu covers the window";
     EXPECT_GT(drawnInMenuColumn(), 100) << "its frame and entries";
     key("Return");  // RESUME GAME
-    ASSERT_TRUE(waitForMenuShown(false, 3000)) << "the town again";
+    ASSERT_TRUE(waitForMenuShown(false, e2e::kScreenShowsMs)) << "the town again";
     e2e::pause(300);
 
     // EXIT GAME saves the hero with the sword in the main hand and nothing held.
@@ -79,21 +79,21 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     loadHeroIntoTown();
     if (HasFatalFailure()) return;
     key("i");
-    e2e::pause(1000);
-    EXPECT_EQ(sameColours(sword, mainHandColours()), all) << "the loaded sword is in place";
+    EXPECT_TRUE(waitForColours([this] { return mainHandColours(); }, sword, all,
+                               "the loaded sword in its place"));
     key("i");
     e2e::pause(300);
 
     // NEW GAME (RESTART IN TOWN is skipped while the hero lives) saves and leaves for the
     // hero list; the equipment is as it was.
     key("Escape");
-    ASSERT_TRUE(waitForMenuShown(true, 3000));
+    ASSERT_TRUE(waitForMenuShown(true, e2e::kScreenShowsMs));
     for (int i = 0; i < 3; ++i) {
         key("Down");
         e2e::pause(100);
     }
     key("Return");
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 8000))
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "back at the hero list\n"
         << log();
     EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0"));
@@ -102,7 +102,7 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     // The hero list's ESC leads to the main menu, whose EXIT GAME ends the program.
     e2e::pause(500);
     key("Escape");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000));
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
     e2e::pause(400);
     key("Up");  // EXIT GAME
     e2e::pause(200);

@@ -36,7 +36,8 @@ class LevelItemCarryRunTest : public e2e::CarryRun {
         Carried c;
         for (const auto& entry : savedItems()) {
             ++c.items;
-            if (entry.second->equipLocation() == kGoldLocation) c.gold += entry.second->spellOrAmount;
+            if (entry.second->equipLocation() == kGoldLocation)
+                c.gold += entry.second->spellOrAmount;
         }
         return c;
     }
@@ -99,8 +100,7 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
             hero = heroCell();
         }
         item = nearest(hero);
-        ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y
-                             << "\n"
+        ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y << "\n"
                              << log();
         takenBefore = countOf(log(), "WORLD: an item is picked up at");
         taken = pickUp(hero, item);
@@ -128,10 +128,9 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
     loadHeroIntoTown();
     if (HasFatalFailure()) return;
     key("i");
-    e2e::pause(500);
-    const std::vector<datakit::Rgb> loaded = inventoryPlaces();
-    EXPECT_GE(sameColours(shown, loaded), int(shown.size()) * 98 / 100)
-        << "the inventory panel shows what it showed before the restart";
+    EXPECT_TRUE(waitForColours([this] { return inventoryPlaces(); }, shown,
+                               int(shown.size()) * 98 / 100,
+                               "the inventory panel to show what it showed before the restart"));
     key("i");
     e2e::pause(300);
     exitThroughGameMenu();

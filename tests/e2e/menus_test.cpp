@@ -62,7 +62,7 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
 
     e2e::pause(400);  // past the title's input guard
     key("Return");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000))
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "no main menu after the title";
     e2e::pause(400);
     EXPECT_TRUE(markerAt(0)) << "the marker starts at SINGLE PLAYER";
@@ -79,13 +79,13 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
 
     // SINGLE PLAYER opens the hero selection; Escape on its list leads back to the main menu.
     key("Return");
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, 5000))
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "SINGLE PLAYER showed no hero screen\n"
         << errors();
     e2e::pause(400);
     ASSERT_TRUE(e2e::running(pid)) << errors();
     key("Escape");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000))
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "Escape did not lead back from the hero screen";
     e2e::pause(400);
 
@@ -105,7 +105,7 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
     EXPECT_TRUE(showsBackground(uiart::kCredits, kCreditsPoints)) << "still the credits";
 
     key("space");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, 5000))
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "a key did not end the credits";
     e2e::pause(400);
     EXPECT_TRUE(markerAt(0)) << "the new main menu starts at its first item";

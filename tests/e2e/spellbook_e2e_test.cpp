@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CanvasPoints.h"
+#include "HudPoints.h"
 #include "MenuRun.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
@@ -39,9 +40,23 @@ class SpellBookRunTest : public e2e::MenuRun {
         ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), kLoadingComplete, pid, 20000))
             << "no town\n"
             << log() << errors();
-        e2e::pause(1000);
+        ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs))
+            << "the town under the HUD";
         key("Escape");  // a new hero's help ends
-        e2e::pause(500);
+    }
+
+    // Waits until the book's area shows more than `points` points changed from `before`
+    // (the town, to see it open; the open book, to see it closed).
+    bool waitForChange(const std::vector<datakit::Rgb>& before, int points,
+                       const std::string& what) {
+        int seen = 0;
+        for (e2e::Clock clock; clock.ms() < e2e::kScreenShowsMs; e2e::pause(50)) {
+            seen = changed(before, bookArea());
+            if (seen > points) return true;
+        }
+        e2e::noteTimedOut("waited for " + what + "; " + std::to_string(seen) +
+                          " points changed last");
+        return false;
     }
 
     void toWindow(int canvasX, int canvasY, int& x, int& y) const {
@@ -100,9 +115,9 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
     const std::vector<datakit::Rgb> town = bookArea();
 
     key("b");
-    e2e::pause(600);
+    EXPECT_TRUE(waitForChange(town, int(town.size()) / 2, "the book to open"))
+        << "the book covers the right dock";
     const std::vector<datakit::Rgb> open = bookArea();
-    EXPECT_GT(changed(town, open), int(town.size()) / 2) << "the book covers the right dock";
     EXPECT_GT(commonShare(open), 0.6) << "the book's picture fills the dock";
 
     // Page 0, slot 1: the fire bolt every sorceror starts with.
@@ -113,8 +128,8 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
         std::to_string(y) + " click 1");
     e2e::pause(400);
     key("b");
-    e2e::pause(600);
-    EXPECT_LT(changed(town, bookArea()), int(town.size()) / 4) << "the book closed again";
+    EXPECT_TRUE(waitForChange(open, int(open.size()) / 2, "the book to close"))
+        << "the book closed again";
 
     // The next save holds the binding: the hero saves itself every 30 seconds in play.
     EXPECT_TRUE(savedSecondary(kFireBolt, 40000)) << log();

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
@@ -192,6 +194,62 @@ TEST_F(SaveMendsTest, AfterAFailedLoadNothingIsWrittenOverTheFiles) {
     EXPECT_EQ(readFile(hostSlot(1)), characterBefore);
     EXPECT_EQ(readFile(hostStash()), stashBefore);
     EXPECT_TRUE(logHas("LOAD: Data\\player_save\\save1.chr fails its checksum."));
+}
+
+// A load asked for again (the console's) that fails leaves the hero in play as he was, and his
+// saves go on over the files that did not load: he is their one good copy. The log says what
+// failed.
+TEST_F(SaveMendsTest, AFailedReloadLeavesTheHeroInPlayAndSavingOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"both files gone",
+         [] {
+             ASSERT_EQ(::unlink(hostSlot(0).c_str()), 0);
+             ASSERT_EQ(::unlink(hostStash()), 0);
+         },
+         "LOAD: Data\\player_save\\save0.chr is missing."},
+        {"the character file damaged",
+         [this] { damage("Data\\player_save\\save0.chr", 100, false); },
+         "LOAD: Data\\player_save\\save0.chr fails its checksum."},
+        {"the character file no zlib stream", [] { writeFile(hostSlot(0), "not a hero"); },
+         "LOAD: Data\\player_save\\save0.chr cannot be read."},
+        {"the stash damaged", [this] { damage("Data\\player_save\\shared.box", 4000, true); },
+         "LOAD: Data\\player_save\\shared.box fails its checksum."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir caseDir;
+        Log::open();
+        saveHeroInSlot(0, 7, "KEPT");
+        SaveManager manager;
+        manager.scanSlots();
+        TestHero hero;
+        hero.heroCode = 7;
+        hero.slot = 0;
+        ASSERT_TRUE(manager.saveHero(hero));
+        hero.stats.experience = 4321u;  // won since the load
+
+        c.spoil();
+        EXPECT_FALSE(manager.loadCharacter(hero, false));
+        EXPECT_EQ(hero.stats.name, "KEPT");
+        EXPECT_EQ(hero.stats.experience, 4321u);
+        EXPECT_TRUE(logHas(c.logged));
+
+        EXPECT_TRUE(manager.saveHero(hero)) << "the hero's next save";
+        EXPECT_FALSE(logHas("Not saved")) << readFile("log.txt");
+        TestHero again;
+        SaveManager reader;
+        reader.scanSlots();
+        ASSERT_TRUE(reader.selectSlot(0));
+        ASSERT_TRUE(reader.loadCharacter(again, false));
+        EXPECT_EQ(again.stats.name, "KEPT");
+        EXPECT_EQ(again.stats.experience, 4321u);
+        Log::close();
+    }
 }
 
 // A signed file whose hero sections hold values no table has: refused with the reason, the
