@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "items/ItemServices.h"
@@ -112,6 +113,8 @@ class FakeHero : public ItemUser {
         return cooldowns.count(spellId) ? cooldowns.at(spellId) : 0;
     }
     bool inTown() const override { return town; }
+    bool knowsRecipe(int recipeId) const override { return recipes.count(recipeId) != 0; }
+    void learnRecipe(int recipeId) override { recipes.insert(recipeId); }
     void castScroll(int spellId, std::int32_t level, bool aimed) override {
         scrollCasts.push_back({spellId, level, aimed});
     }
@@ -143,6 +146,7 @@ class FakeHero : public ItemUser {
     std::map<int, std::int32_t> cooldowns;
     bool town = false;
     std::vector<ScrollCast> scrollCasts;
+    std::set<int> recipes;
 };
 
 }  // namespace itemtest
