@@ -13,6 +13,7 @@
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
 #include "panels/InventoryPanel.h"
+#include "panels/ItemGridDrawing.h"
 #include "panels/QuantityDialog.h"
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
@@ -24,38 +25,14 @@ namespace {
 constexpr Color rgba(float r, float g, float b, float a) {
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
-constexpr Color kUsableBackground = rgba(19, 19, 174, 30);
-constexpr Color kUnusableBackground = rgba(174, 19, 19, 30);
-constexpr Color kSpecialOutline = rgba(121, 127, 160, 150);
-constexpr Color kPlainOutline = rgba(193, 179, 131, 130);
-constexpr Color kUnusableTint = rgba(255, 0, 0, 255);
-constexpr Color kUnusableOutline = rgba(255, 0, 0, 100);
 constexpr Color kTranslucentCopy = rgba(255, 255, 255, 155);
 constexpr Color kOpaqueWhite = rgba(255, 255, 255, 255);
-// The colour-mix tables of the backpack and of an unusable icon.
+// The colour-mix table of the backpack.
 constexpr int kBackpackColourMix = 109;
-constexpr int kUnusableColourMix = 144;
-constexpr int kCellPixels = 30;
-
-// n cells share n - 1 edge pixels.
-std::int32_t spanPixels(std::int32_t cells) {
-    return kCellPixels * cells - (cells - 1);
-}
 
 CursorPort* cursorPort() {
     GameHost* host = GameHost::current();
     return host ? host->cursor() : nullptr;
-}
-
-bool broken(const ITM_BASE& item) {
-    return (item.flags & ITM_BASE::kHasDurability) && item.durability == 0 &&
-           item.durability < item.maxDurability;
-}
-
-void fill(const Rect& r, const Color& colour) {
-    applyColor(colour);
-    drawFilledRect(r.x, r.y, r.width, r.height);
-    applyColor(kOpaqueWhite);
 }
 
 void notePopup(const ITM_BASE& item, const Rect& anchor) {
@@ -100,61 +77,25 @@ void InventoryPanel::renderMask(RenderContext*) {
 }
 
 void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t y, bool hovered) {
-    CursorPort* cursor = cursorPort();
-    if (!cursor) return;
-    if (inventory().backpack.meetsRequirements(item) && !broken(item)) {
-        const bool special =
-            item.flags & (ITM_BASE::kUnique | ITM_BASE::kRare | ITM_BASE::kMagic | ITM_BASE::kSet);
-        cursor->drawItemIcon(item.iconId(), x, y, hovered, kOpaqueWhite,
-                             special ? kSpecialOutline : kPlainOutline, item.colourVariantId());
-    } else {
-        cursor->drawItemIcon(item.iconId(), x, y, true, kUnusableTint, kUnusableOutline,
-                             kUnusableColourMix);
-    }
+    griddrawing::drawItem(
+        item, inventory().backpack.meetsRequirements(item) && !griddrawing::broken(item), x, y,
+        hovered);
 }
 
 void InventoryPanel::drawBackpack(RenderContext* context) {
-    drawnItems_.clear();
     if (context) context->loadColorMix(kBackpackColourMix, false);
-    const ItemGrid& backpack = inventory().backpack;
-    const std::int32_t ox = originX();
-    const std::int32_t oy = originY();
-    for (std::int32_t row = 0; row < kBackpackRows; ++row) {
-        for (std::int32_t column = 0; column < kBackpackColumns; ++column) {
-            const ITM_BASE* item = backpack.itemAt(row, column);
-            if (!item) continue;
-            if (std::find(drawnItems_.begin(), drawnItems_.end(), item->entityId) !=
-                drawnItems_.end()) {
-                continue;
-            }
-            drawnItems_.push_back(item->entityId);
-            // Row by row, the first cell met is the item's top-left one.
-            const Rect cell = cellRect(row, column);
-            const std::int32_t width = item->footprintColumns();
-            const std::int32_t height = item->footprintRows();
-            const bool usable = backpack.meetsRequirements(*item) && !broken(*item);
-            fill(Rect{ox + cell.x, oy + cell.y, spanPixels(width), spanPixels(height)},
-                 usable ? kUsableBackground : kUnusableBackground);
-            const std::int32_t hover = hoveredPlace_ - kCellPlace;
-            const bool hovered = hoveredPlace_ >= kCellPlace && hover / 10 >= row &&
-                                 hover / 10 < row + height && hover % 10 >= column &&
-                                 hover % 10 < column + width;
-            drawItem(*item, ox + cell.x, oy + cell.y, hovered);
-            const std::int32_t count =
-                (item->flags & ITM_BASE::kStackable) ? item->spellOrAmount : 0;
-            if (count > 1 && context) {
-                char text[16];
-                std::snprintf(text, sizeof text, "%i", count);
-                const std::int32_t right = ox + cell.x + spanPixels(width) - 2;
-                context->drawText(static_cast<TextColor>(0), right - Font::textWidth(text, 0),
-                                  oy + cell.y + kCellPixels * height - 12, text, false);
-            }
-            if (hovered) {
-                notePopup(*item, Rect{ox + cell.x, oy + cell.y, kCellPixels * width,
-                                      kCellPixels * height});
-            }
-        }
+    const std::int32_t hover = hoveredPlace_ - kCellPlace;
+    griddrawing::GridView view;
+    view.grid = &inventory().backpack;
+    view.cellRect = [](std::int32_t row, std::int32_t column) { return cellRect(row, column); };
+    view.originX = originX();
+    view.originY = originY();
+    if (hoveredPlace_ >= kCellPlace) {
+        view.hoveredRow = hover / 10;
+        view.hoveredColumn = hover % 10;
     }
+    view.ownerPanelId = kInventoryPanel;
+    griddrawing::drawGrid(context, view);
 }
 
 void InventoryPanel::drawEquipment() {
@@ -164,7 +105,7 @@ void InventoryPanel::drawEquipment() {
     if (main && main->equipLocation() == itemdata::equip::kTwoHanded) {
         // The off hand shows the weapon that needs it, faded.
         const Rect& off = placeRect(PlayerInventory::kOffHand);
-        fill(Rect{ox + off.x, oy + off.y, off.width, off.height}, kUsableBackground);
+        griddrawing::fillBacking(Rect{ox + off.x, oy + off.y, off.width, off.height}, true);
         if (CursorPort* cursor = cursorPort()) {
             cursor->drawItemIcon(main->iconId(), ox + off.x, oy + off.y, false, kTranslucentCopy,
                                  kOpaqueWhite, -1);
@@ -174,9 +115,9 @@ void InventoryPanel::drawEquipment() {
         const ITM_BASE* item = inventory().equipment[place].get();
         if (!item) continue;
         const Rect& r = placeRect(place);
-        const bool usable = inventory().backpack.meetsRequirements(*item) && !broken(*item);
-        fill(Rect{ox + r.x, oy + r.y, r.width, r.height},
-             usable ? kUsableBackground : kUnusableBackground);
+        const bool usable =
+            inventory().backpack.meetsRequirements(*item) && !griddrawing::broken(*item);
+        griddrawing::fillBacking(Rect{ox + r.x, oy + r.y, r.width, r.height}, usable);
         std::int32_t dx = 0;
         std::int32_t dy = 0;
         const std::int32_t width = item->footprintColumns();
