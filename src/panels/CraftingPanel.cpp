@@ -159,7 +159,14 @@ void CraftingPanel::update(std::int32_t) {
         if (PanelManager* panels = manager()) panels->togglePanel(kCraftingPanel);
         return;
     }
-    if (page_ == kListPage) return;
+    if (page_ == kListPage) {
+        // A recipe learnt while the list is shown joins it.
+        std::vector<std::uint16_t> known;
+        if (hero_.crafting.knownRecipes(known) != static_cast<int>(recipes_.size())) {
+            showRecipeList();
+        }
+        return;
+    }
     if (!heroNearAnvil()) {
         showMessage(kNeedsAnvilText);
         showRecipeList();
