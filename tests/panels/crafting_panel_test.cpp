@@ -373,3 +373,4 @@ TEST_F(CraftingPanelTest, TheBackpacksShiftClickLandsInTheGridOfThePageShown) {
 }
 
 }  // namespace
+
