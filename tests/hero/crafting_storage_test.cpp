@@ -14,6 +14,7 @@
 #include "items/GemItem.h"
 #include "items/ItemClassMakers.h"
 #include "items/MagicItem.h"
+#include "items/RecordItem.h"
 
 namespace {
 
@@ -317,6 +318,16 @@ TEST_F(CraftingStorageTest, SalvagingFillsTheStoreAndKeepsWhatFindsNoRoomOrGives
     crt::ScriptedDraws more({0, 10, 3, 50, 99});
     EXPECT_FALSE(storage.salvage());
     EXPECT_NE(storage.salvageGrid.itemAt(1, 0), nullptr);
+
+    // A magic item that gives nothing (a damaged record kept as read) is kept too.
+    storage.storeGrid.clear();
+    auto record = std::make_unique<RecordItem>(9, RecordItem::Body{});
+    record->flags |= ITM_BASE::kMagic;
+    ASSERT_TRUE(storage.salvageGrid.place(std::move(record), 2, 0));
+    storage.salvageGrid.removeItem(storage.salvageGrid.itemAt(1, 0));
+    EXPECT_FALSE(storage.salvage());
+    EXPECT_NE(storage.salvageGrid.itemAt(2, 0), nullptr);
+    EXPECT_TRUE(storage.storeGrid.empty());
 }
 
 TEST_F(CraftingStorageTest, AddingMaterialFillsTheLastStacksFirstThenMakesGems) {
