@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSplitText = 42;
+constexpr int kGemSplitText = 42;
 
 const itemdata::GemRecord& gemRecord(std::int32_t gemId) {
     return itemdb::gem(gemId);
@@ -68,7 +68,7 @@ bool GemItem::describe(ItemInfoLines& lines) const {
     std::string text;
     name(text);
     lines.push_back({text, -21, 0});
-    if (spellOrAmount >= 2) lines.push_back({itemTextOrEmpty(kSplitText), -18, 0});
+    if (spellOrAmount >= 2) lines.push_back({itemTextOrEmpty(kGemSplitText), -18, 0});
     return true;
 }
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kCategoryText = 30;
-constexpr int kLearnText = 45;
-constexpr int kKnownText = 46;
-constexpr int kNameText = 59;
+constexpr int kRecipeCategoryText = 30;
+constexpr int kRecipeLearnText = 45;
+constexpr int kRecipeKnownText = 46;
+constexpr int kRecipeNameText = 59;
 constexpr int kHighestLevelAsked = 50;
 
 }  // namespace
@@ -61,12 +61,12 @@ std::int32_t RecipeItem::levelRequirement() const {
 }
 
 bool RecipeItem::name(std::string& out) const {
-    out = formatItemText(itemTextOrEmpty(kNameText), itemdb::recipe(recipeId()).name);
+    out = formatItemText(itemTextOrEmpty(kRecipeNameText), itemdb::recipe(recipeId()).name);
     return true;
 }
 
 bool RecipeItem::categoryText(std::string& out) const {
-    out = itemTextOrEmpty(kCategoryText);
+    out = itemTextOrEmpty(kRecipeCategoryText);
     return true;
 }
 
@@ -77,9 +77,9 @@ bool RecipeItem::describe(ItemInfoLines& lines) const {
     lines.push_back({text, -21, tooltipNameColour()});
     const ItemUser* hero = ItemUser::active();
     if (hero && hero->knowsRecipe(recipeId())) {
-        lines.push_back({itemTextOrEmpty(kKnownText), -18, 2});
+        lines.push_back({itemTextOrEmpty(kRecipeKnownText), -18, 2});
     } else {
-        lines.push_back({itemTextOrEmpty(kLearnText), -18, 0});
+        lines.push_back({itemTextOrEmpty(kRecipeLearnText), -18, 0});
     }
     appendRequirementLines(*this, lines);
     return true;

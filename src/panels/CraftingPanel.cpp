@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr Rect kPanelArea{0, 0, Panel::kDockWidth, Panel::kDockHeight};
+constexpr Rect kCraftingPanelArea{0, 0, Panel::kDockWidth, Panel::kDockHeight};
 
-const Rect kButtons[CraftingPanel::kButtonCount] = {
+const Rect kCraftingButtons[CraftingPanel::kButtonCount] = {
     {25, 316, 73, 21},    // 0 list: SELECT RECIPE
     {104, 316, 73, 21},   // 1 list: SALVAGE ITEMS (the salvage page)
     {28, 47, 264, 261},   // 2 list: the recipe list
@@ -45,35 +45,31 @@ const Rect kButtons[CraftingPanel::kButtonCount] = {
 };
 
 // The cells' top-left corners relative to the panel; cells are 30 pixels with a 29 pitch.
-struct GridPlace {
+struct CraftingGridPlace {
     std::int32_t x;
     std::int32_t y;
     std::int32_t rows;
     std::int32_t columns;
 };
-constexpr GridPlace kGridPlaces[] = {
+constexpr CraftingGridPlace kCraftingGridPlaces[] = {
     {21, 61, 3, 2},    // work
     {123, 61, 3, 6},   // materials
     {15, 32, 4, 10},   // salvage
     {15, 193, 4, 10},  // material store
 };
-constexpr std::int32_t kCellPitch = 29;
-constexpr std::int32_t kCellSize = 30;
-constexpr std::int32_t kMaterialKind = 14;
-
-bool inside(const Rect& r, std::int32_t x, std::int32_t y) {
-    return r.contains(x, y);
-}
+constexpr std::int32_t kCraftingCellPitch = 29;
+constexpr std::int32_t kCraftingCellSize = 30;
 
 }  // namespace
 
 const Rect& CraftingPanel::buttonRect(std::int32_t entry) {
-    return kButtons[std::clamp(entry, 0, kButtonCount - 1)];
+    return kCraftingButtons[std::clamp(entry, 0, kButtonCount - 1)];
 }
 
 Rect CraftingPanel::cellRect(Grid which, std::int32_t row, std::int32_t column) {
-    const GridPlace& g = kGridPlaces[which];
-    return Rect{g.x + kCellPitch * column, g.y + kCellPitch * row, kCellSize, kCellSize};
+    const CraftingGridPlace& g = kCraftingGridPlaces[which];
+    return Rect{g.x + kCraftingCellPitch * column, g.y + kCraftingCellPitch * row,
+                kCraftingCellSize, kCraftingCellSize};
 }
 
 std::string CraftingPanel::refusalText(int outcome) {
@@ -222,10 +218,10 @@ bool CraftingPanel::cellAt(std::int32_t x, std::int32_t y, Grid& which, std::int
     const Grid shown[2][2] = {{kSalvageGrid, kStoreGrid}, {kWorkGrid, kMaterialsGrid}};
     if (page_ == kListPage) return false;
     for (Grid g : shown[page_ == kCraftPage ? 1 : 0]) {
-        const GridPlace& place = kGridPlaces[g];
+        const CraftingGridPlace& place = kCraftingGridPlaces[g];
         for (std::int32_t r = 0; r < place.rows; ++r) {
             for (std::int32_t c = 0; c < place.columns; ++c) {
-                if (!inside(cellRect(g, r, c), x, y)) continue;
+                if (!cellRect(g, r, c).contains(x, y)) continue;
                 which = g;
                 row = r;
                 column = c;
@@ -256,29 +252,29 @@ bool CraftingPanel::onMouseDown(const MouseEvent& event) {
             break;
     }
     if (pressed_ != kNoButton) playInterfaceSound(kMoveSound);
-    return inside(kPanelArea, event.x, event.y);
+    return kCraftingPanelArea.contains(event.x, event.y);
 }
 
 void CraftingPanel::pressListPage(const MouseEvent&, std::int32_t x, std::int32_t y) {
-    if (inside(kButtons[kSelectRecipe], x, y)) {
+    if (kCraftingButtons[kSelectRecipe].contains(x, y)) {
         pressed_ = kSelectRecipe;
         return;
     }
-    if (inside(kButtons[kOpenSalvage], x, y)) {
+    if (kCraftingButtons[kOpenSalvage].contains(x, y)) {
         pressed_ = kOpenSalvage;
         return;
     }
     const std::int32_t count = recipeWindow_.count;
     if (count > recipeWindow_.rows) {
         const std::int32_t step = std::clamp(count / 10, 1, recipeWindow_.rows);
-        if (inside(kButtons[kListUp], x, y)) {
+        if (kCraftingButtons[kListUp].contains(x, y)) {
             if (recipeWindow_.moveUp(step)) {
                 playInterfaceSound(kMoveSound);
                 pressed_ = kListUp;
             }
             return;
         }
-        if (inside(kButtons[kListDown], x, y)) {
+        if (kCraftingButtons[kListDown].contains(x, y)) {
             if (recipeWindow_.moveDown(step)) {
                 playInterfaceSound(kMoveSound);
                 pressed_ = kListDown;
@@ -287,7 +283,7 @@ void CraftingPanel::pressListPage(const MouseEvent&, std::int32_t x, std::int32_
         }
     }
     for (std::size_t i = 0; i < rowRects_.size(); ++i) {
-        if (!inside(rowRects_[i], x, y)) continue;
+        if (!rowRects_[i].contains(x, y)) continue;
         const std::int32_t at = recipeWindow_.first + static_cast<std::int32_t>(i);
         if (at >= count) return;
         playInterfaceSound(kMoveSound);
@@ -301,19 +297,19 @@ void CraftingPanel::pressListPage(const MouseEvent&, std::int32_t x, std::int32_
 }
 
 void CraftingPanel::pressSalvagePage(const MouseEvent& event, std::int32_t x, std::int32_t y) {
-    if (inside(kButtons[kSalvageItems], x, y)) {
+    if (kCraftingButtons[kSalvageItems].contains(x, y)) {
         if (hero_.crafting.salvage()) playInterfaceSound(kSalvageSound);
         pressed_ = kSalvageItems;
         return;
     }
-    if (inside(kButtons[kMoveMaterials], x, y)) {
+    if (kCraftingButtons[kMoveMaterials].contains(x, y)) {
         if (!hero_.crafting.storeGrid.empty() && moveMaterialsToBackpack()) {
             playInterfaceSound(kMoveSound);
         }
         pressed_ = kMoveMaterials;
         return;
     }
-    if (inside(kButtons[kSalvageListRecipes], x, y)) {
+    if (kCraftingButtons[kSalvageListRecipes].contains(x, y)) {
         pressed_ = kSalvageListRecipes;
         return;
     }
@@ -326,7 +322,7 @@ void CraftingPanel::pressSalvagePage(const MouseEvent& event, std::int32_t x, st
 }
 
 void CraftingPanel::pressCraftPage(const MouseEvent& event, std::int32_t x, std::int32_t y) {
-    if (inside(kButtons[kCraftItem], x, y)) {
+    if (kCraftingButtons[kCraftItem].contains(x, y)) {
         const CraftingStorage::Outcome outcome = hero_.crafting.carryOut(selectedRecipe());
         if (outcome == CraftingStorage::Outcome::kDone) {
             playInterfaceSound(kMoveSound);
@@ -337,17 +333,17 @@ void CraftingPanel::pressCraftPage(const MouseEvent& event, std::int32_t x, std:
         pressed_ = kCraftItem;
         return;
     }
-    if (inside(kButtons[kCraftListRecipes], x, y)) {
+    if (kCraftingButtons[kCraftListRecipes].contains(x, y)) {
         pressed_ = kCraftListRecipes;
         return;
     }
     if (textWindow_.count > textWindow_.rows) {
-        if (inside(kButtons[kTextUp], x, y)) {
+        if (kCraftingButtons[kTextUp].contains(x, y)) {
             scrollText(false);
             pressed_ = kTextUp;
             return;
         }
-        if (inside(kButtons[kTextDown], x, y)) {
+        if (kCraftingButtons[kTextDown].contains(x, y)) {
             scrollText(true);
             pressed_ = kTextDown;
             return;
@@ -395,14 +391,14 @@ void CraftingPanel::tooltip(std::int32_t entry, const char* text) {
     Tooltip& tip = Tooltip::global();
     tip.clear();
     tip.addLine(text);
-    const Rect& r = kButtons[entry];
+    const Rect& r = kCraftingButtons[entry];
     tip.setAnchor(Rect{originX() + r.x, originY() + r.y, r.width, r.height});
 }
 
 bool CraftingPanel::onMouseMove(const MouseEvent& event) {
     if (quantityDialog_->isOpen()) {
         quantityDialog_->onMouseMove(event);
-        return inside(kPanelArea, event.x, event.y);
+        return kCraftingPanelArea.contains(event.x, event.y);
     }
     std::int32_t x = event.x;
     std::int32_t y = event.y;
@@ -424,7 +420,7 @@ bool CraftingPanel::onMouseMove(const MouseEvent& event) {
         {kCraftPage, kCraftListRecipes, "LIST RECIPES"},
     };
     for (const Tip& tip : kTips) {
-        if (tip.page != page_ || !inside(kButtons[tip.entry], x, y)) continue;
+        if (tip.page != page_ || !kCraftingButtons[tip.entry].contains(x, y)) continue;
         // The store's button says nothing while there is nothing to move.
         if (tip.entry == kMoveMaterials && hero_.crafting.storeGrid.empty()) continue;
         tooltip(tip.entry, tip.text);
@@ -433,11 +429,11 @@ bool CraftingPanel::onMouseMove(const MouseEvent& event) {
     Grid which;
     std::int32_t row = 0, column = 0;
     if (cellAt(x, y, which, row, column)) {
-        const std::int32_t columns = kGridPlaces[which].columns;
+        const std::int32_t columns = kCraftingGridPlaces[which].columns;
         const std::int32_t first = which == kStoreGrid ? 40 : which == kMaterialsGrid ? 6 : 0;
         hovered_ = first + row * columns + column;
     }
-    return inside(kPanelArea, event.x, event.y);
+    return kCraftingPanelArea.contains(event.x, event.y);
 }
 
 bool CraftingPanel::onMouseWheel(const MouseEvent& event) {

@@ -21,9 +21,9 @@ constexpr Color kUsableBacking = gridRgba(19, 19, 174, 30);
 constexpr Color kUnusableBacking = gridRgba(174, 19, 19, 30);
 constexpr Color kSpecialOutline = gridRgba(121, 127, 160, 150);
 constexpr Color kPlainOutline = gridRgba(193, 179, 131, 130);
-constexpr Color kUnusableTint = gridRgba(255, 0, 0, 255);
+constexpr Color kUnusableIconTint = gridRgba(255, 0, 0, 255);
 constexpr Color kUnusableOutline = gridRgba(255, 0, 0, 100);
-constexpr Color kOpaque = gridRgba(255, 255, 255, 255);
+constexpr Color kOpaqueIcon = gridRgba(255, 255, 255, 255);
 // The colour-mix table of an unusable icon.
 constexpr int kUnusableColourMix = 144;
 
@@ -41,7 +41,7 @@ bool griddrawing::broken(const ITM_BASE& item) {
 void griddrawing::fillBacking(const Rect& r, bool usable) {
     applyColor(usable ? kUsableBacking : kUnusableBacking);
     drawFilledRect(r.x, r.y, r.width, r.height);
-    applyColor(kOpaque);
+    applyColor(kOpaqueIcon);
 }
 
 void griddrawing::drawItem(const ITM_BASE& item, bool usable, std::int32_t x, std::int32_t y,
@@ -52,10 +52,10 @@ void griddrawing::drawItem(const ITM_BASE& item, bool usable, std::int32_t x, st
     if (usable) {
         const bool special =
             item.flags & (ITM_BASE::kUnique | ITM_BASE::kRare | ITM_BASE::kMagic | ITM_BASE::kSet);
-        cursor->drawItemIcon(item.iconId(), x, y, hovered, kOpaque,
+        cursor->drawItemIcon(item.iconId(), x, y, hovered, kOpaqueIcon,
                              special ? kSpecialOutline : kPlainOutline, item.colourVariantId());
     } else {
-        cursor->drawItemIcon(item.iconId(), x, y, true, kUnusableTint, kUnusableOutline,
+        cursor->drawItemIcon(item.iconId(), x, y, true, kUnusableIconTint, kUnusableOutline,
                              kUnusableColourMix);
     }
 }

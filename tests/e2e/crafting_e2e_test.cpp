@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../items/BaseItemIds.h"
+#include "../items/CraftingIds.h"
 #include "CarryRun.h"
 #include "SavedHeroRun.h"
 #include "hero/CharacterRecord.h"
@@ -26,15 +28,15 @@ namespace {
 using e2e::Cell;
 
 // The left dock's origin on the 800 x 600 canvas: half the interface's margin in.
-constexpr int kLeftDockX = 80 / 2;
-constexpr int kLeftDockY = 60;
-constexpr int kWarriorsWeapon = 13;
-constexpr int kShortSword = 114, kRing = 38;
-constexpr std::int32_t kMaterial = 14;
+constexpr int kCraftingDockX = 80 / 2;
+constexpr int kCraftingDockY = 60;
+using craftingid::kWarriorsWeapon;
+using e2e::kShortSword;
 // Where the town's anvil stands once the anvil's quest is done.
-constexpr Cell kAnvil{112, 109};
+constexpr Cell kTownAnvil{112, 109};
 // WARRIOR'S WEAPON's materials, two azure oils over.
-const std::pair<int, int> kMaterials[] = {{26, 2}, {27, 12}, {28, 2}, {0, 10}, {16, 10}, {12, 10}};
+const std::pair<int, int> kWarriorsMaterials[] = {{26, 2}, {27, 12}, {28, 2},
+                                                  {0, 10}, {16, 10}, {12, 10}};
 
 class CraftingRunTest : public e2e::CarryRun {
   protected:
@@ -67,9 +69,10 @@ class CraftingRunTest : public e2e::CarryRun {
         if (!put(std::make_unique<RecipeItem>(kWarriorsWeapon, 1), carried.sheet)) return false;
         if (!put(std::make_unique<EquipmentItem>(kShortSword, 1, true), carried.sword))
             return false;
-        if (!put(std::make_unique<MagicItem>(kRing, 1, true, -1, 2, 2, true), carried.ring))
+        if (!put(std::make_unique<MagicItem>(baseitem::kRing, 1, true, -1, 2, 2, true),
+                 carried.ring))
             return false;
-        for (auto [gem, count] : kMaterials) {
+        for (auto [gem, count] : kWarriorsMaterials) {
             carried.materials.emplace_back();
             if (!put(std::make_unique<GemItem>(gem, 1, count), carried.materials.back()))
                 return false;
@@ -95,7 +98,7 @@ class CraftingRunTest : public e2e::CarryRun {
     }
     void clickCraftingButton(std::int32_t entry) {
         const Rect& r = CraftingPanel::buttonRect(entry);
-        clickAt(kLeftDockX + r.x + r.width / 2, kLeftDockY + r.y + r.height / 2);
+        clickAt(kCraftingDockX + r.x + r.width / 2, kCraftingDockY + r.y + r.height / 2);
     }
 
     // A cell beside the anvil that a way reaches from the arrival; {-1, -1} when none does.
@@ -139,7 +142,7 @@ TEST_F(CraftingRunTest, TheHeroLearnsCraftsAndSalvagesAndTheBenchIsSavedAsItWas)
     clickCell(at, beside);
     ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000)) << log();
     at = lastCell("HERO: Player: stands");
-    ASSERT_LE(e2e::cellsApart(at, kAnvil), 1) << at.x << "," << at.y;
+    ASSERT_LE(e2e::cellsApart(at, kTownAnvil), 1) << at.x << "," << at.y;
 
     // The sheet is read from the backpack: its recipe is learnt and the sheet used up.
     key("i");

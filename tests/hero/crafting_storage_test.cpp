@@ -5,6 +5,8 @@
 #include <map>
 #include <typeinfo>
 
+#include "../items/BaseItemIds.h"
+#include "../items/CraftingIds.h"
 #include "common/ByteBuffer.h"
 #include "common/Random.h"
 #include "common/SaveLayout.h"
@@ -18,12 +20,8 @@
 
 namespace {
 
-constexpr std::int32_t kMaterial = 14;
-constexpr int kShortSword = 114, kPlateMail = 77, kRing = 38, kCap = 51, kCrown = 55,
-              kShortBow = 81, kShortStaff = 92, kSash = 46, kBuckler = 58;
-constexpr int kWarriorsWeapon = 13;  // class 16, six ingredients
-constexpr int kUpgradeMagicArmour = 3;
-constexpr int kFlawedAmethyst = 0, kAmethyst = 1, kFlawedTopaz = 4, kTopaz = 5;
+using namespace baseitem;
+using namespace craftingid;
 
 class CraftingStorageTest : public ::testing::Test {
   protected:
@@ -31,7 +29,7 @@ class CraftingStorageTest : public ::testing::Test {
     ~CraftingStorageTest() override { ItemMakers::install(nullptr); }
 
     void addMaterial(int gem, int count) {
-        ASSERT_TRUE(storage.materialsGrid.addStackable(kMaterial, gem, 100, count));
+        ASSERT_TRUE(storage.materialsGrid.addStackable(kMaterialLocation, gem, 100, count));
     }
     // The materials of WARRIOR'S WEAPON, one of them short by `short` pieces.
     void warriorsMaterials(int shortGem = -1) {
@@ -40,7 +38,7 @@ class CraftingStorageTest : public ::testing::Test {
         for (auto [gem, count] : words) addMaterial(gem, gem == shortGem ? count - 1 : count);
     }
     std::int32_t held(const ItemGrid& grid, int gem) const {
-        return grid.countStackable(kMaterial, gem);
+        return grid.countStackable(kMaterialLocation, gem);
     }
     std::map<int, std::int32_t> materials(const ItemGrid& grid) const {
         std::map<int, std::int32_t> all;
@@ -336,8 +334,8 @@ TEST_F(CraftingStorageTest, AddingMaterialFillsTheLastStacksFirstThenMakesGems) 
     ASSERT_NE(storage.materialsGrid.itemAt(0, 0), nullptr);
     EXPECT_EQ(storage.materialsGrid.itemAt(0, 0)->stackCount(), 100);
     EXPECT_EQ(storage.materialsGrid.itemAt(1, 0)->stackCount(), 20);
-    EXPECT_FALSE(storage.materialsGrid.addStackable(kMaterial, kTopaz, 100, 17 * 100));
-    EXPECT_FALSE(storage.materialsGrid.addStackable(kMaterial, kTopaz, 100, -5));
+    EXPECT_FALSE(storage.materialsGrid.addStackable(kMaterialLocation, kTopaz, 100, 17 * 100));
+    EXPECT_FALSE(storage.materialsGrid.addStackable(kMaterialLocation, kTopaz, 100, -5));
     EXPECT_EQ(held(storage.materialsGrid, kTopaz), 120);
 }
 

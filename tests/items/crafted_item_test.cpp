@@ -6,6 +6,7 @@
 
 #include "AffixIds.h"
 #include "BaseItemIds.h"
+#include "CraftingIds.h"
 #include "InfoLines.h"
 #include "ItemDoubles.h"
 #include "common/ByteBuffer.h"
@@ -21,30 +22,26 @@ using namespace baseitem;
 using namespace affixid;
 using itemtest::lineWithId;
 
-const RareItem::AffixIds kNoIds = {-1, -1, -1, -1};
-constexpr int kBlazingArmour = 141;
-constexpr int kDisciplesStaff = 117;
-constexpr int kFlame = 58;    // suffix: fire damage 2..6, stored as it is
-constexpr int kBurning = 60;  // suffix: fire damage 10..32, BLAZING ARMOR's own
-constexpr int kCrimson = 66;  // prefix 21..30
-constexpr int kFollowers = 110, kDisciples = 111;  // prefixes: levels of a spell of their group
+using namespace craftingid;
+
+const RareItem::AffixIds kNoCraftIds = {-1, -1, -1, -1};
 
 // Each spell-level prefix raises a spell of its own group: spell 10 + group.
-class GroupSpells : public itemtest::RecordingServices {
+class SpellOfEachGroup : public itemtest::RecordingServices {
   public:
     int spellOfGroup(int group) const override { return 10 + group; }
 };
 
 // Enough zero draws for any creation; the rolls take their lowest values.
-std::deque<int> zeros() {
+std::deque<int> lowestCraftDraws() {
     return std::deque<int>(32, 0);
 }
 
 TEST(CraftedItemTest, AFixedAndARandomFireSuffixEndAsOneSlotOfTheirSums) {
     EquipmentItem ingredient(kPlateMail, 1, false);
     ingredient.durability = 3;  // worn out
-    crt::ScriptedDraws draws(zeros());
-    CraftedItem item(ingredient, kBlazingArmour, kNoIds, {kFlame, -1, -1, -1});
+    crt::ScriptedDraws draws(lowestCraftDraws());
+    CraftedItem item(ingredient, kBlazingArmour, kNoCraftIds, {kFlame, -1, -1, -1});
     EXPECT_EQ(item.suffixes()[0].id, kBurning);
     EXPECT_EQ(item.suffixes()[0].value, 10 + 2);
     EXPECT_EQ(item.suffixes()[0].value2, 32 + 6);
@@ -52,7 +49,7 @@ TEST(CraftedItemTest, AFixedAndARandomFireSuffixEndAsOneSlotOfTheirSums) {
     // The recipe's two prefixes, at their lowest values.
     EXPECT_EQ(item.prefixes()[0].id, kCrimson);
     EXPECT_EQ(item.prefixes()[0].value, 21);
-    EXPECT_EQ(item.prefixes()[1].id, 130);
+    EXPECT_EQ(item.prefixes()[1].id, kCraftedPrefix);
     EXPECT_EQ(item.prefixes()[1].value, 5);
     // The ingredient's durability, and always identified.
     EXPECT_EQ(item.durability, 3);
@@ -65,8 +62,8 @@ TEST(CraftedItemTest, AFixedAndARandomFireSuffixEndAsOneSlotOfTheirSums) {
 
 TEST(CraftedItemTest, ThePopupNamesTheRecipeUnderTheTwoWordName) {
     const EquipmentItem ingredient(kPlateMail, 1, false);
-    crt::ScriptedDraws draws(zeros());
-    const CraftedItem item(ingredient, kBlazingArmour, kNoIds, kNoIds);
+    crt::ScriptedDraws draws(lowestCraftDraws());
+    const CraftedItem item(ingredient, kBlazingArmour, kNoCraftIds, kNoCraftIds);
     ItemInfoLines lines;
     item.describe(lines);
     ASSERT_NE(lineWithId(lines, -20), nullptr);
@@ -83,14 +80,14 @@ TEST(CraftedItemTest, ThePopupNamesTheRecipeUnderTheTwoWordName) {
 }
 
 TEST(CraftedItemTest, SpellLevelPrefixesMergeOnlyWhenTheyRaiseTheSameSpell) {
-    GroupSpells services;
+    SpellOfEachGroup services;
     const EquipmentItem ingredient(kShortStaff, 1, false);
     // DISCIPLE'S STAFF: FOLLOWER'S twice (group 0), then DISCIPLE'S (group 1) and FINE drawn;
     // the levels 1..3 are drawn as 1, 2 and 3, FINE 20..30 as 25.
     std::deque<int> script = {0, 1, 2, 5};
-    for (int d : zeros()) script.push_back(d);
+    for (int d : lowestCraftDraws()) script.push_back(d);
     crt::ScriptedDraws draws(script);
-    CraftedItem item(ingredient, kDisciplesStaff, {kDisciples, kFine, -1, -1}, kNoIds);
+    CraftedItem item(ingredient, kDisciplesStaff, {kDisciples, kFine, -1, -1}, kNoCraftIds);
     const AffixSlot want[RareItem::kSlots] = {
         {kFollowers, 10, 1 + 2}, {kDisciples, 11, 3}, {kFine, 25, 0}, {-1, 0, 0}};
     for (int i = 0; i < RareItem::kSlots; ++i) {
@@ -102,13 +99,13 @@ TEST(CraftedItemTest, SpellLevelPrefixesMergeOnlyWhenTheyRaiseTheSameSpell) {
 
 TEST(CraftedItemTest, SlotsTakeTheRecipesIdsFirstAndTheRandomOnesUntilFull) {
     const EquipmentItem ingredient(kPlateMail, 1, false);
-    crt::ScriptedDraws draws(zeros());
+    crt::ScriptedDraws draws(lowestCraftDraws());
     // Two fixed prefixes leave room for two of the four random ones; the charge prefix of an
     // item without charges is dropped, its slot left empty.
     CraftedItem item(ingredient, kBlazingArmour, {kPlentiful, kFine, kSpiders, kSharp},
                      {kStrength, kMaiming, kTheAges, -1});
     EXPECT_EQ(item.prefixes()[0].id, kCrimson);
-    EXPECT_EQ(item.prefixes()[1].id, 130);
+    EXPECT_EQ(item.prefixes()[1].id, kCraftedPrefix);
     EXPECT_EQ(item.prefixes()[2].id, kFine);
     EXPECT_FALSE(item.prefixes()[3].present());
     // One fixed suffix and all three random ones, each of its own attribute.
@@ -125,9 +122,9 @@ TEST(CraftedItemTest, SlotsTakeTheRecipesIdsFirstAndTheRandomOnesUntilFull) {
 
 TEST(CraftedItemTest, SalvageGivesSilverOilByLevelsOfEightAndGemsSevenTimesInTen) {
     const EquipmentItem ingredient(kRing, 1, false);
-    crt::ScriptedDraws build(zeros());
+    crt::ScriptedDraws build(lowestCraftDraws());
     // WARRIOR'S RING: STRONG (level 3), VERVE (12) and HEALTH (2).
-    const CraftedItem item(ingredient, 14, kNoIds, kNoIds);
+    const CraftedItem item(ingredient, kWarriorsRing, kNoCraftIds, kNoCraftIds);
     const int b = std::max(itemdb::baseLevel(kRing), 12);
     ASSERT_LE(b, 15) << "no grade draws for the gems";
     // The oil count, then per affix its chance (69 lucky, 70 not, 0 lucky) and the stone of a
@@ -145,8 +142,8 @@ TEST(CraftedItemTest, SalvageGivesSilverOilByLevelsOfEightAndGemsSevenTimesInTen
 
 TEST(CraftedItemTest, TheRecordIsNinetyTwoBytesWithFiveSuffixSlotsAndTheRecipe) {
     const EquipmentItem ingredient(kPlateMail, 1, false);
-    crt::ScriptedDraws draws(zeros());
-    const CraftedItem item(ingredient, kBlazingArmour, kNoIds, {kFlame, kStrength, -1, -1});
+    crt::ScriptedDraws draws(lowestCraftDraws());
+    const CraftedItem item(ingredient, kBlazingArmour, kNoCraftIds, {kFlame, kStrength, -1, -1});
     ByteBuffer buffer(kItemSlotSize, false);
     item.save(buffer);
     EXPECT_EQ(buffer.cursor(), 92u);

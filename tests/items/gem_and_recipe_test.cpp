@@ -2,6 +2,7 @@
 // level a sheet asks, learning it by use and its popup.
 #include <gtest/gtest.h>
 
+#include "CraftingIds.h"
 #include "InfoLines.h"
 #include "ItemDoubles.h"
 #include "common/ByteBuffer.h"
@@ -14,7 +15,7 @@ namespace {
 using itemtest::FakeHero;
 using itemtest::lineWithId;
 
-constexpr int kFlawedTopaz = 4, kFlawedRuby = 16, kRuby = 17, kArcaneToken = 28;
+using namespace craftingid;
 
 TEST(GemItemTest, OnePieceIsNamedByItsGemAndAStackByItsCount) {
     const GemItem one(kFlawedRuby, 1, 1);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../hero/CarryingHost.h"
+#include "../items/BaseItemIds.h"
+#include "../items/CraftingIds.h"
 #include "common/KeyCodes.h"
 #include "common/Random.h"
 #include "hero/Player.h"
@@ -28,9 +30,8 @@ using inputcode::kLeftButton;
 using inputcode::kRightButton;
 using paneltest::Panels;
 
-constexpr int kShortSword = 114, kRing = 38;
-constexpr int kWarriorsWeapon = 13;
-constexpr std::int32_t kMaterial = 14;
+using namespace baseitem;
+using namespace craftingid;
 
 // The panel with the anvil where the test says it is.
 class AnvilPanel : public CraftingPanel {
@@ -42,11 +43,11 @@ class AnvilPanel : public CraftingPanel {
     bool heroNearAnvil() const override { return nearAnvil; }
 };
 
-Player& hero() {
+Player& craftingHero() {
     return Player::instance();
 }
 
-MouseEvent pressAt(const Rect& r, std::int32_t button = kLeftButton) {
+MouseEvent pressOn(const Rect& r, std::int32_t button = kLeftButton) {
     MouseEvent event;
     event.button = button;
     event.x = r.x + r.width / 2;
@@ -54,7 +55,7 @@ MouseEvent pressAt(const Rect& r, std::int32_t button = kLeftButton) {
     return event;
 }
 
-std::string lastMessage(PanelManager& panels) {
+std::string craftingMessage(PanelManager& panels) {
     auto* message = dynamic_cast<MessagePanel*>(panels.panel(PanelManager::kPopupTextSlot));
     return message && !message->lines().empty() ? message->lines()[0] : "";
 }
@@ -67,7 +68,7 @@ class CraftingPanelTest : public ::testing::Test {
         ItemMakers::install(&ItemClassMakers::instance());
         panels.setPanelMaker(makeGamePanel);
         panels.rebuildHeroPanels();  // the inventory
-        auto own = std::make_unique<AnvilPanel>(hero());
+        auto own = std::make_unique<AnvilPanel>(craftingHero());
         panel = own.get();
         panels.setPanel(kCraftingPanel, std::move(own));
     }
@@ -77,29 +78,29 @@ class CraftingPanelTest : public ::testing::Test {
         ItemStacks::install(nullptr);
     }
     static void reset() {
-        hero().inventory.discardAll();
-        hero().crafting.clear();
-        hero().quests = QuestLog{};
+        craftingHero().inventory.discardAll();
+        craftingHero().crafting.clear();
+        craftingHero().quests = QuestLog{};
     }
     // Crafting open to the hero, the panel in the left dock.
     void open() {
-        hero().quests.complete(CraftingPanel::kAnvilQuest);
+        craftingHero().quests.complete(CraftingPanel::kAnvilQuest);
         panels.togglePanel(kCraftingPanel);
         ASSERT_EQ(panels.leftPanelId(), kCraftingPanel);
     }
     void click(std::int32_t entry, std::int32_t button = kLeftButton) {
-        panel->onMouseDown(pressAt(CraftingPanel::buttonRect(entry), button));
+        panel->onMouseDown(pressOn(CraftingPanel::buttonRect(entry), button));
         panel->onMouseUp();
     }
     void clickCell(CraftingPanel::Grid grid, std::int32_t row, std::int32_t column,
                    std::int32_t button = kLeftButton, bool shift = false, bool ctrl = false) {
-        MouseEvent event = pressAt(CraftingPanel::cellRect(grid, row, column), button);
+        MouseEvent event = pressOn(CraftingPanel::cellRect(grid, row, column), button);
         event.shift = shift;
         event.ctrl = ctrl;
         // The held item's top-left cell lands where the pointer is.
-        if (hero().inventory.cursorItem) {
+        if (craftingHero().inventory.cursorItem) {
             std::int32_t dx = 0, dy = 0;
-            InventoryPanel::hotPoint(hero().inventory.cursorItem->iconId(), dx, dy);
+            InventoryPanel::hotPoint(craftingHero().inventory.cursorItem->iconId(), dx, dy);
             event.x -= dx;
             event.y -= dy;
         }
@@ -113,7 +114,7 @@ class CraftingPanelTest : public ::testing::Test {
     }
     // The recipe list with the recipes known, the given one selected and opened.
     void openRecipe(int recipe) {
-        hero().crafting.learn(recipe);
+        craftingHero().crafting.learn(recipe);
         open();
         for (std::size_t i = 0; i < panel->recipes().size(); ++i) {
             if (panel->recipes()[i] != recipe) continue;
@@ -123,10 +124,10 @@ class CraftingPanelTest : public ::testing::Test {
         ASSERT_EQ(panel->page(), CraftingPanel::kCraftPage);
     }
     void addMaterial(ItemGrid& grid, int gem, int count) {
-        ASSERT_TRUE(grid.addStackable(kMaterial, gem, 100, count));
+        ASSERT_TRUE(grid.addStackable(kMaterialLocation, gem, 100, count));
     }
 
-    carrytest::Host host{hero().inventory};
+    carrytest::Host host{craftingHero().inventory};
     Panels panels;
     AnvilPanel* panel = nullptr;
 };
@@ -176,9 +177,9 @@ TEST_F(CraftingPanelTest, TheGamesPanelSixOpensOnlyOnceTheAnvilsQuestIsDone) {
     game.togglePanel(kCraftingPanel);
     game.update(16);
     EXPECT_EQ(game.leftPanelId(), kNoPanel) << "closed again before it is drawn";
-    EXPECT_EQ(lastMessage(game), "CRAFTING IS NOT YET AVAILABLE");
+    EXPECT_EQ(craftingMessage(game), "CRAFTING IS NOT YET AVAILABLE");
 
-    hero().quests.complete(CraftingPanel::kAnvilQuest);
+    craftingHero().quests.complete(CraftingPanel::kAnvilQuest);
     game.togglePanel(kCraftingPanel);
     game.update(16);
     EXPECT_EQ(game.leftPanelId(), kCraftingPanel);
@@ -197,7 +198,7 @@ TEST_F(CraftingPanelTest, WithNoRecipeTheListStaysAndItsArrowsDoNothing) {
     key(keycode::Enter);
     EXPECT_EQ(panel->page(), CraftingPanel::kListPage);
 
-    for (int id = 13; id < 13 + 21; ++id) hero().crafting.learn(id);
+    for (int id = 13; id < 13 + 21; ++id) craftingHero().crafting.learn(id);
     panel->showRecipeList();
     click(CraftingPanel::kListDown);
     EXPECT_EQ(panel->recipeWindow().selected, 0) << "all 21 fit: no arrows";
@@ -206,7 +207,7 @@ TEST_F(CraftingPanelTest, WithNoRecipeTheListStaysAndItsArrowsDoNothing) {
 }
 
 TEST_F(CraftingPanelTest, TheArrowsStepATenthOfTheRecipesAndARowIsChosenThenOpened) {
-    for (int id = 13; id < 13 + 25; ++id) hero().crafting.learn(id);
+    for (int id = 13; id < 13 + 25; ++id) craftingHero().crafting.learn(id);
     open();
     click(CraftingPanel::kListDown);
     EXPECT_EQ(panel->recipeWindow().selected, 2) << "25 recipes: a step of 2";
@@ -214,13 +215,13 @@ TEST_F(CraftingPanelTest, TheArrowsStepATenthOfTheRecipesAndARowIsChosenThenOpen
     EXPECT_EQ(panel->recipeWindow().selected, 0);
     // The second row: chosen by a press, opened by a second one.
     const Rect row{28, 51 + 12, 252, 12};
-    panel->onMouseDown(pressAt(row));
+    panel->onMouseDown(pressOn(row));
     EXPECT_EQ(panel->selectedRecipe(), 14);
     EXPECT_EQ(panel->page(), CraftingPanel::kListPage);
-    panel->onMouseDown(pressAt(row));
+    panel->onMouseDown(pressOn(row));
     EXPECT_EQ(panel->page(), CraftingPanel::kCraftPage);
     std::vector<std::string> text;
-    hero().crafting.recipeDescription(text, 14);
+    craftingHero().crafting.recipeDescription(text, 14);
     EXPECT_EQ(panel->textLines(), text);
     std::int32_t target[2] = {-1, 0};
     panel->getTransferTarget(target, 0);
@@ -235,7 +236,7 @@ TEST_F(CraftingPanelTest, AwayFromTheAnvilTheCraftPageGoesBackToTheListWithAMess
     panel->nearAnvil = false;
     panels.update(16);
     EXPECT_EQ(panel->page(), CraftingPanel::kListPage);
-    EXPECT_EQ(lastMessage(panels), "CRAFTING REQUIRES AN ANVIL");
+    EXPECT_EQ(craftingMessage(panels), "CRAFTING REQUIRES AN ANVIL");
     EXPECT_EQ(panels.leftPanelId(), kCraftingPanel) << "the list stays open anywhere";
     click(CraftingPanel::kOpenSalvage);
     EXPECT_EQ(panel->page(), CraftingPanel::kSalvagePage);
@@ -246,16 +247,16 @@ TEST_F(CraftingPanelTest, AwayFromTheAnvilTheCraftPageGoesBackToTheListWithAMess
 TEST_F(CraftingPanelTest, CraftItemMakesTheRecipeOrSaysWhyNot) {
     openRecipe(kWarriorsWeapon);
     click(CraftingPanel::kCraftItem);
-    EXPECT_EQ(lastMessage(panels), "NO ITEM FOR THIS RECIPE");
-    ASSERT_TRUE(hero().crafting.workGrid.place(
+    EXPECT_EQ(craftingMessage(panels), "NO ITEM FOR THIS RECIPE");
+    ASSERT_TRUE(craftingHero().crafting.workGrid.place(
         std::make_unique<EquipmentItem>(kShortSword, 1, true), 0, 0));
     click(CraftingPanel::kCraftItem);
-    EXPECT_EQ(lastMessage(panels), "NOT ENOUGH MATERIALS");
+    EXPECT_EQ(craftingMessage(panels), "NOT ENOUGH MATERIALS");
     for (auto [gem, count] : {std::pair{26, 2}, {27, 10}, {28, 2}, {0, 10}, {16, 10}, {12, 10}})
-        addMaterial(hero().crafting.materialsGrid, gem, count);
+        addMaterial(craftingHero().crafting.materialsGrid, gem, count);
     click(CraftingPanel::kCraftItem);
-    EXPECT_NE(dynamic_cast<CraftedItem*>(hero().crafting.workGrid.itemAt(0, 0)), nullptr);
-    EXPECT_TRUE(hero().crafting.materialsGrid.empty());
+    EXPECT_NE(dynamic_cast<CraftedItem*>(craftingHero().crafting.workGrid.itemAt(0, 0)), nullptr);
+    EXPECT_TRUE(craftingHero().crafting.materialsGrid.empty());
 }
 
 TEST_F(CraftingPanelTest, SalvagingFillsTheStoreAndOnlyMaterialsMoveToTheBackpack) {
@@ -265,7 +266,7 @@ TEST_F(CraftingPanelTest, SalvagingFillsTheStoreAndOnlyMaterialsMoveToTheBackpac
     std::int32_t target[2] = {-1, 0};
     panel->getTransferTarget(target, 0);
     EXPECT_EQ(target[0], 's');
-    CraftingStorage& bench = hero().crafting;
+    CraftingStorage& bench = craftingHero().crafting;
     ASSERT_TRUE(
         bench.salvageGrid.place(std::make_unique<MagicItem>(kRing, 1, true, -1, 2, 2, true), 0, 0));
     {
@@ -273,11 +274,11 @@ TEST_F(CraftingPanelTest, SalvagingFillsTheStoreAndOnlyMaterialsMoveToTheBackpac
         click(CraftingPanel::kSalvageItems);
     }
     EXPECT_TRUE(bench.salvageGrid.empty());
-    EXPECT_EQ(bench.storeGrid.countStackable(kMaterial, 27), 1);
-    EXPECT_EQ(bench.storeGrid.countStackable(kMaterial, 4), 1);
+    EXPECT_EQ(bench.storeGrid.countStackable(kMaterialLocation, 27), 1);
+    EXPECT_EQ(bench.storeGrid.countStackable(kMaterialLocation, 4), 1);
 
     // The backpack full but for one stack of 95 flawed topazes: 5 of the 30 move.
-    ItemGrid& backpack = hero().inventory.backpack;
+    ItemGrid& backpack = craftingHero().inventory.backpack;
     addMaterial(bench.storeGrid, 4, 29);
     ASSERT_TRUE(backpack.place(std::make_unique<GemItem>(4, 1, 95), 0, 0));
     GridCell free;
@@ -287,46 +288,46 @@ TEST_F(CraftingPanelTest, SalvagingFillsTheStoreAndOnlyMaterialsMoveToTheBackpac
     // A plain item in the store is no material and stays.
     ASSERT_TRUE(bench.storeGrid.place(std::make_unique<EquipmentItem>(kRing, 1, true), 3, 9));
     click(CraftingPanel::kMoveMaterials);
-    EXPECT_EQ(backpack.countStackable(kMaterial, 4), 100);
-    EXPECT_EQ(bench.storeGrid.countStackable(kMaterial, 4), 25);
-    EXPECT_EQ(bench.storeGrid.countStackable(kMaterial, 27), 1);
+    EXPECT_EQ(backpack.countStackable(kMaterialLocation, 4), 100);
+    EXPECT_EQ(bench.storeGrid.countStackable(kMaterialLocation, 4), 25);
+    EXPECT_EQ(bench.storeGrid.countStackable(kMaterialLocation, 27), 1);
     EXPECT_NE(bench.storeGrid.itemAt(3, 9), nullptr);
 }
 
 TEST_F(CraftingPanelTest, TheStoreGivesItemsByClickButTakesNoneFromTheCursor) {
     open();
     click(CraftingPanel::kOpenSalvage);
-    CraftingStorage& bench = hero().crafting;
+    CraftingStorage& bench = craftingHero().crafting;
     addMaterial(bench.storeGrid, 24, 3);
     clickCell(CraftingPanel::kStoreGrid, 0, 0);
-    ASSERT_NE(hero().inventory.cursorItem, nullptr);
-    EXPECT_EQ(hero().inventory.cursorItem->stackCount(), 3);
+    ASSERT_NE(craftingHero().inventory.cursorItem, nullptr);
+    EXPECT_EQ(craftingHero().inventory.cursorItem->stackCount(), 3);
     EXPECT_TRUE(bench.storeGrid.empty());
     clickCell(CraftingPanel::kStoreGrid, 1, 1);
-    EXPECT_NE(hero().inventory.cursorItem, nullptr) << "still held";
+    EXPECT_NE(craftingHero().inventory.cursorItem, nullptr) << "still held";
     EXPECT_TRUE(bench.storeGrid.empty());
     // The salvage grid takes it.
     clickCell(CraftingPanel::kSalvageGrid, 1, 1);
-    EXPECT_EQ(hero().inventory.cursorItem, nullptr);
+    EXPECT_EQ(craftingHero().inventory.cursorItem, nullptr);
     EXPECT_NE(bench.salvageGrid.itemAt(1, 1), nullptr);
 }
 
 TEST_F(CraftingPanelTest, CraftPageCellsTakePutStackAndSendItems) {
     openRecipe(kWarriorsWeapon);
-    CraftingStorage& bench = hero().crafting;
+    CraftingStorage& bench = craftingHero().crafting;
     addMaterial(bench.materialsGrid, 26, 60);
     // A held stack of 50 of the same oil tops the stack up to 100; 10 stay held.
-    hero().inventory.holdOnCursor(std::make_unique<GemItem>(26, 1, 50));
+    craftingHero().inventory.holdOnCursor(std::make_unique<GemItem>(26, 1, 50));
     clickCell(CraftingPanel::kMaterialsGrid, 0, 0);
     EXPECT_EQ(bench.materialsGrid.itemAt(0, 0)->stackCount(), 100);
-    ASSERT_NE(hero().inventory.cursorItem, nullptr);
-    EXPECT_EQ(hero().inventory.cursorItem->stackCount(), 10);
+    ASSERT_NE(craftingHero().inventory.cursorItem, nullptr);
+    EXPECT_EQ(craftingHero().inventory.cursorItem->stackCount(), 10);
     // Put down on an empty cell, then taken up again.
     clickCell(CraftingPanel::kMaterialsGrid, 2, 5);
-    EXPECT_EQ(hero().inventory.cursorItem, nullptr);
+    EXPECT_EQ(craftingHero().inventory.cursorItem, nullptr);
     EXPECT_EQ(bench.materialsGrid.itemAt(2, 5)->stackCount(), 10);
     clickCell(CraftingPanel::kMaterialsGrid, 2, 5);
-    ASSERT_NE(hero().inventory.cursorItem, nullptr);
+    ASSERT_NE(craftingHero().inventory.cursorItem, nullptr);
     clickCell(CraftingPanel::kWorkGrid, 0, 0);
     EXPECT_NE(bench.workGrid.itemAt(0, 0), nullptr);
 
@@ -334,9 +335,9 @@ TEST_F(CraftingPanelTest, CraftPageCellsTakePutStackAndSendItems) {
     panels.togglePanel(kInventoryPanel);
     ASSERT_EQ(panels.rightPanelId(), kInventoryPanel);
     clickCell(CraftingPanel::kWorkGrid, 0, 0, kLeftButton, true);
-    EXPECT_EQ(hero().inventory.cursorItem, nullptr);
+    EXPECT_EQ(craftingHero().inventory.cursorItem, nullptr);
     EXPECT_TRUE(bench.workGrid.empty());
-    EXPECT_EQ(hero().inventory.backpack.countStackable(kMaterial, 26), 10);
+    EXPECT_EQ(craftingHero().inventory.backpack.countStackable(kMaterialLocation, 26), 10);
 
     // A right click on a stack opens the amount dialog for that cell.
     clickCell(CraftingPanel::kMaterialsGrid, 0, 0, kRightButton);
@@ -349,28 +350,28 @@ TEST_F(CraftingPanelTest, TheBackpacksShiftClickLandsInTheGridOfThePageShown) {
     panels.togglePanel(kInventoryPanel);
     openRecipe(kWarriorsWeapon);
     auto* inventory = static_cast<InventoryPanel*>(panels.panel(kInventoryPanel));
-    ItemGrid& backpack = hero().inventory.backpack;
+    ItemGrid& backpack = craftingHero().inventory.backpack;
     ASSERT_TRUE(backpack.place(std::make_unique<GemItem>(16, 1, 7), 0, 0));
     ASSERT_TRUE(backpack.place(std::make_unique<EquipmentItem>(kShortSword, 1, true), 0, 1));
     auto shiftClick = [&](int row, int column) {
         const Rect cell = InventoryPanel::cellRect(row, column);
-        MouseEvent event = pressAt(cell);
+        MouseEvent event = pressOn(cell);
         event.shift = true;
         inventory->onMouseDown(event);
     };
     shiftClick(0, 0);
     shiftClick(0, 1);
-    EXPECT_EQ(hero().crafting.materialsGrid.countStackable(kMaterial, 16), 7);
-    ASSERT_NE(hero().crafting.workGrid.itemAt(0, 0), nullptr);
-    EXPECT_EQ(hero().crafting.workGrid.itemAt(0, 0)->baseId, kShortSword);
+    EXPECT_EQ(craftingHero().crafting.materialsGrid.countStackable(kMaterialLocation, 16), 7);
+    ASSERT_NE(craftingHero().crafting.workGrid.itemAt(0, 0), nullptr);
+    EXPECT_EQ(craftingHero().crafting.workGrid.itemAt(0, 0)->baseId, kShortSword);
     EXPECT_TRUE(backpack.empty());
 
     click(CraftingPanel::kCraftListRecipes);
     click(CraftingPanel::kOpenSalvage);
     ASSERT_TRUE(backpack.place(std::make_unique<GemItem>(16, 1, 2), 0, 0));
     shiftClick(0, 0);
-    EXPECT_EQ(hero().crafting.salvageGrid.countStackable(kMaterial, 16), 2) << "any item";
+    EXPECT_EQ(craftingHero().crafting.salvageGrid.countStackable(kMaterialLocation, 16), 2)
+        << "any item";
 }
 
 }  // namespace
-

@@ -21,10 +21,10 @@ using namespace savetest;
 namespace {
 
 constexpr int kBenchSections[] = {savelayout::kRecipeSection, savelayout::kSalvageSection,
-                                  savelayout::kMaterialStoreSection,
-                                  savelayout::kMaterialsSection, savelayout::kWorkSlotSection};
+                                  savelayout::kMaterialStoreSection, savelayout::kMaterialsSection,
+                                  savelayout::kWorkSlotSection};
 
-bool sameSection(const ByteBuffer& a, const ByteBuffer& b, int section) {
+bool sameBenchSection(const ByteBuffer& a, const ByteBuffer& b, int section) {
     const std::uint32_t at = savelayout::sectionOffset(section);
     return std::memcmp(a.data() + at, b.data() + at, savelayout::kCharacterSectionSizes[section]) ==
            0;
@@ -89,7 +89,8 @@ TEST_F(CraftingSectionsTest, TheBenchComesBackAsItsClassesAndSavesAgainByteForBy
 
     ASSERT_TRUE(manager.saveCharacter(loaded, false));
     const ByteBuffer again = characterImage(hostSlot(2));
-    for (int section : kBenchSections) EXPECT_TRUE(sameSection(saved, again, section)) << section;
+    for (int section : kBenchSections)
+        EXPECT_TRUE(sameBenchSection(saved, again, section)) << section;
 }
 
 }  // namespace
