@@ -4,6 +4,10 @@
 
 #include "actors/FallenMonster.h"
 #include "actors/FiendMonster.h"
+#include "actors/FleshClanArcherMonster.h"
+#include "actors/FleshClanMonster.h"
+#include "actors/GharbadMonster.h"
+#include "actors/GolemMonster.h"
 #include "actors/HiddenMonster.h"
 #include "actors/Monster.h"
 #include "actors/OverlordMonster.h"
@@ -12,6 +16,7 @@
 #include "actors/SkeletonArcherMonster.h"
 #include "actors/SkeletonKingMonster.h"
 #include "actors/SkeletonMonster.h"
+#include "actors/WyrmMonster.h"
 #include "actors/ZombieMonster.h"
 #include "world/EntityFactory.h"
 
@@ -22,6 +27,12 @@ namespace {
 template <class T>
 MapMonster* makeMonster(std::int32_t type, TilePoint cell, HitTarget*) {
     return new T(type, cell);
+}
+
+// A golem serves a summoner; without one nothing is made.
+MapMonster* makeGolem(std::int32_t, TilePoint cell, HitTarget* owner) {
+    ObservableActor* summoner = summonerOf(owner);
+    return summoner ? new GolemMonster(cell, summoner) : nullptr;
 }
 
 struct MonsterRow {
@@ -37,18 +48,18 @@ const MonsterRow kMonsterRows[] = {
     {MonsterClass::Scavenger, makeMonster<ScavengerMonster>},
     {MonsterClass::Fiend, makeMonster<FiendMonster>},
     {MonsterClass::Hidden, makeMonster<HiddenMonster>},
-    {MonsterClass::FleshClan, makeMonster<Monster>},
-    {MonsterClass::FleshClanArcher, makeMonster<Monster>},
+    {MonsterClass::FleshClan, makeMonster<FleshClanMonster>},
+    {MonsterClass::FleshClanArcher, makeMonster<FleshClanArcherMonster>},
     {MonsterClass::Overlord, makeMonster<OverlordMonster>},
-    {MonsterClass::Wyrm, makeMonster<Monster>},
-    {MonsterClass::AiKind15, makeMonster<Monster>},
-    // The summoner's golem; the base monster has no place for its owner yet.
-    {MonsterClass::Golem, makeMonster<Monster>},
+    {MonsterClass::Wyrm, makeMonster<WyrmMonster>},
+    {MonsterClass::AiKind15, makeMonster<AiKind15Monster>},
+    {MonsterClass::Golem, makeGolem},
     {MonsterClass::AiKind24, makeMonster<AiKind24Monster>},
     {MonsterClass::Butcher, makeMonster<ButcherMonster>},
+    // The talking unique of its quest; a plain monster until its class comes with the quests.
     {MonsterClass::Snotspil, makeMonster<Monster>},
-    {MonsterClass::Gharbad, makeMonster<Monster>},
-    {MonsterClass::Warmaggot, makeMonster<Monster>},
+    {MonsterClass::Gharbad, makeMonster<GharbadMonster>},
+    {MonsterClass::Warmaggot, makeMonster<WarmaggotMonster>},
     {MonsterClass::SkeletonKing, makeMonster<SkeletonKingMonster>},
 };
 

@@ -7,6 +7,7 @@
 #include "common/TilePoint.h"
 
 struct HitRecord;
+class SpeechSource;
 
 class MonsterServices {
   public:
@@ -34,6 +35,9 @@ class MonsterServices {
     // A line of the unique monsters' speech table on the shared sound set.
     virtual void playMonsterSpeech(std::int32_t line) {}
     virtual void shakeScreen(std::int32_t strength, double seconds) {}
+    // Closes every panel and opens the monster speech dialog with the source, which starts the
+    // talk; false when there is no dialog to open.
+    virtual bool openSpeechDialog(SpeechSource& source) { return false; }
 
     // The spell launchers the enchantments fire.
     virtual void launchWaveRing(const HitRecord& hit, TilePoint from, std::int32_t count) {}
@@ -43,6 +47,14 @@ class MonsterServices {
                                  std::int32_t b) {}
     virtual void launchBolt(const HitRecord& hit, TilePoint from, TilePoint toward,
                             std::int32_t range, float speed) {}
+    // A bolt of the missile kind (the arrows' bolt kinds 27, 28 and 29).
+    virtual void launchKindBolt(const HitRecord& hit, TilePoint from, TilePoint toward,
+                                std::int32_t range, float speed, std::int32_t missileKind) {}
+    // The acid bolt, which leaves an acid pool where it ends.
+    virtual void launchAcidBolt(const HitRecord& hit, TilePoint from, TilePoint toward,
+                                std::int32_t range, float speed) {}
+    // An acid pool on the cell.
+    virtual void spawnAcidPool(const HitRecord& hit, TilePoint cell) {}
     // The archers' arrow: the physical record and the fire, lightning, cold and magic ones.
     virtual void shootArrow(const HitRecord& physical, const HitRecord& fire,
                             const HitRecord& lightning, const HitRecord& cold,

@@ -26,41 +26,10 @@ namespace {
 
 using namespace spellid;
 
-constexpr double kSpeedCap = 0.5;
 constexpr std::int32_t kBoltRange = 650;
 // Homing spirits and sentries leave out the hero and destructible objects.
 constexpr std::uint32_t kSpiritExclude = 0x220;
 constexpr std::int32_t kSentryCellReach = 128;
-
-enum class Pay { Mana, Life };
-
-struct Cast {
-    const SpellCast& c;
-
-    std::int32_t aim() const { return ActionManager::angleBetweenCells(c.target, c.casterCell); }
-    double speed() const { return spellMissileSpeed(c.caster, c.spellId); }
-    double cappedSpeed() const { return std::min(speed(), kSpeedCap); }
-    double effect() const { return spellEffectValue(c.caster, c.spellId); }
-    double extra() const { return spellExtraValue(c.spellId, c.caster); }
-    bool targetSeen() const { return c.level.isCellInSight(c.target); }
-    void pay(Pay how = Pay::Mana) const {
-        if (how == Pay::Life) {
-            c.caster.loseLife(c.cost);
-        } else {
-            c.caster.spendMana(c.cost);
-        }
-    }
-    HitRecord record(std::int32_t attackType, std::uint32_t flags, DamageCallback callback) const {
-        return spellHitRecord(c.hero, c.caster, attackType, flags, callback);
-    }
-    HitRecord filled(HitRecord hit, std::int32_t spellId) const {
-        fillSpellHitRecord(hit, spellId, c.caster);
-        return hit;
-    }
-    HitRecord filled(const HitRecord& hit) const { return filled(hit, c.spellId); }
-    void launch(Missile* m) const { c.level.world()->add(World::kPending, m); }
-    static void sound(std::int32_t id) { MissileSounds::current().playMisc(id, 1.0f, true, 0, 0); }
-};
 
 // A full turn and back into 0..360: the fan's outer waves of an aim near 0 would otherwise
 // fly mirrored, since a missile moves by the absolute value of its angle.
@@ -87,91 +56,90 @@ constexpr BoltSpell kBoltSpells[] = {
     {kIceBlast, 48, 0x190, damage::iceBlastDamage, false, 93},
 };
 
-bool castBolt(const Cast& k, const BoltSpell& s) {
+bool castBolt(const SpellCast& k, const BoltSpell& s) {
     const double angle = k.aim();
     const double speed = k.cappedSpeed();
-    k.pay();
+    k.payMana();
     const HitRecord unfilled = k.record(1, s.flags, s.callback);
     const HitRecord hit = k.filled(unfilled);
     HitRecord blast = s.blankBlast ? blankBlast(unfilled) : hit;
     if (s.id == kIceBlast) blast.callback = damage::iceBlastSplashDamage;
-    k.launch(
-        new BoltMissile(k.c.level, s.kind, k.c.casterCell, hit, blast, angle, kBoltRange, speed));
+    k.launch(new BoltMissile(k.level, s.kind, k.casterCell, hit, blast, angle, kBoltRange, speed));
     std::int32_t sound = s.sound;
     if (s.id == kFireBolt) {
         const std::int32_t pick = crt::rand() % 2;
         sound += pick;
     }
-    Cast::sound(sound);
+    SpellCast::sound(sound);
     return true;
 }
 
-bool castBloodStar(const Cast& k) {
+bool castBloodStar(const SpellCast& k) {
     const double angle = k.aim();
     const double speed = k.speed();
-    k.pay(Pay::Life);
+    k.payLife();
     const HitRecord hit = k.filled(k.record(1, 0x88, damage::bloodStarDamage));
     HitRecord second = k.record(1, 0x1000, damage::bloodStarSecondDamage);
     second.attackerKind = 0;
     second.attackerId = -1;
     second.attackerFlag = 0;
-    k.launch(new BoltMissile(k.c.level, 13, k.c.casterCell, hit, k.filled(second), angle,
-                             kBoltRange, speed));
-    Cast::sound(6);
+    k.launch(new BoltMissile(k.level, 13, k.casterCell, hit, k.filled(second), angle, kBoltRange,
+                             speed));
+    SpellCast::sound(6);
     return true;
 }
 
-bool castImmolation(const Cast& k) {
+bool castImmolation(const SpellCast& k) {
     const double speed = k.cappedSpeed();
-    k.pay();
+    k.payMana();
     const HitRecord hit = k.filled(k.record(1, 0x82, damage::novaDamage));
     for (std::int32_t i = 0; i < 36; ++i) {
         auto* bolt =
-            new BoltMissile(k.c.level, 9, k.c.casterCell, hit, hit, 5 + 10 * i, kBoltRange, speed);
+            new BoltMissile(k.level, 9, k.casterCell, hit, hit, 5 + 10 * i, kBoltRange, speed);
         bolt->verticalScale = 0.5;
         k.launch(bolt);
     }
-    Cast::sound(12);
+    SpellCast::sound(12);
     return true;
 }
 
-bool castChargedBolt(const Cast& k) {
+bool castChargedBolt(const SpellCast& k) {
     const double angle = k.aim();
     const auto count = static_cast<std::int32_t>(k.effect());
-    k.pay();
+    k.payMana();
     const HitRecord hit = k.filled(k.record(1, 0x84, damage::chargedBoltDamage));
     for (std::int32_t i = 0; i < count; ++i) {
-        k.launch(new ChargedBoltMissile(k.c.level, 19, k.c.casterCell, hit, angle, 450, 0.08));
+        k.launch(new ChargedBoltMissile(k.level, 19, k.casterCell, hit, angle, 450, 0.08));
     }
     const std::int32_t pick = crt::rand() % 2;
-    Cast::sound(23 + pick);
+    SpellCast::sound(23 + pick);
     return true;
 }
 
-bool castInferno(const Cast& k) {
+bool castInferno(const SpellCast& k) {
     const double angle = k.aim();
     const auto n = static_cast<std::int32_t>(k.effect());
-    k.pay();
+    k.payMana();
     const HitRecord hit = k.filled(k.record(1, 0x2002, damage::infernoDamage));
-    k.launch(new TrailMissile(k.c.level, 0, k.c.casterCell, hit, angle, (n + 1) * 64, 0.12, 1000,
-                              50, n, true));
+    k.launch(new TrailMissile(k.level, 0, k.casterCell, hit, angle, (n + 1) * 64, 0.12, 1000, 50, n,
+                              true));
     return true;
 }
 
-bool castLightning(const Cast& k) {
+bool castLightning(const SpellCast& k) {
     const double angle = k.aim();
-    k.pay();
+    k.payMana();
     const HitRecord hit = k.filled(k.record(1, 0x2004, damage::lightningDamage));
-    k.launch(new TrailMissile(k.c.level, 1, k.c.casterCell, hit, angle, kBoltRange, 0.32,
+    k.launch(new TrailMissile(k.level, 1, k.casterCell, hit, angle, kBoltRange, 0.32,
                               static_cast<std::int32_t>(k.effect()), 50, 64, true));
     return true;
 }
 
-bool castChainLightning(const Cast& k) {
+bool castChainLightning(const SpellCast& k) {
     const double angle = k.aim();
     auto boltsLeft = static_cast<std::int32_t>(k.extra());
     // The monsters in a shuffled order: each one joins at the end and swaps with a random place.
-    World& world = *k.c.level.world();
+    World& world = *k.level.world();
     std::vector<MapMonster*> shuffled;
     shuffled.reserve(32);
     for (std::int32_t i = 0; i < world.monsters().count(); ++i) {
@@ -179,22 +147,22 @@ bool castChainLightning(const Cast& k) {
         const auto j = static_cast<std::size_t>(crt::rand() % static_cast<int>(shuffled.size()));
         std::swap(shuffled.back(), shuffled[j]);
     }
-    k.pay();
+    k.payMana();
     const HitRecord hit = k.filled(k.record(1, 0x2004, damage::chainLightningDamage));
-    const std::int32_t level = k.c.caster.spellLevel(kChainLightning);
+    const std::int32_t level = k.caster.spellLevel(kChainLightning);
     const std::int32_t a = (level / 2 + 6) * 50;
-    const TileGrid& grid = k.c.level.grid();
+    const TileGrid& grid = k.level.grid();
     for (MapMonster* m : shuffled) {
         if (boltsLeft < 1) break;
         const TilePoint at = m->cell();
-        if (!grid.isLineClear(k.c.casterCell, at, 10000, 5) || !m->isAlive()) continue;
+        if (!grid.isLineClear(k.casterCell, at, 10000, 5) || !m->isAlive()) continue;
         --boltsLeft;
-        k.launch(new TrailMissile(k.c.level, 3, k.c.casterCell, hit,
-                                  ActionManager::angleBetweenCells(at, k.c.casterCell), kBoltRange,
+        k.launch(new TrailMissile(k.level, 3, k.casterCell, hit,
+                                  ActionManager::angleBetweenCells(at, k.casterCell), kBoltRange,
                                   0.32, a, 50, 64, false));
     }
-    k.launch(new TrailMissile(k.c.level, 3, k.c.casterCell, hit, angle, kBoltRange, 0.32, a, 50, 64,
-                              true));
+    k.launch(
+        new TrailMissile(k.level, 3, k.casterCell, hit, angle, kBoltRange, 0.32, a, 50, 64, true));
     return true;
 }
 
@@ -210,33 +178,33 @@ struct WaveSpell {
     std::int32_t sound;
 };
 
-void launchWaves(const Cast& k, const WaveSpell& s, const std::vector<double>& angles) {
-    k.pay();
+void launchWaves(const SpellCast& k, const WaveSpell& s, const std::vector<double>& angles) {
+    k.payMana();
     const HitRecord hit = k.filled(k.record(s.attackType, s.flags, s.callback));
     for (const double angle : angles) {
-        auto* wave = new WaveMissile(k.c.level, s.kind, k.c.casterCell, hit, angle, s.range,
-                                     s.speed, s.interval);
+        auto* wave = new WaveMissile(k.level, s.kind, k.casterCell, hit, angle, s.range, s.speed,
+                                     s.interval);
         wave->verticalScale = s.verticalScale;
         k.launch(wave);
     }
-    Cast::sound(s.sound);
+    SpellCast::sound(s.sound);
 }
 
-bool castCircleOfIce(const Cast& k) {
+bool castCircleOfIce(const SpellCast& k) {
     std::vector<double> angles;
     for (std::int32_t i = 0; i < 18; ++i) angles.push_back(20 * i + 10);
     launchWaves(k, {47, 192, 0.12, 1, 0x2010, damage::circleOfIceDamage, 50, 0.5, 93}, angles);
     return true;
 }
 
-bool castNova(const Cast& k) {
+bool castNova(const SpellCast& k) {
     std::vector<double> angles;
     for (std::int32_t i = 0; i < 48; ++i) angles.push_back(7.5 * i + 5);
     launchWaves(k, {19, 650, 0.32, 1, 0x2004, damage::novaDamage, 50, 0.5, 58}, angles);
     return true;
 }
 
-bool castFlameWave(const Cast& k) {
+bool castFlameWave(const SpellCast& k) {
     const std::int32_t aim = k.aim();
     const std::int32_t h = static_cast<std::int32_t>(k.effect()) / 2;
     const double step = 6 - 0.15 * h;
@@ -247,22 +215,22 @@ bool castFlameWave(const Cast& k) {
     return true;
 }
 
-bool castOrb(const Cast& k, std::int32_t kind, std::int32_t range, std::uint32_t flags,
+bool castOrb(const SpellCast& k, std::int32_t kind, std::int32_t range, std::uint32_t flags,
              DamageCallback callback, std::int32_t interval, std::int32_t sound) {
     const double angle = k.aim();
     const double speed = k.cappedSpeed();
-    k.pay();
+    k.payMana();
     const HitRecord hit = k.filled(k.record(1, flags, callback));
-    k.launch(new OrbMissile(k.c.level, kind, k.c.casterCell, hit, angle, range, speed, interval));
-    Cast::sound(sound);
+    k.launch(new OrbMissile(k.level, kind, k.casterCell, hit, angle, range, speed, interval));
+    SpellCast::sound(sound);
     return true;
 }
 
-bool castSpirit(const Cast& k) {
+bool castSpirit(const SpellCast& k) {
     if (!k.targetSeen()) return false;
     const double speed = k.speed();
-    const bool bone = k.c.spellId == kBoneSpirit;
-    k.pay(bone ? Pay::Life : Pay::Mana);
+    const bool bone = k.spellId == kBoneSpirit;
+    bone ? k.payLife() : k.payMana();
     HitRecord hit = bone ? k.filled(k.record(1, 0x8088, damage::noDamage))
                          : k.filled(k.record(1, 0x82, damage::elementalDamage));
     if (bone) {
@@ -270,17 +238,17 @@ bool castSpirit(const Cast& k) {
         hit.damageArg0 = static_cast<std::int32_t>(k.effect());
         hit.damageArg1 = static_cast<std::int32_t>(k.extra());
     }
-    k.launch(new HomingMissile(k.c.level, bone ? 32 : 11, k.c.casterCell, k.c.target, hit, hit, 20,
-                               speed, kSpiritExclude));
-    Cast::sound(bone ? 10 : 29);
+    k.launch(new HomingMissile(k.level, bone ? 32 : 11, k.casterCell, k.target, hit, hit, 20, speed,
+                               kSpiritExclude));
+    SpellCast::sound(bone ? 10 : 29);
     return true;
 }
 
-bool castRain(const Cast& k) {
+bool castRain(const SpellCast& k) {
     if (!k.targetSeen()) return false;
     const double speed = k.cappedSpeed();
-    const bool meteors = k.c.spellId == kMeteorCluster;
-    k.pay();
+    const bool meteors = k.spellId == kMeteorCluster;
+    k.payMana();
     const HitRecord unfilled = meteors ? k.record(1, 0x2, damage::meteorDamage)
                                        : k.record(1, 0x10, damage::vivavaduDamage);
     HitRecord fall = unfilled;
@@ -288,29 +256,29 @@ bool castRain(const Cast& k) {
     fall.callback = meteors ? damage::meteorSplashDamage : damage::vivavaduFallingDamage;
     const auto interval = static_cast<std::int32_t>(k.effect());
     const auto count = static_cast<std::int32_t>(k.extra());
-    k.launch(new RainMissile(k.c.level, meteors ? 9 : 44, k.c.target, k.filled(unfilled),
+    k.launch(new RainMissile(k.level, meteors ? 9 : 44, k.target, k.filled(unfilled),
                              k.filled(fall), meteors ? 256 : 160, speed, interval, meteors ? 1 : 2,
                              meteors ? 2 : 1, count));
-    Cast::sound(meteors ? 36 : 93);
+    SpellCast::sound(meteors ? 36 : 93);
     return true;
 }
 
-bool castSentry(const Cast& k) {
+bool castSentry(const SpellCast& k) {
     if (!k.targetSeen()) return false;
     const double speed = k.cappedSpeed();
     const auto lifetime = static_cast<std::int32_t>(k.effect());
     const auto interval = static_cast<std::int32_t>(k.extra());
     TilePoint cell;
-    if (!k.c.level.findFreeCellNear(k.c.target, kSentryCellReach, 1, true, cell)) return false;
-    k.pay();
-    const bool guardian = k.c.spellId == kGuardian;
+    if (!k.level.findFreeCellNear(k.target, kSentryCellReach, 1, true, cell)) return false;
+    k.payMana();
+    const bool guardian = k.spellId == kGuardian;
     const HitRecord hit = guardian
                               ? k.filled(k.record(1, 0x82, damage::fireBoltDamage), kFireBolt)
                               : k.filled(k.record(1, 0x2090, damage::sentinelDamage), kSentinel);
-    k.launch(new SentryMissile(cell, k.c.level, k.c.hero.entityRef(),
+    k.launch(new SentryMissile(cell, k.level, k.hero.entityRef(),
                                guardian ? SentryMissile::kGuardian : SentryMissile::kSentinel, hit,
                                speed, lifetime, interval));
-    Cast::sound(guardian ? 44 : 59);
+    SpellCast::sound(guardian ? 44 : 59);
     return true;
 }
 
@@ -348,7 +316,7 @@ bool isMissileSpell(std::int32_t spellId) {
 
 bool castMissileSpell(const SpellCast& cast) {
     if (!cast.level.world()) return false;
-    const Cast k{cast};
+    const SpellCast& k = cast;
     for (const BoltSpell& s : kBoltSpells) {
         if (s.id == cast.spellId) return castBolt(k, s);
     }

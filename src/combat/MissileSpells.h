@@ -4,22 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "common/TilePoint.h"
-
-class Caster;
-class CastingHero;
-class Level;
-
-// One cast as the dispatcher hands it over: the target already adjusted and inside the grid.
-struct SpellCast {
-    Level& level;
-    Caster& caster;
-    CastingHero& hero;
-    TilePoint casterCell;
-    TilePoint target;
-    std::int32_t spellId;
-    double cost;
-};
+#include "combat/SpellCast.h"
 
 bool isMissileSpell(std::int32_t spellId);
 // True once paid. Refused (false, nothing paid, nothing made) for the targets the spell needs

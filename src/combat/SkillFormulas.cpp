@@ -145,14 +145,16 @@ double skillBaseCost(const Caster& hero, std::int32_t skillId) {
     }
 }
 
-double skillCost(const Caster& hero, std::int32_t skillId) {
-    double percent = 0;
+double skillCostPercent(std::int32_t skillId) {
     if (skillId == kPiercingShots || skillId == kElementalDrain || skillId == kManaShield ||
         skillId == kTemporalSlowdown) {
-        percent = 10;
-    } else if (skillId == kEtheralize) {
-        percent = 5;
+        return 10;
     }
+    return skillId == kEtheralize ? 5 : 0;
+}
+
+double skillCost(const Caster& hero, std::int32_t skillId) {
+    const double percent = skillCostPercent(skillId);
     const bool fromLife = (skillFlags(skillId) & spellflag::kCostsLife) != 0;
     const double maximum = fromLife ? hero.maxLifeInt() : hero.maxManaInt();
     return skillBaseCost(hero, skillId) + maximum * percent / 100;

@@ -11,6 +11,8 @@ double skillLevel(const Caster& hero, std::int32_t skillId);
 double skillBaseCost(const Caster& hero, std::int32_t skillId);
 // The base cost plus a share of maximum mana (of life for rows that cost life).
 double skillCost(const Caster& hero, std::int32_t skillId);
+// That share in percent: 10, 5 or 0.
+double skillCostPercent(std::int32_t skillId);
 // Ms; 0 for skills without a cooldown.
 std::int32_t skillCooldown(std::int32_t skillId, const Caster& hero);
 // The effect values 1 to 5 of a skill; 0 where the skill has none.

@@ -17,6 +17,7 @@ const Color colorMagenta = bytes(255, 0, 255);
 const Color colorPurple = bytes(128, 0, 128);
 const Color colorMagentaB = bytes(255, 0, 255);
 const Color colorOrange = bytes(255, 165, 0);
+const Color colorPressedGrey{0.75f, 0.75f, 0.75f, 1.0f};
 const Color colorGrey = bytes(156, 156, 156);
 const Color colorDimGrey = bytes(105, 105, 105);
 const Color colorPaleCyan = bytes(128, 255, 255);

@@ -13,6 +13,8 @@ extern const Color colorMagenta;
 extern const Color colorPurple;
 extern const Color colorMagentaB;
 extern const Color colorOrange;
+// The grey a pressed button of the interface is drawn in.
+extern const Color colorPressedGrey;
 extern const Color colorGrey;
 extern const Color colorDimGrey;
 extern const Color colorPaleCyan;

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hero/StatText.h"
+
 class ByteBuffer;
 class ItemCharges;
 class StatsOwner;
@@ -211,6 +213,43 @@ class CharacterStats {
     // Spends one charge; whether charges remain.
     bool useCharge();
 
+    // ---- the character panel's texts ----
+    void formatDamagePerSecond(StatText& out) const;
+    void formatStrengthText(StatText& out) const;
+    void formatMagicText(StatText& out) const;
+    void formatDexterityText(StatText& out) const;
+    void formatVitalityText(StatText& out) const;
+    void formatFreePointsText(StatText& out) const;
+    void formatMaxLifeText(StatText& out) const;
+    void formatLifeText(StatText& out) const;
+    void formatMaxManaText(StatText& out) const;
+    void formatManaText(StatText& out) const;
+    void formatArmourText(StatText& out) const;
+    void formatAttackRatingText(StatText& out) const;
+    void formatDamageText(StatText& out) const;
+    // Element 11..14 (fire, lightning, magic, cold).
+    void formatResistanceText(StatText& out, std::int32_t element) const;
+    void formatSecondDamageText(StatText& out) const;
+    void formatDamageVsDemonsText(StatText& out) const;
+    void formatDamageVsUndeadText(StatText& out) const;
+    void formatDamageVsThirdText(StatText& out) const;
+    void formatReducePhysicalResistText(StatText& out) const;
+    void formatReduceMagicResistText(StatText& out) const;
+    void formatReduceFireResistText(StatText& out) const;
+    void formatReduceLightningResistText(StatText& out) const;
+    void formatReduceColdResistText(StatText& out) const;
+    void formatCriticalChanceText(StatText& out) const;
+    void formatCriticalDamageText(StatText& out) const;
+    void formatAttackerDamageText(StatText& out) const;
+    void formatBlockChanceText(StatText& out) const;
+    void formatBlockRateText(StatText& out) const;
+    void formatDamageTakenText(StatText& out) const;
+    void formatDamageReductionText(StatText& out) const;
+    void formatLightRadiusText(StatText& out) const;
+    void formatSpellLevelBonusText(StatText& out) const;
+    void formatSpellPowerText(StatText& out) const;
+    void formatSpellHitText(StatText& out) const;
+
     // ---- sets and item spells ----
     // Piece is the piece's bit of the set's mask; false when it was worn already.
     bool addSetPiece(std::int32_t pieceBit, std::int32_t setId);
@@ -284,6 +323,10 @@ class CharacterStats {
         return entries;
     }
     std::int32_t attributeMaximum(StatId id) const;
+    void formatAttributeText(StatText& out, StatId id) const;
+    void formatPoolText(StatText& out, double value, double maximum, bool isMaximum, StatId bonusId,
+                        std::int32_t percent) const;
+    void formatReduceResistText(StatText& out, StatId id) const;
     std::int32_t attributeDamageTerm(bool bow) const;
     // One end of the worn weapon's damage range, the shield's added when it strikes too.
     std::int32_t weaponRangeEnd(bool maximum) const;

@@ -49,6 +49,12 @@ class HeroMap {
     virtual bool dropItem(GroundItem& item, TilePoint from) = 0;
     // A door (or another object) standing on the cell is operated; false when none is there.
     virtual bool operateObjectAt(TilePoint cell) = 0;
+    // A cell free for the mask within maxDistance of the target, searched in a spiral outward
+    // from `from`; false when there is none.
+    virtual bool findFreeCellNear(TilePoint from, TilePoint target, std::int32_t maxDistance,
+                                  std::uint32_t mask, TilePoint& found) const {
+        return false;
+    }
     // The sight map and the automap around the hero's new cell.
     virtual void updateSight(TilePoint cell) = 0;
     virtual void playHeroSpeech(std::int32_t speech) = 0;

@@ -5,8 +5,8 @@
 #include "render/FloatingTexts.h"
 #include "world/HitTarget.h"
 #include "world/Level.h"
-#include "world/MapEffects.h"
 #include "world/LightMap.h"
+#include "world/MapEffects.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
 #include "world/World.h"
@@ -128,6 +128,11 @@ bool LevelHeroMap::operateObjectAt(TilePoint cell) {
     return world && world->operateObjectAt(cell);
 }
 
+bool LevelHeroMap::findFreeCellNear(TilePoint from, TilePoint target, std::int32_t maxDistance,
+                                    std::uint32_t mask, TilePoint& found) const {
+    return level_.findFreeCellNearTarget(from, mask, false, target, maxDistance, found);
+}
+
 void LevelHeroMap::updateSight(TilePoint cell) {
     if (VisionMap* sight = level_.sight()) sight->update(cell);
     level_.revealAutomapAround(cell);
@@ -172,8 +177,8 @@ void LevelHeroMap::playHeroCry(std::int32_t heroClass, std::int32_t kind, std::i
                                              static_cast<float>(y), 1.0f);
 }
 
-void LevelHeroMap::showFloatingText(const std::string& text, std::int32_t colour,
-                                    std::int32_t kind, std::int32_t x, std::int32_t y) {
+void LevelHeroMap::showFloatingText(const std::string& text, std::int32_t colour, std::int32_t kind,
+                                    std::int32_t x, std::int32_t y) {
     FloatingTextList::instance().add(text, colour, kind, x, y);
 }
 

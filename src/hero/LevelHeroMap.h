@@ -26,6 +26,8 @@ class LevelHeroMap : public HeroMap {
     void disarm(const EntityRef& ref, TilePoint cell) override;
     bool dropItem(GroundItem& item, TilePoint from) override;
     bool operateObjectAt(TilePoint cell) override;
+    bool findFreeCellNear(TilePoint from, TilePoint target, std::int32_t maxDistance,
+                          std::uint32_t mask, TilePoint& found) const override;
     void updateSight(TilePoint cell) override;
     void playHeroSpeech(std::int32_t speech) override;
     void playFootstep(std::int32_t x, std::int32_t y) override;

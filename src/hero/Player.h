@@ -130,6 +130,12 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     // Puts the hero on a cell, its pixel position on the cell, the listener and the camera
     // there.
     void placeAt(TilePoint cell);
+    // A spell or an object moves the hero: only onto a cell of the level free for the mask,
+    // where he stands with his queue empty and his sight renewed. False, and nothing changes,
+    // for any other cell.
+    bool placeAt(TilePoint cell, std::uint32_t mask);
+    // Onto a cell free for walking within 10 of the cell, searched outward from the hero.
+    bool moveNear(TilePoint cell);
     // The camera on the hero: the hero stands 64 pixels above the canvas centre.
     void centreCamera();
 
@@ -367,6 +373,9 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void setSenseMonsters(bool on) override { senseMonsters = on; }
     void onLevelUp() override;
     void setLevelUpNotice(bool shown) override { levelUpNotice = shown; }
+    std::int32_t attackDurationMs(std::int32_t mode, double speed) const override {
+        return attackDuration(mode, speed);
+    }
     std::int32_t timedEffectStacks(std::int32_t effect) const override {
         return effects.stackCount(effect);
     }

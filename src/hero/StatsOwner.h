@@ -19,6 +19,10 @@ class StatsOwner {
     // Puts on monster form 0..38 drawn in the appearance's colours, refused while one is worn;
     // -1 gives the hero its own look back.
     virtual void wearMonsterForm(std::int32_t /*form*/, std::int32_t /*appearance*/) {}
+    // The time in ms of one attack (mode 2) or cast (mode 4) at a speed factor.
+    virtual std::int32_t attackDurationMs(std::int32_t /*mode*/, double /*speed*/) const {
+        return 0;
+    }
     // The game's difficulty 0..3 at the time of asking.
     virtual std::int32_t gameDifficulty() const { return 0; }
 };

@@ -3,15 +3,18 @@
 
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
+#include "panels/AbilityPopupPanel.h"
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/CraftingPanel.h"
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
 #include "panels/ShopPanel.h"
+#include "panels/SkillPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "render/base/ScreenOffsets.h"
+#include "ui/CharacterPanel.h"
 #include "ui/HudGameWorld.h"
 #include "ui/HudPanel.h"
 #include "ui/PanelIds.h"
@@ -43,6 +46,14 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
     switch (slot) {
         case kHudPanel:
             return std::make_unique<HudPanel>(makeHudGameWorld());
+        case kCharacterPanel:
+            return std::make_unique<CharacterPanel>(Player::instance());
+        case kAbilityPopupPanel:
+            return std::make_unique<AbilityPopupPanel>(Player::instance(),
+                                                       PlayerController::instance().quickSlots);
+        case kSkillPanel:
+            return std::make_unique<SkillPanel>(Player::instance().stats,
+                                                PlayerController::instance().quickSlots);
         case kSpellBookPanel:
             return std::make_unique<SpellBookPanel>(Player::instance().stats,
                                                     PlayerController::instance().quickSlots);

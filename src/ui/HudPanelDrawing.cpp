@@ -20,7 +20,6 @@
 namespace {
 
 constexpr Color kBarGrey{0.612f, 0.612f, 0.612f, 1.0f};
-constexpr Color kHudPressedGrey{0.75f, 0.75f, 0.75f, 1.0f};
 constexpr Color kUsableTint{0.075f, 0.075f, 0.682f, 0.118f};
 constexpr Color kUnusableTint{0.682f, 0.075f, 0.075f, 0.118f};
 constexpr std::int32_t kOrbHeight = 115;
@@ -159,7 +158,7 @@ void HudPanel::render(RenderContext* context) {
         applyColor(colorBlack);
         drawFilledRect(x, y, r.width, 1);
         resetColor();
-        frameTexture_->setTint(kHudPressedGrey);
+        frameTexture_->setTint(colorPressedGrey);
         frameTexture_->drawRegion(0, x, y + 1, r.x + 192, r.y + 32, r.width, r.height - 1, false);
         frameTexture_->clearColours();
         resetColor();

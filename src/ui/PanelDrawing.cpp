@@ -16,7 +16,6 @@
 namespace {
 
 // The pressed look darkens a button to three quarters.
-constexpr Color kPressedGrey{0.75f, 0.75f, 0.75f, 1.0f};
 constexpr Color kCooldownShade{0.0f, 0.0f, 0.0f, 0.75f};
 
 }  // namespace
@@ -170,7 +169,7 @@ void Panel::drawHighlightBox(Image* picture, std::int32_t x, std::int32_t y, std
     applyColor(colorBlack);
     drawFilledRect(x + 1, y + 1, width - 3, 1);
     resetColor();
-    picture->setTint(kPressedGrey);
+    picture->setTint(colorPressedGrey);
     picture->drawRegion(0, x + 1, y + 2, sourceX + 1, sourceY + 1, width - 3, height - 4, false);
     picture->clearColours();
     resetColor();
@@ -237,7 +236,7 @@ void Panel::drawFrame(std::int32_t x, bool closePressed, std::int32_t width,
         applyColor(colorBlack);
         drawFilledRect(x + 125, 415, 72, 1);
         resetColor();
-        frame->setTint(kPressedGrey);
+        frame->setTint(colorPressedGrey);
         frame->drawRegion(0, x + 125, 416, 144, 192, 72, 20, false);
         frame->clearColours();
         resetColor();

@@ -60,6 +60,8 @@ class Level {
     void createPathFinder();
     LevelEventManager* events() { return events_.get(); }
     LevelServices& services();
+    // A level made from a grid alone takes its services here; they must outlive the level.
+    void setServices(LevelServices* services) { services_ = services; }
     MapHero* hero() const { return hero_; }
 
     // Step-by-step loading: the seed is the one the game manager built the level from.

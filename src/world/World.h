@@ -101,6 +101,8 @@ class World {
     // Puts the first town person of the type on a half-cell; false when there is none.
     bool moveTownerByType(std::int32_t type, TilePoint cell);
     void removePlayerAt(TilePoint cell);
+    // A summoned ally joins the hero among the players the monsters look for.
+    void addPlayer(HitTarget* player) { players_.push(player); }
 
     // Portals, owned by the map under their id.
     void registerPortal(std::int32_t id, Portal* portal);

@@ -1,6 +1,7 @@
 // A lit 20 x 20 floor level with a path finder, the hero standing at (10, 10) as the only
 // target, and recording monster services: what the monster tests place their monsters on.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,30 @@ struct RecordingMonsterServices : MonsterServices {
     void playMonsterSpeech(std::int32_t line) override {
         calls.push_back("speech " + std::to_string(line));
     }
-    void shootArrow(const HitRecord& physical, const HitRecord& fire, const HitRecord&,
-                    const HitRecord&, const HitRecord&, TilePoint, TilePoint, float) override {
+    void launchKindBolt(const HitRecord& hit, TilePoint from, TilePoint toward, std::int32_t range,
+                        float speed, std::int32_t missileKind) override {
+        calls.push_back("bolt " + std::to_string(missileKind) + " range " + std::to_string(range));
+        bolts.push_back(hit);
+    }
+    void launchAcidBolt(const HitRecord& hit, TilePoint from, TilePoint toward, std::int32_t range,
+                        float speed) override {
+        calls.push_back("acid bolt range " + std::to_string(range));
+        bolts.push_back(hit);
+    }
+    void spawnAcidPool(const HitRecord& hit, TilePoint cell) override {
+        calls.push_back("acid pool");
+        pools.push_back(hit);
+    }
+    bool openSpeechDialog(SpeechSource& source) override {
+        calls.push_back("speech dialog");
+        return true;
+    }
+    void shootArrow(const HitRecord& physical, const HitRecord& fire, const HitRecord& lightning,
+                    const HitRecord& cold, const HitRecord& magic, TilePoint, TilePoint,
+                    float) override {
         arrows.push_back(physical);
         fireArrows.push_back(fire);
+        sideArrows.push_back({fire, lightning, cold, magic});
     }
     bool has(const std::string& call) const {
         for (const std::string& c : calls) {
@@ -48,6 +69,10 @@ struct RecordingMonsterServices : MonsterServices {
     std::vector<std::string> calls;
     std::vector<HitRecord> arrows;
     std::vector<HitRecord> fireArrows;
+    // Each arrow's fire, lightning, cold and magic records.
+    std::vector<std::array<HitRecord, 4>> sideArrows;
+    std::vector<HitRecord> bolts;
+    std::vector<HitRecord> pools;
     std::int32_t experienceShown = 0;
 };
 

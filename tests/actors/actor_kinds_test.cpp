@@ -5,15 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
 
 #include "actors/ActorKinds.h"
+#include "actors/CowTowner.h"
 #include "actors/DungeonObject.h"
+#include "actors/FallenMonster.h"
+#include "actors/FiendMonster.h"
+#include "actors/FleshClanArcherMonster.h"
+#include "actors/FleshClanMonster.h"
+#include "actors/GharbadMonster.h"
+#include "actors/GolemMonster.h"
+#include "actors/HiddenMonster.h"
 #include "actors/Monster.h"
 #include "actors/MonsterKinds.h"
 #include "actors/MonsterTables.h"
 #include "actors/ObjectKinds.h"
-#include "actors/CowTowner.h"
+#include "actors/OverlordMonster.h"
+#include "actors/QuestMonsters.h"
+#include "actors/ScavengerMonster.h"
+#include "actors/SkeletonArcherMonster.h"
+#include "actors/SkeletonKingMonster.h"
+#include "actors/SkeletonMonster.h"
 #include "actors/TalkingTowner.h"
+#include "actors/WyrmMonster.h"
+#include "actors/ZombieMonster.h"
 #include "world/EntityFactory.h"
 #include "world/LevelPopulation.h"
 #include "world/WorldFixture.h"
@@ -38,11 +56,16 @@ TEST_F(ActorKindsTest, EveryMonsterAndObjectClassIsMadeOnItsCellWithItsType) {
     // Every kind up to the last with a row, the kinds without a row of their own among them.
     for (int kind = 0; kind <= static_cast<int>(MonsterClass::SkeletonKing); ++kind) {
         SCOPED_TRACE(kind);
-        std::unique_ptr<MapMonster> monster(factory.createMonster(kind, 42, {3, 4}, nullptr));
+        // The golem is made only for a summoner, as the golem's own row.
+        const bool golem = kind == static_cast<int>(MonsterClass::Golem);
+        HitTarget* owner = golem ? &Player::instance().presence : nullptr;
+        std::unique_ptr<MapMonster> monster(factory.createMonster(kind, 42, {3, 4}, owner));
         ASSERT_NE(monster, nullptr);
-        EXPECT_EQ(monster->monsterType(), 42);
+        EXPECT_EQ(monster->monsterType(), golem ? 114 : 42);
         EXPECT_EQ(monster->cell(), (TilePoint{3, 4}));
     }
+    EXPECT_EQ(factory.createMonster(static_cast<int>(MonsterClass::Golem), 114, {3, 4}, nullptr),
+              nullptr);
     for (int c = 0; c <= static_cast<int>(ObjectClass::Layout); ++c) {
         SCOPED_TRACE(c);
         ObjectSpec spec;
@@ -53,6 +76,60 @@ TEST_F(ActorKindsTest, EveryMonsterAndObjectClassIsMadeOnItsCellWithItsType) {
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->objectType(), 41);
         EXPECT_EQ(object->cell(), (TilePoint{5, 6}));
+    }
+}
+
+TEST_F(ActorKindsTest, EveryBehaviourKindOfTheMonsterTablesIsBuiltAsTheClassThatRunsIt) {
+    struct Row {
+        int kind;
+        const std::type_info& made;
+    };
+    // Kind 0 (only the generated-name row) has no class of its own and is a plain monster; so
+    // is kind 26 until the talking unique's class comes. Kinds 15 and 24 have classes that no
+    // row of the shipped tables uses.
+    const Row rows[] = {
+        {0, typeid(Monster)},
+        {1, typeid(ZombieMonster)},
+        {2, typeid(FallenMonster)},
+        {3, typeid(SkeletonMonster)},
+        {4, typeid(SkeletonArcherMonster)},
+        {5, typeid(ScavengerMonster)},
+        {6, typeid(FiendMonster)},
+        {7, typeid(HiddenMonster)},
+        {8, typeid(FleshClanMonster)},
+        {9, typeid(FleshClanArcherMonster)},
+        {10, typeid(OverlordMonster)},
+        {14, typeid(WyrmMonster)},
+        {15, typeid(AiKind15Monster)},
+        {22, typeid(GolemMonster)},
+        {24, typeid(AiKind24Monster)},
+        {25, typeid(ButcherMonster)},
+        {26, typeid(Monster)},
+        {27, typeid(GharbadMonster)},
+        {28, typeid(WarmaggotMonster)},
+        {39, typeid(SkeletonKingMonster)},
+    };
+    std::set<int> listed;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        listed.insert(row.kind);
+        std::unique_ptr<MapMonster> m(
+            factory.createMonster(row.kind, 42, {3, 4}, &Player::instance().presence));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(typeid(*m), row.made) << typeid(*m).name();
+    }
+    // Every kind a row of either table names is listed above.
+    for (int i = 0; i < actors::kMonsterTypeCount; ++i) {
+        const actors::MonsterType& t = actors::monsterType(i);
+        if (std::string(t.name) != "NA") {
+            EXPECT_EQ(listed.count(t.aiKind), 1u) << t.name;
+        }
+    }
+    for (int i = 0; i < actors::kUniqueMonsterCount; ++i) {
+        const actors::UniqueMonster& u = actors::uniqueMonster(i);
+        if (std::string(u.name) != "NA") {
+            EXPECT_EQ(listed.count(u.aiKind), 1u) << u.name;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,25 @@ class RecordingHero : public CastingHero {
     void targetWithSkill(std::int32_t skillId, std::int32_t mode) override {
         targetings.emplace_back(skillId, mode);
     }
+    void targetWithSpell(std::int32_t spellId, std::int32_t mode) override {
+        spellTargetings.emplace_back(spellId, mode);
+    }
     void openInventoryUnlessDocked() override { ++inventoryOpenings; }
+    void addLife(double amount) override {
+        if (!dead) lifeGained += amount;
+    }
+    void addMana(double amount) override {
+        if (!dead) manaGained += amount;
+    }
+    bool placeAt(TilePoint cell) override {
+        placements.push_back(cell);
+        return placeSucceeds;
+    }
+    bool moveNear(TilePoint cell) override {
+        movesNear.push_back(cell);
+        return moveSucceeds;
+    }
+    void showNotice(const std::string& text) override { notices.push_back(text); }
 
     HitTarget* target = nullptr;
     EntityRef ref{1, 7, false};
@@ -35,7 +54,16 @@ class RecordingHero : public CastingHero {
     std::int32_t attackToHit = 61;
     std::vector<std::pair<std::int32_t, TimedEffectRecord>> effects;
     std::vector<std::pair<std::int32_t, std::int32_t>> targetings;
+    std::vector<std::pair<std::int32_t, std::int32_t>> spellTargetings;
     int inventoryOpenings = 0;
+    bool dead = false;
+    double lifeGained = 0;
+    double manaGained = 0;
+    bool placeSucceeds = true;
+    bool moveSucceeds = true;
+    std::vector<TilePoint> placements;
+    std::vector<TilePoint> movesNear;
+    std::vector<std::string> notices;
 };
 
 class SpellFixture : public MissileFixture {

@@ -11,6 +11,7 @@
 #include "combat/BoltMissiles.h"
 #include "combat/DamageRolls.h"
 #include "combat/GuidedMissiles.h"
+#include "combat/MissileSpells.h"
 #include "combat/OrbMissiles.h"
 #include "combat/SentryMissile.h"
 #include "combat/SpellFormulas.h"
@@ -364,7 +365,8 @@ TEST_F(MissileSpellsTest, BloodStarAndBoneSpiritPayWithLife) {
 
 TEST_F(MissileSpellsTest, SpellsOfOtherFamiliesAreRefusedHere) {
     for (std::int32_t id : {kHealing, kFirewall, kTownPortal, kTeleport, kApocalypse}) {
-        EXPECT_FALSE(cast(id, kCaster, kSpellTarget));
+        EXPECT_FALSE(isMissileSpell(id));
+        EXPECT_FALSE(castMissileSpell({*level, caster, hero, kCaster, kSpellTarget, id, 10}));
     }
     EXPECT_TRUE(nothingPaid());
 }

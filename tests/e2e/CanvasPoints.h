@@ -6,8 +6,8 @@
 namespace e2e {
 
 // The window pixel of a canvas point.
-inline void canvasToWindow(const XDisplay& display, Window window, int canvasX, int canvasY,
-                           int& x, int& y) {
+inline void canvasToWindow(const XDisplay& display, Window window, int canvasX, int canvasY, int& x,
+                           int& y) {
     int width = 0, height = 0;
     display.size(window, width, height);
     const double scale = height / 600.0;
@@ -25,11 +25,27 @@ inline int dockOriginX(const XDisplay& display, Window window) {
     return margin + margin / 2;
 }
 
-// The canvas point of a spell's slot on the spell book's first page, in the right dock.
+// The x of the left dock's panels on the canvas: half the interface margin.
+inline int leftDockOriginX(const XDisplay& display, Window window) {
+    int width = 0, height = 0;
+    display.size(window, width, height);
+    const int canvasWidth = int(width / (height / 600.0));
+    return (canvasWidth - 640) / 2 / 2;
+}
+
+// The canvas point of a spell's slot on its page of the spell book (seven spells a page, in
+// id order), in the right dock.
 inline void spellSlotPoint(const XDisplay& display, Window window, int spellId, int& canvasX,
                            int& canvasY) {
     canvasX = dockOriginX(display, window) + 331 + 18;
-    canvasY = 60 + 18 + 43 * spellId + 19;
+    canvasY = 60 + 18 + 43 * (spellId % 7) + 19;
+}
+
+// The canvas point of the tab of the spell book's page that holds a spell.
+inline void spellPageTabPoint(const XDisplay& display, Window window, int spellId, int& canvasX,
+                              int& canvasY) {
+    canvasX = dockOriginX(display, window) + 327 + 51 * (spellId / 7) + 26;
+    canvasY = 60 + 320 + 15;
 }
 
 }  // namespace e2e

@@ -82,9 +82,10 @@ class FightRun : public SavedHeroRun {
     }
 
     // A new hero of the class saved once, its vitality raised to `vitality` in its character
-    // file and its life filled to what that gives, then walked from the town onto level 1 as
-    // heroOnLevelOne walks a new one.
-    Cell sturdyHeroOnLevelOne(int heroClass, std::int32_t vitality) {
+    // file and its life filled to what that gives (and the file changed further by `alsoEdit`,
+    // when given), then walked from the town onto level 1 as heroOnLevelOne walks a new one.
+    Cell sturdyHeroOnLevelOne(int heroClass, std::int32_t vitality,
+                              const std::function<void(ByteBuffer&)>& alsoEdit = {}) {
         return madeUntilMonstersNear(heroClass, [&] {
             bool otherClass = false;
             savedHeroChanged(heroClass, [&](ByteBuffer& file) {
@@ -100,6 +101,7 @@ class FightRun : public SavedHeroRun {
                 record.life = static_cast<std::int32_t>(stats.maxLife());
                 file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
                 record.write(file);
+                if (alsoEdit) alsoEdit(file);
                 return true;
             });
             if (HasFatalFailure() || otherClass) return Cell{};
@@ -433,6 +435,23 @@ class FightRun : public SavedHeroRun {
             return Foe{};
         }
         return monsterLines("strikes")[std::size_t(strikes)];
+    }
+
+    // The dark red share of the target bar's top row, in window pixels: the monster's life
+    // as the bar shows it; -1 while no bar is shown.
+    int targetBarFill() const {
+        e2e::WindowCapture shot(display->get(), window);
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        const double scale = height / 600.0;
+        const int y = int(26 * scale);
+        int red = 0, black = 0;
+        for (int x = width / 2 - int(160 * scale); x < width / 2 + int(160 * scale); ++x) {
+            const datakit::Rgb c = shot.at(x, y);
+            if (c[0] >= 80 && c[0] <= 150 && c[1] < 40 && c[2] < 50) ++red;
+            if (c[0] < 12 && c[1] < 12 && c[2] < 12) ++black;
+        }
+        return red + black > 0 ? red : -1;
     }
 
     // The last place the log names for a monster of that name since level 1 was built.

@@ -31,8 +31,8 @@ class FirstFightRunTest : public e2e::FightRun {
     void clickCanvas(int canvasX, int canvasY, int button) {
         int x = 0, y = 0;
         e2e::canvasToWindow(*display, window, canvasX, canvasY, x, y);
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
-            " " + std::to_string(y) + " click " + std::to_string(button));
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click " + std::to_string(button));
     }
 
     // B, the fire bolt's slot on the book's first page, B again: the bolt is the secondary
@@ -51,25 +51,8 @@ class FirstFightRunTest : public e2e::FightRun {
     void pointAt(Cell hero, Cell target, const std::string& then) {
         int x = 0, y = 0;
         windowPoint(hero, target, e2e::kMonsterLift, x, y);
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
-            " " + std::to_string(y) + then);
-    }
-
-    // The dark red share of the target bar's top row, in window pixels: the monster's life
-    // as the bar shows it; -1 while no bar is shown.
-    int targetBarFill() const {
-        e2e::WindowCapture shot(display->get(), window);
-        int width = 0, height = 0;
-        display->size(window, width, height);
-        const double scale = height / 600.0;
-        const int y = int(26 * scale);
-        int red = 0, black = 0;
-        for (int x = width / 2 - int(160 * scale); x < width / 2 + int(160 * scale); ++x) {
-            const datakit::Rgb c = shot.at(x, y);
-            if (c[0] >= 80 && c[0] <= 150 && c[1] < 40 && c[2] < 50) ++red;
-            if (c[0] < 12 && c[1] < 12 && c[2] < 12) ++black;
-        }
-        return red + black > 0 ? red : -1;
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + then);
     }
 
     // Bolts at the monster, each time at the cell the log last named for it, until a monster
@@ -80,11 +63,10 @@ class FirstFightRunTest : public e2e::FightRun {
         const int before = e2e::countOf(log(), death);
         for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(300)) {
             if (e2e::countOf(log(), death) > before) return true;
-            if (!e2e::running(pid) || heroDied())
-                return false;
+            if (!e2e::running(pid) || heroDied()) return false;
             const std::vector<Cast> done = casts(kFireBolt);
-            const bool manaLeft = done.empty() || done.back().after >= done.front().before -
-                                                                           done.front().after;
+            const bool manaLeft =
+                done.empty() || done.back().after >= done.front().before - done.front().after;
             pointAt(heroCell(), lastSeen(foe).cell, manaLeft ? " click 3" : " click 1");
         }
         return e2e::countOf(log(), death) > before;
@@ -141,7 +123,8 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     }
     EXPECT_GT(fullBar, 0) << "the target bar shows the monster's life";
     EXPECT_TRUE(shortened(barAfter))
-        << "no bolt shortened the bar: " << fullBar << " -> " << barAfter << "\n" << log();
+        << "no bolt shortened the bar: " << fullBar << " -> " << barAfter << "\n"
+        << log();
 
     // Bolts until it dies; once the mana is gone the staff finishes it.
     burnToDeath(foe, 40000);
@@ -192,7 +175,8 @@ TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
         }
     }
     EXPECT_TRUE(hit(barAfter)) << "no arrow shortened the bar: " << fullBar << " -> " << barAfter
-                               << "\n" << log();
+                               << "\n"
+                               << log();
     EXPECT_EQ(e2e::countOf(log(), "HERO: Player: attacks"), 0) << "a blow with a bow\n" << log();
     const std::regex shotLine("HERO: Player: shoots at ([0-9]+),([0-9]+)\\.");
     const std::string text = log().substr(shootingFrom);

@@ -1,6 +1,6 @@
 // An owner of the hero's stats that counts level-ups and equipment re-checks, keeps the level-up
 // notice, and answers the shield wall's stacks, the one-handed grip and the difficulty from
-// plain fields.
+// plain fields, with an attack of a set length.
 #pragma once
 #include <cstdint>
 
@@ -17,6 +17,11 @@ struct OwnerDouble : StatsOwner {
     }
     bool wieldsOneHandedAlone() const override { return oneHandedAlone; }
     std::int32_t gameDifficulty() const override { return difficulty; }
+    std::int32_t attackDurationMs(std::int32_t mode, double speed) const override {
+        lastDurationMode = mode;
+        lastDurationSpeed = speed;
+        return attackMs;
+    }
 
     int levelUps = 0;
     int rechecks = 0;
@@ -24,6 +29,9 @@ struct OwnerDouble : StatsOwner {
     std::int32_t shieldWallStacks = 0;
     bool oneHandedAlone = false;
     std::int32_t difficulty = 0;
+    std::int32_t attackMs = 0;
+    mutable std::int32_t lastDurationMode = -1;
+    mutable double lastDurationSpeed = 0;
 };
 
 }  // namespace herotest

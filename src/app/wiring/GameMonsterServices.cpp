@@ -2,6 +2,7 @@
 // and the action manager bound to the level in play.
 #include "app/wiring/GameMonsterServices.h"
 
+#include "actors/SpeechSource.h"
 #include "audio/SoundSet.h"
 #include "combat/ActionManager.h"
 #include "hero/Player.h"
@@ -70,6 +71,13 @@ void GameMonsterServices::shakeScreen(std::int32_t strength, double seconds) {
     }
 }
 
+bool GameMonsterServices::openSpeechDialog(SpeechSource& source) {
+    // No monster speech dialog is installed yet: the talk is over as soon as it begins, so a
+    // talking monster still moves its quest on and turns hostile in time.
+    source.onTalkEnded();
+    return false;
+}
+
 void GameMonsterServices::launchWaveRing(const HitRecord& hit, TilePoint from, std::int32_t count) {
     ActionManager::instance().launchWaveRing(hit, from, count);
 }
@@ -87,6 +95,21 @@ void GameMonsterServices::spawnEffectPair(const HitRecord& hit, TilePoint at, st
 void GameMonsterServices::launchBolt(const HitRecord& hit, TilePoint from, TilePoint toward,
                                      std::int32_t range, float speed) {
     ActionManager::instance().launchBoltWithSound(toward, hit, from, range, speed, false);
+}
+
+void GameMonsterServices::launchKindBolt(const HitRecord& hit, TilePoint from, TilePoint toward,
+                                         std::int32_t range, float speed,
+                                         std::int32_t missileKind) {
+    ActionManager::instance().launchBolt(toward, hit, from, range, speed, missileKind);
+}
+
+void GameMonsterServices::launchAcidBolt(const HitRecord& hit, TilePoint from, TilePoint toward,
+                                         std::int32_t range, float speed) {
+    ActionManager::instance().launchBoltWithSound(toward, hit, from, range, speed, true);
+}
+
+void GameMonsterServices::spawnAcidPool(const HitRecord& hit, TilePoint cell) {
+    ActionManager::instance().spawnEffect(cell, hit);
 }
 
 void GameMonsterServices::shootArrow(const HitRecord& physical, const HitRecord& fire,

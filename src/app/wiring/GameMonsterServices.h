@@ -20,6 +20,7 @@ class GameMonsterServices : public MonsterServices {
     void giveQuestItem(TilePoint cell, std::int32_t reward) override;
     void playMonsterSpeech(std::int32_t line) override;
     void shakeScreen(std::int32_t strength, double seconds) override;
+    bool openSpeechDialog(SpeechSource& source) override;
 
     void launchWaveRing(const HitRecord& hit, TilePoint from, std::int32_t count) override;
     void launchChargedBolts(const HitRecord& hit, TilePoint from, TilePoint toward,
@@ -28,6 +29,11 @@ class GameMonsterServices : public MonsterServices {
                          std::int32_t b) override;
     void launchBolt(const HitRecord& hit, TilePoint from, TilePoint toward, std::int32_t range,
                     float speed) override;
+    void launchKindBolt(const HitRecord& hit, TilePoint from, TilePoint toward, std::int32_t range,
+                        float speed, std::int32_t missileKind) override;
+    void launchAcidBolt(const HitRecord& hit, TilePoint from, TilePoint toward, std::int32_t range,
+                        float speed) override;
+    void spawnAcidPool(const HitRecord& hit, TilePoint cell) override;
     void shootArrow(const HitRecord& physical, const HitRecord& fire, const HitRecord& lightning,
                     const HitRecord& cold, const HitRecord& magic, TilePoint from, TilePoint toward,
                     float speed) override;

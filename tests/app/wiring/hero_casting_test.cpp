@@ -1,14 +1,17 @@
 // The hero's spells in the running program's wiring: a cast through the installed action
 // manager spends his mana and puts the bolt in the world as his own; a spell book read through
 // his item adapter raises the spell while its growing requirement is met; a scroll waits for a
-// target or is cast at the hero.
+// target or is cast at the hero; the spells on himself heal him, move him and switch his
+// pointer.
 #include <gtest/gtest.h>
 
 #include "app/wiring/GameLevelServices.h"
 #include "app/wiring/HeroItemUser.h"
 #include "combat/MissileFixture.h"
+#include "common/Geometry.h"
 #include "hero/AbilityIds.h"
 #include "hero/ActionManagerPort.h"
+#include "hero/LevelHeroMap.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "items/ScrollItem.h"
@@ -67,6 +70,29 @@ TEST_F(HeroCastingTest, TheHerosCastSpendsHisManaAndPutsHisBoltInTheWorld) {
     EXPECT_FALSE(actions->castHeroSpell(spellid::kFireBolt, kCastingHeroCell, {7, 3}, 6));
     EXPECT_EQ(hero.stats.mana, 34);
     ActionManager::instance().attachLevel(*level);
+}
+
+TEST_F(HeroCastingTest, SpellsOnTheHeroHealHimMoveHimAndSwitchHisPointer) {
+    LevelHeroMap map(*level);
+    hero.bindMap(&map);
+    ActionManagerPort* actions = ActionManagerPort::installed();
+    ASSERT_NE(actions, nullptr);
+    hero.stats.spells[spellid::kHealing].level = 1;
+    hero.stats.life = 1;
+    ASSERT_TRUE(actions->castHeroSpell(spellid::kHealing, kCastingHeroCell, {7, 3}, 5));
+    EXPECT_GT(hero.stats.life, 1);
+    EXPECT_EQ(hero.stats.mana, 35);
+
+    const TilePoint far{14, 15};
+    ASSERT_TRUE(actions->castHeroSpell(spellid::kTeleport, kCastingHeroCell, far, 5));
+    EXPECT_NE(hero.cell, kCastingHeroCell);
+    EXPECT_LE(tileDistance(hero.cell, far), 10);
+    EXPECT_EQ(level->grid().cellAt(hero.cell)->flags & Player::kStandFlag, Player::kStandFlag);
+
+    ASSERT_TRUE(actions->castHeroSpell(spellid::kTelekinesis, hero.cell, far, 5));
+    EXPECT_EQ(PlayerController::instance().cursorMode, PlayerController::kTelekinesisMode);
+    EXPECT_EQ(PlayerController::instance().aimedAbility.id, spellid::kTelekinesis);
+    hero.bindMap(nullptr);
 }
 
 TEST_F(HeroCastingTest, ABookRaisesTheSpellWhileItsGrowingRequirementIsMet) {

@@ -1,0 +1,161 @@
+// The real program on the data kit: a sorceror whose save knows "GOLEM" (and has the magic to
+// pay for it) goes down to level 1, binds the spell from the book's fourth page to the right
+// button and casts it beside himself. The golem rises, sets off after him as he walks towards
+// the monsters, and strikes one that comes: a monster dies though the sorceror never struck
+// and cast nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CanvasPoints.h"
+#include "FightRun.h"
+#include "hero/AbilityIds.h"
+
+namespace {
+
+using e2e::Cell;
+using e2e::Foe;
+
+// The spell book: its page tabs and its slots, in canvas pixels from the right dock's origin.
+constexpr int kGolemBookTop = 60;
+constexpr int kGolemBookSlots = 7;
+const std::string kGolemName = "GOLEM";
+
+class GolemRunTest : public e2e::FightRun {
+  protected:
+    void clickCanvas(int canvasX, int canvasY, int button) {
+        int x = 0, y = 0;
+        e2e::canvasToWindow(*display, window, canvasX, canvasY, x, y);
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click " + std::to_string(button));
+    }
+
+    // A sturdy sorceror who knows the golem at level 1 and has the mana to summon it.
+    Cell sorcerorWithGolem() {
+        return madeUntilMonstersNear(e2e::kSorceror, [&] {
+            bool otherClass = false;
+            savedHeroChanged(e2e::kSorceror, [&](ByteBuffer& file) {
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                CharacterRecord record = CharacterRecord::read(file);
+                otherClass = record.heroClass != e2e::kSorceror;
+                if (otherClass) return true;
+                record.vitality = 150;
+                record.magic = 120;
+                file.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) +
+                               4 * spellid::kGolem);
+                file.writeInt32(1);
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                record.write(file);
+                CharacterStats stats;
+                stats.loadRecord(file);
+                record.life = static_cast<std::int32_t>(stats.maxLife());
+                record.mana = static_cast<std::int32_t>(stats.maxMana());
+                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                record.write(file);
+                return true;
+            });
+            if (HasFatalFailure() || otherClass) return Cell{};
+            return fromTheTownToLevelOne();
+        });
+    }
+
+    // B, the book's page of the golem, its slot, B again: the golem is the right button's.
+    void bindGolem() {
+        const int page = spellid::kGolem / kGolemBookSlots;
+        const int slot = spellid::kGolem % kGolemBookSlots;
+        const int origin = e2e::dockOriginX(*display, window);
+        key("b");
+        e2e::pause(600);
+        clickCanvas(origin + 327 + 51 * page + 26, kGolemBookTop + 320 + 15, 1);
+        e2e::pause(400);
+        clickCanvas(origin + 331 + 18, kGolemBookTop + 18 + 43 * slot + 19, 1);
+        e2e::pause(400);
+        key("b");
+        e2e::pause(600);
+    }
+
+    std::vector<Foe> golemLines(const std::string& what) const {
+        std::vector<Foe> out;
+        for (const Foe& f : monsterLines(what)) {
+            if (f.name == kGolemName) out.push_back(f);
+        }
+        return out;
+    }
+    int monsterDeaths() const {
+        int n = 0;
+        for (const Foe& f : monsterLines("dies")) n += f.name != kGolemName;
+        return n;
+    }
+
+    // The way from the hero to the nearest living monster on the rebuilt level 1.
+    std::vector<Cell> wayToMonsters(Cell hero) {
+        const std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        if (!level) return {};
+        PathFinder finder(level->grid());
+        std::vector<Cell> best;
+        for (const Foe& foe : monstersAlive()) {
+            if (foe.name == kGolemName) continue;
+            std::vector<Cell> way = wayOn(*level, finder, hero, foe.cell);
+            if (!way.empty() && (best.empty() || way.size() < best.size())) best = way;
+        }
+        return best;
+    }
+};
+
+TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
+    const Cell hero = sorcerorWithGolem();
+    ASSERT_GE(hero.x, 0);
+    bindGolem();
+
+    // Right clicks on the floor of its way until the golem rises there.
+    const std::vector<Cell> way = wayToMonsters(heroCell());
+    ASSERT_GE(way.size(), 2u) << "no way to a monster\n" << log();
+    for (std::size_t i = 0; i < 12 && golemLines("stands").empty() && e2e::running(pid); ++i) {
+        int x = 0, y = 0;
+        windowPoint(heroCell(), way[(i + 1) % std::min<std::size_t>(way.size(), 3)], 0, x, y);
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click 3");
+        for (e2e::Clock clock; clock.ms() < 1200 && golemLines("stands").empty(); e2e::pause(100)) {
+        }
+    }
+    ASSERT_TRUE(waitForLog("HERO: Player: casts spell " + std::to_string(spellid::kGolem), 1, 1000))
+        << log();
+    ASSERT_FALSE(golemLines("stands").empty()) << "no golem rose\n" << log();
+
+    // The sorceror walks off towards the monsters, stopping well short of them (a click on one
+    // would strike it) or at the first blow; the golem goes with him.
+    const Cell rose = golemLines("stands").front().cell;
+    Cell at = heroCell();
+    const std::vector<Cell> approach(way.begin(), way.end() - std::min<long>(6, long(way.size())));
+    const std::size_t strikes = monsterLines("strikes").size();
+    walkAlong(approach, at, [&] { return monsterLines("strikes").size() > strikes; });
+
+    // The monsters come; the golem strikes one down while the sorceror only stands there.
+    const int deaths = monsterDeaths();
+    for (e2e::Clock clock; clock.ms() < 45000 && monsterDeaths() == deaths; e2e::pause(300)) {
+        if (!e2e::running(pid) || heroDied()) break;
+    }
+    const std::vector<Foe> blows = golemLines("strikes");
+    ASSERT_FALSE(blows.empty()) << "the golem never struck\n" << log();
+    EXPECT_GT(monsterDeaths(), deaths) << "no monster fell to the golem\n" << log();
+    // It struck away from where it rose, near where the sorceror went.
+    const Cell struck = blows.front().cell;
+    const Cell heroNow = heroCell();
+    EXPECT_GE(std::max(std::abs(struck.x - rose.x), std::abs(struck.y - rose.y)), 3)
+        << "the golem stayed where it rose\n"
+        << log();
+    EXPECT_LE(std::max(std::abs(struck.x - heroNow.x), std::abs(struck.y - heroNow.y)), 6)
+        << "the golem fought far from the sorceror\n"
+        << log();
+    EXPECT_EQ(e2e::countOf(log(), "HERO: Player: attacks"), 0) << "the sorceror struck";
+    const std::regex otherCast("HERO: Player: casts spell (?!" + std::to_string(spellid::kGolem) +
+                               " )");
+    EXPECT_FALSE(std::regex_search(log(), otherCast)) << "the sorceror cast something else";
+}
+
+}  // namespace
