@@ -109,11 +109,14 @@ void askEverything(const ITM_BASE& item) {
     item.attackSpeedLine(text);
     ItemInfoLines lines;
     item.describe(lines);
+    MaterialList materials;
+    item.salvageMaterials(materials);
     // Summed wide: the answers of a damaged record may each be as large as an int holds.
     volatile std::int64_t sink =
         std::int64_t{item.value()} + item.repairCost() + item.rechargeCost() +
         item.strengthRequirement() + item.dexterityRequirement() + item.magicRequirement() +
-        item.levelRequirement() + item.footprintRows() + item.footprintColumns() + item.iconId();
+        item.levelRequirement() + item.footprintRows() + item.footprintColumns() + item.iconId() +
+        item.stackLimit() + item.stackCount() + item.colourMixId() + item.colourVariantId();
     (void)sink;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/ByteBuffer.h"
 #include "hero/ItemGridOwner.h"
+#include "items/GemItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
 #include "items/ItemUser.h"
@@ -201,15 +202,18 @@ bool ItemGrid::useItemAt(GridCell cell, ItemUser& hero) {
     return true;
 }
 
-void ItemGrid::salvageItems(CraftingStorage& storage) {
+void ItemGrid::salvageItems(const std::function<bool(const MaterialList&)>& takeMaterials) {
     constexpr std::uint32_t kSalvageable = ITM_BASE::kUnique | ITM_BASE::kRare | ITM_BASE::kMagic |
                                            ITM_BASE::kSet | ITM_BASE::kCrafted;
+    std::set<std::int32_t> asked;  // an item kept is met again in the rest of its cells
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             ITM_BASE* item = cells_[cellIndex(row, column)];
             if (!item || !(item->flags & kSalvageable)) continue;
-            std::unique_ptr<ITM_BASE> taken = removeItem(item);
-            taken->salvage(storage);
+            if (!asked.insert(item->entityId).second) continue;
+            MaterialList materials;
+            item->salvageMaterials(materials);
+            if (takeMaterials(materials)) removeItem(item);
         }
     }
 }
@@ -297,25 +301,35 @@ bool ItemGrid::canAddStackable(std::int32_t kind, std::int32_t code, std::int32_
     return freeStackRoom(kind, code, limit) >= quantity;
 }
 
-bool ItemGrid::addGold(std::int32_t quantity) {
-    if (!canAddStackable(kGoldLocation, 0, kGoldStackLimit, quantity)) return false;
-    std::vector<GridCell> piles = collectStackCells(kGoldLocation, 0, kGoldStackLimit);
-    for (auto cell = piles.rbegin(); cell != piles.rend() && quantity > 0; ++cell) {
-        ITM_BASE* pile = itemAt(cell->row, cell->column);
-        std::int32_t added = std::min(kGoldStackLimit - amountOf(*pile), quantity);
-        pile->addToStack(added);
+bool ItemGrid::addStackable(std::int32_t kind, std::int32_t code, std::int32_t limit,
+                            std::int32_t quantity) {
+    // A negative quantity or a limit below one piece would leave stacks below 1.
+    if (quantity < 0 || limit < 1 || !canAddStackable(kind, code, limit, quantity)) return false;
+    std::vector<GridCell> stacks = collectStackCells(kind, code, limit);
+    for (auto cell = stacks.rbegin(); cell != stacks.rend() && quantity > 0; ++cell) {
+        ITM_BASE* stack = itemAt(cell->row, cell->column);
+        std::int32_t added = std::min(limit - amountOf(*stack), quantity);
+        stack->addToStack(added);
         quantity -= added;
     }
     while (quantity > 0) {
-        std::int32_t amount = std::min(quantity, kGoldStackLimit);
-        std::unique_ptr<ITM_BASE> pile =
-            std::make_unique<GoldItem>(ITM_BASE::kPlacedCarried, amount);
+        std::int32_t amount = std::min(quantity, limit);
+        std::unique_ptr<ITM_BASE> pile;
+        if (kind == kMaterialLocation) {
+            pile = std::make_unique<GemItem>(code, ITM_BASE::kPlacedCarried, amount);
+        } else {
+            pile = std::make_unique<GoldItem>(ITM_BASE::kPlacedCarried, amount);
+        }
         GridCell cell;
         if (!findFree1x1(cell) || !placeItem(pile, cell)) break;
         quantity -= amount;
     }
     goldTotal();
     return true;
+}
+
+bool ItemGrid::addGold(std::int32_t quantity) {
+    return addStackable(kGoldLocation, 0, kGoldStackLimit, quantity);
 }
 
 int ItemGrid::pourIntoStacks(std::unique_ptr<ITM_BASE>& item) {

@@ -2,6 +2,7 @@
 // stacks and gold, the requirement test and the saved form.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "items/ItemBase.h"
 
 class ByteBuffer;
-class CraftingStorage;
 class ItemGridOwner;
 class ItemUser;
 
@@ -80,9 +80,9 @@ class ItemGrid {
     bool countUnderFootprint(const ITM_BASE& item, GridCell cell, GridCell& out) const;
     // Uses the item in the cell; a used-up item is removed and deleted (true).
     bool useItemAt(GridCell cell, ItemUser& hero);
-    // Takes out every unique, rare, magic, set or crafted item, row by row; each gives its
-    // materials to the storage and is deleted.
-    void salvageItems(CraftingStorage& storage);
+    // Every unique, rare, magic, set or crafted item, row by row, is asked for its materials;
+    // when takeMaterials accepts them the item is taken out and deleted, else it stays.
+    void salvageItems(const std::function<bool(const MaterialList&)>& takeMaterials);
     // Deletes every item.
     void clear();
 
@@ -100,7 +100,11 @@ class ItemGrid {
     std::int64_t freeStackRoom(std::int32_t kind, std::int32_t code, std::int32_t limit) const;
     bool canAddStackable(std::int32_t kind, std::int32_t code, std::int32_t limit,
                          std::int32_t quantity) const;
-    // Gold only: fills the piles from the last one back, then makes new piles.
+    // Gold (kind 4) or a crafting material (kind 14, code its gem id): fills the stacks from
+    // the last one back, then makes new ones; false, with nothing changed, when it does not fit.
+    static constexpr std::int32_t kMaterialLocation = 14;
+    bool addStackable(std::int32_t kind, std::int32_t code, std::int32_t limit,
+                      std::int32_t quantity);
     bool addGold(std::int32_t quantity);
     enum MergeResult : int { kPlaced = 0, kPouredAway = 1, kNoRoom = 2 };
     // Pours a stackable item into the smallest stacks, else places it. On kPlaced the grid owns

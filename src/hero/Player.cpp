@@ -120,11 +120,7 @@ void Player::setUp(const std::string& heroName, Code code) {
     quests = QuestLog{};
     waypoints = WaypointList{};
     inventory.discardAll();
-    for (ItemGrid* grid : {&crafting.workGrid, &crafting.materialsGrid, &crafting.salvageGrid,
-                           &crafting.storeGrid}) {
-        grid->clear();
-    }
-    crafting.recipeKnown.fill(false);
+    crafting.clear();
     sharedStash = stashPages(kSharedStashPageCount);
     privateStash = stashPages(kPrivateStashPageCount);
     townWalkIncrease = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "itemdata/AffixTables.h"
+#include "items/MaterialList.h"
 
 class ByteBuffer;
 class ITM_BASE;
@@ -61,12 +62,8 @@ void applyDurabilitySuffix(ITM_BASE& item, const AffixSlot& slot);
 // The sum of the values of the affix's attribute, or of all attributes, for a relief.
 std::int32_t reliefPart(int attribute, const AffixSlot& slot, int reliefAttribute);
 
-// What salvaging an item gives: gem table ids with their counts.
-struct MaterialCount {
-    int material;
-    int count;
-};
-using MaterialList = std::vector<MaterialCount>;
+using ::MaterialCount;
+using ::MaterialList;
 
 // How an item class salvages: its oil, the base level per extra oil and the chance per affix in
 // 100 of a gem.

@@ -9,10 +9,10 @@
 
 #include "common/TilePoint.h"
 #include "items/ItemIdentityStamp.h"
+#include "items/MaterialList.h"
 #include "world/GroundItem.h"
 
 class ByteBuffer;
-class CraftingStorage;
 class ItemGraphics;
 class ItemUser;
 
@@ -152,7 +152,8 @@ class ITM_BASE : public GroundItem {
     virtual bool categoryText(std::string& out) const { return false; }
     virtual std::int32_t iconId() const;
     virtual void addToStack(std::int32_t amount) { spellOrAmount += amount; }
-    virtual void salvage(CraftingStorage& storage) {}
+    // What breaking the item down at the crafting bench gives, appended to the list.
+    virtual void salvageMaterials(MaterialList& out) const {}
     // Fills the popup lines; the answer of the class lines.
     virtual bool describe(ItemInfoLines& lines) const;
     virtual bool appendClassLines(ItemInfoLines& lines) const { return false; }

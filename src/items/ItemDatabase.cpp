@@ -100,6 +100,10 @@ const char* baseSubKindName(int baseId) {
     return name ? name : names[0].c_str();
 }
 
+const itemdata::GemRecord& gem(int gemId) {
+    return clampedRow(itemDatabase().gems, gemId);
+}
+
 const char* gemName(int gemId) {
     return clampedRow(itemDatabase().gems, gemId).name;
 }

@@ -49,6 +49,7 @@ std::int32_t baseKindMask(int baseId);
 const char* baseSubKindName(int baseId);
 
 // Gem ids 0..39 and recipe ids 0..177 index their rows; an id outside reads the last row loaded.
+const itemdata::GemRecord& gem(int gemId);
 const char* gemName(int gemId);
 int gemAppearanceId(int gemId);
 const itemdata::CraftRecipeRecord& recipe(int recipeId);

@@ -6,12 +6,15 @@
 
 #include "common/ByteBuffer.h"
 #include "common/Log.h"
+#include "items/CraftedItem.h"
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"
+#include "items/GemItem.h"
 #include "items/GoldItem.h"
 #include "items/MagicItem.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
+#include "items/RecipeItem.h"
 #include "items/RecordItem.h"
 #include "items/ScrollItem.h"
 #include "items/SetItem.h"
@@ -45,6 +48,12 @@ std::unique_ptr<ITM_BASE> readClass(std::uint8_t code, ByteBuffer& buffer) {
             return std::make_unique<SpellBookItem>(buffer);
         case ScrollItem::kClassCode:
             return std::make_unique<ScrollItem>(buffer);
+        case CraftedItem::kClassCode:
+            return std::make_unique<CraftedItem>(buffer);
+        case RecipeItem::kClassCode:
+            return std::make_unique<RecipeItem>(buffer);
+        case GemItem::kClassCode:
+            return std::make_unique<GemItem>(buffer);
         default:
             return nullptr;
     }

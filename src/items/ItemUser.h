@@ -133,6 +133,10 @@ class ItemUser {
     // stays where it is when this returns.
     virtual void castScroll(int spellId, std::int32_t level, bool aimed) {}
 
+    // The recipes of the hero's crafting bench: a recipe sheet read adds its recipe for good.
+    virtual bool knowsRecipe(int recipeId) const { return false; }
+    virtual void learnRecipe(int recipeId) {}
+
     virtual int questStage(int quest) const = 0;
     virtual void setQuestStage(int quest, int stage) = 0;
     virtual void completeQuest(int quest) = 0;

@@ -260,7 +260,7 @@ void MagicItem::maxDurabilityValue(StatQuery& query) const {
     }
 }
 
-void MagicItem::salvageMaterials(affix::MaterialList& out) const {
+void MagicItem::salvageMaterials(MaterialList& out) const {
     std::vector<int> levels;
     if (prefix_.present()) levels.push_back(itemdata::prefixById(prefix_.id).level);
     if (suffix_.present()) levels.push_back(itemdata::suffixById(suffix_.id).level);

@@ -19,7 +19,7 @@ class MagicItem : public EquipmentItem {
     const AffixSlot& suffix() const { return suffix_; }
 
     // What salvaging the item gives, appended to the list.
-    void salvageMaterials(affix::MaterialList& out) const;
+    void salvageMaterials(MaterialList& out) const override;
 
     std::uint8_t classCode() const override { return kClassCode; }
     void save(ByteBuffer& buffer) const override;

@@ -66,6 +66,12 @@ RareItem::RareItem(std::int32_t baseId, std::int32_t placement, bool full, std::
     }
 }
 
+RareItem::RareItem(std::int32_t baseId, std::int32_t placement, int suffixSlots)
+    : EquipmentItem(baseId, placement, true, -1), suffixSlots_(suffixSlots) {}
+
+RareItem::RareItem(ByteBuffer& buffer, BasePartOnly, int suffixSlots)
+    : EquipmentItem(buffer), suffixSlots_(suffixSlots) {}
+
 RareItem::RareItem(ByteBuffer& buffer) : EquipmentItem(buffer) {
     for (int i = 0; i < kSlots; ++i) {
         affix::readSlot(buffer, prefixes_[i]);
@@ -186,7 +192,7 @@ std::int32_t RareItem::tooltipNameColour() const {
 
 std::int32_t RareItem::affixId(std::int32_t index) const {
     if (index >= 0 && index < kSlots) return prefixes_[index].id;
-    if (index >= kSlots && index < 2 * kSlots) return suffixes_[index - kSlots].id;
+    if (index >= kSlots && index < kSlots + suffixSlots_) return suffixes_[index - kSlots].id;
     return -1;
 }
 
@@ -299,7 +305,7 @@ void RareItem::maxDurabilityValue(StatQuery& query) const {
     }
 }
 
-void RareItem::salvageMaterials(affix::MaterialList& out) const {
+void RareItem::salvageMaterials(MaterialList& out) const {
     std::vector<int> levels;
     for (const AffixSlot& slot : prefixes_) {
         if (slot.present()) levels.push_back(itemdata::prefixById(slot.id).level);
@@ -307,5 +313,9 @@ void RareItem::salvageMaterials(affix::MaterialList& out) const {
     for (const AffixSlot& slot : suffixes_) {
         if (slot.present()) levels.push_back(itemdata::suffixById(slot.id).level);
     }
-    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, kRareSalvage);
+    affix::rollSalvage(out, itemdb::baseLevel(baseId), levels, salvageRule());
+}
+
+affix::SalvageRule RareItem::salvageRule() const {
+    return kRareSalvage;
 }

@@ -1,5 +1,5 @@
 // An equipment item with up to four magic prefixes and four magic suffixes and a random two-word
-// name of its own.
+// name of its own. A crafted item is one with a fifth suffix slot.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -11,8 +11,11 @@ class RareItem : public EquipmentItem {
   public:
     static constexpr std::uint8_t kClassCode = 10;
     static constexpr int kSlots = 4;
+    // A crafted item's suffix slots; a rare item leaves the last one empty.
+    static constexpr int kMaxSuffixSlots = 5;
     using AffixIds = std::array<std::int32_t, kSlots>;
     using Slots = std::array<AffixSlot, kSlots>;
+    using SuffixSlots = std::array<AffixSlot, kMaxSuffixSlots>;
 
     // The affix ids (-1 for an empty slot) are rolled and the name words drawn.
     RareItem(std::int32_t baseId, std::int32_t placement, bool full, std::int32_t spellId,
@@ -20,12 +23,12 @@ class RareItem : public EquipmentItem {
     explicit RareItem(ByteBuffer& buffer);
 
     const Slots& prefixes() const { return prefixes_; }
-    const Slots& suffixes() const { return suffixes_; }
+    const SuffixSlots& suffixes() const { return suffixes_; }
     int firstNameWord() const { return nameWord1_; }
     int secondNameWord() const { return nameWord2_; }
 
     // What salvaging the item gives, appended to the list.
-    void salvageMaterials(affix::MaterialList& out) const;
+    void salvageMaterials(MaterialList& out) const override;
 
     std::uint8_t classCode() const override { return kClassCode; }
     void save(ByteBuffer& buffer) const override;
@@ -51,6 +54,21 @@ class RareItem : public EquipmentItem {
     bool hasSpecial() const override;
     void maxDurabilityValue(StatQuery& query) const override;
 
+  protected:
+    // The equipment part of a crafted item: full, no spell, no affix yet.
+    RareItem(std::int32_t baseId, std::int32_t placement, int suffixSlots);
+    // The stream part up to the class's own tail.
+    struct BasePartOnly {};
+    RareItem(ByteBuffer& buffer, BasePartOnly, int suffixSlots);
+
+    // How the class salvages: oil, base levels per extra oil, chance of a gem per affix.
+    virtual affix::SalvageRule salvageRule() const;
+
+    Slots prefixes_;
+    SuffixSlots suffixes_;
+    std::uint8_t nameWord1_ = 0;
+    std::uint8_t nameWord2_ = 0;
+
   private:
     bool identifiedNow() const { return flags & kIdentified; }
     std::int32_t relief(int attribute) const;
@@ -58,8 +76,5 @@ class RareItem : public EquipmentItem {
     // The sum of the values (or second values) of the prefixes of an attribute.
     std::int32_t prefixSum(int attribute, bool second) const;
 
-    Slots prefixes_;
-    Slots suffixes_;
-    std::uint8_t nameWord1_ = 0;
-    std::uint8_t nameWord2_ = 0;
+    int suffixSlots_ = kSlots;
 };

@@ -5,6 +5,7 @@
 #include "hero/PlayerController.h"
 #include "panels/AbilityPopupPanel.h"
 #include "panels/ActiveEffectsPanel.h"
+#include "panels/CraftingPanel.h"
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
@@ -56,6 +57,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
         case kSpellBookPanel:
             return std::make_unique<SpellBookPanel>(Player::instance().stats,
                                                     PlayerController::instance().quickSlots);
+        case kCraftingPanel:
+            return std::make_unique<CraftingPanel>(Player::instance());
         case kShopPanel:
             return std::make_unique<ShopPanel>(0, 0);  // the manager places it
         case kGameMenuPanel:

@@ -81,6 +81,8 @@ StackGrid* HeroItemStacks::craftingGrid(Player& hero, CraftingGrid grid) {
             return view(hero.crafting.materialsGrid);
         case kWorkGrid:
             return view(hero.crafting.workGrid);
+        case kStoreGrid:
+            return view(hero.crafting.storeGrid);
     }
     return nullptr;
 }

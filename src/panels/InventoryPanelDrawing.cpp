@@ -12,6 +12,7 @@
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
 #include "panels/InventoryPanel.h"
+#include "panels/ItemGridDrawing.h"
 #include "panels/QuantityDialog.h"
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
@@ -26,19 +27,12 @@ constexpr Color rgba(float r, float g, float b, float a) {
 }
 constexpr Color kTranslucentCopy = rgba(255, 255, 255, 155);
 constexpr Color kOpaqueWhite = rgba(255, 255, 255, 255);
-using carriedicon::kGridCellPixels;
-using carriedicon::kUnusableBackground;
-using carriedicon::kUsableBackground;
+// The colour-mix table of the backpack.
+constexpr int kBackpackColourMix = carriedicon::kGridColourMix;
 
 CursorPort* cursorPort() {
     GameHost* host = GameHost::current();
     return host ? host->cursor() : nullptr;
-}
-
-void fill(const Rect& r, const Color& colour) {
-    applyColor(colour);
-    drawFilledRect(r.x, r.y, r.width, r.height);
-    applyColor(kOpaqueWhite);
 }
 
 void notePopup(const ITM_BASE& item, const Rect& anchor) {
@@ -83,43 +77,25 @@ void InventoryPanel::renderMask(RenderContext*) {
 }
 
 void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t y, bool hovered) {
-    CursorPort* cursor = cursorPort();
-    if (!cursor) return;
-    drawCarriedItemIcon(*cursor, item, x, y, hovered,
-                        inventory().backpack.meetsRequirements(item) && !itemBroken(item));
+    griddrawing::drawItem(
+        item, inventory().backpack.meetsRequirements(item) && !griddrawing::broken(item), x, y,
+        hovered);
 }
 
 void InventoryPanel::drawBackpack(RenderContext* context) {
-    drawnItems_.clear();
-    if (context) context->loadColorMix(carriedicon::kGridColourMix, false);
-    const ItemGrid& backpack = inventory().backpack;
-    const std::int32_t ox = originX();
-    const std::int32_t oy = originY();
-    for (std::int32_t row = 0; row < kBackpackRows; ++row) {
-        for (std::int32_t column = 0; column < kBackpackColumns; ++column) {
-            const ITM_BASE* item = backpack.itemAt(row, column);
-            if (!item) continue;
-            if (std::find(drawnItems_.begin(), drawnItems_.end(), item->entityId) !=
-                drawnItems_.end()) {
-                continue;
-            }
-            drawnItems_.push_back(item->entityId);
-            // Row by row, the first cell met is the item's top-left one.
-            const Rect cell = cellRect(row, column);
-            const std::int32_t width = item->footprintColumns();
-            const std::int32_t height = item->footprintRows();
-            const std::int32_t hover = hoveredPlace_ - kCellPlace;
-            const bool hovered = hoveredPlace_ >= kCellPlace && hover / 10 >= row &&
-                                 hover / 10 < row + height && hover % 10 >= column &&
-                                 hover % 10 < column + width;
-            drawCarriedGridItem(context, cursorPort(), *item, ox + cell.x, oy + cell.y, hovered,
-                                backpack.meetsRequirements(*item) && !itemBroken(*item));
-            if (hovered) {
-                notePopup(*item, Rect{ox + cell.x, oy + cell.y, kGridCellPixels * width,
-                                      kGridCellPixels * height});
-            }
-        }
+    if (context) context->loadColorMix(kBackpackColourMix, false);
+    const std::int32_t hover = hoveredPlace_ - kCellPlace;
+    griddrawing::GridView view;
+    view.grid = &inventory().backpack;
+    view.cellRect = [](std::int32_t row, std::int32_t column) { return cellRect(row, column); };
+    view.originX = originX();
+    view.originY = originY();
+    if (hoveredPlace_ >= kCellPlace) {
+        view.hoveredRow = hover / 10;
+        view.hoveredColumn = hover % 10;
     }
+    view.ownerPanelId = kInventoryPanel;
+    griddrawing::drawGrid(context, view);
 }
 
 void InventoryPanel::drawEquipment() {
@@ -129,7 +105,7 @@ void InventoryPanel::drawEquipment() {
     if (main && main->equipLocation() == itemdata::equip::kTwoHanded) {
         // The off hand shows the weapon that needs it, faded.
         const Rect& off = placeRect(PlayerInventory::kOffHand);
-        fill(Rect{ox + off.x, oy + off.y, off.width, off.height}, kUsableBackground);
+        griddrawing::fillBacking(Rect{ox + off.x, oy + off.y, off.width, off.height}, true);
         if (CursorPort* cursor = cursorPort()) {
             cursor->drawItemIcon(main->iconId(), ox + off.x, oy + off.y, false, kTranslucentCopy,
                                  kOpaqueWhite, -1);
@@ -139,9 +115,9 @@ void InventoryPanel::drawEquipment() {
         const ITM_BASE* item = inventory().equipment[place].get();
         if (!item) continue;
         const Rect& r = placeRect(place);
-        const bool usable = inventory().backpack.meetsRequirements(*item) && !itemBroken(*item);
-        fill(Rect{ox + r.x, oy + r.y, r.width, r.height},
-             usable ? kUsableBackground : kUnusableBackground);
+        const bool usable =
+            inventory().backpack.meetsRequirements(*item) && !griddrawing::broken(*item);
+        griddrawing::fillBacking(Rect{ox + r.x, oy + r.y, r.width, r.height}, usable);
         std::int32_t dx = 0;
         std::int32_t dy = 0;
         const std::int32_t width = item->footprintColumns();

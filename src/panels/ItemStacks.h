@@ -37,7 +37,7 @@ class ItemStacks {
     static constexpr std::int32_t kScroll = 2;
     static constexpr std::int32_t kCraftingMaterial = 14;  // gems, runes and oils
     // The crafting bench's grids an item is sent to.
-    enum CraftingGrid : std::int32_t { kSalvageGrid, kMaterialsGrid, kWorkGrid };
+    enum CraftingGrid : std::int32_t { kSalvageGrid, kMaterialsGrid, kWorkGrid, kStoreGrid };
 
     // The installed implementation, or null.
     static ItemStacks* installed();

@@ -265,28 +265,37 @@ TEST(ItemGridScrollTest, ScrollsCountOnlyInAGridThatKeepsTheOwnersCounts) {
     EXPECT_EQ(owner.counts[5], 0);
 }
 
-// A magic item that counts its salvaging.
+// A magical item that counts how often it is asked for its materials and gives one oil.
 class Salvaged : public Block {
   public:
     Salvaged(std::uint32_t kind, int& count) : Block(2, 2), count_(count) { flags |= kind; }
-    void salvage(CraftingStorage&) override { ++count_; }
+    void salvageMaterials(MaterialList& out) const override {
+        ++count_;
+        out.push_back({24, 1});
+    }
 
   private:
     int& count_;
 };
 
-TEST(ItemGridSearchTest, SalvagingTakesOnlyMagicalItemsAndDeletesThem) {
-    int salvaged = 0;
+TEST(ItemGridSearchTest, SalvagingAsksOnlyMagicalItemsOnceAndDeletesThoseWhoseMaterialsAreTaken) {
+    int asked = 0;
     ItemGrid grid(4, 10);
-    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kMagic, salvaged), 0, 0));
-    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kSet, salvaged), 2, 4));
-    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(0, salvaged), 0, 6));  // plain
-    CraftingStorage storage;
-    grid.salvageItems(storage);
-    EXPECT_EQ(salvaged, 2);
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kMagic, asked), 0, 0));
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kSet, asked), 2, 4));
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(0, asked), 0, 6));  // plain
+    ASSERT_TRUE(grid.place(std::make_unique<Salvaged>(ITM_BASE::kUnique, asked), 2, 8));
+    int taken = 0;
+    // The unique item's materials (asked last) find no room: it stays.
+    grid.salvageItems([&](const MaterialList& materials) {
+        EXPECT_EQ(materials.size(), 1u);
+        return ++taken < 3;
+    });
+    EXPECT_EQ(asked, 3) << "each of the three once, not once per cell";
     EXPECT_EQ(grid.itemAt(0, 0), nullptr);
     EXPECT_EQ(grid.itemAt(2, 4), nullptr);
     EXPECT_NE(grid.itemAt(0, 6), nullptr);
+    EXPECT_NE(grid.itemAt(2, 8), nullptr);
 }
 
 TEST(ItemGridTest, ATallWideItemSavesInItsFirstSlotAndEveryOtherSlotStartsWithZero) {

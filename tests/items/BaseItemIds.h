@@ -10,6 +10,7 @@ inline constexpr std::int32_t kAmulet = 43;
 inline constexpr std::int32_t kSash = 46;
 inline constexpr std::int32_t kHeavyBelt = 49;
 inline constexpr std::int32_t kCap = 51;
+inline constexpr std::int32_t kCrown = 55;
 inline constexpr std::int32_t kBuckler = 58;
 inline constexpr std::int32_t kRagsBase = 64;
 inline constexpr std::int32_t kQuilted = 68;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,8 @@ class FakeHero : public ItemUser {
         return cooldowns.count(spellId) ? cooldowns.at(spellId) : 0;
     }
     bool inTown() const override { return town; }
+    bool knowsRecipe(int recipeId) const override { return recipes.count(recipeId) != 0; }
+    void learnRecipe(int recipeId) override { recipes.insert(recipeId); }
     void castScroll(int spellId, std::int32_t level, bool aimed) override {
         scrollCasts.push_back({spellId, level, aimed});
     }
@@ -181,6 +184,7 @@ class FakeHero : public ItemUser {
     std::int32_t nextSpellKey = 0;
     std::map<std::int32_t, std::pair<int, std::int32_t>> strikeSpells, struckSpells;
     std::map<int, int> setMasks;
+    std::set<int> recipes;
 };
 
 }  // namespace itemtest

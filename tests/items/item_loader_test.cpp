@@ -8,13 +8,16 @@
 
 #include "common/ByteBuffer.h"
 #include "hero/ItemGrid.h"
+#include "items/CraftedItem.h"
 #include "items/EarItem.h"
 #include "items/EquipmentItem.h"
+#include "items/GemItem.h"
 #include "items/GoldItem.h"
 #include "items/ItemLoader.h"
 #include "items/MagicItem.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
+#include "items/RecipeItem.h"
 #include "items/RecordItem.h"
 #include "items/ScrollItem.h"
 #include "items/SetItem.h"
@@ -70,6 +73,13 @@ TEST(ItemLoaderTest, EachBuiltClassComesBackAsItselfWithTheSameBytes) {
     cases.push_back({std::make_unique<ScrollItem>(2, 63), 35});
     cases.push_back({std::make_unique<UniqueItem>(1, 54, false, false), 82});
     cases.push_back({std::make_unique<SetItem>(2, 17, true, false), 81});
+    const EquipmentItem ingredient(72, 1, false);
+    cases.push_back(
+        {std::make_unique<CraftedItem>(ingredient, 141, RareItem::AffixIds{12, -1, -1, -1},
+                                       RareItem::AffixIds{2, 46, -1, -1}),
+         92});
+    cases.push_back({std::make_unique<RecipeItem>(141, 1), 35});
+    cases.push_back({std::make_unique<GemItem>(17, 1, 42), 43});
     ByteBuffer buffer(kItemSlotSize, false);
     for (Case& c : cases) {
         EXPECT_EQ(saveInto(buffer, *c.item), c.size) << int(c.item->classCode());
@@ -98,7 +108,8 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
         const bool built = code == 2 || code == 3 || code == 4 || code == 5 || code == 6 ||
-                           code == 8 || code == 9 || code == 10 || code == 11 || code == 12;
+                           code == 8 || code == 9 || code == 10 || code == 11 || code == 12 ||
+                           code == 13 || code == 14 || code == 15;
         if (!built) {
             EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
         }

@@ -47,7 +47,8 @@ class LootCreationTest : public ::testing::Test {
     LootManager& loot = LootManager::instance();
 };
 
-int presentCount(const RareItem::Slots& slots) {
+template <typename Slots>
+int presentCount(const Slots& slots) {
     int count = 0;
     for (const AffixSlot& slot : slots) count += slot.present() ? 1 : 0;
     return count;

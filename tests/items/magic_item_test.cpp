@@ -217,7 +217,7 @@ TEST(MagicItemTest, SalvageGivesOilAGemPerLuckyAffixAndPerhapsAToken) {
     MagicItem item(kRing, 1, true, -1, kSpiders, kStrength, false);
     // One oil below level 15; the first affix gives an emerald, the second nothing; a token.
     crt::ScriptedDraws draws({0, 10, 3, 50, 11});
-    affix::MaterialList materials;
+    MaterialList materials;
     item.salvageMaterials(materials);
     EXPECT_EQ(draws.remaining(), 0u);
     ASSERT_EQ(materials.size(), 3u);

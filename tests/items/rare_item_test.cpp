@@ -124,7 +124,7 @@ TEST(RareItemTest, AHighLevelItemSalvagesIntoMoreOilAndABetterToken) {
     constexpr std::int32_t kLevelSixtyRing = 233;
     RareItem item(kLevelSixtyRing, 1, true, -1, kNone, kNone, true);
     crt::ScriptedDraws draws({6, 0, 0, 0});
-    affix::MaterialList materials;
+    MaterialList materials;
     item.salvageMaterials(materials);
     EXPECT_EQ(draws.remaining(), 0u);
     ASSERT_EQ(materials.size(), 2u);

@@ -256,8 +256,9 @@ void addInterfaceCels(DataKit& kit) {
             continue;
         }
         if (isPng(name)) {
-            // Power-of-two sides, as the PNG builder needs.
-            const int width = index == 45 ? 256 : 512;
+            // Power-of-two sides, as the PNG builder needs. The crafting panel's three pages
+            // lie side by side in picture 42, their pressed looks below them.
+            const int width = index == 45 ? 256 : index == 42 ? 1024 : 512;
             const int height = index == 40 ? 128 : width;
             kit.add(KitArchive::Data, name, pngFile(name, width, height));
             continue;

@@ -31,6 +31,7 @@ void HeroInventoryHost::installForTheHero() {
     // Lives as long as the hero: to the end of the process.
     static HeroInventoryHost* host = new HeroInventoryHost(hero);
     hero.inventory.setHost(host);
+    hero.crafting.setOwner(host);
     ItemUser::setActive(host->hero());
 }
 

@@ -225,6 +225,14 @@ void HeroItemUser::castScroll(int spellId, std::int32_t level, bool aimed) {
     }
 }
 
+bool HeroItemUser::knowsRecipe(int recipeId) const {
+    return hero_.crafting.knows(recipeId);
+}
+
+void HeroItemUser::learnRecipe(int recipeId) {
+    hero_.crafting.learn(recipeId);
+}
+
 int HeroItemUser::questStage(int quest) const {
     return hero_.quests.quest(quest).state;
 }

@@ -59,6 +59,9 @@ class HeroItemUser : public ItemUser, private ItemWearerLook, private ItemTimedE
     // by the cast once accepted.
     void castScroll(int spellId, std::int32_t level, bool aimed) override;
 
+    bool knowsRecipe(int recipeId) const override;
+    void learnRecipe(int recipeId) override;
+
     int questStage(int quest) const override;
     void setQuestStage(int quest, int stage) override;
     void completeQuest(int quest) override;
