@@ -2,6 +2,7 @@
 // sight) and its exit.
 #include "hero/LevelHeroMap.h"
 #include "hero/Player.h"
+#include "items/LootManager.h"
 #include "ports/ManagerPorts.h"
 #include "world/Level.h"
 #include "world/assets/ResourceManager.h"
@@ -34,6 +35,11 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     commandBlockTime = 0;
     stateFlags &= ~kCommandsBlocked;
     if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
+    // The game manager wrote the game's difficulty into the loot manager before the entry.
+    if (LootManager* loot = LootManager::existing()) {
+        quests.currentDifficulty = loot->difficulty;
+        waypoints.difficulty = loot->difficulty;
+    }
     save();
     if (map_) quests.activate(map_->levelNumber(), stats.level());
     // The new level's pictures take up the form the hero wore.

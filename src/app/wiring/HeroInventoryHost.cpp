@@ -90,5 +90,5 @@ bool HeroInventoryHost::questDone(int quest) const {
 }
 
 int HeroInventoryHost::questStage(int quest) const {
-    return hero_.quests.quest(quest).state;
+    return hero_.quests.stage(quest);
 }
