@@ -1,6 +1,7 @@
 // The makers of the item classes the game has beside the loot code's own.
 #include "items/ItemClassMakers.h"
 
+#include "items/QuestItem.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
 
@@ -15,4 +16,8 @@ std::unique_ptr<ITM_BASE> ItemClassMakers::scroll(int spellId, std::int32_t plac
 
 std::unique_ptr<ITM_BASE> ItemClassMakers::spellBook(int spellId, std::int32_t placement) {
     return std::make_unique<SpellBookItem>(placement, spellId);
+}
+
+std::unique_ptr<ITM_BASE> ItemClassMakers::questItem(int baseId, std::int32_t placement) {
+    return std::make_unique<QuestItem>(baseId, placement);
 }

@@ -56,6 +56,11 @@ class HeroItemUser : public ItemUser, private ItemWearerLook, private ItemTimedE
     void setQuestStage(int quest, int stage) override;
     void completeQuest(int quest) override;
     void speak(int speech) override;
+    void speakOnce(int speech) override;
+    ItemQuests* quests() override;
+    void endGame() override;
+    void openStarMap() override;
+    bool revealTreasurePlace() override;
 
   private:
     // ItemWearerLook
