@@ -7,6 +7,7 @@
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
+#include "panels/QuestLogPanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/TownPersonDialog.h"
@@ -49,6 +50,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<ShopPanel>(0, 0);  // the manager places it
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kQuestLogPanel:
+            return std::make_unique<QuestLogPanel>(Player::instance().quests);
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
