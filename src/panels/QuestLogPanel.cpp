@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/KeyCodes.h"
+#include "common/Log.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
@@ -65,6 +66,12 @@ void QuestLogPanel::onOpen() {
     for (std::int32_t i = 0; i < count; ++i) rowEnabled_[static_cast<std::size_t>(i)] = 1;
     cursor_.setIndex(list_.empty() ? kNoSelection : 0);
     textShown_ = 0;
+    if (Log::isOpen()) {
+        std::string names;
+        for (const QuestState& q : list_)
+            names += (names.empty() ? "" : ", ") + std::string(q.name);
+        Log::writeLine("PANEL: the quest log lists " + (names.empty() ? "no quest" : names) + ".");
+    }
 }
 
 void QuestLogPanel::onClose() {
@@ -90,6 +97,10 @@ void QuestLogPanel::openQuestText() {
     textShown_ = 1;
     box_->init({textBoxRect_[0], textBoxRect_[1], textBoxRect_[2], textBoxRect_[3], textBoxRect_[4],
                 textBoxRect_[5]});
+    if (Log::isOpen()) {
+        Log::writeLine("PANEL: the quest log replays line " + std::to_string(q.place) +
+                       " of speaker " + std::to_string(q.level) + ".");
+    }
     box_->start(q.place, q.placeKind, q.level);
     box_->playVoice(q.placeKind);
 }
