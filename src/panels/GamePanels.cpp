@@ -10,6 +10,7 @@
 #include "panels/QuestLogPanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SpellBookPanel.h"
+#include "panels/StarMapPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/HudGameWorld.h"
@@ -50,6 +51,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<ShopPanel>(0, 0);  // the manager places it
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kStarMapPanel:
+            return std::make_unique<StarMapPanel>(0, PanelManager::kDockY);
         case kQuestLogPanel:
             return std::make_unique<QuestLogPanel>(Player::instance().quests);
         case kInventoryPanel:
