@@ -12,6 +12,7 @@
 #include "actors/SkeletonArcherMonster.h"
 #include "actors/SkeletonKingMonster.h"
 #include "actors/SkeletonMonster.h"
+#include "actors/SnotspilMonster.h"
 #include "actors/ZombieMonster.h"
 #include "world/EntityFactory.h"
 
@@ -46,7 +47,7 @@ const MonsterRow kMonsterRows[] = {
     {MonsterClass::Golem, makeMonster<Monster>},
     {MonsterClass::AiKind24, makeMonster<AiKind24Monster>},
     {MonsterClass::Butcher, makeMonster<ButcherMonster>},
-    {MonsterClass::Snotspil, makeMonster<Monster>},
+    {MonsterClass::Snotspil, makeMonster<SnotspilMonster>},
     {MonsterClass::Gharbad, makeMonster<Monster>},
     {MonsterClass::Warmaggot, makeMonster<Monster>},
     {MonsterClass::SkeletonKing, makeMonster<SkeletonKingMonster>},

@@ -7,6 +7,7 @@
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
+#include "panels/MonsterSpeechDialog.h"
 #include "panels/QuestLogPanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SpellBookPanel.h"
@@ -28,6 +29,8 @@ std::unique_ptr<Panel> makeTownDialog(std::int32_t kind) {
     std::unique_ptr<Panel> dialog;
     if (kind == kTownsman) {
         dialog = std::make_unique<TownsmanDialog>();
+    } else if (kind == MonsterSpeechDialog::kKind) {
+        dialog = std::make_unique<MonsterSpeechDialog>();
     } else if (TownPersonDialog::kindRow(kind)) {
         dialog = std::make_unique<TownPersonDialog>(kind);
     }
