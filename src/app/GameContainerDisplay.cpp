@@ -136,7 +136,7 @@ void GameContainer::playMovieSequence(std::int32_t sequence) {
         return;
     }
     for (const QueuedMovie& entry : movies) queueMovie(entry.movie, entry.loop);
-    Log::writeLine("APP: GameContainer: movie sequence " + std::to_string(sequence) + " starts.");
+    Log::writeLine("SFX: movie sequence " + std::to_string(sequence) + " starts.");
     MenuController::instance().showScreen(MenuController::kNone);
     movieSequence_ = sequence;
     startMoviePlayback();

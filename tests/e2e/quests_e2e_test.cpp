@@ -116,7 +116,7 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
         loop = showsMovie(9);
     }
     EXPECT_LT(darkest, lit / 4) << "the screen faded from " << lit;
-    EXPECT_NE(log().find("APP: GameContainer: movie sequence 5 starts."), std::string::npos);
+    EXPECT_NE(log().find("SFX: movie sequence 5 starts."), std::string::npos);
     EXPECT_TRUE(first) << "the warrior's victory movie";
     EXPECT_TRUE(second) << "the ending movie";
     ASSERT_TRUE(loop) << "the looping end";
