@@ -1,15 +1,13 @@
-// The quest log: the quest table, the steps that move a quest on with their sounds, the lines
-// the dialogs and the panel list, and section 5 of the character file.
+// The quest log: the quest table, the steps that move a quest on, the places and lines the
+// dialogs and the panel read, and section 5 of the character file.
 #include "hero/QuestLog.h"
 
 #include <string>
 
-#include "audio/SoundSet.h"
 #include "common/ByteBuffer.h"
 #include "common/Log.h"
 #include "common/SaveLayout.h"
-#include "hero/QuestSteps.h"
-#include "items/LootManager.h"
+#include "hero/QuestLogEffects.h"
 
 namespace {
 
@@ -104,8 +102,16 @@ constexpr std::int32_t kDeepestActivatingLevel = 16;
 constexpr std::int32_t kMushroomQuest = 16;
 constexpr std::int32_t kAnvilQuest = 22;
 constexpr std::int32_t kRebuiltQuest = 28;
+
 constexpr std::int32_t kButcherQuest = 3;
-constexpr std::int32_t kButcherStartSpeech = 8;
+constexpr QuestStepSound kButcherStartSpeech{QuestStepSound::HeroSpeech, 8};
+
+QuestLogEffects* installedQuestLogEffects = nullptr;
+
+void playQuestStep(const QuestStepSound& sound, std::int32_t heroClass) {
+    if (sound.kind == QuestStepSound::Nothing || !installedQuestLogEffects) return;
+    installedQuestLogEffects->playStep(sound, heroClass);
+}
 
 constexpr std::int32_t kMonsterSpeaker = 12;
 constexpr std::int32_t kHeroSpeaker = 13;
@@ -116,20 +122,6 @@ constexpr std::int32_t kLargestStage = 255;
 bool validState(std::int32_t state) {
     return state == 0 || state == QuestLog::kAvailable || state == QuestLog::kStarted ||
            state == QuestLog::kAdvanced || state == QuestLog::kDone;
-}
-
-void playStep(const QuestStepSound& sound, std::int32_t heroClass) {
-    SoundSet& set = SoundSet::globalInstance();
-    switch (sound.kind) {
-        case QuestStepSound::HeroSpeech:
-            set.playHeroSpeech(sound.id, heroClass);
-            break;
-        case QuestStepSound::Effect:
-            set.playMisc(sound.id, 1.0f, false, 0.0f, 0.0f);
-            break;
-        case QuestStepSound::Nothing:
-            break;
-    }
 }
 
 }  // namespace
@@ -228,26 +220,38 @@ void QuestLog::activate(std::int32_t dungeonLevel, std::int32_t characterLevel) 
     }
 }
 
+QuestLogEffects* QuestLogEffects::installed() {
+    return installedQuestLogEffects;
+}
+
+void QuestLogEffects::install(QuestLogEffects* effects) {
+    installedQuestLogEffects = effects;
+}
+
 void QuestLog::start(std::int32_t id) {
     QuestState* q = record(id);
     if (!q) return;
     if (q->state < kStarted) q->state = kStarted;
-    if (id == kButcherQuest)
-        SoundSet::globalInstance().playHeroSpeech(kButcherStartSpeech, heroClass);
+    if (id == kButcherQuest) playQuestStep(kButcherStartSpeech, heroClass);
 }
 
 void QuestLog::advance(std::int32_t id) {
     QuestState* q = record(id);
     if (!q) return;
     q->state = kAdvanced;
-    playStep(questStepSound(id, false), heroClass);
+    playQuestStep(questStepSound(id, false), heroClass);
 }
 
 void QuestLog::complete(std::int32_t id) {
     QuestState* q = record(id);
     if (!q) return;
     q->state = kDone;
-    playStep(questStepSound(id, true), heroClass);
+    playQuestStep(questStepSound(id, true), heroClass);
+}
+
+bool QuestLog::giveRewardItem(TilePoint position, std::int32_t rewardCode, std::int32_t variant) {
+    return installedQuestLogEffects &&
+           installedQuestLogEffects->dropReward(position, rewardCode, variant);
 }
 
 NpcLine QuestLog::npcLine(std::int32_t npcKind, std::int32_t id) const {
@@ -324,10 +328,6 @@ void QuestLog::listActive(std::vector<QuestState>& out) const {
         const QuestState q = quest(id);
         if ((q.state & kOpenBits) && q.place >= 0) out.push_back(q);
     }
-}
-
-bool QuestLog::giveRewardItem(TilePoint position, std::int32_t rewardCode, std::int32_t variant) {
-    return LootManager::instance().dropRewardItem(variant, position, rewardCode);
 }
 
 void QuestLog::save(ByteBuffer& buffer) const {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/TilePoint.h"
-#include "items/ItemQuests.h"
 
 class ByteBuffer;
 
@@ -46,7 +45,7 @@ struct QuestTableRow {
     std::array<std::int32_t, 9> npcLines;
 };
 
-class QuestLog : public ItemQuests {
+class QuestLog {
   public:
     static constexpr int kDifficultyCount = 4;
     static constexpr int kQuestCount = 30;
@@ -72,7 +71,7 @@ class QuestLog : public ItemQuests {
 
     // Built as init builds it, for a hero of class 0.
     QuestLog() { init(0); }
-    ~QuestLog() override = default;
+    virtual ~QuestLog() = default;
     QuestLog(const QuestLog&) = default;
     QuestLog& operator=(const QuestLog&) = default;
 
@@ -126,22 +125,6 @@ class QuestLog : public ItemQuests {
     bool giveRewardItem(TilePoint position, std::int32_t rewardCode, std::int32_t variant);
     bool giveQuestItem(TilePoint position, std::int32_t rewardCode) {
         return giveRewardItem(position, rewardCode, 0);
-    }
-
-    // ItemQuests: the same steps for the quest items.
-    std::int32_t questStateOf(std::int32_t id) const override { return quest(id).state; }
-    std::int32_t questStageOf(std::int32_t id) const override { return quest(id).stage; }
-    void setQuestStageOf(std::int32_t id, std::int32_t value) override { setStage(id, value); }
-    void setQuestExtraOf(std::int32_t id, std::int32_t value) override { setExtra(id, value); }
-    void startQuest(std::int32_t id) override { start(id); }
-    void advanceQuestStep(std::int32_t id) override { advance(id); }
-    void completeQuestStep(std::int32_t id) override { complete(id); }
-    void setQuestLine(std::int32_t id, std::int32_t level, std::int32_t place) override {
-        setPlace(id, level, place);
-    }
-    void storeTablePlace(std::int32_t id) override {
-        const QuestPlace p = questPlace(id);
-        setPlace(id, p.level, p.place);
     }
 
     // Difficulties in which the final quest's state is 8 or more.

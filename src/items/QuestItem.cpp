@@ -1,13 +1,12 @@
 // Quest items: their acquisition steps, right clicks, popups and when a save leaves them out.
 #include "items/QuestItem.h"
 
-#include "audio/SoundSet.h"
 #include "common/ByteBuffer.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFormat.h"
 #include "items/ItemQuests.h"
+#include "items/ItemServices.h"
 #include "items/ItemUser.h"
-#include "items/LootManager.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ constexpr int kSymbolSound = 38;
 constexpr int kStarMapSpeech = 79;
 
 std::int32_t currentDifficulty() {
-    const LootManager* loot = LootManager::existing();
-    return loot ? loot->difficulty : 0;
+    return ItemServices::installed().gameDifficulty();
 }
 
 bool done(const ItemQuests& q, std::int32_t quest) {
@@ -208,7 +206,7 @@ void QuestItem::onAcquired(bool speak) {
                     q.setQuestLine(kCountdownQuest, 0, -1);
                 }
                 if (speak)
-                    SoundSet::globalInstance().playHeroSpeech(kStarMapSpeech, hero->heroClass());
+                    ItemServices::installed().playHeroSpeech(kStarMapSpeech, hero->heroClass());
             }
             return;
         case kAnvilOfFury:
@@ -315,7 +313,7 @@ bool QuestItem::raiseEveryAttribute(ItemUser& hero) const {
     }
     // What an attribute at its maximum could not take becomes free points.
     hero.addToStat(itemstat::kFreePoints, true, 12 - raised, 0);
-    SoundSet::globalInstance().playMisc(kSymbolSound, 1.0f, true, 0.0f, 0.0f);
+    ItemServices::installed().playMiscSound(kSymbolSound);
     return true;
 }
 

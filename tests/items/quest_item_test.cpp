@@ -10,7 +10,7 @@
 #include "common/ByteBuffer.h"
 #include "items/ItemLoader.h"
 #include "items/ItemQuests.h"
-#include "items/LootManager.h"
+#include "items/ItemServices.h"
 #include "items/QuestItem.h"
 
 namespace {
@@ -58,9 +58,12 @@ class QuestHero : public FakeHero {
     int endings = 0, starMaps = 0, reveals = 0;
 };
 
-struct DifficultyScope {
-    explicit DifficultyScope(std::int32_t d) { LootManager::instance().difficulty = d; }
-    ~DifficultyScope() { LootManager::instance().difficulty = 0; }
+// The game in play on a difficulty while it lives.
+struct DifficultyScope : ItemServices {
+    explicit DifficultyScope(std::int32_t d) : difficulty(d) { install(this); }
+    ~DifficultyScope() override { install(nullptr); }
+    std::int32_t gameDifficulty() const override { return difficulty; }
+    std::int32_t difficulty;
 };
 
 TEST(QuestItemTest, TakingEachItemMovesItsQuestAsItsStepSays) {

@@ -48,7 +48,7 @@ bool validSpell(int spellId) {
 
 }  // namespace
 
-HeroItemUser::HeroItemUser(Player& hero) : hero_(hero) {}
+HeroItemUser::HeroItemUser(Player& hero) : hero_(hero), quests_(hero) {}
 
 std::int32_t HeroItemUser::statValue(int statId, bool baseHalf) const {
     if (!validStat(statId)) return 0;
@@ -285,7 +285,45 @@ void HeroItemUser::speakOnce(int speech) {
 }
 
 ItemQuests* HeroItemUser::quests() {
-    return &hero_.quests;
+    return &quests_;
+}
+
+std::int32_t HeroItemUser::QuestView::questStateOf(std::int32_t quest) const {
+    return hero_.quests.quest(quest).state;
+}
+
+std::int32_t HeroItemUser::QuestView::questStageOf(std::int32_t quest) const {
+    return hero_.quests.stage(quest);
+}
+
+void HeroItemUser::QuestView::setQuestStageOf(std::int32_t quest, std::int32_t stage) {
+    hero_.quests.setStage(quest, stage);
+}
+
+void HeroItemUser::QuestView::setQuestExtraOf(std::int32_t quest, std::int32_t extra) {
+    hero_.quests.setExtra(quest, extra);
+}
+
+void HeroItemUser::QuestView::startQuest(std::int32_t quest) {
+    hero_.quests.start(quest);
+}
+
+void HeroItemUser::QuestView::advanceQuestStep(std::int32_t quest) {
+    hero_.quests.advance(quest);
+}
+
+void HeroItemUser::QuestView::completeQuestStep(std::int32_t quest) {
+    hero_.quests.complete(quest);
+}
+
+void HeroItemUser::QuestView::setQuestLine(std::int32_t quest, std::int32_t level,
+                                           std::int32_t place) {
+    hero_.quests.setPlace(quest, level, place);
+}
+
+void HeroItemUser::QuestView::storeTablePlace(std::int32_t quest) {
+    const QuestPlace p = hero_.quests.questPlace(quest);
+    hero_.quests.setPlace(quest, p.level, p.place);
 }
 
 void HeroItemUser::endGame() {
