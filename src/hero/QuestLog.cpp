@@ -99,8 +99,8 @@ constexpr std::array<QuestThreshold, QuestLog::kQuestCount> kActivation = {{
 constexpr std::int32_t kDeepestActivatingLevel = 16;
 
 // The quests whose places move with their stage.
-constexpr std::int32_t kMushroomQuest = 16;
-constexpr std::int32_t kAnvilQuest = 22;
+constexpr std::int32_t kStagedMushroomQuest = 16;
+constexpr std::int32_t kStagedAnvilQuest = 22;
 constexpr std::int32_t kRebuiltQuest = 28;
 
 constexpr std::int32_t kButcherQuest = 3;
@@ -265,7 +265,7 @@ NpcLine QuestLog::npcLine(std::int32_t npcKind, std::int32_t id) const {
 QuestPlace QuestLog::placeFor(std::int32_t id, std::int32_t stage) const {
     const QuestTableRow& row = tableRow(id);
     QuestPlace p{row.place, row.level, 0};
-    if (id == kMushroomQuest) {
+    if (id == kStagedMushroomQuest) {
         if (stage == 2) {
             p = {12, 10, 0};
         } else if (stage == 5) {
@@ -286,12 +286,12 @@ QuestPlace QuestLog::questTargetPlace(std::int32_t id) const {
     const QuestTableRow& row = tableRow(id);
     QuestPlace p{row.targetPlace, row.targetLevel, 0};
     const std::int32_t stage = quest(id).stage;
-    if (id == kMushroomQuest) {
+    if (id == kStagedMushroomQuest) {
         if (stage == 4) p = {14, 10, 0};
         if (stage == 8) p = {15, 10, 0};
         if (stage == 9) p = {14, 5, 0};
         if (stage == 10) p = {16, 10, 0};
-    } else if (id == kAnvilQuest && stage == 2) {
+    } else if (id == kStagedAnvilQuest && stage == 2) {
         p = {1, 7, 0};
     }
     p.placeKind = placeKindOf(p.level);
@@ -363,7 +363,7 @@ void QuestLog::load(ByteBuffer& buffer) {
                 buildRecord(q, id);
                 continue;
             }
-            if (id == kMushroomQuest && read.stage == 6) read.stage = 5;
+            if (id == kStagedMushroomQuest && read.stage == 6) read.stage = 5;
             if (!validState(read.state) || read.stage < 0 || read.stage > kLargestStage ||
                 read.place < -1 || read.level < -1 || read.level > kHeroSpeaker ||
                 (read.placeKind != 0 && read.placeKind != 1 && read.placeKind != 3)) {

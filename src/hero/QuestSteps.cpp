@@ -9,19 +9,21 @@ struct QuestStepSounds {
     QuestStepSound complete;
 };
 
-constexpr QuestStepSound kSilent{};
-constexpr QuestStepSound speech(std::int32_t id) {
+constexpr QuestStepSound kSilentStep{};
+constexpr QuestStepSound stepSpeech(std::int32_t id) {
     return {QuestStepSound::HeroSpeech, id};
 }
-constexpr QuestStepSound effect(std::int32_t id) {
+constexpr QuestStepSound stepEffect(std::int32_t id) {
     return {QuestStepSound::Effect, id};
 }
 
 constexpr QuestStepSounds kQuestStepSounds[] = {
-    {3, kSilent, speech(80)},     {4, speech(82), kSilent},  {5, kSilent, speech(61)},
-    {9, speech(87), kSilent},     {12, kSilent, speech(62)}, {13, effect(61), kSilent},
-    {14, speech(81), effect(61)}, {17, kSilent, speech(9)},  {18, speech(89), kSilent},
-    {20, speech(84), kSilent},    {21, effect(61), kSilent},
+    {3, kSilentStep, stepSpeech(80)},     {4, stepSpeech(82), kSilentStep},
+    {5, kSilentStep, stepSpeech(61)},     {9, stepSpeech(87), kSilentStep},
+    {12, kSilentStep, stepSpeech(62)},    {13, stepEffect(61), kSilentStep},
+    {14, stepSpeech(81), stepEffect(61)}, {17, kSilentStep, stepSpeech(9)},
+    {18, stepSpeech(89), kSilentStep},    {20, stepSpeech(84), kSilentStep},
+    {21, stepEffect(61), kSilentStep},
 };
 
 }  // namespace
@@ -30,5 +32,5 @@ QuestStepSound questStepSound(std::int32_t questId, bool completion) {
     for (const QuestStepSounds& row : kQuestStepSounds) {
         if (row.quest == questId) return completion ? row.complete : row.advance;
     }
-    return kSilent;
+    return kSilentStep;
 }

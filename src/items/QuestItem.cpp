@@ -15,27 +15,27 @@ constexpr std::int32_t kDoneBit = 16, kAvailableBit = 2, kStartedBit = 4;
 // Hero speech numbers of the quest steps.
 constexpr int kStepOver = 31, kSignOver = 33, kNotHere = 13, kHammerFound = 20;
 
-constexpr std::int32_t kMushroomQuest = 16, kBloodstoneQuest = 8, kLazarusQuest = 27,
-                       kRockQuest = 9, kCountdownQuest = 28, kSignQuest = 6, kAnvilQuest = 18,
-                       kKeystoneQuest = 26, kShadowfangQuest = 22, kTreasureQuest = 19,
-                       kElixirQuest = 25;
+constexpr std::int32_t kItemMushroomQuest = 16, kBloodstoneQuest = 8, kLazarusQuest = 27,
+                       kRockQuest = 9, kCountdownQuest = 28, kItemSignQuest = 6,
+                       kItemAnvilQuest = 18, kKeystoneQuest = 26, kShadowfangQuest = 22,
+                       kTreasureQuest = 19, kItemElixirQuest = 25;
 
 // The misc sound of the symbol's attribute points.
 constexpr int kSymbolSound = 38;
 constexpr int kStarMapSpeech = 79;
 
-std::int32_t currentDifficulty() {
+std::int32_t questItemDifficulty() {
     return ItemServices::installed().gameDifficulty();
 }
 
-bool done(const ItemQuests& q, std::int32_t quest) {
+bool questDone(const ItemQuests& q, std::int32_t quest) {
     return (q.questStateOf(quest) & kDoneBit) != 0;
 }
 
 }  // namespace
 
 QuestItem::QuestItem(std::int32_t base, std::int32_t placement)
-    : ITM_BASE(base, placement), difficulty(currentDifficulty()) {
+    : ITM_BASE(base, placement), difficulty(questItemDifficulty()) {
     flags |= kIdentified;
 }
 
@@ -46,13 +46,13 @@ QuestItem::QuestItem(ByteBuffer& buffer) : ITM_BASE(buffer) {
 std::int32_t QuestItem::questOf(std::int32_t base) {
     switch (base) {
         case kGoldenElixir:
-            return kElixirQuest;
+            return kItemElixirQuest;
         case kSoulstone:
             return kFinalQuest;
         case kDemonsBrain:
         case kBlackMushroom:
         case kFungalTome:
-            return kMushroomQuest;
+            return kItemMushroomQuest;
         case kBloodstone:
             return kBloodstoneQuest;
         case kStaffOfLazarus:
@@ -62,9 +62,9 @@ std::int32_t QuestItem::questOf(std::int32_t base) {
         case kMapOfTheStars:
             return kCountdownQuest;
         case kTavernSign:
-            return kSignQuest;
+            return kItemSignQuest;
         case kAnvilOfFury:
-            return kAnvilQuest;
+            return kItemAnvilQuest;
         case kKeystone:
             return kKeystoneQuest;
         case kShadowfang:
@@ -94,7 +94,7 @@ bool QuestItem::keptInSave(std::int32_t base, const ItemQuests* quests) {
         case kFungalTome:
         case kShadowfang:
         case kTreasureMap:
-            return !quests || !done(*quests, questOf(base));
+            return !quests || !questDone(*quests, questOf(base));
         default:
             return true;
     }
@@ -137,35 +137,35 @@ void QuestItem::setCarried() {
 
 void QuestItem::onAcquired(bool speak) {
     ItemUser* hero = ItemUser::active();
-    if (!hero || difficulty != currentDifficulty()) return;
+    if (!hero || difficulty != questItemDifficulty()) return;
     ItemQuests* quests = hero->quests();
     if (!quests) return;
     ItemQuests& q = *quests;
     const std::int32_t id = entityId;
     switch (baseId) {
         case kGoldenElixir:
-            if (done(q, kElixirQuest)) {
+            if (questDone(q, kItemElixirQuest)) {
                 hero->speak(kStepOver);
                 return;
             }
-            q.setQuestExtraOf(kElixirQuest, id);
-            q.advanceQuestStep(kElixirQuest);
+            q.setQuestExtraOf(kItemElixirQuest, id);
+            q.advanceQuestStep(kItemElixirQuest);
             hero->speak(88);
             return;
         case kDemonsBrain:
-            if (q.questStageOf(kMushroomQuest) > 7) {
+            if (q.questStageOf(kItemMushroomQuest) > 7) {
                 hero->speak(kStepOver);
                 return;
             }
             hero->speak(46);
-            q.setQuestExtraOf(kMushroomQuest, id);
-            q.setQuestStageOf(kMushroomQuest, 7);
+            q.setQuestExtraOf(kItemMushroomQuest, id);
+            q.setQuestStageOf(kItemMushroomQuest, 7);
             return;
         case kBloodstone:
             q.setQuestExtraOf(kBloodstoneQuest, id);
             return;
         case kStaffOfLazarus:
-            if (done(q, kLazarusQuest)) {
+            if (questDone(q, kLazarusQuest)) {
                 hero->speak(kStepOver);
                 return;
             }
@@ -179,8 +179,8 @@ void QuestItem::onAcquired(bool speak) {
             return;
         case kMagicRock:
         case kTavernSign: {
-            const std::int32_t quest = baseId == kMagicRock ? kRockQuest : kSignQuest;
-            if (done(q, quest)) {
+            const std::int32_t quest = baseId == kMagicRock ? kRockQuest : kItemSignQuest;
+            if (questDone(q, quest)) {
                 hero->speak(baseId == kMagicRock ? kStepOver : kSignOver);
                 return;
             }
@@ -190,16 +190,16 @@ void QuestItem::onAcquired(bool speak) {
             return;
         }
         case kBlackMushroom:
-            if (q.questStageOf(kMushroomQuest) > 3) {
+            if (q.questStageOf(kItemMushroomQuest) > 3) {
                 hero->speak(kStepOver);
                 return;
             }
             hero->speak(95);
-            q.setQuestExtraOf(kMushroomQuest, id);
-            q.setQuestStageOf(kMushroomQuest, 3);
+            q.setQuestExtraOf(kItemMushroomQuest, id);
+            q.setQuestStageOf(kItemMushroomQuest, 3);
             return;
         case kMapOfTheStars:
-            if (!done(q, kCountdownQuest)) {
+            if (!questDone(q, kCountdownQuest)) {
                 if (q.questStateOf(kCountdownQuest) & kAvailableBit) {
                     q.startQuest(kCountdownQuest);
                     q.setQuestStageOf(kCountdownQuest, 0);
@@ -210,28 +210,28 @@ void QuestItem::onAcquired(bool speak) {
             }
             return;
         case kAnvilOfFury:
-            if (done(q, kAnvilQuest)) {
+            if (questDone(q, kItemAnvilQuest)) {
                 hero->speak(kStepOver);
                 return;
             }
-            q.setQuestExtraOf(kAnvilQuest, id);
-            q.advanceQuestStep(kAnvilQuest);
+            q.setQuestExtraOf(kItemAnvilQuest, id);
+            q.advanceQuestStep(kItemAnvilQuest);
             return;
         case kFungalTome:
-            if (q.questStageOf(kMushroomQuest) > 1) {
+            if (q.questStageOf(kItemMushroomQuest) > 1) {
                 hero->speak(kStepOver);
                 return;
             }
             hero->speak(78);
-            q.setQuestExtraOf(kMushroomQuest, id);
-            q.startQuest(kMushroomQuest);
-            q.setQuestStageOf(kMushroomQuest, 1);
+            q.setQuestExtraOf(kItemMushroomQuest, id);
+            q.startQuest(kItemMushroomQuest);
+            q.setQuestStageOf(kItemMushroomQuest, 1);
             return;
         case kKeystone:
             q.setQuestExtraOf(kKeystoneQuest, id);
             return;
         case kShadowfang: {
-            if (done(q, kShadowfangQuest)) {
+            if (questDone(q, kShadowfangQuest)) {
                 hero->speak(kStepOver);
                 return;
             }
@@ -267,7 +267,7 @@ bool QuestItem::use(ItemUser& hero) {
     // An item whose quest is over has nothing left to do.
     const std::int32_t quest = questOf(baseId);
     ItemQuests* quests = hero.quests();
-    if (quest >= 0 && quests && done(*quests, quest)) return false;
+    if (quest >= 0 && quests && questDone(*quests, quest)) return false;
     switch (baseId) {
         case kSoulstone: {
             ItemSelfHit hit;

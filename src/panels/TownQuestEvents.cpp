@@ -12,14 +12,15 @@ namespace {
 
 TownQuestServices* installedTownQuestServices = nullptr;
 
-World* playedWorld() {
+World* townQuestWorld() {
     Player& hero = Player::instance();
     Level* level = hero.level ? hero.level->playedLevel() : nullptr;
     return level ? level->world() : nullptr;
 }
 
-constexpr std::int32_t kBarmaid = 0, kBlacksmith = 1, kDrunk = 4, kHealer = 5, kBoy = 6,
-                       kPriest = 7, kElder = 8, kTavernKeeper = 9, kWitch = 10;
+constexpr std::int32_t kQuestBarmaid = 0, kQuestBlacksmith = 1, kQuestDrunk = 4, kQuestHealer = 5,
+                       kQuestBoy = 6, kQuestPriest = 7, kQuestElder = 8, kQuestTavernKeeper = 9,
+                       kQuestWitch = 10;
 
 // One talk's checks: the quest log, the services, and who speaks.
 struct TownQuestCheck {
@@ -131,7 +132,7 @@ std::int32_t elder(TownQuestCheck& c) {
     }
     if (c.has(27, QuestLog::kDone) && c.available(29)) return c.handOut(29);
     if (c.has(28, QuestLog::kStarted) && c.stage(28) == 0) {
-        const std::int32_t text = c.q.npcLine(kElder, 28).line;
+        const std::int32_t text = c.q.npcLine(kQuestElder, 28).line;
         c.q.setStage(28, 1);
         c.record(28, text);
         return text;
@@ -204,7 +205,7 @@ TownQuestOutcome priest(TownQuestCheck& c) {
     } else if (c.stage(22) == 4) {
         out.close = true;
         TilePoint at;
-        if (c.s.findTownerCell(kPriest, at) && c.s.dropReward(at, 22, 1)) {
+        if (c.s.findTownerCell(kQuestPriest, at) && c.s.dropReward(at, 22, 1)) {
             out.moveAway = true;
             out.moveTo = TilePoint{1, 1};
             c.s.spawnEffect(10, true, at);
@@ -244,12 +245,12 @@ void TownQuestServices::addFreePoints(std::int32_t points) {
 }
 
 bool TownQuestServices::findTownerCell(std::int32_t kind, TilePoint& cell) {
-    World* world = playedWorld();
+    World* world = townQuestWorld();
     return world && world->findTownerCell(kind, cell);
 }
 
 void TownQuestServices::spawnEffect(std::int32_t kind, bool forceAnimated, TilePoint cell) {
-    if (World* world = playedWorld()) world->spawnEffect(kind, forceAnimated, cell);
+    if (World* world = townQuestWorld()) world->spawnEffect(kind, forceAnimated, cell);
 }
 
 TownQuestOutcome runTownQuestStep(std::int32_t kind, TilePoint personCell, QuestLog& quests,
@@ -257,31 +258,31 @@ TownQuestOutcome runTownQuestStep(std::int32_t kind, TilePoint personCell, Quest
     TownQuestCheck c{quests, services, kind, personCell};
     TownQuestOutcome out;
     switch (kind) {
-        case kBarmaid:
+        case kQuestBarmaid:
             out.text = barmaid(c);
             break;
-        case kBlacksmith:
+        case kQuestBlacksmith:
             out.text = blacksmith(c);
             break;
-        case kDrunk:
+        case kQuestDrunk:
             if (c.available(21)) out.text = c.handOut(21);
             break;
-        case kHealer:
+        case kQuestHealer:
             out.text = healer(c);
             break;
-        case kBoy:
+        case kQuestBoy:
             out.text = boy(c);
             break;
-        case kPriest:
+        case kQuestPriest:
             out = priest(c);
             break;
-        case kElder:
+        case kQuestElder:
             out.text = elder(c);
             break;
-        case kTavernKeeper:
+        case kQuestTavernKeeper:
             out.text = tavernKeeper(c, signSpoken);
             break;
-        case kWitch:
+        case kQuestWitch:
             out.text = witch(c);
             break;
         default:
