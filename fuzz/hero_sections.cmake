@@ -2,6 +2,7 @@
 korvanth_fuzz_target(hero_sections
     ${PROJECT_SOURCE_DIR}/fuzz/hero_sections_fuzz.cpp
     ${PROJECT_SOURCE_DIR}/src/common/ByteBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp

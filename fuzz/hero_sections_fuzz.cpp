@@ -1,16 +1,18 @@
-// The hero's sections of a character image (record, spell levels, kill counts, waypoints, quick
-// slots) filled from the input. Each input checks:
+// The hero's sections of a character image (record, spell levels, kill counts, quest log,
+// waypoints, quick slots) filled from the input. Each input checks:
 // - damage that would index past a table is refused, and nothing else is read then;
 // - an accepted hero answers the formulas that index its class and spell tables;
 // - what it saves loads again and saves the same bytes (the first save is the fixed point).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "hero/CharacterRecord.h"
 #include "hero/CharacterStats.h"
+#include "hero/QuestLog.h"
 #include "hero/QuickSlots.h"
 #include "hero/WaypointList.h"
 
@@ -19,7 +21,7 @@ namespace {
 using namespace savelayout;
 
 constexpr int kHeroSections[] = {kRecordSection, kSpellLevelSection, kKillCountSection,
-                                 kWaypointSection, kQuickSlotSection};
+                                 kQuestSection,  kWaypointSection,   kQuickSlotSection};
 
 // The input laid over the hero's sections one after the other, the rest of the image zero.
 void fillSections(const std::uint8_t* data, std::size_t size, ByteBuffer& image) {
@@ -34,6 +36,7 @@ void fillSections(const std::uint8_t* data, std::size_t size, ByteBuffer& image)
 
 struct Hero {
     CharacterStats stats;
+    QuestLog quests;
     WaypointList waypoints;
     QuickSlots slots;
 
@@ -42,6 +45,7 @@ struct Hero {
         stats.loadRecord(image);
         stats.loadSpellLevels(image);
         stats.loadKillCounts(image);
+        quests.load(image);
         waypoints.load(image);
         slots.bind(&stats);
         slots.load(image);
@@ -51,6 +55,7 @@ struct Hero {
         stats.saveRecord(image);
         stats.saveSpellLevels(image);
         stats.saveKillCounts(image);
+        quests.save(image);
         waypoints.save(image);
         slots.save(image);
     }
@@ -63,6 +68,17 @@ void useFormulas(Hero& hero) {
     for (int spell = 0; spell < CharacterStats::kSpellCount; ++spell) sink = s.abilityValue(spell);
     for (int element = 11; element <= 14; ++element) sink = s.resistance(element);
     (void)sink;
+    // The places and lines of every quest follow the loaded stages.
+    std::vector<QuestState> listed;
+    for (int d = 0; d < QuestLog::kDifficultyCount; ++d) {
+        hero.quests.currentDifficulty = d;
+        for (int q = 0; q < QuestLog::kQuestCount; ++q) {
+            sink = hero.quests.questPlace(q).place + hero.quests.questTargetPlace(q).place;
+        }
+        for (int kind = 0; kind < 13; ++kind) hero.quests.listForNpc(kind, listed);
+        hero.quests.listActive(listed);
+    }
+    hero.quests.currentDifficulty = 0;
     for (int side = 0; side < QuickSlots::kActiveCount; ++side) {
         if (!hero.slots.active[side]) abort();
     }

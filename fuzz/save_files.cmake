@@ -31,7 +31,6 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerControllerAbilities.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerInventory.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/PlayerPresence.cpp
-    ${PROJECT_SOURCE_DIR}/src/hero/QuestLog.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/StartingKit.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/TimedEffects.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/TimedEffectsTable.cpp

@@ -16,6 +16,7 @@
 #include "actors/SkeletonArcherMonster.h"
 #include "actors/SkeletonKingMonster.h"
 #include "actors/SkeletonMonster.h"
+#include "actors/SnotspilMonster.h"
 #include "actors/WyrmMonster.h"
 #include "actors/ZombieMonster.h"
 #include "world/EntityFactory.h"
@@ -56,8 +57,7 @@ const MonsterRow kMonsterRows[] = {
     {MonsterClass::Golem, makeGolem},
     {MonsterClass::AiKind24, makeMonster<AiKind24Monster>},
     {MonsterClass::Butcher, makeMonster<ButcherMonster>},
-    // The talking unique of its quest; a plain monster until its class comes with the quests.
-    {MonsterClass::Snotspil, makeMonster<Monster>},
+    {MonsterClass::Snotspil, makeMonster<SnotspilMonster>},
     {MonsterClass::Gharbad, makeMonster<GharbadMonster>},
     {MonsterClass::Warmaggot, makeMonster<WarmaggotMonster>},
     {MonsterClass::SkeletonKing, makeMonster<SkeletonKingMonster>},

@@ -1,16 +1,26 @@
-// What the monster speech dialog asks of the one who talks: which text it shows, and what the
-// talker does once the dialog closes.
+// What a talking monster hands to the dialog it speaks through: the line to say and what to do
+// when the dialog closes; and the dialog's side, which the panels install.
 #pragma once
 #include <cstdint>
 
 class SpeechSource {
   public:
     virtual ~SpeechSource() = default;
+    // The dialog closed.
+    virtual void onTalkEnded() {}
+    // The speech category of the line (1 a unique monster's).
+    virtual std::int32_t category() const { return 0; }
+    virtual std::int32_t textNumber() const { return 0; }
+    // The number the speech box passes to a hero voice.
+    virtual std::int32_t heroSpeechExtra() const { return 0; }
+};
 
-    // The dialog has closed.
-    virtual void onTalkEnded() = 0;
-    // 1: a monster's speech.
-    virtual std::int32_t category() const = 0;
-    virtual std::int32_t textNumber() const = 0;
-    virtual std::int32_t heroSpeechExtra() const = 0;
+// Opens the talking-monster dialog on a source; the panels install theirs.
+class MonsterSpeechHost {
+  public:
+    virtual ~MonsterSpeechHost() = default;
+    // Null while no dialog is there.
+    static MonsterSpeechHost* installed();
+    static void install(MonsterSpeechHost* host);
+    virtual void speak(SpeechSource& source) = 0;
 };

@@ -30,7 +30,7 @@ bool has(std::int32_t id, std::int32_t bits) {
 }
 
 bool variantIs(std::int32_t id, std::initializer_list<std::int32_t> variants) {
-    const std::int32_t v = questOf(id).variant;
+    const std::int32_t v = questOf(id).stage;
     for (std::int32_t w : variants)
         if (v == w) return true;
     return false;

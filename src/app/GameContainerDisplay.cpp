@@ -137,6 +137,7 @@ void GameContainer::playMovieSequence(std::int32_t sequence) {
         return;
     }
     for (const QueuedMovie& entry : movies) queueMovie(entry.movie, entry.loop);
+    Log::writeLine("SFX: movie sequence " + std::to_string(sequence) + " starts.");
     MenuController::instance().showScreen(MenuController::kNone);
     movieSequence_ = sequence;
     startMoviePlayback();

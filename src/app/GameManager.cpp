@@ -235,6 +235,8 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
     PlayerController& controller = PlayerController::instance();
     ShopManager::instance();
     LootManager::instance().difficulty = difficulty;
+    Log::writeLine("APP: GameManager: level " + std::to_string(level) + " on difficulty " +
+                   std::to_string(difficulty) + ".");
 
     // A level of this game is reused as it was left; a new one is built from its own seed.
     // The build comes first, so that a level that cannot be built changes nothing.

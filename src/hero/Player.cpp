@@ -117,7 +117,7 @@ void Player::setUp(const std::string& heroName, Code code) {
     stats = CharacterStats{};
     stats.owner = this;
     stats.initForClass(heroClass, heroName);
-    quests = QuestLog{};
+    quests.init(heroClass);
     waypoints = WaypointList{};
     inventory.discardAll();
     crafting.clear();

@@ -35,6 +35,11 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     commandBlockTime = 0;
     stateFlags &= ~kCommandsBlocked;
     if (map_) logCell("HERO: Player: enters level " + std::to_string(map_->levelNumber()));
+    // The game manager wrote the game's difficulty into the loot manager before the entry.
+    if (LootManager* loot = LootManager::existing()) {
+        quests.currentDifficulty = loot->difficulty;
+        waypoints.difficulty = loot->difficulty;
+    }
     save();
     if (map_) quests.activate(map_->levelNumber(), stats.level());
     // A unique or set piece drops at most once in a stay on a level; the next stay offers every

@@ -106,7 +106,7 @@ std::int32_t PlayerPresence::questState(std::int32_t quest) const {
 }
 
 std::int32_t PlayerPresence::questCounter(std::int32_t quest) const {
-    return hero_.quests.quest(quest).values[0];
+    return hero_.quests.stage(quest);
 }
 
 void PlayerPresence::advanceQuest(std::int32_t quest) {
@@ -118,11 +118,5 @@ void PlayerPresence::completeQuest(std::int32_t quest) {
 }
 
 void PlayerPresence::setQuestReport(std::int32_t quest, std::int32_t level, std::int32_t place) {
-    QuestLog& log = hero_.quests;
-    const std::int32_t d = log.currentDifficulty;
-    if (d < 0 || d >= QuestLog::kDifficultyCount || quest < 0 || quest >= QuestLog::kQuestCount) {
-        return;
-    }
-    log.quests[d][quest].values[1] = level;
-    log.quests[d][quest].values[2] = place;
+    hero_.quests.setPlace(quest, level, place);
 }

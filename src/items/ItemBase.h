@@ -73,6 +73,11 @@ class ITM_BASE : public GroundItem {
     virtual std::uint8_t classCode() const = 0;
     // Appends the item's record at the cursor, class code first; at most kItemSlotSize bytes.
     virtual void save(ByteBuffer& buffer) const = 0;
+    // The record the item was read from, written whole even when save leaves the item out;
+    // the loader compares a read record with it.
+    virtual void saveRecord(ByteBuffer& buffer) const { save(buffer); }
+    // After the loader accepted the item's record.
+    virtual void onLoaded() {}
     // Footprint in grid cells.
     virtual int footprintRows() const { return gridHeight(); }
     virtual int footprintColumns() const { return gridWidth(); }

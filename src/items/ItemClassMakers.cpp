@@ -2,6 +2,7 @@
 #include "items/ItemClassMakers.h"
 
 #include "items/CraftedItem.h"
+#include "items/QuestItem.h"
 #include "items/RecipeItem.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
@@ -27,4 +28,8 @@ std::unique_ptr<ITM_BASE> ItemClassMakers::spellBook(int spellId, std::int32_t p
 
 std::unique_ptr<ITM_BASE> ItemClassMakers::recipe(int recipeId, std::int32_t placement) {
     return std::make_unique<RecipeItem>(recipeId, placement);
+}
+
+std::unique_ptr<ITM_BASE> ItemClassMakers::questItem(int baseId, std::int32_t placement) {
+    return std::make_unique<QuestItem>(baseId, placement);
 }

@@ -14,4 +14,5 @@ class ItemClassMakers : public ItemMakers {
     std::unique_ptr<ITM_BASE> scroll(int spellId, std::int32_t placement) override;
     std::unique_ptr<ITM_BASE> spellBook(int spellId, std::int32_t placement) override;
     std::unique_ptr<ITM_BASE> recipe(int recipeId, std::int32_t placement) override;
+    std::unique_ptr<ITM_BASE> questItem(int baseId, std::int32_t placement) override;
 };

@@ -5,6 +5,7 @@
 #include "items/GoldItem.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
+#include "items/QuestItem.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
 #include "world/EntityFactory.h"
@@ -23,6 +24,9 @@ void registerKinds(EntityFactory& factory) {
     });
     factory.addItemClass(ItemClass::Scroll, [](const ItemSpec& spec) -> GroundItem* {
         return new ScrollItem(ITM_BASE::kPlacedOnGround, spec.spell);
+    });
+    factory.addItemClass(ItemClass::Quest, [](const ItemSpec& spec) -> GroundItem* {
+        return new QuestItem(spec.base, ITM_BASE::kPlacedOnGround);
     });
     factory.addItemClass(ItemClass::Equipment, [](const ItemSpec& spec) -> GroundItem* {
         // Creation flag 0x1: made at full durability and charges.

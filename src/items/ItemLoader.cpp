@@ -13,6 +13,7 @@
 #include "items/GoldItem.h"
 #include "items/MagicItem.h"
 #include "items/PotionItem.h"
+#include "items/QuestItem.h"
 #include "items/RareItem.h"
 #include "items/RecipeItem.h"
 #include "items/RecordItem.h"
@@ -54,6 +55,8 @@ std::unique_ptr<ITM_BASE> readClass(std::uint8_t code, ByteBuffer& buffer) {
             return std::make_unique<RecipeItem>(buffer);
         case GemItem::kClassCode:
             return std::make_unique<GemItem>(buffer);
+        case QuestItem::kClassCode:
+            return std::make_unique<QuestItem>(buffer);
         default:
             return nullptr;
     }
@@ -74,14 +77,14 @@ Slot slotAt(const ByteBuffer& buffer, std::uint32_t start) {
 bool savesAs(const ITM_BASE& item, Slot slot) {
     slot[kItemFlagsByte] &= static_cast<std::uint8_t>(~ITM_BASE::kEquipped);
     ByteBuffer image(kItemSlotSize, false);
-    item.save(image);
+    item.saveRecord(image);
     return std::equal(slot.begin(), slot.end(), image.data());
 }
 
 // The record's length as its class writes it.
 std::uint32_t recordLength(const ITM_BASE& item) {
     ByteBuffer image(kItemSlotSize, false);
-    item.save(image);
+    item.saveRecord(image);
     return image.cursor();
 }
 
@@ -104,6 +107,7 @@ std::unique_ptr<ITM_BASE> loadItem(ByteBuffer& buffer) {
         if (available < recordLength(*item)) {
             logRefused(code, "is cut short; it is kept as read.");
         } else if (savesAs(*item, slotAt(buffer, start))) {
+            item->onLoaded();
             return item;
         } else {
             logRefused(code, "does not read as its class; it is kept as read.");

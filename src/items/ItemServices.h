@@ -51,4 +51,8 @@ class ItemServices {
     virtual std::int32_t bookRequirement(int spellId, int steps) const { return 0; }
     // An item sound of the interface set, flat, unless the set is muted.
     virtual void playInterfaceSound(int itemSound) {}
+    // A line of the hero's speech in its class's voice through the interface set.
+    virtual void playHeroSpeech(int speechId, int heroClass) {}
+    // The difficulty of the game in play (0 to 3); the quest items are stamped with it.
+    virtual std::int32_t gameDifficulty() const { return 0; }
 };

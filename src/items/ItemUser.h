@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class ITM_BASE;
+class ItemQuests;
 
 namespace itemstat {
 constexpr int kLevel = 0, kAllAttributes = 1, kStrength = 2, kMagic = 3, kDexterity = 4,
@@ -141,4 +142,15 @@ class ItemUser {
     virtual void setQuestStage(int quest, int stage) = 0;
     virtual void completeQuest(int quest) = 0;
     virtual void speak(int speech) = 0;
+    // A line the hero says only once in a game.
+    virtual void speakOnce(int speech) { speak(speech); }
+
+    // The quest items' side of the hero: its quest log (null while there is none), the end of
+    // the game, the star map, and the treasure map's hidden place shown in town.
+    virtual ItemQuests* quests() { return nullptr; }
+    // Every panel closes, the screen fades to black and the victory movies follow.
+    virtual void endGame() {}
+    virtual void openStarMap() {}
+    // In town: the hidden place marked on the map, its level event fired; false elsewhere.
+    virtual bool revealTreasurePlace() { return false; }
 };

@@ -9,9 +9,12 @@
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
+#include "panels/MonsterSpeechDialog.h"
+#include "panels/QuestLogPanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SkillPanel.h"
 #include "panels/SpellBookPanel.h"
+#include "panels/StarMapPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/CharacterPanel.h"
@@ -30,6 +33,8 @@ std::unique_ptr<Panel> makeTownDialog(std::int32_t kind) {
     std::unique_ptr<Panel> dialog;
     if (kind == kTownsman) {
         dialog = std::make_unique<TownsmanDialog>();
+    } else if (kind == MonsterSpeechDialog::kKind) {
+        dialog = std::make_unique<MonsterSpeechDialog>();
     } else if (TownPersonDialog::kindRow(kind)) {
         dialog = std::make_unique<TownPersonDialog>(kind);
     }
@@ -63,6 +68,10 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<ShopPanel>(0, 0);  // the manager places it
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kStarMapPanel:
+            return std::make_unique<StarMapPanel>(0, PanelManager::kDockY);
+        case kQuestLogPanel:
+            return std::make_unique<QuestLogPanel>(Player::instance().quests);
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:

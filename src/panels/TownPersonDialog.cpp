@@ -1,12 +1,14 @@
 // The talking town people's dialogs by their table, and the wounded townsman's warning.
 #include "panels/TownPersonDialog.h"
 
+#include "actors/Towner.h"
 #include "audio/SoundSet.h"
 #include "common/Log.h"
 #include "common/Random.h"
 #include "hero/Player.h"
 #include "hero/QuestLog.h"
 #include "hero/shop/ShopManager.h"
+#include "panels/TownQuestEvents.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ constexpr const char* kWouldYou = "WOULD YOU LIKE TO";
 constexpr const char* kGoodbye = "SAY GOODBYE";
 constexpr std::int32_t kTraderFarewell = 2;
 constexpr std::int32_t kTrader = 11;
-constexpr std::int32_t kStarted = 0x04;
 
 const Kind* const* kindTable() {
     static const Kind barmaid{"DAZIRA",  "",
@@ -152,9 +153,30 @@ void TownPersonDialog::rollGossip() {
 
 void TownPersonDialog::talkTo(Towner* towner) {
     towner_ = towner;
-    page().topicTexts.clear();
-    page().retalk = false;
-    // The quest events of a talk come with the quest table; until then the greeting.
+    DialogPageBlock& p = page();
+    p.topicTexts.clear();
+    p.retalk = false;
+    const TilePoint cell = towner ? towner->cell() : TilePoint{};
+    const TownQuestOutcome step = runTownQuestStep(kind_, cell, Player::instance().quests,
+                                                   TownQuestServices::current(), signSpoken);
+    if (step.moveAway && towner) towner->moveTo(step.moveTo);
+    if (step.close) {
+        closeDialog();
+        return;
+    }
+    if (step.text >= 0) {
+        // The step's line is spoken; when it ends the talk starts over for the next step.
+        if (Log::isOpen()) {
+            Log::writeLine("DIALOG: town person " + std::to_string(kind_) +
+                           " has a quest step: line " + std::to_string(step.text) + ".");
+        }
+        p.firstTopic = 1;
+        cursor().setIndex(1);
+        p.topicTexts.push_back(step.text);
+        p.retalk = true;
+        speak();
+        return;
+    }
     SoundSet::globalInstance().playTownerSpeech(row_.greeting, kind_);
     showMainPage();
 }
@@ -278,7 +300,8 @@ void TownsmanDialog::talkTo(Towner* towner) {
 void TownsmanDialog::onClose() {
     if (!warned) {
         QuestLog& quests = Player::instance().quests;
-        if (!(quests.quest(kQuest).state & (0x04 | 0x08 | 0x10))) quests.setState(kQuest, kStarted);
+        quests.start(kQuest);
+        quests.setPlace(kQuest, kind_, quests.questPlace(kQuest).place);
     }
     warned = true;
 }

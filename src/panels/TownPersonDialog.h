@@ -52,6 +52,8 @@ class TownPersonDialog : public TownerDialog {
     void showResultPage() override;
 
     std::int32_t gossip() const { return gossip_; }
+    // The tavern keeper has spoken his sign line while the sign's quest stays started.
+    bool signSpoken = false;
 
     // What the elder takes for identifying an item.
     static constexpr std::int32_t kIdentifyPrice = 100;

@@ -89,9 +89,30 @@ SpeechTextBox::Layout DialogLayout::box(std::int32_t originX, std::int32_t origi
     return {originX + 25, originY + 24, w19, h19, cb, h19 / 2 + 24};
 }
 
+namespace {
+
+// The hero's quest log: the open quests with a line for the column's town person.
+class HeroQuestTopics : public DialogQuestTopics {
+  public:
+    std::vector<Topic> listForNpc(std::int32_t column) const override {
+        // A kind that reads each column; the last serves every other kind.
+        static constexpr std::int32_t kColumnKinds[9] = {0, 1, 4, 5, 6, 7, 8, 9, 3};
+        const std::int32_t kind = column >= 0 && column < 9 ? kColumnKinds[column] : 3;
+        const QuestLog& log = Player::instance().quests;
+        std::vector<QuestState> open;
+        log.listForNpc(kind, open);
+        std::vector<Topic> topics;
+        for (const QuestState& q : open)
+            topics.push_back({q.name, log.npcLine(kind, q.questId).line});
+        return topics;
+    }
+};
+
+}  // namespace
+
 DialogQuestTopics& DialogQuestTopics::current() {
-    static DialogQuestTopics none;
-    return installedTopics ? *installedTopics : none;
+    static HeroQuestTopics heroQuests;
+    return installedTopics ? *installedTopics : heroQuests;
 }
 
 void DialogQuestTopics::install(DialogQuestTopics* topics) {

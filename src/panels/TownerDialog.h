@@ -97,7 +97,7 @@ class DialogQuestTopics {
         std::int32_t textNumber;
     };
     virtual ~DialogQuestTopics() = default;
-    // The installed list, or none (no quest table yet): nothing to ask about.
+    // The installed list, or the hero's quest log.
     static DialogQuestTopics& current();
     static void install(DialogQuestTopics* topics);
     // The started or advanced quests of the current difficulty with a line in the column.

@@ -74,7 +74,7 @@ std::int32_t ConsoleLiveGame::questState(std::int32_t id) const {
 }
 
 std::int32_t ConsoleLiveGame::questStage(std::int32_t id) const {
-    return hero().quests.quest(id).values[0];
+    return hero().quests.stage(id);
 }
 
 void ConsoleLiveGame::spawnEffect(std::int32_t kind, std::int32_t x, std::int32_t y) {

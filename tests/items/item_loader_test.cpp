@@ -108,8 +108,8 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
         const bool built = code == 2 || code == 3 || code == 4 || code == 5 || code == 6 ||
-                           code == 8 || code == 9 || code == 10 || code == 11 || code == 12 ||
-                           code == 13 || code == 14 || code == 15;
+                           code == 7 || code == 8 || code == 9 || code == 10 || code == 11 ||
+                           code == 12 || code == 13 || code == 14 || code == 15;
         if (!built) {
             EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
         }

@@ -63,10 +63,16 @@ inline void fillHero(TestHero& hero, std::uint32_t seed, const std::string& name
     for (int i = 0; i < CharacterStats::kMonsterKindCount; ++i) st.killCounts[i] = i * 11 + s;
     for (int d = 0; d < QuestLog::kDifficultyCount; ++d) {
         for (int q = 0; q < QuestLog::kQuestCount; ++q) {
-            QuestRecord& r = hero.quests.quests[d][q];
-            r.state = (q + d + s) % 32;
-            r.variant = q % 3;
-            r.values = {q * d, -q, s, 7};
+            QuestState& r = hero.quests.quests[d][q];
+            // The countdown quest is built afresh on every load.
+            if (q == 28) continue;
+            static const int kStates[] = {0, 2, 4, 8, 16};
+            r.state = q == QuestLog::kFinalQuest ? 4 : kStates[(q + d + s) % 5];
+            r.stage = q % 3 + d;
+            r.extra = 1000 + q * d + s;
+            r.place = q - 1;
+            r.level = (q + s) % 12;
+            r.placeKind = 0;
         }
         for (int w = 0; w < WaypointList::kWaypointCount; ++w) {
             hero.waypoints.found[d][w] = (w + d + s) % 2 == 0;

@@ -45,7 +45,7 @@ TEST_F(ConsoleLiveGameTest, RepliesReadTheHero) {
     hero.name = "KAI";
     hero.cell = {40, 17};
     hero.quests.setState(3, 4);
-    hero.quests.quests[0][3].values[0] = 2;
+    hero.quests.quests[0][3].stage = 2;
     EXPECT_EQ(reply("@ATM"), "SYS: KAI AT MIN 40,17");
     EXPECT_EQ(reply("@ATT"), "SYS: KAI AT TIL 20,8, TILE_ID = 0");
     EXPECT_EQ(reply("@QUEST STARTED? 3"), "SYS: QUEST STARTED");

@@ -306,7 +306,7 @@ TEST_F(LevelLoadingTest, OnloadEventsFollowTheQuests) {
         build(*map, c.level);
         hero().quests = QuestLog{};
         hero().quests.setState(c.quest, c.state);
-        hero().quests.quests[0][c.quest].values[0] = c.counter;
+        hero().quests.quests[0][c.quest].stage = c.counter;
         services.journal.lines.clear();
         loadAll();
         for (int id : eventIds) {
@@ -329,8 +329,8 @@ TEST_F(LevelLoadingTest, QuestsCompletedOnEntry) {
         EXPECT_EQ(hero().quests.quest(c.quest).state, QuestLog::kDone) << c.level;
         level.reset();
     }
-    EXPECT_EQ(hero().quests.quest(2).values[1], 12);
-    EXPECT_EQ(hero().quests.quest(2).values[2], -1);
+    EXPECT_EQ(hero().quests.quest(2).level, 12);
+    EXPECT_EQ(hero().quests.quest(2).place, -1);
 }
 
 TEST_F(LevelLoadingTest, TownPeopleMoveByQuestAndQuest3RemovesOne) {
@@ -340,7 +340,7 @@ TEST_F(LevelLoadingTest, TownPeopleMoveByQuestAndQuest3RemovesOne) {
     hero().quests = QuestLog{};
     hero().quests.setState(3, 0x10);
     hero().quests.setState(19, 0x02);
-    hero().quests.quests[0][22].values[0] = 4;
+    hero().quests.quests[0][22].stage = 4;
     loadAll();
     World& world = *level->world();
     TilePoint cell;

@@ -6,6 +6,7 @@
 #include "audio/SoundSet.h"
 #include "combat/SpellTable.h"
 #include "common/Random.h"
+#include "items/LootManager.h"
 #include "world/assets/ResourceManager.h"
 
 GameItemServices& GameItemServices::instance() {
@@ -70,4 +71,13 @@ std::int32_t GameItemServices::bookRequirement(int spellId, int steps) const {
 
 void GameItemServices::playInterfaceSound(int itemSound) {
     SoundSet::globalInstance().playItemFlat(itemSound, 1.0f);
+}
+
+void GameItemServices::playHeroSpeech(int speechId, int heroClass) {
+    SoundSet::globalInstance().playHeroSpeech(speechId, heroClass);
+}
+
+std::int32_t GameItemServices::gameDifficulty() const {
+    const LootManager* loot = LootManager::existing();
+    return loot ? loot->difficulty : 0;
 }

@@ -16,4 +16,6 @@ class GameItemServices : public ItemServices {
     int spellOfGroup(int group) const override;
     std::int32_t bookRequirement(int spellId, int steps) const override;
     void playInterfaceSound(int itemSound) override;
+    void playHeroSpeech(int speechId, int heroClass) override;
+    std::int32_t gameDifficulty() const override;
 };

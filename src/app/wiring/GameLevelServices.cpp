@@ -8,6 +8,7 @@
 #include "app/wiring/GameAbilityTables.h"
 #include "app/wiring/GameItemServices.h"
 #include "app/wiring/GameMonsterServices.h"
+#include "app/wiring/GameQuestEffects.h"
 #include "app/wiring/GameTownerServices.h"
 #include "app/wiring/GameWorldServices.h"
 #include "app/wiring/HeroCastingView.h"
@@ -50,6 +51,8 @@ GameLevelServices::GameLevelServices() {
     ItemServices::install(&GameItemServices::instance());
     // The loot makes scrolls and spell books as well as its own classes.
     ItemMakers::install(&ItemClassMakers::instance());
+    // The quest log's steps sound and drop their rewards through the program's managers.
+    QuestLogEffects::install(&GameQuestEffects::instance());
     // The hero's stats and actions read the skill and spell tables of the combat code.
     static const GameAbilityTables abilityTables;
     AbilityTables::install(&abilityTables);

@@ -91,5 +91,5 @@ bool HeroInventoryHost::questDone(int quest) const {
 }
 
 int HeroInventoryHost::questStage(int quest) const {
-    return hero_.quests.quest(quest).state;
+    return hero_.quests.stage(quest);
 }

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "audio/SoundSet.h"
 #include "combat/DamageRolls.h"
+#include "common/Log.h"
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroClassTables.h"
 #include "hero/Player.h"
@@ -11,7 +13,16 @@
 #include "hero/TimedEffects.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
+#include "ports/GameExit.h"
+#include "ports/GameHost.h"
+#include "ports/ManagerPorts.h"
+#include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
 #include "world/HitRecord.h"
+#include "world/Level.h"
+#include "world/LevelEvents.h"
+#include "world/MapBlock.h"
+#include "world/TileGrid.h"
 #include "world/assets/PlayerGraphics.h"
 
 namespace {
@@ -21,13 +32,23 @@ namespace eq = itemdata::equip;
 bool validStat(int statId) {
     return statId >= 0 && statId < CharacterStats::kStatCount;
 }
+// The screen's tint mode that fades the world to black.
+constexpr int kFadeToBlackTint = 1;
+constexpr std::int32_t kEndingDelayMs = 1500;
+// The treasure map's hidden place: the transition that marks it, its level event, the automap
+// sign's cell bit and the item kind whose flip sound plays.
+constexpr std::int32_t kTreasureTransition = 6;
+constexpr std::int32_t kTreasureEvent = 10;
+constexpr std::uint32_t kQuestSignBit = 0x20;
+constexpr int kMapFlipKind = 32;
+
 bool validSpell(int spellId) {
     return spellId >= 0 && spellId < CharacterStats::kSpellCount;
 }
 
 }  // namespace
 
-HeroItemUser::HeroItemUser(Player& hero) : hero_(hero) {}
+HeroItemUser::HeroItemUser(Player& hero) : hero_(hero), quests_(hero) {}
 
 std::int32_t HeroItemUser::statValue(int statId, bool baseHalf) const {
     if (!validStat(statId)) return 0;
@@ -234,11 +255,11 @@ void HeroItemUser::learnRecipe(int recipeId) {
 }
 
 int HeroItemUser::questStage(int quest) const {
-    return hero_.quests.quest(quest).state;
+    return hero_.quests.stage(quest);
 }
 
 void HeroItemUser::setQuestStage(int quest, int stage) {
-    hero_.quests.setState(quest, stage);
+    hero_.quests.setStage(quest, stage);
 }
 
 void HeroItemUser::completeQuest(int quest) {
@@ -308,4 +329,76 @@ void HeroItemUser::ChargedView::spendCharge() {
 
 std::int32_t HeroItemUser::ChargedView::itemEntityId() const {
     return item ? item->entityId : -1;
+}
+
+void HeroItemUser::speakOnce(int speech) {
+    hero_.playSpeechOnce(speech, true);
+}
+
+ItemQuests* HeroItemUser::quests() {
+    return &quests_;
+}
+
+std::int32_t HeroItemUser::QuestView::questStateOf(std::int32_t quest) const {
+    return hero_.quests.quest(quest).state;
+}
+
+std::int32_t HeroItemUser::QuestView::questStageOf(std::int32_t quest) const {
+    return hero_.quests.stage(quest);
+}
+
+void HeroItemUser::QuestView::setQuestStageOf(std::int32_t quest, std::int32_t stage) {
+    hero_.quests.setStage(quest, stage);
+}
+
+void HeroItemUser::QuestView::setQuestExtraOf(std::int32_t quest, std::int32_t extra) {
+    hero_.quests.setExtra(quest, extra);
+}
+
+void HeroItemUser::QuestView::startQuest(std::int32_t quest) {
+    hero_.quests.start(quest);
+}
+
+void HeroItemUser::QuestView::advanceQuestStep(std::int32_t quest) {
+    hero_.quests.advance(quest);
+}
+
+void HeroItemUser::QuestView::completeQuestStep(std::int32_t quest) {
+    hero_.quests.complete(quest);
+}
+
+void HeroItemUser::QuestView::setQuestLine(std::int32_t quest, std::int32_t level,
+                                           std::int32_t place) {
+    hero_.quests.setPlace(quest, level, place);
+}
+
+void HeroItemUser::QuestView::storeTablePlace(std::int32_t quest) {
+    const QuestPlace p = hero_.quests.questPlace(quest);
+    hero_.quests.setPlace(quest, p.level, p.place);
+}
+
+void HeroItemUser::endGame() {
+    PanelManager::instance().closeAll();
+    if (GameHost* host = GameHost::current()) host->setTintMode(kFadeToBlackTint);
+    if (GameExit* exit = GameExit::current())
+        exit->requestExit(GameExit::kEndingMovies, kEndingDelayMs);
+    Log::writeLine("HERO: the game ends; the victory follows.");
+}
+
+void HeroItemUser::openStarMap() {
+    PanelManager& panels = PanelManager::instance();
+    panels.closeAll();
+    panels.togglePanel(kStarMapPanel);
+}
+
+bool HeroItemUser::revealTreasurePlace() {
+    Level* level = hero_.level ? hero_.level->playedLevel() : nullptr;
+    if (!level) return false;
+    const LevelTransition place = level->findTransition(kTreasureTransition);
+    const TilePoint cell{static_cast<std::uint16_t>(place.x & ~1u),
+                         static_cast<std::uint16_t>(place.y & ~1u)};
+    if (LevelEventManager* events = level->events()) events->fire(kTreasureEvent);
+    if (TileCell* c = level->grid().cellAt(cell)) c->effectBits |= kQuestSignBit;
+    SoundSet::globalInstance().playItemTypeSound(kMapFlipKind);
+    return true;
 }

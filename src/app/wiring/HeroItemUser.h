@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "hero/ItemCharges.h"
+#include "items/ItemQuests.h"
 #include "items/ItemUser.h"
 
 class Player;
@@ -66,6 +67,11 @@ class HeroItemUser : public ItemUser, private ItemWearerLook, private ItemTimedE
     void setQuestStage(int quest, int stage) override;
     void completeQuest(int quest) override;
     void speak(int speech) override;
+    void speakOnce(int speech) override;
+    ItemQuests* quests() override;
+    void endGame() override;
+    void openStarMap() override;
+    bool revealTreasurePlace() override;
 
   private:
     // ItemWearerLook
@@ -88,6 +94,25 @@ class HeroItemUser : public ItemUser, private ItemWearerLook, private ItemTimedE
         std::int32_t itemEntityId() const override;
     };
 
+    // The hero's quest log as the quest items move it.
+    class QuestView : public ItemQuests {
+      public:
+        explicit QuestView(Player& hero) : hero_(hero) {}
+        std::int32_t questStateOf(std::int32_t quest) const override;
+        std::int32_t questStageOf(std::int32_t quest) const override;
+        void setQuestStageOf(std::int32_t quest, std::int32_t stage) override;
+        void setQuestExtraOf(std::int32_t quest, std::int32_t extra) override;
+        void startQuest(std::int32_t quest) override;
+        void advanceQuestStep(std::int32_t quest) override;
+        void completeQuestStep(std::int32_t quest) override;
+        void setQuestLine(std::int32_t quest, std::int32_t level, std::int32_t place) override;
+        void storeTablePlace(std::int32_t quest) override;
+
+      private:
+        Player& hero_;
+    };
+
     Player& hero_;
     ChargedView charged_;
+    QuestView quests_;
 };

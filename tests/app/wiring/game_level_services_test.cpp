@@ -5,11 +5,14 @@
 
 #include "app/ContainerFixture.h"
 #include "app/wiring/GameLevelServices.h"
+#include "app/wiring/GameQuestEffects.h"
 #include "app/wiring/MixerAdapter.h"
 #include "app/wiring/PlayLevelScene.h"
 #include "audio/AudioRig.h"
 #include "audio/SoundSet.h"
 #include "audio/SoundTables.h"
+#include "items/ItemMakers.h"
+#include "items/QuestItem.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/RenderManager.h"
 #include "render/SceneDoubles.h"
@@ -111,6 +114,17 @@ TEST_F(LevelEventServicesTest, TheStartOfATownLoadGivesTheTownDialogsNewTalk) {
     services.onLevelLoad(*level);
     EXPECT_EQ(log, paneltest::CallLog{"barmaid level"});
     panels.setPanel(PanelManager::kFirstTownDialogSlot, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelEventServicesTest, TheQuestLogsStepsAndTheQuestItemsAreTheGamesOwn) {
+    EXPECT_EQ(QuestLogEffects::installed(), &GameQuestEffects::instance());
+    std::unique_ptr<ITM_BASE> map = ItemMakers::installed().questItem(31, ITM_BASE::kPlacedCarried);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->classCode(), QuestItem::kClassCode);
 }
 
 }  // namespace

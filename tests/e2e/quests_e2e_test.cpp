@@ -1,0 +1,187 @@
+// The real program on the data kit: a new warrior talks to the tavern owner, who hands out the
+// first quest; the quest log panel then lists it and replays its line, and the next save holds
+// it started. A saved hero carrying the stone that ends the game right-clicks it: the screen
+// fades, the victory movies play, the credits follow, and the hero list shows the hero with one
+// more completed difficulty.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CarryRun.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
+#include "items/QuestItem.h"
+#include "mkdata/KitMovies.h"
+#include "panels/InventoryPanel.h"
+#include "world/assets/UiArtTable.h"
+
+namespace {
+
+using e2e::Cell;
+
+constexpr const char* kTavernOwner = "TOWNER: VUZEV THE TAVERN OWNER stands";
+// The credits background is stretched over the window.
+const e2e::Point kCreditPoints[] = {{20, 20}, {780, 20}, {20, 580}, {780, 580}};
+
+class QuestsRunTest : public e2e::CarryRun {
+  protected:
+    // The quest's state, stage and line {place, level} in normal difficulty of the saved hero.
+    std::array<std::int32_t, 6> savedQuest(int quest) const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        std::array<std::int32_t, 6> values{};
+        if (!file.loadFile(dir.file(e2e::kHeroFile))) return values;
+        file.setCursor(savelayout::sectionOffset(savelayout::kQuestSection) + 24 * quest);
+        for (std::int32_t& v : values) v = file.readInt32();
+        return values;
+    }
+    // The saved hero's count of completed difficulties, from its file's header.
+    std::int32_t savedCompletedDifficulties() const {
+        ByteBuffer file(savelayout::kCharacterFileSize, true);
+        if (!file.loadFile(dir.file(e2e::kHeroFile))) return -1;
+        file.setCursor(savelayout::sectionOffset(savelayout::kHeaderSection) + 6 * 4);
+        return file.readInt32();
+    }
+    // Whether most points of the movie's placeholder frame show its colours; the 640 x 480
+    // frame fills the window.
+    bool showsMovie(int movie) const { return movieMatches(movie) >= 56; }
+    int movieMatches(int movie) const {
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        e2e::WindowCapture shot(display->get(), window);
+        int matching = 0;
+        for (std::uint32_t y = 30; y < 480; y += 60) {
+            for (std::uint32_t x = 40; x < 640; x += 80) {
+                matching += e2e::nearColour(shot.at(int(x * width / 640), int(y * height / 480)),
+                                            datakit::placeholderMovieColour(movie, x, y));
+            }
+        }
+        return matching;
+    }
+    // The mean brightness (0 to 765) of a grid of points over the window's middle.
+    int brightnessOfTheMiddle() const {
+        e2e::WindowCapture shot(display->get(), window);
+        int sum = 0, n = 0;
+        for (int y = 150; y < 450; y += 30) {
+            for (int x = 150; x < 650; x += 50) {
+                const datakit::Rgb c = shot.at(px(x), px(y));
+                sum += c[0] + c[1] + c[2];
+                ++n;
+            }
+        }
+        return sum / n;
+    }
+};
+
+TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCountsTheDifficulty) {
+    int stoneSlot = -1;
+    savedWarriorChanged([&stoneSlot](ByteBuffer& file) {
+        const std::uint32_t backpack = savelayout::sectionOffset(savelayout::kBackpackSection);
+        // The last two free neighbours of a row, from the bottom row up.
+        for (int s = 38; s >= 0 && stoneSlot < 0; --s) {
+            if (s % 10 == 9) continue;
+            if (file.data()[backpack + kItemSlotSize * s] == 0 &&
+                file.data()[backpack + kItemSlotSize * (s + 1)] == 0)
+                stoneSlot = s;
+        }
+        if (stoneSlot < 0) return false;
+        const std::uint32_t slot = backpack + kItemSlotSize * std::uint32_t(stoneSlot);
+        QuestItem stone(QuestItem::kSoulstone, ITM_BASE::kPlacedCarried);
+        file.setCursor(slot);
+        stone.saveRecord(file);
+        return true;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(savedCompletedDifficulties(), 0);
+
+    key("i");
+    e2e::pause(500);
+    const Rect cell = InventoryPanel::cellRect(stoneSlot / 10, stoneSlot % 10);
+    key("i");  // the bag closed again: the town's brightness
+    e2e::pause(500);
+    const int lit = brightnessOfTheMiddle();
+    key("i");
+    e2e::pause(500);
+    moveTo(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
+    run("xdotool click 3");
+    ASSERT_TRUE(waitForLog("HERO: the game ends; the victory follows.", 1, 5000)) << log();
+
+    // The world fades to black, then the warrior's victory movies play one after the other,
+    // the last looping.
+    bool first = false, second = false, loop = false;
+    int darkest = lit;
+    for (e2e::Clock clock; clock.ms() < 20000 && !loop; e2e::pause(20)) {
+        if (!first) darkest = std::min(darkest, brightnessOfTheMiddle());
+        first = first || showsMovie(6);
+        second = second || showsMovie(8);
+        loop = showsMovie(9);
+    }
+    EXPECT_LT(darkest, lit / 4) << "the screen faded from " << lit;
+    EXPECT_NE(log().find("SFX: movie sequence 5 starts."), std::string::npos);
+    EXPECT_TRUE(first) << "the warrior's victory movie";
+    EXPECT_TRUE(second) << "the ending movie";
+    ASSERT_TRUE(loop) << "the looping end";
+
+    // Keys skip the movies until the credits show.
+    bool credits = false;
+    for (int presses = 0; presses < 8 && !credits; ++presses) {
+        key("space");
+        for (e2e::Clock clock; clock.ms() < 1500 && !credits; e2e::pause(50))
+            credits = showsBackground(uiart::kCredits, kCreditPoints);
+    }
+    ASSERT_TRUE(credits) << "the credits follow the movies\n" << log();
+    e2e::pause(1000);
+
+    // The hero was saved with the difficulty counted; the hero list reads it.
+    EXPECT_EQ(savedCompletedDifficulties(), 1);
+    key("space");
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, 5000)) << errors();
+    e2e::pause(400);
+    key("Return");  // SINGLE PLAYER
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, 5000)) << errors();
+    e2e::pause(500);
+    const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
+    key("Return");  // the hero: its difficulty page, NIGHTMARE open now
+    e2e::pause(500);
+    key("Down");
+    e2e::pause(300);
+    key("Return");
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
+    EXPECT_NE(log().find("APP: GameManager: level 0 on difficulty 1."), std::string::npos) << log();
+}
+
+TEST_F(QuestsRunTest, TheTavernOwnerHandsOutTheFirstQuestAndTheQuestLogListsIt) {
+    const Cell arrival = arriveInTown();
+    ASSERT_GE(arrival.x, 0);
+    const Cell owner = lastCell(kTavernOwner);
+    ASSERT_GE(owner.x, 0) << log();
+    const Cell at = walkTowards(arrival, owner);
+    ASSERT_GE(at.x, 0);
+    clickCell(at, owner, 24);
+    ASSERT_TRUE(waitForLog("DIALOG: town person 9 has a quest step: line 0.", 1, 15000)) << log();
+    e2e::pause(500);
+    key("Escape");  // the line ends; no step is left: the greeting and the main page
+    e2e::pause(400);
+    key("Escape");
+    ASSERT_TRUE(waitForLog("DIALOG: town person 9 closes.", 1, 5000)) << log();
+    e2e::pause(300);
+
+    key("q");
+    ASSERT_TRUE(waitForLog("PANEL: the quest log lists INTRODUCTION.", 1, 5000)) << log();
+    e2e::pause(300);
+    key("Return");
+    ASSERT_TRUE(waitForLog("PANEL: the quest log replays line 0 of speaker 9.", 1, 5000)) << log();
+    e2e::pause(300);
+    key("Return");
+    e2e::pause(200);
+    key("q");
+    e2e::pause(300);
+
+    exitThroughGameMenu();
+    const std::array<std::int32_t, 6> intro = savedQuest(0);
+    EXPECT_EQ(intro[0], 4) << "started";
+    EXPECT_EQ(intro[1], 0) << "its stage";
+    EXPECT_EQ(intro[3], 0) << "its line";
+    EXPECT_EQ(intro[4], 9) << "the tavern owner's";
+}
+
+}  // namespace
