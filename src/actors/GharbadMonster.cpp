@@ -15,7 +15,6 @@ namespace {
 constexpr std::int32_t kGharbadQuestAvailable = 0x02;
 constexpr std::int32_t kGharbadQuestStarted = 0x04;
 // The quest journal names the place of the hero's reward.
-constexpr std::int32_t kRewardReportLevel = 12;
 constexpr std::int32_t kRewardReportPlace = 3;
 
 QuestLog& gharbadQuests() {
@@ -82,9 +81,7 @@ void GharbadMonster::onTalkEnded() {
         case 0:
             if (quests.quest(kQuest).state & kGharbadQuestAvailable) {
                 // Starting never lowers a quest that has gone further.
-                if (quests.quest(kQuest).state < kGharbadQuestStarted) {
-                    quests.setState(kQuest, kGharbadQuestStarted);
-                }
+                quests.start(kQuest);
                 talkTimer = kWaitMs;
             }
             talkState = 1;
@@ -98,8 +95,7 @@ void GharbadMonster::onTalkEnded() {
                 level_ ? static_cast<std::int32_t>(level_->levelValue) : 0;
             MonsterServices::current().dropUniqueMonsterLoot(
                 location, actors::monsterTreasureLevel(statSource()), mapValue, 1, 0);
-            Player::instance().presence.setQuestReport(kQuest, kRewardReportLevel,
-                                                       kRewardReportPlace);
+            quests.setPlaceKind1(kQuest, kRewardReportPlace);
             talkTimer = kWaitMs;
             talkState = 3;
             break;

@@ -29,6 +29,7 @@
 #include "actors/SkeletonArcherMonster.h"
 #include "actors/SkeletonKingMonster.h"
 #include "actors/SkeletonMonster.h"
+#include "actors/SnotspilMonster.h"
 #include "actors/TalkingTowner.h"
 #include "actors/WyrmMonster.h"
 #include "actors/ZombieMonster.h"
@@ -85,9 +86,8 @@ TEST_F(ActorKindsTest, EveryBehaviourKindOfTheMonsterTablesIsBuiltAsTheClassThat
         int kind;
         const std::type_info& made;
     };
-    // Kind 0 (only the generated-name row) has no class of its own and is a plain monster; so
-    // is kind 26 until the talking unique's class comes. Kinds 15 and 24 have classes that no
-    // row of the shipped tables uses.
+    // Kind 0 (only the generated-name row) has no class of its own and is a plain monster.
+    // Kinds 15 and 24 have classes that no row of the shipped tables uses.
     const Row rows[] = {
         {0, typeid(Monster)},
         {1, typeid(ZombieMonster)},
@@ -105,7 +105,7 @@ TEST_F(ActorKindsTest, EveryBehaviourKindOfTheMonsterTablesIsBuiltAsTheClassThat
         {22, typeid(GolemMonster)},
         {24, typeid(AiKind24Monster)},
         {25, typeid(ButcherMonster)},
-        {26, typeid(Monster)},
+        {26, typeid(SnotspilMonster)},
         {27, typeid(GharbadMonster)},
         {28, typeid(WarmaggotMonster)},
         {39, typeid(SkeletonKingMonster)},

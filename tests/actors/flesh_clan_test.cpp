@@ -287,8 +287,8 @@ TEST_F(FleshClanTest, GharbadTalksOutOfReachStartsTheQuestDropsLootOnceThenTurns
         EXPECT_EQ(g->talkTimer, s.timerAfter);
     }
     EXPECT_EQ(quests.quest(GharbadMonster::kQuest).state, 4);
-    EXPECT_EQ(quests.quest(GharbadMonster::kQuest).values[1], 12);
-    EXPECT_EQ(quests.quest(GharbadMonster::kQuest).values[2], 3);
+    EXPECT_EQ(quests.quest(GharbadMonster::kQuest).place, 3) << "the reward's place";
+    EXPECT_EQ(quests.quest(GharbadMonster::kQuest).placeKind, 1) << "a unique monster's words";
     EXPECT_TRUE(recorded.has("speech dialog"));
     EXPECT_EQ(g->target, world->hero());
     std::int32_t lootDrops = 0;

@@ -72,8 +72,12 @@ void GameMonsterServices::shakeScreen(std::int32_t strength, double seconds) {
 }
 
 bool GameMonsterServices::openSpeechDialog(SpeechSource& source) {
-    // No monster speech dialog is installed yet: the talk is over as soon as it begins, so a
-    // talking monster still moves its quest on and turns hostile in time.
+    if (MonsterSpeechHost* host = MonsterSpeechHost::installed()) {
+        host->speak(source);
+        return true;
+    }
+    // Without the dialog the talk is over as soon as it begins, so a talking monster still
+    // moves its quest on and turns hostile in time.
     source.onTalkEnded();
     return false;
 }
