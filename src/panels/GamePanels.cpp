@@ -8,9 +8,11 @@
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
+#include "panels/PausePanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SkillPanel.h"
 #include "panels/SpellBookPanel.h"
+#include "panels/TeamPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/CharacterPanel.h"
@@ -60,6 +62,10 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<ShopPanel>(0, 0);  // the manager places it
         case kGameMenuPanel:
             return std::make_unique<GameMenuPanel>();
+        case kPausePanel:
+            return std::make_unique<PausePanel>();
+        case kTeamPanel:
+            return std::make_unique<TeamPanel>();  // the manager places it
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
