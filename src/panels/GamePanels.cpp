@@ -7,6 +7,7 @@
 #include "panels/ActiveEffectsPanel.h"
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
+#include "panels/GameOptionsPanel.h"
 #include "panels/InventoryPanel.h"
 #include "panels/PausePanel.h"
 #include "panels/ShopPanel.h"
@@ -66,6 +67,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<PausePanel>();
         case kTeamPanel:
             return std::make_unique<TeamPanel>();  // the manager places it
+        case kGameOptionsPanel:
+            return std::make_unique<GameOptionsPanel>();
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
