@@ -13,6 +13,7 @@
 #include "panels/ShopPanel.h"
 #include "panels/SkillPanel.h"
 #include "panels/SpellBookPanel.h"
+#include "panels/StashPanel.h"
 #include "panels/TeamPanel.h"
 #include "panels/TownPersonDialog.h"
 #include "render/base/ScreenOffsets.h"
@@ -69,6 +70,10 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<TeamPanel>();  // the manager places it
         case kGameOptionsPanel:
             return std::make_unique<GameOptionsPanel>();
+        case kPrivateStashPanel:
+            return std::make_unique<PrivateStashPanel>(Player::instance());
+        case kTradeStashPanel:
+            return std::make_unique<TradeStashPanel>(Player::instance());
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:

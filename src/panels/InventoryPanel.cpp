@@ -8,6 +8,7 @@
 #include "hero/PlayerController.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
+#include "panels/GridPlacement.h"
 #include "panels/ItemStacking.h"
 #include "panels/ItemStacks.h"
 #include "panels/QuantityDialog.h"
@@ -194,55 +195,11 @@ void InventoryPanel::pressGridCell(std::int32_t row, std::int32_t column, const 
 }
 
 void InventoryPanel::pressHoldingOnItem(std::int32_t row, std::int32_t column, ITM_BASE& onCell) {
-    ITM_BASE& holding = *held();
-    if ((onCell.flags & ITM_BASE::kStackable) && holding.stacksWith(onCell)) {
-        holding.playSound();
-        const std::int32_t limit = ItemGrid::stackLimitOf(onCell);
-        const std::int32_t room = limit - onCell.spellOrAmount;
-        if (room <= 0) {
-            // A full stack changes places with the held one.
-            putHeldAt(row, column, inventory().backpack.removeItem(&onCell));
-        } else if (holding.spellOrAmount > room) {
-            holding.addToStack(-room);
-            onCell.addToStack(room);
-        } else {
-            onCell.addToStack(holding.spellOrAmount);
-            inventory().releaseCursorItem().reset();
-        }
-        return;
-    }
-    if (!inventory().backpack.itemUnderFootprint(holding, {row, column})) return;
-    holding.playSound();
-    putHeldAt(row, column, inventory().backpack.removeItem(&onCell));
+    gridplacement::dropOnItem(inventory().backpack, inventory(), row, column, onCell);
 }
 
 void InventoryPanel::pressHoldingOnEmptyCell(std::int32_t row, std::int32_t column) {
-    ItemGrid& backpack = inventory().backpack;
-    ITM_BASE& holding = *held();
-    if (backpack.canPlaceAt(holding, {row, column})) {
-        holding.playSound();
-        putHeldAt(row, column, nullptr);
-        return;
-    }
-    GridCell under;
-    if (!backpack.countUnderFootprint(holding, {row, column}, under)) return;
-    ITM_BASE* displaced = backpack.itemAt(under.row, under.column);
-    if (!displaced) return;
-    holding.playSound();
-    putHeldAt(row, column, backpack.removeItem(displaced));
-}
-
-void InventoryPanel::putHeldAt(std::int32_t row, std::int32_t column,
-                               std::unique_ptr<ITM_BASE> taken) {
-    std::unique_ptr<ITM_BASE> item = inventory().releaseCursorItem();
-    if (!inventory().backpack.placeItem(item, {row, column})) {
-        // Nothing is lost: the held item stays held and what it would have displaced goes
-        // back into the room it left.
-        if (taken) inventory().backpack.mergeStack(taken);
-        inventory().holdOnCursor(std::move(item));
-        return;
-    }
-    if (taken) inventory().holdOnCursor(std::move(taken));
+    gridplacement::dropOnEmptyCell(inventory().backpack, inventory(), row, column);
 }
 
 void InventoryPanel::pressEmptyHandOnItem(std::int32_t row, std::int32_t column,

@@ -76,9 +76,6 @@ class InventoryPanel : public Panel {
     void pressHoldingOnItem(std::int32_t row, std::int32_t column, ITM_BASE& onCell);
     void pressEmptyHandOnItem(std::int32_t row, std::int32_t column, const MouseEvent& event);
     void pressHoldingOnEmptyCell(std::int32_t row, std::int32_t column);
-    // The held item goes down at the cell by its footprint; whatever it displaced, and the
-    // item itself when it does not fit, ends on the cursor.
-    void putHeldAt(std::int32_t row, std::int32_t column, std::unique_ptr<ITM_BASE> taken);
     // The cursor mode on an item the hero points at: the hero's own identify, repair and
     // recharge, which end once applied (true), or the shop's sell, paid repair and paid
     // recharge, which stay on for the next item (false).

@@ -12,6 +12,7 @@
 #include "hero/Player.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
+#include "panels/GridItemDrawing.h"
 #include "panels/InventoryPanel.h"
 #include "panels/QuantityDialog.h"
 #include "ports/GameHost.h"
@@ -29,14 +30,6 @@ constexpr Color kUsableBackground = rgba(19, 19, 174, 30);
 constexpr Color kUnusableBackground = rgba(174, 19, 19, 30);
 constexpr Color kTranslucentCopy = rgba(255, 255, 255, 155);
 constexpr Color kOpaqueWhite = rgba(255, 255, 255, 255);
-// The colour-mix table of the backpack.
-constexpr int kBackpackColourMix = 109;
-constexpr int kCellPixels = 30;
-
-// n cells share n - 1 edge pixels.
-std::int32_t spanPixels(std::int32_t cells) {
-    return kCellPixels * cells - (cells - 1);
-}
 
 CursorPort* cursorPort() {
     GameHost* host = GameHost::current();
@@ -98,47 +91,16 @@ void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t
 }
 
 void InventoryPanel::drawBackpack(RenderContext* context) {
-    drawnItems_.clear();
-    if (context) context->loadColorMix(kBackpackColourMix, false);
-    const ItemGrid& backpack = inventory().backpack;
-    const std::int32_t ox = originX();
-    const std::int32_t oy = originY();
-    for (std::int32_t row = 0; row < kBackpackRows; ++row) {
-        for (std::int32_t column = 0; column < kBackpackColumns; ++column) {
-            const ITM_BASE* item = backpack.itemAt(row, column);
-            if (!item) continue;
-            if (std::find(drawnItems_.begin(), drawnItems_.end(), item->entityId) !=
-                drawnItems_.end()) {
-                continue;
-            }
-            drawnItems_.push_back(item->entityId);
-            // Row by row, the first cell met is the item's top-left one.
-            const Rect cell = cellRect(row, column);
-            const std::int32_t width = item->footprintColumns();
-            const std::int32_t height = item->footprintRows();
-            const bool usable = backpack.meetsRequirements(*item) && !itemBroken(*item);
-            fill(Rect{ox + cell.x, oy + cell.y, spanPixels(width), spanPixels(height)},
-                 usable ? kUsableBackground : kUnusableBackground);
-            const std::int32_t hover = hoveredPlace_ - kCellPlace;
-            const bool hovered = hoveredPlace_ >= kCellPlace && hover / 10 >= row &&
-                                 hover / 10 < row + height && hover % 10 >= column &&
-                                 hover % 10 < column + width;
-            drawItem(*item, ox + cell.x, oy + cell.y, hovered);
-            const std::int32_t count =
-                (item->flags & ITM_BASE::kStackable) ? item->spellOrAmount : 0;
-            if (count > 1 && context) {
-                char text[16];
-                std::snprintf(text, sizeof text, "%i", count);
-                const std::int32_t right = ox + cell.x + spanPixels(width) - 2;
-                context->drawText(static_cast<TextColor>(0), right - Font::textWidth(text, 0),
-                                  oy + cell.y + kCellPixels * height - 12, text, false);
-            }
-            if (hovered) {
-                notePopup(*item, Rect{ox + cell.x, oy + cell.y, kCellPixels * width,
-                                      kCellPixels * height});
-            }
-        }
-    }
+    GridItemDrawing what;
+    what.grid = what.requirementsOf = &inventory().backpack;
+    what.rows = kBackpackRows;
+    what.columns = kBackpackColumns;
+    what.cellRect = &InventoryPanel::cellRect;
+    what.originX = originX();
+    what.originY = originY();
+    what.hoveredCell = hoveredPlace_ >= kCellPlace ? hoveredPlace_ - kCellPlace : -1;
+    what.ownerPanelId = kInventoryPanel;
+    drawGridItems(context, what, drawnItems_);
 }
 
 void InventoryPanel::drawEquipment() {
