@@ -16,6 +16,7 @@
 #include "panels/StashPanel.h"
 #include "panels/TeamPanel.h"
 #include "panels/TownPersonDialog.h"
+#include "panels/WaypointPanel.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/CharacterPanel.h"
 #include "ui/HudGameWorld.h"
@@ -74,6 +75,8 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<PrivateStashPanel>(Player::instance());
         case kTradeStashPanel:
             return std::make_unique<TradeStashPanel>(Player::instance());
+        case kWaypointPanel:
+            return std::make_unique<WaypointPanel>(Player::instance());
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:
