@@ -24,7 +24,7 @@ struct PausingHost : HostDouble {
     PanelManager* panels = nullptr;
 };
 
-MouseEvent pressAt(std::int32_t x, std::int32_t y) {
+MouseEvent pausePress(std::int32_t x, std::int32_t y) {
     MouseEvent event;
     event.button = 1;
     event.x = x;
@@ -73,8 +73,8 @@ TEST_F(PausePanelTest, WhilePausedNoClickOrOtherKeyReachesTheGame) {
         EXPECT_FALSE(panels->onKeyDown(KeyEvent{key}));
     }
     for (auto [x, y] : {std::pair{400, 300}, {10, 10}, {700, 560}}) {
-        EXPECT_FALSE(panels->onMouseDown(pressAt(x, y)));
-        EXPECT_FALSE(panels->onMouseWheel(pressAt(x, y)));
+        EXPECT_FALSE(panels->onMouseDown(pausePress(x, y)));
+        EXPECT_FALSE(panels->onMouseWheel(pausePress(x, y)));
     }
     EXPECT_TRUE(log.empty()) << "the HUD got " << testing::PrintToString(log);
     EXPECT_TRUE(host.paused);
@@ -128,11 +128,11 @@ TEST_F(TeamPanelTest, ItTakesPointsInItsAreaOnlyAndNoKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_EQ(team->onMouseDown(pressAt(c.x - kDockX, c.y - kDockY)), c.taken);
-        EXPECT_EQ(team->onMouseMove(pressAt(c.x - kDockX, c.y - kDockY)), c.taken);
+        EXPECT_EQ(team->onMouseDown(pausePress(c.x - kDockX, c.y - kDockY)), c.taken);
+        EXPECT_EQ(team->onMouseMove(pausePress(c.x - kDockX, c.y - kDockY)), c.taken);
     }
     EXPECT_FALSE(team->onKeyDown(KeyEvent{'T'}));
-    EXPECT_FALSE(team->onMouseWheel(pressAt(kDockX + 400, kDockY + 100)));
+    EXPECT_FALSE(team->onMouseWheel(pausePress(kDockX + 400, kDockY + 100)));
     EXPECT_FALSE(team->onMouseUp()) << "a release without a press on the close button";
     EXPECT_EQ(panels->rightPanelId(), kTeamPanel);
 }
@@ -142,11 +142,11 @@ TEST_F(TeamPanelTest, PressingTheCloseButtonAndReleasingClosesItEvenAfterMovingA
         SCOPED_TRACE(moveAway);
         if (panels->rightPanelId() != kTeamPanel) panels->togglePanel(kTeamPanel);
         EXPECT_FALSE(team->closeButtonHeld()) << "opening clears the press";
-        EXPECT_TRUE(panels->onMouseDown(pressAt(kDockX + 445 + 10, kDockY + 354 + 5)));
+        EXPECT_TRUE(panels->onMouseDown(pausePress(kDockX + 445 + 10, kDockY + 354 + 5)));
         EXPECT_TRUE(team->closeButtonHeld());
         EXPECT_EQ(panels->rightPanelId(), kTeamPanel) << "the press alone keeps it open";
-        if (moveAway) panels->onMouseMove(pressAt(10, 10));
-        EXPECT_TRUE(panels->onMouseUp(pressAt(10, 10)));
+        if (moveAway) panels->onMouseMove(pausePress(10, 10));
+        EXPECT_TRUE(panels->onMouseUp(pausePress(10, 10)));
         EXPECT_FALSE(team->closeButtonHeld());
         EXPECT_EQ(panels->rightPanelId(), kNoPanel);
     }
