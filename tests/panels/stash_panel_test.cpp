@@ -10,6 +10,7 @@
 #include "../hero/CarryingHost.h"
 #include "../items/BaseItemIds.h"
 #include "../items/CarriedGear.h"
+#include "common/Log.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "items/GoldItem.h"
@@ -20,7 +21,10 @@
 #include "panels/StashPanel.h"
 #include "ports/GameOptions.h"
 #include "render/base/ScreenOffsets.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveTestHero.h"
 #include "support/InputCodes.h"
+#include "support/TempDir.h"
 #include "ui/PanelDoubles.h"
 #include "ui/PanelIds.h"
 
@@ -330,6 +334,48 @@ TEST_F(StashPanelTest, TheCloseButtonClosesOnReleaseAndClosingSaves) {
 TEST(StashPanelsInTheGameTest, TheGamesPanelMakerBuildsBothStashes) {
     ASSERT_NE(dynamic_cast<PrivateStashPanel*>(makeGamePanel(kPrivateStashPanel).get()), nullptr);
     ASSERT_NE(dynamic_cast<TradeStashPanel*>(makeGamePanel(kTradeStashPanel).get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the trade stash writes the hero and the shared stash through the game's save
+// manager: a hero saved earlier and loaded afterwards finds what was put there.
+TEST(StashPanelSaveTest, ClosingTheTradeStashSharesItsTabsWithTheNextHeroLoaded) {
+    testsupport::TempDir dir;
+    Log::open();
+    savetest::resetGlobals();
+    savetest::TestHero other;
+    savetest::fillHero(other, 5, "BRAN");
+    {
+        SaveManager writer;
+        ASSERT_TRUE(writer.claimSlot(1));
+        ASSERT_TRUE(writer.saveCharacter(other, false));
+    }
+    savetest::TestHero first;
+    savetest::fillHero(first, 3, "ARKANOS");
+    ASSERT_TRUE(SaveManager::instance().claimSlot(0));
+    for (ItemGrid& tab : first.sharedStash) tab.clear();
+    first.sharedStash[4].place(gear(kRing), 2, 3);
+
+    paneltest::Panels panels;
+    panels.setPanel(kTradeStashPanel, std::make_unique<TradeStashPanel>(first));
+    panels.togglePanel(kTradeStashPanel);
+    const std::int32_t close[] = {0};
+    ASSERT_TRUE(panels.panel(kTradeStashPanel)->activate(close, 1));
+    ASSERT_TRUE(panels.panel(kTradeStashPanel)->onMouseUp());
+    EXPECT_EQ(panels.leftPanelId(), kNoPanel);
+
+    SaveManager reader;
+    reader.scanSlots();
+    ASSERT_TRUE(reader.selectSlot(1));
+    ASSERT_TRUE(reader.loadCharacter(other, false));
+    EXPECT_EQ(other.name, "BRAN");
+    ASSERT_NE(other.sharedStash[4].itemAt(2, 3), nullptr);
+    EXPECT_EQ(other.sharedStash[4].itemAt(2, 3)->baseId, kRing);
+    savetest::resetGlobals();
+    Log::close();
 }
 
 }  // namespace
