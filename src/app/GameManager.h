@@ -56,6 +56,7 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     void update();
     void setMonsterPower(std::int32_t power) override;
     std::int32_t currentMonsterPower() const override { return monsterPower; }
+    std::int32_t levelInPlayNumber() const override { return currentLevelNumber; }
 
     // What a transition, a portal or the hero selection writes for a level change.
     void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,

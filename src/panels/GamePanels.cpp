@@ -8,14 +8,19 @@
 #include "panels/CraftingPanel.h"
 #include "panels/EffectIconPainting.h"
 #include "panels/GameMenuPanel.h"
+#include "panels/GameOptionsPanel.h"
 #include "panels/InventoryPanel.h"
 #include "panels/MonsterSpeechDialog.h"
+#include "panels/PausePanel.h"
 #include "panels/QuestLogPanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SkillPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/StarMapPanel.h"
+#include "panels/StashPanel.h"
+#include "panels/TeamPanel.h"
 #include "panels/TownPersonDialog.h"
+#include "panels/WaypointPanel.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/CharacterPanel.h"
 #include "ui/HudGameWorld.h"
@@ -72,6 +77,18 @@ std::unique_ptr<Panel> makeGamePanel(std::int32_t slot) {
             return std::make_unique<StarMapPanel>(0, PanelManager::kDockY);
         case kQuestLogPanel:
             return std::make_unique<QuestLogPanel>(Player::instance().quests);
+        case kPausePanel:
+            return std::make_unique<PausePanel>();
+        case kTeamPanel:
+            return std::make_unique<TeamPanel>();  // the manager places it
+        case kGameOptionsPanel:
+            return std::make_unique<GameOptionsPanel>();
+        case kPrivateStashPanel:
+            return std::make_unique<PrivateStashPanel>(Player::instance());
+        case kTradeStashPanel:
+            return std::make_unique<TradeStashPanel>(Player::instance());
+        case kWaypointPanel:
+            return std::make_unique<WaypointPanel>(Player::instance());
         case kInventoryPanel:
             return std::make_unique<InventoryPanel>(Player::instance());
         case kActiveEffectsPanel:

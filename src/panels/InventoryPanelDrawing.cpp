@@ -11,6 +11,7 @@
 #include "hero/Player.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
+#include "panels/GridItemDrawing.h"
 #include "panels/InventoryPanel.h"
 #include "panels/ItemGridDrawing.h"
 #include "panels/QuantityDialog.h"

@@ -15,6 +15,8 @@ class GameInPlay {
     virtual ProgressTable& progress() = 0;
     virtual std::int32_t currentMonsterPower() const = 0;
     virtual void setMonsterPower(std::int32_t power) = 0;
+    // The number of the level in play (0 the town).
+    virtual std::int32_t levelInPlayNumber() const = 0;
     // What a transition, a portal or the hero selection writes for a level change.
     virtual void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
                               std::int32_t moveKind, std::uint32_t seed) = 0;

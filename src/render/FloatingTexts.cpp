@@ -7,6 +7,7 @@
 #include "common/LogicTime.h"
 #include "common/Random.h"
 #include "gfx/RenderContext.h"
+#include "ports/GameOptions.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 
@@ -77,7 +78,10 @@ FloatingTextList* FloatingTextList::existing() {
     return singletons::Holder<FloatingTextList>::existing();
 }
 
-FloatingTextList::FloatingTextList() : camera_(&Camera::instance()) {}
+// The list obeys the hero's saved combat info option from the start.
+FloatingTextList::FloatingTextList() : camera_(&Camera::instance()) {
+    enabled = GameOptions::instance().combatInfoText;
+}
 
 FloatingTextList::~FloatingTextList() = default;
 

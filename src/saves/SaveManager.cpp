@@ -20,6 +20,7 @@
 #include "ports/GameHost.h"
 #include "ports/GameOptions.h"
 #include "ports/ManagerPorts.h"
+#include "render/FloatingTexts.h"
 #include "saves/ItemRegistry.h"
 
 using namespace savelayout;
@@ -556,6 +557,7 @@ void SaveManager::loadOptions(Player& player) {
     }
     o.screenShake = character_.readByte() != 0;
     o.combatInfoText = character_.readByte() != 0;
+    if (FloatingTextList* texts = FloatingTextList::existing()) texts->enabled = o.combatInfoText;
     o.movies = character_.readByte() != 0;
     o.monsterOnHitEffects = character_.readByte() != 0;
     if (o.levelInPlay) o.worldEffects = o.monsterOnHitEffects;

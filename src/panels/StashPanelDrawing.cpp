@@ -1,0 +1,91 @@
+// The stashes' drawing: the stash picture and frame, the tab row with its numbers, the open
+// tab's items as the backpack draws them, and the quantity dialog.
+#include <GL/glew.h>
+
+#include <string>
+
+#include "gfx/DrawPrimitives.h"
+#include "gfx/Image.h"
+#include "hero/Player.h"
+#include "panels/GridItemDrawing.h"
+#include "panels/QuantityDialog.h"
+#include "panels/StashPanel.h"
+
+namespace {
+
+// In the frame sheet: the tab row, the pressed look of a button and the digits 0-9 (8 x 10
+// each, side by side).
+constexpr Rect kStashTabRowSource{19, 289, 309, 31};
+constexpr Rect kStashPressedButtonSource{330, 289, 26, 26};
+constexpr std::int32_t kStashDigitSourceX = 330;
+constexpr std::int32_t kStashDigitSourceY = 316;
+constexpr std::int32_t kStashDigitWidth = 8;
+constexpr std::int32_t kStashDigitHeight = 10;
+constexpr Color kStashGrey{0.65f, 0.65f, 0.65f, 1.0f};
+constexpr Color kStashWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+void StashPanel::render(RenderContext* context) {
+    if (Image* background = pictureOf(kBackgroundPicture))
+        background->draw(originX(), originY(), false);
+    drawFrame(originX(), pressedButton_ == kCloseButton);
+    drawTabRow(context);
+    GridItemDrawing what;
+    what.grid = &openGrid();
+    what.requirementsOf = &hero_.inventory.backpack;
+    what.rows = kRows;
+    what.columns = kColumns;
+    what.cellRect = &StashPanel::cellRect;
+    what.originX = originX();
+    what.originY = originY();
+    what.hoveredCell = hovered_ >= 0 && hovered_ < kTabButtonHover ? hovered_ : kNone;
+    what.ownerPanelId = id();
+    drawGridItems(context, what, drawnItems_);
+    if (quantityDialog_->isOpen()) quantityDialog_->render(context);
+}
+
+void StashPanel::drawTabRow(RenderContext*) {
+    Image* sheet = pictureOf(kFramePicture);
+    if (!sheet) return;
+    const std::int32_t ox = originX();
+    const std::int32_t oy = originY();
+    sheet->drawRegion(0, ox + 5, oy + 15, kStashTabRowSource.x, kStashTabRowSource.y,
+                      kStashTabRowSource.width, kStashTabRowSource.height, false);
+    const bool tabButtonHeld = pressedButton_ >= kPreviousButton && pressedButton_ <= kNextButton;
+    const std::int32_t highlighted = tabButtonHeld ? pressedButton_ : openTab() % kTabsPerPage + 1;
+    const Rect lit = tabButtonRect(highlighted);
+    applyColor(kStashGrey);
+    sheet->drawRegion(0, ox + lit.x + 1, oy + lit.y + 2, kStashPressedButtonSource.x,
+                      kStashPressedButtonSource.y, lit.width - 2, lit.height - 3, false);
+    applyColor(kStashWhite);
+    for (std::int32_t n = 1; n <= kTabsPerPage; ++n) {
+        const std::int32_t number = kTabsPerPage * openPage() + n;
+        drawTabNumber(number, tabButtonRect(n), number == openTab() + 1);
+    }
+}
+
+void StashPanel::drawTabNumber(std::int32_t number, const Rect& button, bool open) {
+    Image* sheet = pictureOf(kFramePicture);
+    if (!sheet) return;
+    const std::string digits = std::to_string(number);
+    const std::int32_t width = kStashDigitWidth * std::int32_t(digits.size());
+    std::int32_t x = originX() + button.x + (button.width - width) / 2;
+    const std::int32_t y =
+        originY() + button.y + (button.height - kStashDigitHeight) / 2 + (open ? 1 : 0);
+    if (open) applyColor(kStashGrey);
+    for (char digit : digits) {
+        sheet->drawRegion(0, x, y, kStashDigitSourceX + kStashDigitWidth * (digit - '0'),
+                          kStashDigitSourceY, kStashDigitWidth, kStashDigitHeight, false);
+        x += kStashDigitWidth;
+    }
+    if (open) applyColor(kStashWhite);
+}
+
+void StashPanel::renderMask(RenderContext*) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    applyColor(kStashWhite);
+    drawFilledRect(originX(), originY(), kPanelRect.width, kPanelRect.height);
+    drawFrame(originX(), pressedButton_ == kCloseButton);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}

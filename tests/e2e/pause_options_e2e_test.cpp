@@ -1,0 +1,77 @@
+// The real program on the data kit: P pauses a new warrior's game (the window stays as it is
+// for two seconds and other keys do nothing) and P again lets it go on; the game settings
+// panel's combat info switch, turned off with G and Enter, is saved with the hero and still off
+// after leaving, starting again and leaving again.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CarryRun.h"
+#include "common/SaveLayout.h"
+
+namespace {
+
+class PauseOptionsRunTest : public e2e::CarryRun {
+  protected:
+    // A grid of samples over the whole window.
+    std::vector<datakit::Rgb> windowSamples() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> colours;
+        for (int y = 4; y < 600; y += 16)
+            for (int x = 4; x < 800; x += 16) colours.push_back(shot.at(px(x), px(y)));
+        return colours;
+    }
+    // The combat info byte of the saved options (after the five levels and screen shake).
+    int savedCombatInfo() const {
+        const std::vector<std::uint8_t> options =
+            sections(savelayout::kOptionsSection, savelayout::kOptionsSection);
+        return options.size() > 21 ? options[21] : -1;
+    }
+};
+
+TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARestart) {
+    newWarriorIntoTown();
+    if (HasFatalFailure()) return;
+    e2e::pause(800);
+    key("Escape");  // a new hero's help ends
+    e2e::pause(500);
+    ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
+    const std::vector<datakit::Rgb> closed = mainHandColours();
+
+    key("p");
+    e2e::pause(500);
+    const std::vector<datakit::Rgb> paused = windowSamples();
+    key("i");  // taken by nobody while paused
+    e2e::pause(2000);
+    const int all = int(paused.size());
+    EXPECT_EQ(sameColours(paused, windowSamples()), all) << "the window stays the same";
+    EXPECT_EQ(sameColours(closed, mainHandColours()), int(closed.size()))
+        << "the inventory did not open";
+
+    key("p");
+    e2e::pause(500);
+    key("i");
+    e2e::pause(500);
+    EXPECT_LT(sameColours(closed, mainHandColours()), int(closed.size()))
+        << "the game goes on: I opens the inventory";
+    key("i");
+    e2e::pause(300);
+
+    key("g");
+    e2e::pause(400);
+    key("Return");  // COMBAT INFO TEXT: OFF
+    e2e::pause(300);
+    key("g");
+    e2e::pause(300);
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(savedCombatInfo(), 0);
+
+    loadHeroIntoTown();
+    if (HasFatalFailure()) return;
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(savedCombatInfo(), 0) << "loaded off and saved off again";
+}
+
+}  // namespace
