@@ -74,12 +74,13 @@ void Player::restoreLifePercent(std::int32_t percent) {
     stats.addLife(stats.maxLife() * percent / 100.0);
 }
 
+// A negative cost gives back: never above the maximum.
 void Player::spendMana(double cost) {
-    stats.mana -= cost;
+    stats.mana = std::min(stats.mana - cost, double(stats.maxMana()));
 }
 
 void Player::loseLife(double cost) {
-    stats.life -= cost;
+    stats.life = std::min(stats.life - cost, double(stats.maxLife()));
     if (stats.life <= 0 && animationMode != heroanim::kDeath) die(4);
 }
 
