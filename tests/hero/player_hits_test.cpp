@@ -112,6 +112,14 @@ TEST_F(PlayerFightTest, NoHitReachesAHeroWhoseCommandsAreBlocked) {
     EXPECT_EQ(crt::randState(), state);
 }
 
+TEST_F(PlayerFightTest, ASureHitPassesTheDamageReductionButNotThePhysicalModifier) {
+    TargetDouble monster({10, 11});
+    HitRecord hit = hitOf(hitflag::kPhysical | hitflag::kSureHit, 30, &monster);
+    hit.resistanceModifier[HitRecord::kPhysicalResistance] = 100;
+    EXPECT_FALSE(hero.takeHit(hit)) << "the modifier alone makes the hero immune";
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
+}
+
 TEST_F(PlayerFightTest, IgnoredHitsAndHealsNeedNoRoll) {
     HitRecord direct = hitOf(hitflag::kMagic, 50, nullptr);
     direct.attackType = attacktype::kDirect;
