@@ -7,6 +7,8 @@
 
 #include "app/LevelRules.h"
 #include "app/MenuController.h"
+#include "app/wiring/GameAbilityTables.h"
+#include "app/wiring/GameItemServices.h"
 #include "app/wiring/HeroInventoryHost.h"
 #include "common/Log.h"
 #include "common/LogicTime.h"
@@ -81,6 +83,10 @@ GameManager* GameManager::existing() {
 GameManager::GameManager() : hero_(Player::instance()) {
     // The hero's saves go to the save files.
     HeroSaver::install(&SaveManager::instance());
+    // A hero's set-up reads the skill table for its first class skill, and the starting kit
+    // the spell table for the charges of the sorceror's staff: both before the first level.
+    GameAbilityTables::installForTheHero();
+    ItemServices::install(&GameItemServices::instance());
     // What the hero carries reaches the hero, the cursor, the docks and the ground.
     HeroInventoryHost::installForTheHero();
     HeroItemStacks::installForThePanels();
@@ -144,6 +150,12 @@ void setUpHero(Player& hero, const std::string& name, Player::Code code) {
     loot.droppedSetItems.clear();
 }
 
+// The controller's reset let go of the last hero's entries: the slots take this hero's, before
+// the starting kit puts a charged item in hand and binds it.
+void bindQuickSlots(Player& hero) {
+    PlayerController::instance().quickSlots.bind(&hero.stats);
+}
+
 }  // namespace
 
 bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
@@ -152,6 +164,7 @@ bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
     std::int32_t code = known ? classIndex + 1 : 3;
     setUpHero(hero_, name, {code, slot});
     if (GameHost* host = GameHost::current()) host->onNewGame();
+    bindQuickSlots(hero_);
     // The new hero is on disk from its first moment, with its starting items, whether or not
     // its town can be entered; after the container's reset, so that the fresh quick slots go
     // into the file.
@@ -165,6 +178,7 @@ bool GameManager::startSavedHero(std::int32_t slot, std::int32_t classIndex) {
     std::int32_t code = known ? classIndex + 7 : 9;
     setUpHero(hero_, "LOAD", {code, slot});
     if (GameHost* host = GameHost::current()) host->onNewGame();
+    bindQuickSlots(hero_);
     return true;
 }
 

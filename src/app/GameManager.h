@@ -67,6 +67,7 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     PlayLevel* currentLevel() const { return current_; }
     PlayLevel* builtLevel(std::int32_t level) const;
     ProgressTable& progress() override { return progress_; }
+    std::int32_t gameDifficulty() const override { return difficulty; }
     Player& hero() { return hero_; }
 
     std::int32_t state = OutOfGame;

@@ -4,7 +4,11 @@
 #include "hero/Player.h"
 
 std::int32_t PlayerCaster::spellLevel(std::int32_t spellId) const {
-    return stats_.abilityValue(spellId);
+    // A spell neither learned nor raised (read from a scroll, cast from a charge) still casts:
+    // at level 1 and the levels added to every spell.
+    const auto learned = static_cast<std::int8_t>(stats_.abilityValue(spellId));
+    if (learned > 0) return learned;
+    return stats_.total(CharacterStats::AllSpellLevels) + 1;
 }
 std::int32_t PlayerCaster::level() const {
     return stats_.level();

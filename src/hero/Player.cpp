@@ -14,6 +14,7 @@
 #include "hero/StartingKit.h"
 #include "hero/WalkStep.h"
 #include "ports/GameHost.h"
+#include "ports/GameInPlay.h"
 #include "ports/ManagerPorts.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -75,10 +76,23 @@ void Player::showUnsavedNotice() {
     unsavedNotice_.clear();
 }
 
+namespace {
+constexpr std::int32_t kClassOfUnnamedCode = 2;
+}  // namespace
+
+std::int32_t Player::gameDifficulty() const {
+    // The stats take the difficulty of the game that sets the hero up: its resistances and
+    // the assassin's damage depend on it.
+    const GameInPlay* game = GameInPlay::current();
+    return game ? game->gameDifficulty() : 0;
+}
+
 void Player::setUp(const std::string& heroName, Code code) {
     name = heroName;
     heroCode = code.heroCode;
     slot = code.slot;
+    // A code that names no class (0, 13 and above) makes a sorceror, as codes 3 and 9 do.
+    heroClass = kClassOfUnnamedCode;
     if (heroCode >= 1 && heroCode <= 6) heroClass = heroCode - 1;
     if (heroCode >= 7 && heroCode <= 12) heroClass = heroCode - 7;
     level = nullptr;
@@ -171,8 +185,9 @@ void Player::update() {
     }
     stepCommands(delta);
     advanceAnimation(delta);
-    if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->tickCooldowns(delta);
+    // The timed effects run out before the cooldowns count down.
     effects.update(delta);
+    if (ActionManagerPort* actions = ActionManagerPort::installed()) actions->tickCooldowns(delta);
     if (stats.life <= 0 && animationMode != heroanim::kDeath) die(kDeathByUpdate);
 }
 

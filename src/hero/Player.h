@@ -348,7 +348,8 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void releaseGraphics();
     // The frame counts and times of the modes, from the pictures or the form worn.
     void readModeTimings();
-    void runCommand(const PlayerCommand& command);
+    // False when the command was refused.
+    bool runCommand(const PlayerCommand& command);
     void startWalk();
     void walkStep(std::int32_t frameMs);
     void startAttack(std::int32_t action);
@@ -361,7 +362,8 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     bool endCharge(TilePoint headedInto);
     // A target on the cell other than a hero.
     bool holdsFoe(TilePoint at);
-    void startCast(const PlayerCommand& command);
+    // False when refused (cooling down, too dear, the wrong weapon), with the hero's speech.
+    bool startCast(const PlayerCommand& command);
     // The cast mode and sound of the pending ability; an instant one takes effect at once.
     void startCastAnimation();
     // The controller repeats a held click whenever the hero comes to rest.
@@ -373,6 +375,7 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void setSenseMonsters(bool on) override { senseMonsters = on; }
     void onLevelUp() override;
     void setLevelUpNotice(bool shown) override { levelUpNotice = shown; }
+    std::int32_t gameDifficulty() const override;
     std::int32_t attackDurationMs(std::int32_t mode, double speed) const override {
         return attackDuration(mode, speed);
     }

@@ -74,12 +74,13 @@ void Player::restoreLifePercent(std::int32_t percent) {
     stats.addLife(stats.maxLife() * percent / 100.0);
 }
 
+// A negative cost gives back: never above the maximum.
 void Player::spendMana(double cost) {
-    stats.mana -= cost;
+    stats.mana = std::min(stats.mana - cost, double(stats.maxMana()));
 }
 
 void Player::loseLife(double cost) {
-    stats.life -= cost;
+    stats.life = std::min(stats.life - cost, double(stats.maxLife()));
     if (stats.life <= 0 && animationMode != heroanim::kDeath) die(4);
 }
 
@@ -161,13 +162,18 @@ bool Player::takeHit(const HitRecord& hit) {
     if (amount <= 0) return true;
     // 10. The first resisted kind decides; above 99 the hero is immune.
     std::array<std::int32_t, 5> resistance{};
+    // A sure hit passes the hero's own damage reduction, not the record's physical modifier.
+    const bool sureHit = hit.has(hitflag::kSureHit);
     resistance[HitRecord::kPhysicalResistance] =
-        static_cast<std::int32_t>(stats.damageReduction(true));
+        sureHit ? 0 : static_cast<std::int32_t>(stats.damageReduction(true));
     resistance[HitRecord::kMagicResistance] = stats.resistance(S::MagicResistance);
     resistance[HitRecord::kFireResistance] = stats.resistance(S::FireResistance);
     resistance[HitRecord::kLightningResistance] = stats.resistance(S::LightningResistance);
     resistance[HitRecord::kColdResistance] = stats.resistance(S::ColdResistance);
-    const ResistedDamage resisted = hit.resist(amount, resistance);
+    HitRecord resisting = hit;
+    resisting.damageKind &= ~hitflag::kSureHit;
+    resisting.effectFlags &= ~hitflag::kSureHit;
+    const ResistedDamage resisted = resisting.resist(amount, resistance);
     if (!resisted.effective) return false;
     amount = resisted.damage;
     // 11. The roll is off by one on purpose: a roll equal to the chance still hits.

@@ -17,6 +17,9 @@ void Player::enterLevel(PlayLevel* newLevel, TilePoint arrival) {
     previousCell = cell;
     cell = arrival;
     stepTarget = arrival;
+    // Waypoints found and quests advanced belong to the difficulty of the game played.
+    waypoints.difficulty = gameDifficulty();
+    quests.currentDifficulty = gameDifficulty();
     if (played) {
         takeGraphics(played->number != 0);
         stateFlags = played->number == 0 ? kInTown : kInDungeon;

@@ -10,6 +10,10 @@ namespace {
 // Where a frame's top-left corner lies from the feet when the mode has no pictures.
 constexpr std::int32_t kPlainAnchorX = 64;
 constexpr std::int32_t kPlainAnchorY = 96;
+// The pointer's box around the hero's feet.
+constexpr std::int32_t kPointerHalfWidth = 20;
+constexpr std::int32_t kPointerAbove = 62;
+constexpr std::int32_t kPointerBelow = 8;
 
 // The pictures of the hero's current mode, its own or its monster form's; null when it has none.
 const Cl2Data* modeFile(const Player& hero) {
@@ -80,9 +84,9 @@ void PlayerPresence::gainManaFromHit(double amount, bool fromHit) {
 }
 
 bool PlayerPresence::hitTest(std::int32_t x, std::int32_t y) const {
-    // A box one cell wide and three cells high standing on the hero's position.
-    return x >= hero_.pixelX - 32 && x < hero_.pixelX + 32 && y >= hero_.pixelY - 96 &&
-           y < hero_.pixelY;
+    // A box around the figure standing on the hero's feet, its edges outside.
+    return x > hero_.pixelX - kPointerHalfWidth && x < hero_.pixelX + kPointerHalfWidth &&
+           y > hero_.pixelY - kPointerAbove && y < hero_.pixelY + kPointerBelow;
 }
 
 EntityRef PlayerPresence::entityRef() const {

@@ -83,14 +83,14 @@ void Player::stepCommands(std::int32_t frameMs) {
         if (command.kind == 0) return;
         stepTarget = cellOf(command);
         currentCommand = command;
-        runCommand(command);
-        // A walk under way or a refusal waits for its own end before the held click repeats.
-        if (busy) return;
+        // A refused command ends the frame: the held click waits for the next one. A walk or
+        // an action under way waits for its own end.
+        if (!runCommand(command) || busy) return;
     }
     if (isStandMode(animationMode)) repeatHeldClick();
 }
 
-void Player::runCommand(const PlayerCommand& command) {
+bool Player::runCommand(const PlayerCommand& command) {
     switch (command.kind) {
         case PlayerCommand::kWalk:
             startWalk();
@@ -117,11 +117,11 @@ void Player::runCommand(const PlayerCommand& command) {
             startAttack(kRangedAction);
             break;
         case PlayerCommand::kCast:
-            startCast(command);
-            break;
+            return startCast(command);
         default:
             break;
     }
+    return true;
 }
 
 void Player::startWalk() {
@@ -197,7 +197,7 @@ void Player::startAttack(std::int32_t action) {
     logCell(action == kRangedAction ? "HERO: Player: shoots" : "HERO: Player: attacks");
 }
 
-void Player::startCast(const PlayerCommand& command) {
+bool Player::startCast(const PlayerCommand& command) {
     const bool skill = command.abilityType == HeroAbility::kSkill;
     const std::int32_t id = command.abilityId;
     const AbilityTables& tables = AbilityTables::current();
@@ -207,22 +207,22 @@ void Player::startCast(const PlayerCommand& command) {
                                            : actions->spellCooldownLeft(id);
     if (cooldown > 0) {
         playSpeechOnce(kCoolingDownSpeech, false);
-        return;
+        return false;
     }
     const std::int32_t flags = skill ? tables.skillFlags(id) : tables.spellFlags(id);
     if (flags & kCostsLife) {
         if (!(stats.life > command.cost)) {
             playSpeechOnce(kNoLifeSpeech, false);
-            return;
+            return false;
         }
     } else if (stats.mana < command.cost) {
         playSpeechOnce(kNoManaSpeech, false);
-        return;
+        return false;
     }
     const bool bow = stats.weaponLook == CharacterStats::kBowLook;
     if (((flags & kMeleeOnlyFlag) && bow) || ((flags & kNeedsBowFlag) && !bow)) {
         playSpeechOnce(kWrongWeaponSpeech, false);
-        return;
+        return false;
     }
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
     pendingAbility = id + (skill ? kSkillAbilityCode : 0);
@@ -232,6 +232,7 @@ void Player::startCast(const PlayerCommand& command) {
     pendingDone = false;
     busy = true;
     setAction(kCastAction);
+    return true;
 }
 
 void Player::walkStep(std::int32_t frameMs) {

@@ -1,5 +1,5 @@
-// What the roof's adapters ask of the game in play: its progress table, its monster power and
-// a level change. The game installs itself while it exists.
+// What the roof's adapters ask of the game in play: its progress table, its difficulty, its
+// monster power and a level change. The game installs itself while it exists.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,8 @@ class GameInPlay {
 
     virtual ~GameInPlay() = default;
     virtual ProgressTable& progress() = 0;
+    // The difficulty 0..3 chosen for this game.
+    virtual std::int32_t gameDifficulty() const = 0;
     virtual std::int32_t currentMonsterPower() const = 0;
     virtual void setMonsterPower(std::int32_t power) = 0;
     // The number of the level in play (0 the town).

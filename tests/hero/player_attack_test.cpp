@@ -9,6 +9,7 @@
 #include "PlayerFightFixture.h"
 #include "hero/AbilityTables.h"
 #include "hero/ActionManagerPort.h"
+#include "hero/PlayerController.h"
 
 namespace {
 
@@ -164,6 +165,39 @@ TEST_F(PlayerFightTest, ACastGoesThroughTheActionManagerAndStartsItsCooldown) {
     frame(20);
     EXPECT_EQ(actions.casts.size(), 2u);
     EXPECT_EQ(actions.cooldowns.size(), 1u);
+    ActionManagerPort::install(nullptr);
+    AbilityTables::install(nullptr);
+}
+
+// Counts the held click's repeats instead of acting on them.
+struct RepeatCounter : PlayerController {
+    void onMouseDown(const MouseEvent&) override { ++repeats; }
+    int repeats = 0;
+};
+
+TEST_F(PlayerFightTest, ARefusedCastDoesNotRepeatTheHeldClick) {
+    ActionsSpy actions;
+    AttackTables tables;
+    ActionManagerPort::install(&actions);
+    AbilityTables::install(&tables);
+    auto* controller = new RepeatCounter;
+    singletons::Holder<PlayerController>::install(controller);
+    controller->held = true;
+    PlayerCommand cast;
+    cast.kind = PlayerCommand::kCast;
+    cast.abilityType = HeroAbility::kSpell;
+    cast.abilityId = 1;
+    cast.cellX = 14;
+    cast.cellY = 12;
+    // Dearer than the mana left: refused with the hero's speech, and the frame ends there.
+    cast.cost = hero.stats.mana + 1;
+    hero.queueCommand(cast);
+    frame(20);
+    EXPECT_TRUE(actions.casts.empty());
+    EXPECT_EQ(controller->repeats, 0);
+    // Standing with nothing to do, the held click repeats.
+    frame(20);
+    EXPECT_EQ(controller->repeats, 1);
     ActionManagerPort::install(nullptr);
     AbilityTables::install(nullptr);
 }

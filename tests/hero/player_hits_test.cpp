@@ -112,6 +112,14 @@ TEST_F(PlayerFightTest, NoHitReachesAHeroWhoseCommandsAreBlocked) {
     EXPECT_EQ(crt::randState(), state);
 }
 
+TEST_F(PlayerFightTest, ASureHitPassesTheDamageReductionButNotThePhysicalModifier) {
+    TargetDouble monster({10, 11});
+    HitRecord hit = hitOf(hitflag::kPhysical | hitflag::kSureHit, 30, &monster);
+    hit.resistanceModifier[HitRecord::kPhysicalResistance] = 100;
+    EXPECT_FALSE(hero.takeHit(hit)) << "the modifier alone makes the hero immune";
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
+}
+
 TEST_F(PlayerFightTest, IgnoredHitsAndHealsNeedNoRoll) {
     HitRecord direct = hitOf(hitflag::kMagic, 50, nullptr);
     direct.attackType = attacktype::kDirect;
@@ -199,6 +207,55 @@ TEST_F(PlayerFightTest, ColdChillsUnlessTheHeroCannotBeFrozen) {
     hero.stats.bonus[CharacterStats::CannotBeFrozen].value = 1;
     hero.takeHit(cold);
     EXPECT_EQ(hero.chillTimer, 0);
+}
+
+TEST_F(PlayerFightTest, TheChillSlowsMoreTheStrongerTheAttacker) {
+    // 0.75 - 0.3 x (attacker level - hero level) / 30, the quotient limited to -1..1.
+    struct Case {
+        std::int32_t levelsAbove;
+        double slowFactor;
+    };
+    const Case cases[] = {{-9, 0.84}, {0, 0.75}, {15, 0.6}, {30, 0.45}, {45, 0.45}};
+    hero.stats.base[CharacterStats::Level].value = 31;
+    TargetDouble monster({10, 11});
+    for (const Case& c : cases) {
+        HitRecord cold = hitOf(hitflag::kCold, 1, &monster);
+        cold.durationMs = 1000;
+        cold.attackerLevel = 31 + c.levelsAbove;
+        hero.chillTimer = 0;
+        hero.slowFactor = 1.0;
+        crt::ScriptedDraws draws({0, 0, 0, 0});
+        hero.takeHit(cold);
+        EXPECT_GT(hero.chillTimer, 0) << c.levelsAbove;
+        EXPECT_NEAR(hero.slowFactor, c.slowFactor, 1e-9) << c.levelsAbove;
+    }
+}
+
+TEST_F(PlayerFightTest, SpendingAndLosingNeverLeaveMoreThanTheMaximum) {
+    // A negative cost gives back, up to the maximum.
+    hero.stats.mana = hero.stats.maxMana() - 1;
+    hero.spendMana(-10);
+    EXPECT_EQ(hero.stats.mana, hero.stats.maxMana());
+    hero.spendMana(4);
+    EXPECT_EQ(hero.stats.mana, hero.stats.maxMana() - 4);
+    hero.stats.life = hero.stats.maxLife() - 1;
+    hero.loseLife(-10);
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
+    hero.loseLife(4);
+    EXPECT_EQ(hero.stats.life, hero.stats.maxLife() - 4);
+}
+
+TEST_F(PlayerFightTest, ThePointerFindsTheHeroInsideABoxAroundHisFeet) {
+    hero.pixelX = 100;
+    hero.pixelY = 200;
+    struct Case {
+        std::int32_t x, y;
+        bool inside;
+    } cases[] = {{100, 200, true},  {81, 139, true},   {119, 207, true},  {80, 200, false},
+                 {120, 200, false}, {100, 138, false}, {100, 208, false}, {100, 150, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hero.presence.hitTest(c.x, c.y), c.inside) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(PlayerFightTest, DeathSetsItsBitEndsTheEffectsAndClosesThePanels) {

@@ -69,6 +69,13 @@ TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
     EXPECT_EQ(hero.sharedStash[2].itemAt(0, 0), nullptr);
     hero.setUp("LOAD", {12, 0});
     EXPECT_EQ(hero.heroClass, 5);
+    // A code that names no class makes a sorceror, whatever the hero before was.
+    for (std::int32_t code : {0, 13, 40}) {
+        hero.setUp("LOAD", {12, 0});
+        hero.setUp("ODD", {code, 0});
+        EXPECT_EQ(hero.heroClass, 2) << code;
+        EXPECT_EQ(hero.stats.heroClass, 2) << code;
+    }
 }
 
 TEST_F(PlayerTest, ANewHerosFirstSaveWritesItsClassesStartingKit) {

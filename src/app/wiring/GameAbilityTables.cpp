@@ -14,6 +14,11 @@ constexpr std::int32_t kListed = spellflag::kInAbilityPopup;
 
 }  // namespace
 
+void GameAbilityTables::installForTheHero() {
+    static const GameAbilityTables tables;
+    AbilityTables::install(&tables);
+}
+
 bool GameAbilityTables::skillAvailable(std::int32_t skill) const {
     const SpellInfo* row = skillInfo(skill);
     return row && (row->powerModifiers & powermod::kSkillExists) != 0;

@@ -5,6 +5,10 @@
 
 class GameAbilityTables : public AbilityTables {
   public:
+    // The one set of tables of the run becomes the hero's: before any hero is set up, so that a
+    // new hero's first class skill is found available.
+    static void installForTheHero();
+
     bool skillAvailable(std::int32_t skill) const override;
     bool skillListed(std::int32_t skill) const override;
     bool spellListed(std::int32_t spell) const override;

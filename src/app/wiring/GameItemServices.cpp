@@ -1,9 +1,10 @@
 // Item services over the resource manager, the interface sound set and the spell table.
 #include "app/wiring/GameItemServices.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "audio/SoundSet.h"
+#include "combat/SpellPickers.h"
 #include "combat/SpellTable.h"
 #include "common/Random.h"
 #include "items/LootManager.h"
@@ -54,15 +55,9 @@ bool GameItemServices::spell(int spellId, ItemSpellFacts& out) const {
 }
 
 int GameItemServices::spellOfGroup(int group) const {
-    // The seven spells of the group that ask for some magic.
-    std::vector<int> spells;
-    for (int id = 7 * group; id < 7 * group + 7; ++id) {
-        const std::int32_t m = spellInfo(id) ? spellMagicRequirement(id, 0) : 0;
-        if (m + static_cast<std::int32_t>(0.2 * m) > 0) spells.push_back(id);
-    }
-    if (spells.empty()) return 0;
-    const int draw = crt::rand();
-    return spells[static_cast<std::size_t>(draw) % spells.size()];
+    // The item properties that name a spell take one of the band's; a band that does not exist
+    // names none.
+    return std::max(randomSpellInBand(group), 0);
 }
 
 std::int32_t GameItemServices::bookRequirement(int spellId, int steps) const {

@@ -54,8 +54,7 @@ GameLevelServices::GameLevelServices() {
     // The quest log's steps sound and drop their rewards through the program's managers.
     QuestLogEffects::install(&GameQuestEffects::instance());
     // The hero's stats and actions read the skill and spell tables of the combat code.
-    static const GameAbilityTables abilityTables;
-    AbilityTables::install(&abilityTables);
+    GameAbilityTables::installForTheHero();
     // The hero clears and counts down the cooldowns of the one action manager of the run, and
     // casts, uses skills and shoots through it as its caster.
     Player& hero = Player::instance();

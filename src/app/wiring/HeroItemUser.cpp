@@ -172,7 +172,11 @@ void HeroItemUser::removeQuickSlotSpell(int spellId) {
 }
 
 void HeroItemUser::updateLightRadius() {
-    hero_.light.setRadius(hero_.stats.total(CharacterStats::LightRadius));
+    // Items may raise or lower the light, within a lantern's reach of the hero.
+    constexpr std::int32_t kLeastLightRadius = 10;
+    constexpr std::int32_t kGreatestLightRadius = 26;
+    hero_.light.setRadius(std::clamp(hero_.stats.total(CharacterStats::LightRadius),
+                                     kLeastLightRadius, kGreatestLightRadius));
 }
 
 void HeroItemUser::addMaxPercent(bool life, std::int32_t amount) {

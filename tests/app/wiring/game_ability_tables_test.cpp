@@ -43,6 +43,30 @@ TEST_F(GameAbilityTablesTest, SkillValuesAreTheFormulasForTheHero) {
     EXPECT_EQ(tables.skillValue(1, 6, stats), 0);
 }
 
+TEST(PlayerCasterTest, ASpellNeitherLearnedNorRaisedCastsAtLevelOneAndTheAllLevels) {
+    CharacterStats stats(nullptr, "HERO", 0);
+    const PlayerCaster caster(stats);
+    struct Case {
+        const char* what;
+        std::int32_t learned;
+        std::int32_t raised;
+        std::int32_t allLevels;
+        std::int32_t expected;
+    } cases[] = {
+        {"unknown", 0, 0, 0, 1},
+        {"unknown, all spells raised", 0, 0, 2, 3},
+        {"raised by an item", 0, 2, 1, 3},
+        {"learned", 3, 0, 1, 4},
+        {"learned, all spells lowered below it", 1, 0, -3, -2},
+    };
+    for (const Case& c : cases) {
+        stats.spells[7].level = c.learned;
+        stats.spellBonus[7] = c.raised;
+        stats.bonus[CharacterStats::AllSpellLevels].value = c.allLevels;
+        EXPECT_EQ(caster.spellLevel(7), c.expected) << c.what;
+    }
+}
+
 TEST(PlayerCasterTest, TheHerosRequestsAreRefusedWithoutHimAsCaster) {
     ActionManager actions;
     EXPECT_FALSE(actions.castHeroSpell(1, {10, 10}, {12, 12}, 0));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wiring/GameItemServices.h"
+#include "combat/SpellPickers.h"
 #include "combat/SpellTable.h"
 #include "common/Random.h"
 
@@ -23,6 +24,21 @@ TEST(GameItemServicesTest, ASpellOfAGroupIsOneOfItsSevenThatAskForMagic) {
         }
     }
     EXPECT_GT(found, 0);
+}
+
+TEST(GameItemServicesTest, ASpellOfAGroupIsTheBandPickersDrawAndNoBandNamesNone) {
+    GameItemServices& services = GameItemServices::instance();
+    for (int group = 0; group < kSpellBandCount; ++group) {
+        crt::srand(11);
+        const int picked = kSpellBandPickers[group]();
+        crt::srand(11);
+        EXPECT_EQ(services.spellOfGroup(group), picked) << group;
+    }
+    crt::srand(5);
+    const int next = crt::rand();
+    crt::srand(5);
+    EXPECT_EQ(services.spellOfGroup(kSpellBandCount), 0);
+    EXPECT_EQ(crt::rand(), next) << "no draw for a band that does not exist";
 }
 
 TEST(GameItemServicesTest, SpellFactsCarryTheScrollBookAndStaffColumns) {
