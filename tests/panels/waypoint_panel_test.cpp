@@ -27,6 +27,7 @@ struct TravelGame : GameInPlay, GameExit {
         GameExit::install(nullptr);
     }
     ProgressTable& progress() override { return table; }
+    std::int32_t gameDifficulty() const override { return 0; }
     std::int32_t currentMonsterPower() const override { return 0; }
     void setMonsterPower(std::int32_t) override {}
     std::int32_t levelInPlayNumber() const override { return here; }
