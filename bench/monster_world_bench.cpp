@@ -5,12 +5,13 @@
 // And one frame of that level at 800 x 600 with the crowd drawn round the hero, drawn by the
 // cathedral renderer into the world target and presented (run under Xvfb with
 // LIBGL_ALWAYS_SOFTWARE=1 and LP_NUM_THREADS=0). median_ms and worst_ms are the single frames'
-// times.
+// times; p99_cpu_ms and worst_cpu_ms the update's own thread time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,12 @@ constexpr unsigned kLevelSeed = 1234;
 // Three seconds of play: the chase of a fresh crowd, measured again and again.
 constexpr std::int32_t kChaseFrames = 180;
 constexpr int kWarmUpFrames = 30;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The monster types the generator may plan on dungeon level 1.
 std::vector<std::int32_t> levelOneTypes() {
@@ -178,6 +185,7 @@ void BM_MonstersChasingTheHero(benchmark::State& state) {
     double endCells = 0;
     std::int32_t chasing = 0;
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::int32_t frame = 0;
     for (auto _ : state) {
         if (++frame > kChaseFrames) {
@@ -190,10 +198,12 @@ void BM_MonstersChasingTheHero(benchmark::State& state) {
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         play->crowd.world->update(kFrameMs);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
         if (frame == kChaseFrames) {
             endCells = meanDistance(*play->crowd.world, heroCell);
             chasing = chasingCount(*play->crowd.world);
@@ -204,6 +214,11 @@ void BM_MonstersChasingTheHero(benchmark::State& state) {
         state.counters["median_ms"] = times[times.size() / 2];
         state.counters["p99_ms"] = times[times.size() * 99 / 100];
         state.counters["worst_ms"] = times.back();
+        // The thread's own time: on a shared machine the wall clock's worst is often another
+        // program's.
+        std::sort(cpuTimes.begin(), cpuTimes.end());
+        state.counters["p99_cpu_ms"] = cpuTimes[cpuTimes.size() * 99 / 100];
+        state.counters["worst_cpu_ms"] = cpuTimes.back();
     }
     state.counters["monsters"] = play->crowd.world->monsters().count();
     // Where the chase stood at its last frame: the mean distance and the monsters still on it.

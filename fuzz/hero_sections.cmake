@@ -5,5 +5,6 @@ korvanth_fuzz_target(hero_sections
     ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
-    ${KORVANTH_HERO_SECTION_SOURCES})
+    ${KORVANTH_HERO_SECTION_SOURCES}
+    ${KORVANTH_ITEM_RECORD_SOURCES})
 target_link_libraries(hero_sections PRIVATE ZLIB::ZLIB)

@@ -458,6 +458,11 @@ ImageSheet* Monster::texture() const {
     return graphics ? graphics->variantTexture(mode, colourMixId()) : nullptr;
 }
 
+ImageData* Monster::frameImage() const {
+    // The drawing only reads the frame's pixels; the graphics keep the file.
+    return graphics ? const_cast<Cl2Data*>(graphics->modeFile(mode)) : nullptr;
+}
+
 std::int32_t Monster::textureKind() const {
     if (params[0] > 0) return 1;
     if (mode == kDeathMode && frame < framesOf(mode) - 1) return 1;

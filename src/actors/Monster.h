@@ -204,6 +204,9 @@ class Monster : public MapMonster {
     TilePoint cell() const override { return (flags & (kDead | kSettled)) ? location : nextCell; }
     ImageSheet* texture() const override;
     std::int32_t textureKind() const override;
+    // The file of its mode, whose frame facing x frames + frame the point path and the hover
+    // outline draw.
+    ImageData* frameImage() const override;
     void displayName(std::string& out) const override { out = labelText(0); }
     void labelLine(std::int32_t line, std::string& out) const override { out = labelText(line); }
     bool targetBarInfo(TargetBarInfo& out) const override;

@@ -88,6 +88,7 @@ bool Monster::takeHit(const HitRecord& hit) {
     if (f & kStunHit) {
         if (isNamedUnique() || (state & (kStoneState | kKnockedBack | kRushing))) {
             floatText("IMMUNE", 2, pixelX, pixelY);
+            InfoTextStore::instance().add("IMMUNE", 1);
             return false;
         }
         stun(static_cast<std::int32_t>(damage));

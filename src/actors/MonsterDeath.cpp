@@ -53,6 +53,8 @@ void Monster::die() {
             char text[32];
             std::snprintf(text, sizeof text, "+ %i EXP", shown);
             FloatingTextList::instance().add(text, 1, 1, pixelX, pixelY);
+            // The kill's notice stays readable in the HUD's message list.
+            InfoTextStore::instance().add(text, 1);
         }
     }
     dropLoot();

@@ -2,19 +2,52 @@
 // two classes share a type, and the class's maker. The first row that takes a record decides.
 #include "actors/ObjectKinds.h"
 
+#include <string>
 #include <vector>
 
+#include "actors/DoorObject.h"
 #include "actors/DungeonObject.h"
+#include "actors/LayoutObject.h"
+#include "actors/LeverObject.h"
+#include "actors/ObjectType47.h"
+#include "common/ArchiveSet.h"
+#include "common/Log.h"
 #include "world/EntityFactory.h"
+#include "world/Level.h"
 #include "world/MapBlock.h"
+#include "world/assets/ObjectGraphicsTable.h"
 
 namespace actors {
 
 namespace {
 
+// The families whose own classes are not built yet: drawn, picked by their pixels, and
+// operated to no effect.
+class PlainObject : public DungeonObject {
+  public:
+    PlainObject(TilePoint cell, std::int32_t objectType) : DungeonObject(cell, objectType) {}
+
+    bool hitTest(std::int32_t x, std::int32_t y) const override { return pickTest(x, y, 0, true); }
+    EntityRef entityRef() const override { return ownRef(); }
+    void bindToLevel(Level& level) override {
+        if (beginBinding(level)) bound = true;
+    }
+    bool operate(MapHero*) override { return false; }
+    void update(std::int32_t) override {}
+};
+
 template <class T>
 MapObject* makeObject(const ObjectSpec& spec) {
     return new T(spec.cell, spec.type);
+}
+
+MapObject* makeDoor(const ObjectSpec& spec) {
+    return new DoorObject(spec.cell, spec.type, spec.doorVariant);
+}
+
+// The trap list's axis value 0 shoots along +y.
+MapObject* makeWallTrap(const ObjectSpec& spec) {
+    return new LayoutObject(spec.cell, spec.flag ? 1 : 0, spec.value);
 }
 
 struct ObjectRow {
@@ -26,60 +59,69 @@ struct ObjectRow {
 };
 
 const std::vector<ObjectRow> kObjectRows = {
-    {ObjectClass::Decoration, {0, 3, 15, 48, 52, 53, 58, 59, 61}, makeObject<DungeonObject>},
-    {ObjectClass::CorruptedFlame,
-     {1, 13, 14, 16, 33, 51, 66, 67, 68, 69},
-     makeObject<DungeonObject>},
+    {ObjectClass::Decoration, {0, 3, 15, 48, 52, 53, 58, 59, 61}, makeObject<PlainObject>},
+    {ObjectClass::CorruptedFlame, {1, 13, 14, 16, 33, 51, 66, 67, 68, 69}, makeObject<PlainObject>},
     // A slain hero lies on chests of type 24 whose second parameter is 17.
     {ObjectClass::SlainHero,
      {24},
-     makeObject<DungeonObject>,
+     makeObject<PlainObject>,
      [](const SpawnRecord& r) { return r.p1 == 17; }},
-    {ObjectClass::Chest, {2, 6, 8, 12, 17, 18, 19, 20, 24, 39, 65}, makeObject<DungeonObject>},
-    {ObjectClass::BarrelShrine, {4, 5, 38, 49, 50, 79}, makeObject<DungeonObject>},
-    {ObjectClass::QuestBook, {7}, makeObject<DungeonObject>},
-    {ObjectClass::Fountain, {9, 32, 41, 44, 46, 57}, makeObject<DungeonObject>},
+    {ObjectClass::Chest, {2, 6, 8, 12, 17, 18, 19, 20, 24, 39, 65}, makeObject<PlainObject>},
+    {ObjectClass::BarrelShrine, {4, 5, 38, 49, 50, 79}, makeObject<PlainObject>},
+    {ObjectClass::QuestBook, {7}, makeObject<PlainObject>},
+    {ObjectClass::Fountain, {9, 32, 41, 44, 46, 57}, makeObject<PlainObject>},
     // Library stands: the tome without a third parameter, then the books the fourth names.
     {ObjectClass::LibraryTome,
      {10, 11},
-     makeObject<DungeonObject>,
+     makeObject<PlainObject>,
      [](const SpawnRecord& r) { return r.p2 == 0; }},
     {ObjectClass::TomeFirst,
      {10, 11},
-     makeObject<DungeonObject>,
+     makeObject<PlainObject>,
      [](const SpawnRecord& r) { return r.p3 == 10; }},
     {ObjectClass::TomeSecond,
      {10, 11},
-     makeObject<DungeonObject>,
+     makeObject<PlainObject>,
      [](const SpawnRecord& r) { return r.p3 == 13; }},
-    {ObjectClass::Book, {10, 11}, makeObject<DungeonObject>},
-    {ObjectClass::Lever, {21, 22, 23, 37, 45, 54, 55, 56}, makeObject<DungeonObject>},
-    {ObjectClass::LoopedAnim, {25, 26, 27, 31, 62}, makeObject<DungeonObject>},
-    {ObjectClass::Light, {29}, makeObject<DungeonObject>},
+    {ObjectClass::Book, {10, 11}, makeObject<PlainObject>},
+    {ObjectClass::Lever, {21, 22, 23, 37, 45, 54, 55, 56}, makeObject<LeverObject>},
+    {ObjectClass::LoopedAnim, {25, 26, 27, 31, 62}, makeObject<PlainObject>},
+    {ObjectClass::Light, {29}, makeObject<PlainObject>},
     {ObjectClass::Door,
      {34, 35, 36},
-     makeObject<DungeonObject>,
+     makeDoor,
      nullptr,
      [](const SpawnRecord& r, ObjectSpec& spec) { spec.doorVariant = r.p0 == 2 ? 2 : 1; }},
     {ObjectClass::Waypoint,
      {40},
-     makeObject<DungeonObject>,
+     makeObject<PlainObject>,
      [](const SpawnRecord& r) { return r.p0 == 0; }},
-    {ObjectClass::WaypointVariant, {40}, makeObject<DungeonObject>},
-    {ObjectClass::MushroomPatch, {43}, makeObject<DungeonObject>},
-    {ObjectClass::Type47, {47}, makeObject<DungeonObject>},
-    {ObjectClass::Stash, {80}, makeObject<DungeonObject>},
-    {ObjectClass::VileTome, {82}, makeObject<DungeonObject>},
-    {ObjectClass::ManaOrb, {83}, makeObject<DungeonObject>},
-    {ObjectClass::HellforgeAnvil, {84}, makeObject<DungeonObject>},
-    {ObjectClass::Anvil, {86}, makeObject<DungeonObject>},
+    {ObjectClass::WaypointVariant, {40}, makeObject<PlainObject>},
+    {ObjectClass::MushroomPatch, {43}, makeObject<PlainObject>},
+    {ObjectClass::Type47, {47}, makeObject<ObjectType47>},
+    {ObjectClass::Stash, {80}, makeObject<PlainObject>},
+    {ObjectClass::VileTome, {82}, makeObject<PlainObject>},
+    {ObjectClass::ManaOrb, {83}, makeObject<PlainObject>},
+    {ObjectClass::HellforgeAnvil, {84}, makeObject<PlainObject>},
+    {ObjectClass::Anvil, {86}, makeObject<PlainObject>},
     // Made from layout records only.
-    {ObjectClass::Layout, {}, makeObject<DungeonObject>},
+    {ObjectClass::Layout, {}, makeWallTrap},
 };
 
 constexpr std::int32_t kLayoutObjectType = 60;
 
+std::string objectGraphicsPath(std::int32_t type) {
+    return std::string("objects\\") + objectgfx::objectRow(type).name;
+}
+
 }  // namespace
+
+bool objectGraphicsPresent(std::int32_t type) {
+    ArchiveSet& archives = ArchiveSet::instance();
+    // Without open archives the pictures come from another source (a test's): nothing to ask.
+    if (!archives.ready()) return true;
+    return !archives.readFile(objectGraphicsPath(type)).empty();
+}
 
 bool objectSpecOf(const SpawnRecord& record, ObjectSpec& spec) {
     spec.type = record.type;
@@ -113,15 +155,29 @@ MapObject* createObject(const ObjectSpec& spec) {
     return nullptr;
 }
 
+MapObject* createObjectWithGraphics(const ObjectSpec& spec) {
+    // A missing picture would stop the level's load; the object stays out of the level instead.
+    if (!objectGraphicsPresent(spec.type)) {
+        Log::writeLine("OBJECTS: " + objectGraphicsPath(spec.type) +
+                       " is missing; the object of type " + std::to_string(spec.type) + " at " +
+                       std::to_string(spec.cell.x) + "," + std::to_string(spec.cell.y) +
+                       " is left out.");
+        return nullptr;
+    }
+    return createObject(spec);
+}
+
 void registerObjectKinds(EntityFactory& factory) {
     factory.setObjectMakers(
         [](const SpawnRecord& record, TilePoint cell) -> MapObject* {
             ObjectSpec spec;
             if (!objectSpecOf(record, spec)) return nullptr;
             spec.cell = cell;
-            return createObject(spec);
+            return createObjectWithGraphics(spec);
         },
-        [](const LayoutObjectRecord& record) { return createObject(layoutObjectSpecOf(record)); });
+        [](const LayoutObjectRecord& record) {
+            return createObjectWithGraphics(layoutObjectSpecOf(record));
+        });
 }
 
 }  // namespace actors

@@ -59,6 +59,10 @@ bool objectSpecOf(const SpawnRecord& record, ObjectSpec& spec);
 ObjectSpec layoutObjectSpecOf(const LayoutObjectRecord& record);
 // The object of the spec's class, from its row's maker.
 MapObject* createObject(const ObjectSpec& spec);
+// Whether the open archives hold the picture of the object type (true with none open).
+bool objectGraphicsPresent(std::int32_t type);
+// createObject, unless the type's picture is missing: then null and one log line.
+MapObject* createObjectWithGraphics(const ObjectSpec& spec);
 
 // The makers of spawn and layout records, each building the class its row chooses.
 void registerObjectKinds(EntityFactory& factory);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float kShownFramesPerSecond = 60.0f;
-
 bool isShift(SDLKey s) {
     return s == SDLK_LSHIFT || s == SDLK_RSHIFT;
 }
@@ -221,9 +219,12 @@ void Application::useWindowMode(std::int32_t width, std::int32_t height) {
 void Application::frame() {
     if (container_->quitRequested()) running_ = false;
     std::uint32_t now = video_.ticks();
+    frameRate_.frameAt(now);
     container_->update(static_cast<std::int32_t>(now - previousFrameStart_));
-    const bool drawn = fixedWindow() ? container_->renderSinglePass(kShownFramesPerSecond)
-                                     : container_->render(kShownFramesPerSecond);
+    // The overlay shows the rate measured at the frames' starts.
+    const float shown = frameRate_.perSecond();
+    const bool drawn =
+        fixedWindow() ? container_->renderSinglePass(shown) : container_->render(shown);
     // A frame that drew nothing leaves the window showing the last one: a swap would only
     // cost the presenting of it again, or, with a real back buffer, show undefined pixels.
     if (drawn) video_.swapBuffers();

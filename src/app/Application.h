@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/EventDispatcher.h"
+#include "app/FrameRate.h"
 #include "app/StartupChoices.h"
 #include "app/WindowControl.h"
 
@@ -74,6 +75,7 @@ class Application : public EventDispatcher, public WindowControl {
     bool running_ = true;
     std::int32_t options_ = 0;
     std::uint32_t previousFrameStart_ = 0;
+    FrameRate frameRate_;
     std::int32_t desktopWidth_ = 0;
     std::int32_t desktopHeight_ = 0;
     bool multisample_ = true;

@@ -12,6 +12,7 @@
 #include "ports/GameOptions.h"
 #include "ports/ManagerPorts.h"
 #include "saves/SaveManager.h"
+#include "ui/ConsoleChatEntry.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 
@@ -215,6 +216,8 @@ void GameContainer::onNewGame() {
     if (mixer_) mixer_->setVolumeSteps(20);
     controller.reset();
     panels.setPanelMaker(makeGamePanel);
+    // F9 to F12 shout through the console.
+    panels.setChatEntry(&ConsoleChatEntry::forTheGame());
     panels.rebuildHeroPanels();
     setPaused(false);
 }

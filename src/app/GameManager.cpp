@@ -24,6 +24,7 @@
 #include "saves/ItemRegistry.h"
 #include "saves/SaveManager.h"
 #include "ui/Console.h"
+#include "ui/GameItemPopupSource.h"
 #include "ui/PanelManager.h"
 #include "world/TownPortalManager.h"
 
@@ -83,6 +84,8 @@ GameManager::GameManager() : hero_(Player::instance()) {
     // What the hero carries reaches the hero, the cursor, the docks and the ground.
     HeroInventoryHost::installForTheHero();
     HeroItemStacks::installForThePanels();
+    // The pointer resting on an item shows its popup.
+    GameItemPopupSource::installForTheGame();
     GameExit::install(this);
     GameInPlay::install(this);
     reset();

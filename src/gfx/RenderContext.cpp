@@ -242,6 +242,22 @@ void RenderContext::drawCl2Points(const FrameInfo& frame, int x, int y, int clip
     drawBatch(1.0f, brighter ? &extra : nullptr);
 }
 
+PointFrameSheets::Baked RenderContext::cl2FrameSheet(const FrameInfo& frame, float red, float green,
+                                                     float blue, float alpha) {
+    if (!frameUsable(frame) || !generalPalette_) return {};
+    fillColours(colours_, *generalPalette_, mixA_, mixB_, red, green, blue, alpha);
+    return frameSheets_.sheetOf(frameruns::Coding::Cl2, frame, colours_);
+}
+
+PointFrameSheets::Baked RenderContext::celFrameSheet(const FrameInfo& frame, float red, float green,
+                                                     float blue, float alpha,
+                                                     bool useLevelPalette) {
+    const Palette* palette = useLevelPalette ? levelPalette_.get() : generalPalette_.get();
+    if (!frameUsable(frame) || !palette) return {};
+    fillColours(colours_, *palette, mixA_, nullptr, red, green, blue, alpha);
+    return frameSheets_.sheetOf(frameruns::Coding::Cel, frame, colours_);
+}
+
 void RenderContext::drawCl2Outline(const FrameInfo& frame, int x, int y, int clipX, int clipY) {
     const std::array<bool, 256> skip = unmapped(mixA_);
     if (frameUsable(frame)) {

@@ -13,6 +13,7 @@
 #include "gfx/NamedColors.h"
 #include "gfx/PaletteCycle.h"
 #include "gfx/PointBatch.h"
+#include "gfx/PointFrameSheets.h"
 #include "gfx/TextureBuild.h"
 
 class Palette;
@@ -71,6 +72,14 @@ class RenderContext {
                        float green, float blue, float alpha);
     // The opaque pixels of a CL2 frame as large points in colorRedVeil.
     void drawCl2Outline(const FrameInfo& frame, int x, int y, int clipX, int clipY);
+    // The same pixels as drawCl2Points and drawCelPoints (before their clip), baked once into
+    // a one-frame sheet to be drawn with an opaque white tint, or with the factors' excess over
+    // 1 as a lit tint; null without pixels or palette.
+    PointFrameSheets::Baked cl2FrameSheet(const FrameInfo& frame, float red, float green,
+                                          float blue, float alpha);
+    PointFrameSheets::Baked celFrameSheet(const FrameInfo& frame, float red, float green,
+                                          float blue, float alpha, bool useLevelPalette);
+    PointFrameSheets& frameSheets() { return frameSheets_; }
     // A CEL frame as points through the first table, in the level or the general palette,
     // inside the clip rectangle of frame pixels.
     void drawCelPoints(const FrameInfo& frame, int x, int y, const PixelRect& clip, float red,
@@ -107,4 +116,5 @@ class RenderContext {
     // The point path's arrays, reused by every call (too large for the stack).
     PointBatch points_;
     RgbaTable colours_{};
+    PointFrameSheets frameSheets_;
 };

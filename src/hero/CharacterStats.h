@@ -255,8 +255,12 @@ class CharacterStats {
     bool addSetPiece(std::int32_t pieceBit, std::int32_t setId);
     bool removeSetPiece(std::int32_t setId, std::int32_t pieceBit);
     std::int32_t setPieceCount(std::int32_t setId) const;
-    // Exchanges a set's bonus for the given piece count: filled in by the item bonuses.
-    virtual void applySetBonus(std::int32_t /*setId*/, std::int32_t /*pieces*/, bool /*apply*/) {}
+    // Adds (apply) or takes away the bonuses of the set for the piece count: the full list with
+    // every piece worn, else the partial bonuses the count reaches. Completing the set plays its
+    // sound.
+    virtual void applySetBonus(std::int32_t setId, std::int32_t pieces, bool apply);
+    // One bonus of the set numbering put on (sign 1) or taken off (sign -1) the bonus entries.
+    void applyItemProperty(std::int32_t code, std::int32_t p, std::int32_t q, int sign);
     // The monster form an item bonus gives (form p, appearance q), or takes back (p below 1).
     // Forms 12 and 14 are one pair: 12 with the two-handed look (8), 14 with any other.
     void applyFormProperty(std::int32_t p, std::int32_t q);

@@ -382,6 +382,9 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void wearMonsterForm(std::int32_t form, std::int32_t appearance) override {
         setMonsterForm(form, appearance, false);
     }
+    void updateLightRadius() override;
+    void removeQuickSlotSpell(std::int32_t spell) override;
+    void playInterfaceSound(std::int32_t id) override { playMisc(id, 1.0f); }
 
     // The hero's sounds: a misc sound at the hero (or flat) and the class's cries.
     void playMisc(std::int32_t id, float pitch) const;

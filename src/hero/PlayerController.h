@@ -82,6 +82,9 @@ class PlayerController {
     bool useAbilityAt(TilePoint cell, const EntityRef& target, bool primary);
     // A scroll read without a target: its cast at the hero's own cell.
     void castSpellAtSelf(const HeroAbility& ability);
+    // The right button's IDENTIFY, ITEM REPAIR or STAFF RECHARGE used at the hero's own cell,
+    // as the item panels do on a right press that uses nothing; false for any other entry.
+    bool castSecondaryAtSelf();
     // The next click on the map aims the ability (a copy is kept); the mode by its id.
     void setCursorModeForAbility(const HeroAbility& ability);
     void clearCursorMode();

@@ -145,6 +145,17 @@ void PlayerController::castSpellAtSelf(const HeroAbility& ability) {
     queueCast(castAt(hero.cell, EntityRef{}, ability), flagsOf(ability));
 }
 
+bool PlayerController::castSecondaryAtSelf() {
+    const HeroAbility* entry = quickSlots.active[QuickSlots::kSecondary];
+    if (!entry) return false;
+    const bool service = isSkill(*entry)
+                             ? entry->id == kItemRepairSkill || entry->id == kStaffRechargeSkill
+                             : entry->id == kIdentifySpell;
+    if (!service) return false;
+    useAbilityAt(Player::instance().cell, EntityRef{}, false);
+    return true;
+}
+
 void PlayerController::castWithCursorMode(TilePoint cell, const EntityRef& target) {
     Player& hero = Player::instance();
     hero.commands.clear();

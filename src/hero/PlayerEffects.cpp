@@ -8,6 +8,7 @@
 #include "hero/AbilityTables.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
+#include "hero/PlayerController.h"
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
 
@@ -224,6 +225,14 @@ void Player::onLevelUp() {
 
 void Player::recheckEquipment() {
     inventory.recheckEquipment();
+}
+
+void Player::updateLightRadius() {
+    light.setRadius(stats.total(CharacterStats::LightRadius));
+}
+
+void Player::removeQuickSlotSpell(std::int32_t spell) {
+    PlayerController::instance().quickSlots.removeSpell(spell);
 }
 
 void Player::playMisc(std::int32_t id, float pitch) const {

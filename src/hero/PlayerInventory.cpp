@@ -125,15 +125,15 @@ void PlayerInventory::recheckEquipment() {
             bool meets = ItemGrid::meetsRequirements(*user, *item);
             if (active(*item) && !meets) {
                 item->unequip(*user);
-                item->refresh();
+                item->refresh(*user);
                 takenOff.insert(item);
                 changed = !active(*item);
             } else if (!active(*item) && meets && !broken(*item) && !takenOff.count(item)) {
                 item->equip(*user);
-                item->refresh();
+                item->refresh(*user);
                 changed = active(*item);
             } else {
-                item->refresh();
+                item->refresh(*user);
             }
             if (changed) break;
         }

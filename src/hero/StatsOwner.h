@@ -19,6 +19,12 @@ class StatsOwner {
     // Puts on monster form 0..38 drawn in the appearance's colours, refused while one is worn;
     // -1 gives the hero its own look back.
     virtual void wearMonsterForm(std::int32_t /*form*/, std::int32_t /*appearance*/) {}
+    // The hero's light follows its light radius entry.
+    virtual void updateLightRadius() {}
+    // A spell the hero no longer has leaves the quick slots.
+    virtual void removeQuickSlotSpell(std::int32_t /*spell*/) {}
+    // A misc sound of the interface, played once.
+    virtual void playInterfaceSound(std::int32_t /*id*/) {}
     // The time in ms of one attack (mode 2) or cast (mode 4) at a speed factor.
     virtual std::int32_t attackDurationMs(std::int32_t /*mode*/, double /*speed*/) const {
         return 0;

@@ -171,7 +171,8 @@ class ITM_BASE : public GroundItem {
     virtual std::int32_t stackCount() const { return 0; }
     virtual void changeMaxDurability(std::int32_t mode, std::int32_t delta) {}
     virtual std::int32_t affixId(std::int32_t index) const { return -1; }
-    virtual void refresh() {}
+    // Re-applies what the worn item gives when the hero's level or worn pieces changed since.
+    virtual void refresh(ItemUser& hero) {}
 
     ItemGraphics* graphics = nullptr;  // the ResourceManager's
     std::int32_t baseId = 0;

@@ -1,6 +1,6 @@
 // The makers of the item classes the loot code cannot make by itself and that the game has:
-// scrolls and spell books. The unique, set, crafted, recipe and quest classes answer no item
-// yet, and the loot falls through to the next kind it may make.
+// scrolls and spell books. The crafted, recipe and quest classes answer no item yet, and the loot
+// falls through to the next kind it may make.
 #pragma once
 #include "items/ItemMakers.h"
 

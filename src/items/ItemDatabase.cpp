@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "itemdata/ItemTexts.h"
+#include "items/ItemProperties.h"
 
 void loadItemDatabase(ItemDatabase& db) {
     for (int i = 0; i < itemdata::kCompactItemFormatCount; ++i)
@@ -18,11 +19,11 @@ void loadItemDatabase(ItemDatabase& db) {
     for (int row = 0; row < itemdata::kMagicSuffixCount; ++row)
         db.suffixes.append(itemdata::suffixRow(row));
     for (int row = 0; row < itemdata::kUniqueItemTableRows; ++row)
-        db.uniqueItems.append(itemdata::uniqueItemRow(row));
+        db.uniqueItems.append(itemprop::knownPropertiesOnly(itemdata::uniqueItemRow(row)));
     for (int row = 0; row < itemdata::kItemSetTableRows; ++row)
-        db.itemSets.append(itemdata::itemSetRow(row));
+        db.itemSets.append(itemprop::knownPropertiesOnly(itemdata::itemSetRow(row)));
     for (int row = 0; row < itemdata::kSetItemTableRows; ++row)
-        db.setItems.append(itemdata::setItemRow(row));
+        db.setItems.append(itemprop::knownPropertiesOnly(itemdata::setItemRow(row)));
     // The closing "RECIPE END" row is no recipe.
     for (int id = 0; id < itemdata::kCraftRecipeCount; ++id)
         db.craftRecipes.append(itemdata::craftRecipe(id));
@@ -109,6 +110,30 @@ int gemAppearanceId(int gemId) {
 
 const itemdata::CraftRecipeRecord& recipe(int recipeId) {
     return clampedRow(itemDatabase().craftRecipes, recipeId);
+}
+
+namespace {
+
+template <typename Record>
+const Record& firstWithId(const RecordArray<Record>& rows, int id) {
+    for (int row = 0; row < rows.count(); ++row) {
+        if (rows[row].id == id) return rows[row];
+    }
+    return rows[0];
+}
+
+}  // namespace
+
+const itemdata::UniqueItemRecord& uniqueRecord(int uniqueId) {
+    return firstWithId(itemDatabase().uniqueItems, uniqueId);
+}
+
+const itemdata::ItemSetRecord& itemSetRecord(int setId) {
+    return firstWithId(itemDatabase().itemSets, setId);
+}
+
+const itemdata::SetItemRecord& setItemRecord(int setItemId) {
+    return firstWithId(itemDatabase().setItems, setItemId);
 }
 
 const char* itemText(int index) {

@@ -69,4 +69,9 @@ int pickRecipe(int minLevel, int maxLevel, int gradeBound);
 // The base id of the upgraded counterpart of a base, or -1.
 int upgradedBaseId(int baseId);
 
+// The first unique, item set or set item row with the id; the table's first row when none has it.
+const itemdata::UniqueItemRecord& uniqueRecord(int uniqueId);
+const itemdata::ItemSetRecord& itemSetRecord(int setId);
+const itemdata::SetItemRecord& setItemRecord(int setItemId);
+
 }  // namespace itemdb

@@ -36,6 +36,11 @@ void registerKinds(EntityFactory& factory) {
     factory.addItemClass(ItemClass::GoldPile, [](const ItemSpec& spec) -> GroundItem* {
         return LootManager::instance().createGoldPile(spec.amount, spec.flags).release();
     });
+    // A level's fixed unique lies on the floor where its record places it.
+    factory.addItemClass(ItemClass::Unique, [](const ItemSpec& spec) -> GroundItem* {
+        const CreationFlags flags = spec.flags | creation::kOnGround;
+        return LootManager::instance().createUniqueItem(spec.uniqueId, flags).release();
+    });
     factory.addItemClass(ItemClass::RandomPotion, [](const ItemSpec& spec) -> GroundItem* {
         return LootManager::instance().randomPotion(spec.levelValue, spec.flags).release();
     });

@@ -14,7 +14,9 @@
 #include "items/RareItem.h"
 #include "items/RecordItem.h"
 #include "items/ScrollItem.h"
+#include "items/SetItem.h"
 #include "items/SpellBookItem.h"
+#include "items/UniqueItem.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ std::unique_ptr<ITM_BASE> readClass(std::uint8_t code, ByteBuffer& buffer) {
             return std::make_unique<MagicItem>(buffer);
         case RareItem::kClassCode:
             return std::make_unique<RareItem>(buffer);
+        case UniqueItem::kClassCode:
+            return std::make_unique<UniqueItem>(buffer);
+        case SetItem::kClassCode:
+            return std::make_unique<SetItem>(buffer);
         case SpellBookItem::kClassCode:
             return std::make_unique<SpellBookItem>(buffer);
         case ScrollItem::kClassCode:

@@ -1,5 +1,5 @@
-// The item classes the loot code creates but that are built elsewhere (unique, set, crafted,
-// scroll, spell book, recipe and quest items). The game installs its makers; until then each
+// The item classes the loot code creates but that are built elsewhere (crafted, scroll, spell
+// book, recipe and quest items). The game installs its makers; until then each
 // answers no item, and the loot falls through to the next kind it may make.
 #pragma once
 #include <array>
@@ -17,10 +17,6 @@ class ItemMakers {
     static void install(ItemMakers* makers);
 
     // flags: the creation flags byte; placement: what the item constructor takes.
-    virtual std::unique_ptr<ITM_BASE> uniqueItem(int uniqueId, std::uint8_t flags) {
-        return nullptr;
-    }
-    virtual std::unique_ptr<ITM_BASE> setItem(int setItemId, std::uint8_t flags) { return nullptr; }
     // The recipe's item made of the ingredient, with the random affix ids drawn for it (-1: none).
     virtual std::unique_ptr<ITM_BASE> craftedItem(int recipeId, const ITM_BASE& ingredient,
                                                   const std::array<std::int32_t, 4>& prefixIds,

@@ -104,6 +104,22 @@ class ItemUser {
     virtual void removeQuickSlotSpell(int spellId) {}
     // The light follows the light radius entry.
     virtual void updateLightRadius() {}
+    // The percent of maximum life (or mana) the hero has.
+    virtual void addMaxPercent(bool life, std::int32_t amount) {}
+    // A monster form a worn item gives, drawn in the appearance's colours; -1 gives the hero its
+    // own look back.
+    virtual void setMonsterForm(int form, int appearance) {}
+    // A spell a worn item casts on striking (or when struck) with a chance in percent: the key the
+    // hero keeps it under, -1 when it took none; the key takes it off again.
+    virtual std::int32_t addItemSpell(bool whenStruck, int spellId, std::int32_t chance) {
+        return -1;
+    }
+    virtual void removeItemSpell(bool whenStruck, std::int32_t key) {}
+    // The worn pieces of the item sets: a piece put on (false when that piece of the set is
+    // counted already), a piece taken off, and the number of pieces of a set worn.
+    virtual bool addSetPiece(int pieceBit, int setId) { return false; }
+    virtual void removeSetPiece(int setId, int pieceBit) {}
+    virtual int setPieceCount(int setId) const { return 0; }
 
     // Reading a spell book: learns the spell at level 1, or raises the level the hero has of it
     // by one.

@@ -13,6 +13,8 @@
 #include "items/MagicItem.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
+#include "items/SetItem.h"
+#include "items/UniqueItem.h"
 
 namespace {
 
@@ -274,11 +276,14 @@ ItemPtr LootManager::randomSetItem(int level, int baseId, CreationFlags flags) {
 }
 
 ItemPtr LootManager::createUniqueItem(int uniqueId, CreationFlags flags) {
-    return ItemMakers::installed().uniqueItem(uniqueId, flags);
+    return std::make_unique<UniqueItem>(placementFrom(flags), uniqueId,
+                                        flags & creation::kIdentified,
+                                        flags & creation::kFullDurability);
 }
 
 ItemPtr LootManager::createSetItem(int setItemId, CreationFlags flags) {
-    return ItemMakers::installed().setItem(setItemId, flags);
+    return std::make_unique<SetItem>(placementFrom(flags), setItemId, flags & creation::kIdentified,
+                                     flags & creation::kFullDurability);
 }
 
 ItemPtr LootManager::createBasicEquipment(int baseId, int spellId, CreationFlags flags) {

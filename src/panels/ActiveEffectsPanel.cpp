@@ -2,6 +2,7 @@
 #include "panels/ActiveEffectsPanel.h"
 
 #include "ui/PanelIds.h"
+#include "ui/PanelPopups.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ void ActiveEffectsPanel::showTooltip(const EffectDisplayRow& row, const Rect& sl
     }
     if (row.cancellable) tooltipLines_.emplace_back("RIGHT CLICK TO CANCEL");
     tooltipAnchor_ = {slot.x, slot.y + kTooltipDrop, slot.width, slot.height};
+    // The one tooltip of the interface shows them.
+    Tooltip& tooltip = Tooltip::global();
+    for (const std::string& line : tooltipLines_) tooltip.addLine(line);
+    tooltip.setAnchor(tooltipAnchor_);
 }
 
 std::vector<EffectIconDrawing> ActiveEffectsPanel::drawings() const {

@@ -5,6 +5,7 @@
 #include "audio/SoundSet.h"
 #include "gfx/IconTable.h"
 #include "hero/Player.h"
+#include "hero/PlayerController.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
 #include "panels/ItemStacking.h"
@@ -122,14 +123,21 @@ bool InventoryPanel::onMouseDown(const MouseEvent& event) {
             return true;
         }
     }
+    // A right press on nothing usable uses the right button's identify, repair or recharge
+    // on the hero himself, which turns the pointer into that mode.
+    if (event.button == kRightButton && PlayerController::instance().castSecondaryAtSelf()) {
+        return true;
+    }
     return kPanelRect.contains(event.x, event.y);
 }
 
 void InventoryPanel::pressEquipmentPlace(const MouseEvent& event) {
-    if (ShopCursor::installed().inShopMode() && !held()) {
+    if (itemCursorModeOn() && !held()) {
         const std::int32_t place = placeAt(event.x, event.y);
-        if (place >= 0 && inventory().equipment[place])
-            applyCursorMode(*inventory().equipment[place]);
+        if (place >= 0 && inventory().equipment[place] &&
+            applyCursorMode(*inventory().equipment[place])) {
+            PlayerController::instance().clearCursorMode();
+        }
         return;
     }
     // The handler is that of the place under the pointer itself.
@@ -150,25 +158,30 @@ void InventoryPanel::pressEquipmentPlace(const MouseEvent& event) {
 
 void InventoryPanel::pressGridCell(std::int32_t row, std::int32_t column, const MouseEvent& event) {
     ITM_BASE* onCell = inventory().backpack.itemAt(row, column);
-    if (ShopCursor::installed().inShopMode() && !held()) {
+    if (itemCursorModeOn() && !held()) {
         if (onCell) {
-            applyCursorMode(*onCell);
+            if (applyCursorMode(*onCell)) PlayerController::instance().clearCursorMode();
         } else {
             cancelCursorMode();
         }
         return;
     }
     if (event.button == kRightButton && !held()) {
-        if (!onCell) return;
+        if (!onCell) {
+            PlayerController::instance().castSecondaryAtSelf();
+            return;
+        }
         if ((onCell->flags & ITM_BASE::kStackable) && onCell->spellOrAmount > 1) {
             ItemStacks* stacks = ItemStacks::installed();
             StackGrid* grid = stacks ? stacks->backpack(hero_) : nullptr;
             if (grid) quantityDialog_->open(row, column, grid, originX() + 480, originY());
             return;
         }
+        bool used = false;
         if (ItemUser* user = inventory().host() ? inventory().host()->hero() : nullptr) {
-            inventory().backpack.useItemAt({row, column}, *user);
+            used = inventory().backpack.useItemAt({row, column}, *user);
         }
+        if (!used) PlayerController::instance().castSecondaryAtSelf();
         return;
     }
     if (onCell && held()) {

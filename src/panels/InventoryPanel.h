@@ -79,10 +79,13 @@ class InventoryPanel : public Panel {
     // The held item goes down at the cell by its footprint; whatever it displaced, and the
     // item itself when it does not fit, ends on the cursor.
     void putHeldAt(std::int32_t row, std::int32_t column, std::unique_ptr<ITM_BASE> taken);
-    // The shop's cursor modes on an item the hero points at: sell, paid repair, paid
-    // recharge. They stay on for the next item.
-    void applyCursorMode(ITM_BASE& item);
-    // Ends a shop cursor mode; false when none was on.
+    // The cursor mode on an item the hero points at: the hero's own identify, repair and
+    // recharge, which end once applied (true), or the shop's sell, paid repair and paid
+    // recharge, which stay on for the next item (false).
+    bool applyCursorMode(ITM_BASE& item);
+    // Whether a cursor mode that acts on items is on, the hero's or the shop's.
+    bool itemCursorModeOn() const;
+    // Ends the hero's and the shop's cursor modes; false when none was on.
     bool cancelCursorMode();
     // Moves an item taken out of the backpack on by the modifiers; false leaves it with the
     // caller.

@@ -16,6 +16,7 @@
 #include "panels/QuantityDialog.h"
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
+#include "ui/CarriedItemIcon.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelPopups.h"
 
@@ -26,15 +27,10 @@ constexpr Color rgba(float r, float g, float b, float a) {
 }
 constexpr Color kUsableBackground = rgba(19, 19, 174, 30);
 constexpr Color kUnusableBackground = rgba(174, 19, 19, 30);
-constexpr Color kSpecialOutline = rgba(121, 127, 160, 150);
-constexpr Color kPlainOutline = rgba(193, 179, 131, 130);
-constexpr Color kUnusableTint = rgba(255, 0, 0, 255);
-constexpr Color kUnusableOutline = rgba(255, 0, 0, 100);
 constexpr Color kTranslucentCopy = rgba(255, 255, 255, 155);
 constexpr Color kOpaqueWhite = rgba(255, 255, 255, 255);
-// The colour-mix tables of the backpack and of an unusable icon.
+// The colour-mix table of the backpack.
 constexpr int kBackpackColourMix = 109;
-constexpr int kUnusableColourMix = 144;
 constexpr int kCellPixels = 30;
 
 // n cells share n - 1 edge pixels.
@@ -45,11 +41,6 @@ std::int32_t spanPixels(std::int32_t cells) {
 CursorPort* cursorPort() {
     GameHost* host = GameHost::current();
     return host ? host->cursor() : nullptr;
-}
-
-bool broken(const ITM_BASE& item) {
-    return (item.flags & ITM_BASE::kHasDurability) && item.durability == 0 &&
-           item.durability < item.maxDurability;
 }
 
 void fill(const Rect& r, const Color& colour) {
@@ -102,15 +93,8 @@ void InventoryPanel::renderMask(RenderContext*) {
 void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t y, bool hovered) {
     CursorPort* cursor = cursorPort();
     if (!cursor) return;
-    if (inventory().backpack.meetsRequirements(item) && !broken(item)) {
-        const bool special =
-            item.flags & (ITM_BASE::kUnique | ITM_BASE::kRare | ITM_BASE::kMagic | ITM_BASE::kSet);
-        cursor->drawItemIcon(item.iconId(), x, y, hovered, kOpaqueWhite,
-                             special ? kSpecialOutline : kPlainOutline, item.colourVariantId());
-    } else {
-        cursor->drawItemIcon(item.iconId(), x, y, true, kUnusableTint, kUnusableOutline,
-                             kUnusableColourMix);
-    }
+    drawCarriedItemIcon(*cursor, item, x, y, hovered,
+                        inventory().backpack.meetsRequirements(item) && !itemBroken(item));
 }
 
 void InventoryPanel::drawBackpack(RenderContext* context) {
@@ -132,7 +116,7 @@ void InventoryPanel::drawBackpack(RenderContext* context) {
             const Rect cell = cellRect(row, column);
             const std::int32_t width = item->footprintColumns();
             const std::int32_t height = item->footprintRows();
-            const bool usable = backpack.meetsRequirements(*item) && !broken(*item);
+            const bool usable = backpack.meetsRequirements(*item) && !itemBroken(*item);
             fill(Rect{ox + cell.x, oy + cell.y, spanPixels(width), spanPixels(height)},
                  usable ? kUsableBackground : kUnusableBackground);
             const std::int32_t hover = hoveredPlace_ - kCellPlace;
@@ -174,7 +158,7 @@ void InventoryPanel::drawEquipment() {
         const ITM_BASE* item = inventory().equipment[place].get();
         if (!item) continue;
         const Rect& r = placeRect(place);
-        const bool usable = inventory().backpack.meetsRequirements(*item) && !broken(*item);
+        const bool usable = inventory().backpack.meetsRequirements(*item) && !itemBroken(*item);
         fill(Rect{ox + r.x, oy + r.y, r.width, r.height},
              usable ? kUsableBackground : kUnusableBackground);
         std::int32_t dx = 0;

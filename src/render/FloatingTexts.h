@@ -83,15 +83,23 @@ class FloatingTextList {
     std::int32_t nextId_ = 0;
 };
 
-// The lines of the six-row info panel, filled and read by the panel and the monsters.
+// The game messages of the six-row info panel: filled by the monsters, read by the panel.
 class InfoTextStore {
   public:
     static constexpr std::int32_t kDisplayMilliseconds = 10000;
+
+    // A message and its kind; kinds 19 to 21 stand out in the list.
+    struct Entry {
+        std::string text;
+        std::int32_t kind = 0;
+    };
 
     static InfoTextStore& instance();
 
     static std::string emptyText() { return "NO INFORMATION"; }
 
-    std::vector<std::string> lines;
+    void add(const std::string& text, std::int32_t kind) { entries.push_back({text, kind}); }
+
+    std::vector<Entry> entries;
     std::int32_t displayTime = kDisplayMilliseconds;
 };

@@ -1,11 +1,15 @@
 // The sprite canvas of the game: sheet frames through the world's sheet queue, pictures through
-// their own textures, point sprites and outlines through the rendering context's colour-mix
-// tables. Whatever is not a sheet frame puts the queue's frames on the canvas first.
+// their own textures, point sprites baked by the rendering context into one-frame sheets that
+// join the queue, outlines as points through the context's colour-mix tables. Whatever is not
+// a sheet frame puts the queue's frames on the canvas first.
 #include <GL/glew.h>
+
+#include <algorithm>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
+#include "gfx/PointFrameSheets.h"
 #include "gfx/RenderContext.h"
 #include "gfx/SheetQueue.h"
 #include "render/SpriteCanvas.h"
@@ -25,7 +29,30 @@ int pointClip(int start, int size, int full) {
     return 0;
 }
 
+// What the factors leave to the quad once the baked texels carry the colours up to 1: white,
+// and the excess over 1 as the lit tint's colour sum.
+Color bakedTint(const Rgba& factors, bool& brighten) {
+    brighten = factors[0] > 1.0f || factors[1] > 1.0f || factors[2] > 1.0f;
+    return Color{std::max(factors[0], 1.0f), std::max(factors[1], 1.0f), std::max(factors[2], 1.0f),
+                 1.0f};
+}
+
+bool wholeFrame(const FrameInfo& frame, const PixelRect& clip) {
+    return clip.x == 0 && clip.y == 0 && clip.w == frame.width && clip.h == frame.height;
+}
+
 }  // namespace
+
+bool GlSpriteCanvas::drawBaked(const PointFrameSheets::Baked& baked, const FrameInfo& frame, int x,
+                               int y, const PixelRect& clip, const Rgba& factors) {
+    if (!baked.sheet || (baked.capped && !wholeFrame(frame, clip))) return false;
+    bool brighten = false;
+    const Color tint = bakedTint(factors, brighten);
+    worldSheets().drawPart(*baked.sheet, 0, x + clip.x, y + clip.y, clip.x, clip.y, clip.w, clip.h,
+                           CornerLight::all(tint), brighten, true);
+    ++bakedDrawn_;
+    return true;
+}
 
 void GlSpriteCanvas::drawSheetPart(ImageSheet& sheet, int frame, int x, int y,
                                    const PixelRect& part, const Rgba& tint, bool brighten) {
@@ -35,10 +62,18 @@ void GlSpriteCanvas::drawSheetPart(ImageSheet& sheet, int frame, int x, int y,
 
 void GlSpriteCanvas::drawCl2Points(const FrameInfo& frame, int x, int y, const PixelRect& clip,
                                    const Rgba& factors, int mixA, int mixB) {
-    worldSheets().flush();
     if (!context_) return;
     context_->selectMixA(mixA);
     context_->selectMixB(mixB);
+    if (bakeFrames_) {
+        const PointFrameSheets::Baked baked =
+            context_->cl2FrameSheet(frame, factors[0], factors[1], factors[2], factors[3]);
+        if (drawBaked(baked, frame, x, y, clip, factors)) {
+            context_->useDefaultColorMix();
+            return;
+        }
+    }
+    worldSheets().flush();
     context_->drawCl2Points(frame, x, y, pointClip(clip.x, clip.w, frame.width),
                             pointClip(clip.y, clip.h, frame.height), factors[0], factors[1],
                             factors[2], factors[3]);
@@ -59,9 +94,17 @@ void GlSpriteCanvas::drawCl2Outline(const FrameInfo& frame, int x, int y, const 
 
 void GlSpriteCanvas::drawCelPoints(const FrameInfo& frame, int x, int y, const PixelRect& clip,
                                    const Rgba& factors, int mix, bool levelPalette) {
-    worldSheets().flush();
     if (!context_) return;
     context_->selectMixA(mix);
+    if (bakeFrames_) {
+        const PointFrameSheets::Baked baked = context_->celFrameSheet(
+            frame, factors[0], factors[1], factors[2], factors[3], levelPalette);
+        if (drawBaked(baked, frame, x, y, clip, factors)) {
+            context_->useDefaultColorMix();
+            return;
+        }
+    }
+    worldSheets().flush();
     context_->drawCelPoints(frame, x, y, clip, factors[0], factors[1], factors[2], factors[3],
                             levelPalette);
     context_->useDefaultColorMix();

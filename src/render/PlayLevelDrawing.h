@@ -29,6 +29,7 @@ class PlayLevelDrawing : public LevelDrawing {
     // look read through the sources; without it they are skipped.
     void drawSprites(HeroSpriteSources hero);
     bool drawsSprites() const { return sprites_ != nullptr; }
+    PlaySprites* sprites() const { return sprites_.get(); }
 
     LevelRenderer& renderer() const { return *renderer_; }
     LevelScene& scene() { return *scene_; }

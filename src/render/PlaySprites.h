@@ -32,6 +32,7 @@ class PlaySprites {
     // The context of the frame's world pass (text, points and colour tables go through it).
     void setContext(RenderContext* context) { canvas_.setContext(context); }
     SpriteDrawing& drawing() { return drawing_; }
+    GlSpriteCanvas& canvas() { return canvas_; }
 
   private:
     // The debug view's cell diamond and the marker pictures; a missing one leaves its drawing

@@ -1,5 +1,7 @@
 #include "render/RenderManager.h"
 
+#include <GL/glew.h>
+
 #include "audio/MovieManager.h"
 #include "common/EntityId.h"
 #include "common/Log.h"
@@ -63,6 +65,13 @@ void RenderManager::render(RenderContext* context) {
             loading_->draw(context);
             break;
         case kPlaying:
+            if (loadingHeld_) {
+                // The frame that rehearsed the level still shows the loading screen.
+                loadingHeld_ = false;
+                loading_->draw(context);
+                loading_->releasePictures();
+                break;
+            }
             if (automapShown && automap_) {
                 automap_->draw(context, ScreenOffsets::canvasWidth,
                                screen_ ? screen_->viewShift() : 0);
@@ -73,7 +82,8 @@ void RenderManager::render(RenderContext* context) {
 }
 
 void RenderManager::drawWorld(RenderContext* context) {
-    if (!worldView_) return;
+    // The held loading frame covers the level: nothing of it is drawn under the picture.
+    if (!worldView_ || loadingHeld_) return;
     if (drawing_) drawing_->drawWorld(context);
     floatingTexts_->draw(context);
 }
@@ -96,6 +106,7 @@ void RenderManager::fitToScreen() {
 void RenderManager::startTransition(bool leavingDungeon, std::int32_t destination,
                                     std::int32_t kind) {
     mode_ = kTransition;
+    loadingHeld_ = false;
     if (screen_) {
         screen_->setFadeTint(colorDefault);
         screen_->setTintMode(0);
@@ -115,8 +126,8 @@ bool RenderManager::changeLevel(Level& level) {
         return false;
     }
     worldView_ = true;
+    loadingHeld_ = false;
     drawing_ = factory_ ? factory_(level, family) : nullptr;
-    loading_->releasePictures();
     automap_ = std::make_unique<Automap>(level, heroSource_);
     automap_->scale = keptScale_;
     hud_ = interfaceFactory_ ? interfaceFactory_() : nullptr;
@@ -125,6 +136,24 @@ bool RenderManager::changeLevel(Level& level) {
         drawing_->fitToScreen(canvasWidth_, canvasHeight_);
         drawing_->setOption(rendererOption);
     }
+    loadingHeld_ = rehearseFirstFrame();
+    if (!loadingHeld_) loading_->releasePictures();
+    return true;
+}
+
+bool RenderManager::rehearseFirstFrame() {
+    RenderContext* context = screen_ ? screen_->context() : nullptr;
+    if (!context || screen_->noFramebuffers()) return false;
+    // The first frame of a level has the renderer build its state variants for the level's
+    // sprites and the HUD decode its pictures, some 200 ms on a software renderer: drawn here,
+    // unseen, it is a frame of the loading screen that pays for it, not the first one shown.
+    screen_->beginWorld();
+    drawWorld(context);
+    screen_->endWorld();
+    screen_->beginInterface();
+    if (hud_) hud_->draw(context);
+    screen_->endInterface();
+    glFinish();
     return true;
 }
 
@@ -132,6 +161,7 @@ void RenderManager::clearLevel() {
     // A transition whose level never loaded leaves the loading picture up: back to the menus.
     loading_->releasePictures();
     worldView_ = false;
+    loadingHeld_ = false;
     drawing_.reset();
     automap_.reset();
     floatingTexts_->clear();

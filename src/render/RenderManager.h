@@ -86,6 +86,9 @@ class RenderManager {
 
   private:
     bool moviePlaying() const;
+    // Draws the new level's first frame and HUD into the screen's targets, unseen; false
+    // without a screen to draw into.
+    bool rehearseFirstFrame();
 
     LevelDrawingFactory factory_;
     std::function<AutomapHero()> heroSource_;
@@ -101,6 +104,8 @@ class RenderManager {
     std::unique_ptr<MovieView> movieView_;
     Mode mode_ = kStart;
     bool worldView_ = false;
+    // The level is rehearsed: the next interface pass shows the loading screen once more.
+    bool loadingHeld_ = false;
     std::int32_t canvasWidth_ = 0;
     std::int32_t canvasHeight_ = 0;
     float keptScale_ = 4.0f;

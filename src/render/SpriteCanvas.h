@@ -6,6 +6,7 @@
 
 #include "gfx/Color.h"
 #include "gfx/ImageData.h"
+#include "gfx/PointFrameSheets.h"
 #include "gfx/TextureBuild.h"
 #include "render/SpriteTint.h"
 
@@ -75,6 +76,17 @@ class GlSpriteCanvas : public SpriteCanvas {
     void drawText(const std::string& text, int x, int y, int colour, bool centred) override;
     void drawMarkupText(const std::string& text, int x, int y, int colour, bool centred) override;
 
+    // Point sprites as their baked one-frame sheets (the default), or as GL points: the same
+    // pixels, the points at many times the cost.
+    void bakeFrames(bool on) { bakeFrames_ = on; }
+    // Point sprites drawn as baked sheets so far.
+    long bakedDrawn() const { return bakedDrawn_; }
+
   private:
+    bool drawBaked(const PointFrameSheets::Baked& baked, const FrameInfo& frame, int x, int y,
+                   const PixelRect& clip, const Rgba& factors);
+
     RenderContext* context_;
+    bool bakeFrames_ = true;
+    long bakedDrawn_ = 0;
 };

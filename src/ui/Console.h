@@ -71,6 +71,11 @@ class Console {
     void update(std::int32_t elapsedMs);
     void drawLines(RenderContext& context) const;
     void drawEntry(RenderContext& context) const;
+    // The entry's input as it is drawn: upper case, wrapped into rows.
+    std::vector<std::string> entryRows() const;
+    // Where the entry's blinking text cursor stands: after the last row's text, or at the
+    // entry's corner while the input is empty.
+    void entryCursorPoint(int& cursorX, int& cursorY) const;
     // The HUD's origin, which the entry box is placed from.
     void setEntryOrigin(std::int32_t x, std::int32_t y) {
         entryOriginX_ = x;

@@ -6,9 +6,12 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/FontTables.h"
+#include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 #include "gfx/RenderContext.h"
 #include "ui/Console.h"
+#include "ui/Panel.h"
+#include "ui/PanelBlinkTimer.h"
 
 namespace {
 
@@ -49,16 +52,41 @@ void Console::drawLines(RenderContext& context) const {
     }
 }
 
+std::vector<std::string> Console::entryRows() const {
+    std::vector<std::string> rows;
+    if (input_.empty()) return rows;
+    std::string upper = input_;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Font::wrapText(rows, upper, fonts::kSmall, kEntryWidth, ' ');
+    return rows;
+}
+
+void Console::entryCursorPoint(int& cursorX, int& cursorY) const {
+    cursorX = entryOriginX_ + kEntryX;
+    cursorY = entryOriginY_ + kEntryY;
+    // The wrap keeps the blanks after the last word, and may leave a row of them alone at the
+    // end: the cursor goes after the last row that has letters.
+    const std::vector<std::string> rows = entryRows();
+    for (std::size_t j = rows.size(); j-- > 0;) {
+        if (rows[j].find_first_not_of(' ') == std::string::npos) continue;
+        cursorX += Font::textWidth(rows[j], fonts::kSmall);
+        cursorY += kRowPitch * static_cast<int>(j);
+        return;
+    }
+}
+
 void Console::drawEntry(RenderContext& context) const {
     const int x = entryOriginX_ + kEntryX;
     const int y = entryOriginY_ + kEntryY;
     drawShade(float(x - 3), float(y - 3), float(kEntryWidth + 6), float(kEntryHeight + 6));
-    if (input_.empty()) return;
-    std::string upper = input_;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::vector<std::string> rows;
-    Font::wrapText(rows, upper, fonts::kSmall, kEntryWidth, ' ');
+    const std::vector<std::string> rows = entryRows();
     for (std::size_t j = 0; j < rows.size(); ++j) {
         drawShadowed(context, rows[j], x, y + kRowPitch * static_cast<int>(j), -2, 2, 0);
+    }
+    // The text cursor: the spinning marker's frame of the moment, after the last letter.
+    if (ImageSheet* marker = Panel::sheetOf(UiBlinkTimer::kSmallMarkerSheet)) {
+        int cursorX = 0, cursorY = 0;
+        entryCursorPoint(cursorX, cursorY);
+        marker->drawFrame(UiBlinkTimer::instance().step(), cursorX, cursorY, false);
     }
 }

@@ -13,6 +13,7 @@
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
 #include "render/RenderManager.h"
+#include "ui/CarriedItemIcon.h"
 #include "ui/HudLayout.h"
 #include "world/Level.h"
 
@@ -77,10 +78,12 @@ class HudGameWorld : public HudWorld {
         if (screen->automapShown) screen->resetAutomap();
     }
 
-    void drawItemIcon(RenderContext*, const ITM_BASE& item, int x, int y, bool) override {
+    void drawItemIcon(RenderContext*, const ITM_BASE& item, int x, int y,
+                      bool highlighted) override {
         GameHost* host = GameHost::current();
         if (CursorPort* cursor = host ? host->cursor() : nullptr) {
-            cursor->drawIcon(item.iconId(), x, y);
+            drawCarriedItemIcon(*cursor, item, x, y, highlighted,
+                                meetsRequirements(item) && !itemBroken(item));
         }
     }
 

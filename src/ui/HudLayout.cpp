@@ -155,6 +155,40 @@ std::int32_t actionHotkey(const ActionButtonLook& look) {
     return look.hotkeyOnThisSide ? look.hotkey : look.hotkey + kOtherSide;
 }
 
+namespace {
+
+int mainHandFrame(std::int32_t kind) {
+    switch (kind) {
+        case 4:
+            return 5;
+        case 16:
+            return 6;
+        case 27:
+            return 4;
+        case 35:
+            return 7;
+        case 36:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::array<WarningPlace, kWarningCount> warningPlaces(std::int32_t mainHandKind) {
+    return {{{HudWorld::kHelm, 3, 570, 394},
+             {HudWorld::kBodyArmour, 2, 570, 426},
+             {HudWorld::kOffHand, 0, 602, 426},
+             {HudWorld::kMainHand, mainHandFrame(mainHandKind), 538, 426},
+             {HudWorld::kBeltPiece, 2, 570, 460}}};
+}
+
+int warningFrame(const WarningPlace& place, std::int32_t level) {
+    if (level == 2) return place.frame;
+    return place.piece == HudWorld::kHelm ? 11 : place.frame + 8;
+}
+
 std::int32_t wearWarning(std::int32_t durability) {
     if (durability >= 1 && durability <= 2) return 2;
     if (durability >= 3 && durability <= 7) return 1;

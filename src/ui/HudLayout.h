@@ -1,6 +1,7 @@
 // The HUD's fixed geometry and tables: its element rectangles, the belt pockets (one rectangle
 // for hitting and drawing a pocket), the key table and the orb and experience arithmetic.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -89,6 +90,21 @@ std::int32_t actionFrameKind(const ActionButtonLook& look);
 // The hotkey label of an action button: the key, 1000 above it (the other colour) when the
 // ability is bound to the other button's side, 0 without a key.
 std::int32_t actionHotkey(const ActionButtonLook& look);
+
+// Where a worn piece's durability warning stands: x from the canvas's right edge (twice the
+// interface margin), y on the screen, and its very-low frame.
+struct WarningPlace {
+    HudWorld::Piece piece;
+    int frame;
+    std::int32_t x;
+    std::int32_t y;
+};
+constexpr int kWarningCount = 5;
+// Helm, body armour, off hand, main hand (its frame by the weapon's item kind) and belt.
+std::array<WarningPlace, kWarningCount> warningPlaces(std::int32_t mainHandKind);
+// The frame a warning level (1 low, 2 very low) draws: the helm's low one has a frame of its
+// own, the others' are 8 frames on.
+int warningFrame(const WarningPlace& place, std::int32_t level);
 
 // The wear warning of a worn item's durability: 2 for 1 or 2, 1 for 3 to 7, else 0.
 std::int32_t wearWarning(std::int32_t durability);

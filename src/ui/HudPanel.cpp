@@ -20,7 +20,7 @@ HudPanel::HudPanel(std::unique_ptr<HudWorld> world, std::int32_t originX, std::i
     : HudPanelBase(originX, originY),
       world_(std::move(world)),
       console_(&Console::instance()),
-      infoText_(std::make_unique<InfoTextPanel>(InfoTextStore::instance().lines)) {
+      infoText_(std::make_unique<InfoTextPanel>(InfoTextStore::instance().entries)) {
     setPosition(originX, originY);
 }
 
@@ -196,9 +196,14 @@ bool HudPanel::onMouseMove(const MouseEvent& event) {
     return hud::kArea.contains(event.x, event.y);
 }
 
-// The console's entry takes every key while open, its closing Enter included, so the HUD only
-// ever opens it.
+// Opens the console's entry, or submits its line when it is open. While it is open the entry
+// takes every key, its closing Enter included, so only the message button submits here.
 void HudPanel::openConsoleEntry() {
+    if (console_->entryActive()) {
+        consoleEntryOpen = false;
+        console_->submit();
+        return;
+    }
     console_->openEntry();
     consoleEntryOpen = true;
 }

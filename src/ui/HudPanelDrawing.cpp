@@ -30,22 +30,6 @@ constexpr int kPocketSquare = 29;
 constexpr int kPocketNumberColour = 4;
 
 // The main hand's warning frame by the item kind of the weapon.
-int mainHandFrame(std::int32_t kind) {
-    switch (kind) {
-        case 4:
-            return 5;
-        case 16:
-            return 6;
-        case 27:
-            return 4;
-        case 35:
-            return 7;
-        case 36:
-            return 1;
-        default:
-            return 0;
-    }
-}
 
 }  // namespace
 
@@ -78,27 +62,16 @@ void HudPanel::drawActionButton(RenderContext* context, int side) {
 void HudPanel::drawDurabilityWarnings() {
     if (!durabilityIcons_) return;
     const std::int32_t right = 2 * originX();
-    struct Warning {
-        HudWorld::Piece piece;
-        int frame;
-        std::int32_t x, y;
-    };
-    const Warning warnings[] = {
-        {HudWorld::kHelm, 3, right + 570, 394},
-        {HudWorld::kBodyArmour, 2, right + 570, 426},
-        {HudWorld::kOffHand, 0, right + 602, 426},
-        {HudWorld::kMainHand, mainHandFrame(world_->mainHandKind()), right + 538, 426},
-    };
-    for (const Warning& w : warnings) {
+    for (const hud::WarningPlace& w : hud::warningPlaces(world_->mainHandKind())) {
         const std::int32_t level = world_->durabilityWarning(w.piece);
         if (level == 0) continue;
-        // The helm's low warning has a frame of its own; the others are 8 frames on.
-        const int frame = level == 2 ? w.frame : (w.piece == HudWorld::kHelm ? 11 : w.frame + 8);
-        durabilityIcons_->drawFrame(frame, w.x, w.y, false);
-    }
-    const std::int32_t belt = world_->durabilityWarning(HudWorld::kBeltPiece);
-    if (belt != 0) {
-        durabilityIcons_->drawFramePart(belt == 2 ? 2 : 10, right + 570, 460, 0, 6, 32, 26, false);
+        const int frame = hud::warningFrame(w, level);
+        if (w.piece == HudWorld::kBeltPiece) {
+            // The belt's icon is drawn from its sixth row, 26 rows high.
+            durabilityIcons_->drawFramePart(frame, right + w.x, w.y, 0, 6, 32, 26, false);
+        } else {
+            durabilityIcons_->drawFrame(frame, right + w.x, w.y, false);
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 #include "gfx/RenderContext.h"
 #include "ui/PanelIds.h"
 
-InfoTextPanel::InfoTextPanel(const std::vector<std::string>& entries)
+InfoTextPanel::InfoTextPanel(const std::vector<InfoTextStore::Entry>& entries)
     : Panel(kNoPanel), entries_(entries) {}
 
 void InfoTextPanel::setBox(const Rect& box, std::int32_t originX, std::int32_t originY) {
@@ -47,17 +47,15 @@ bool InfoTextPanel::onMouseMove(const MouseEvent& event) {
     return true;
 }
 
-void InfoTextPanel::followNewest(std::int32_t count) {
-    // A list window reset with the selection on the count: the last rows of the list.
-    count_ = count;
-    first_ = std::max(count - kRowCount, 0);
-    end_ = count;
+std::int32_t InfoTextPanel::colourOfKind(std::int32_t kind) {
+    return kind >= 19 && kind <= 21 ? 4 : 0;
 }
 
 void InfoTextPanel::update(std::int32_t elapsedMs) {
     const auto count = static_cast<std::int32_t>(entries_.size());
     if (count != lastCount_) {
-        followNewest(count);
+        // The selection on the count: the window ends at the newest entry.
+        view_.reset(count, kRowCount, count);
         lastCount_ = count;
     }
     if (shadeState_ == kClearing || shadeState_ == kDarkening) {
@@ -82,10 +80,14 @@ float InfoTextPanel::shadeAlpha() const {
 
 void InfoTextPanel::render(RenderContext* context) {
     const auto count = static_cast<std::int32_t>(entries_.size());
-    const std::int32_t end = std::min({end_, first_ + kRowCount, count});
-    for (std::int32_t k = first_; context && k < end; ++k) {
-        const Rect& row = rows_[static_cast<std::size_t>(k - first_)];
-        context->drawText(0, row.x, row.y, entries_[static_cast<std::size_t>(k)], false);
+    const std::int32_t end = std::min({view_.end, view_.first + kRowCount, count});
+    for (std::int32_t k = view_.first; context && k < end; ++k) {
+        const Rect& row = rows_[static_cast<std::size_t>(k - view_.first)];
+        const InfoTextStore::Entry& entry = entries_[static_cast<std::size_t>(k)];
+        context->drawText(colourOfKind(entry.kind), row.x, row.y, entry.text, false);
+    }
+    if (count > kRowCount) {
+        drawScrollBar(box_.x, box_.y, box_.width, box_.height, view_.selected, count - 1, 0);
     }
     stopTexturing();
     applyColor(Color{0.0f, 0.0f, 0.0f, shadeAlpha()});

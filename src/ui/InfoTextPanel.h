@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "render/FloatingTexts.h"
 #include "ui/Panel.h"
+#include "ui/PanelListWindow.h"
 #include "ui/Rect.h"
 
 class InfoTextPanel : public Panel {
@@ -19,7 +21,7 @@ class InfoTextPanel : public Panel {
     enum Shade : std::int32_t { kClear = 0, kClearing = 1, kDarkening = 2, kDark = 3 };
 
     // The entries it shows; the HUD hands it the game's message store.
-    explicit InfoTextPanel(const std::vector<std::string>& entries);
+    explicit InfoTextPanel(const std::vector<InfoTextStore::Entry>& entries);
 
     // Places the list (screen coordinates) and rebuilds its rows.
     void setBox(const Rect& box, std::int32_t originX, std::int32_t originY);
@@ -40,9 +42,11 @@ class InfoTextPanel : public Panel {
     const Rect& box() const { return box_; }
     const std::array<Rect, kRowCount>& rows() const { return rows_; }
     // The visible entries [first, end) of the list.
-    std::int32_t firstShown() const { return first_; }
-    std::int32_t endShown() const { return end_; }
-    bool showsScrollBar() const { return count_ > kRowCount; }
+    std::int32_t firstShown() const { return view_.first; }
+    std::int32_t endShown() const { return view_.end; }
+    bool showsScrollBar() const { return view_.count > kRowCount; }
+    // The text colour of an entry: kinds 19 to 21 in colour 4, the others in colour 0.
+    static std::int32_t colourOfKind(std::int32_t kind);
     std::int32_t shadeState() const { return shadeState_; }
     std::int32_t shadeTimerMs() const { return shadeTimerMs_; }
     bool awake() const { return awake_; }
@@ -50,16 +54,11 @@ class InfoTextPanel : public Panel {
     float shadeAlpha() const;
 
   private:
-    // Shows the newest entries, as a list window reset to the last one does.
-    void followNewest(std::int32_t count);
-
-    const std::vector<std::string>& entries_;
+    const std::vector<InfoTextStore::Entry>& entries_;
     std::array<Rect, kRowCount> rows_{};
     Rect box_{0, 0, 0, 0};
     std::int32_t lastCount_ = 0;
-    std::int32_t first_ = 0;
-    std::int32_t end_ = 0;
-    std::int32_t count_ = 0;
+    ListWindow view_;
     std::int32_t shadeState_ = kDark;
     bool awake_ = false;
     std::int32_t shadeTimerMs_ = 0;

@@ -32,8 +32,8 @@ class MapObject : public Entity, public HoverTarget {
     // The id levers and the objects they work share; 0 for none.
     virtual std::int32_t linkId() const = 0;
 
-    // Set off by the hero (null: by a lever or an event).
-    virtual void operate(MapHero* hero) = 0;
+    // Set off by the hero (null: by a lever or an event); false when nothing happened.
+    virtual bool operate(MapHero* hero) = 0;
     // The hero's hand use: some classes first try to disarm their trap, then operate.
     virtual void interact(MapHero& hero) = 0;
     // A level event of that type acting on the object's cell.

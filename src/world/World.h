@@ -25,6 +25,7 @@ class MapTowner;
 class TileGrid;
 class VisionMap;
 struct LevelTransition;
+struct TileCell;
 class Portal;
 class TransitionArea;
 class HitTarget;
@@ -245,6 +246,8 @@ class World {
     std::vector<AreaEvent> areaEvents_;
     PointerArray<HitTarget> players_{128, Growth::OneAndHalf};
     std::map<EntityKey, HitTarget*> targets_;
+    // The cells refreshCellTargets gave a target: the next refresh clears these, not the map.
+    std::vector<TileCell*> targetedCells_;
     std::map<EntityKey, HitTarget*> occupants_;
     PointerArray<TransitionArea> transitionAreas_{128, Growth::OneAndHalf};
     std::vector<std::int32_t> monsterTypePool_;

@@ -76,19 +76,29 @@ void World::mergePending() {
 }
 
 void World::refreshCellTargets(bool withOccupants) {
-    for (std::int32_t x = 0; x < grid_.widthCells(); ++x) {
-        for (std::int32_t y = 0; y < grid_.heightCells(); ++y) {
-            TileCell* c = grid_.cellAt(x, y);
-            c->target = nullptr;
-            if (withOccupants) c->occupant = nullptr;
+    // Only this refresh sets the cells' targets: those it set last time are all there is to
+    // clear, a few hundred cells rather than the whole map at every update.
+    if (withOccupants) {
+        for (std::int32_t x = 0; x < grid_.widthCells(); ++x) {
+            for (std::int32_t y = 0; y < grid_.heightCells(); ++y) {
+                TileCell* c = grid_.cellAt(x, y);
+                c->target = nullptr;
+                c->occupant = nullptr;
+            }
         }
+    } else {
+        for (TileCell* c : targetedCells_) c->target = nullptr;
     }
+    targetedCells_.clear();
+    auto mark = [this](TileCell* c, HitTarget* t) {
+        if (!c) return;
+        c->target = t;
+        targetedCells_.push_back(c);
+    };
     for (auto& entry : targets_) {
         HitTarget* t = entry.second;
-        if (TileCell* c = grid_.cellAt(t->cell())) c->target = t;
-        if (t->targetFlags()) {
-            if (TileCell* c = grid_.cellAt(t->previousCell())) c->target = t;
-        }
+        mark(grid_.cellAt(t->cell()), t);
+        if (t->targetFlags()) mark(grid_.cellAt(t->previousCell()), t);
     }
     if (withOccupants) {
         for (auto& entry : occupants_) {

@@ -74,7 +74,8 @@ TEST_F(ActorKindsTest, EveryMonsterAndObjectClassIsMadeOnItsCellWithItsType) {
         spec.type = 41;
         std::unique_ptr<MapObject> object(actors::createObject(spec));
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->objectType(), 41);
+        // The wall trap is always of the trap hole's type.
+        EXPECT_EQ(object->objectType(), spec.objectClass == ObjectClass::Layout ? 60 : 41);
         EXPECT_EQ(object->cell(), (TilePoint{5, 6}));
     }
 }

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-#include "app/LevelRules.h"
-#include "app/wiring/GameLevelBuilders.h"
+#include "app/LevelOneGlTest.h"
 #include "app/wiring/HeroOnScreen.h"
 #include "app/wiring/LevelInPlay.h"
 #include "common/ArchiveSet.h"
@@ -44,73 +43,7 @@ namespace {
 
 using testsupport::kWindowHeight;
 using testsupport::kWindowWidth;
-// A seed whose level 1 has items among its spawn records, one of them where no wall hides it.
-constexpr std::uint32_t kSeed = 4;
-
-class LevelItemsGlTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        kitDir_ = new testsupport::TempDir(false);
-        datakit::DataKit kit;
-        datakit::addPalettes(kit);
-        datakit::addLevelPalettes(kit);
-        datakit::addLevelTiles(kit);
-        datakit::addLevelLayouts(kit);
-        datakit::addColourMixes(kit);
-        datakit::addFonts(kit);
-        datakit::addObjectGraphics(kit);
-        datakit::addItemGraphics(kit);
-        datakit::addMonsterGraphics(kit);
-        datakit::addMonsterSounds(kit);
-        datakit::addMissileGraphics(kit);
-        datakit::addHeroGraphics(kit);
-        datakit::addInterfacePictures(kit);
-        ASSERT_TRUE(kit.write(kitDir_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete kitDir_;
-        kitDir_ = nullptr;
-    }
-    void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight);
-        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
-        CalculationModule::buildTables();
-        ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll(
-            {kitDir_->path() + "/Data/game_data/data.mpq", kitDir_->path() + "/zarvdat.mpq"}));
-        ScreenOffsets::setUp(kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
-        ResourceManager::destroyInstance();
-    }
-    void TearDown() override {
-        if (played_) {
-            if (World* world = static_cast<LevelInPlay&>(*played_).level().world())
-                world->unbindHero();
-        }
-        played_.reset();
-        ResourceManager::destroyInstance();
-        ScreenOffsets::release();
-        ImageLoader::destroyInstance();
-        ArchiveSet::instance().closeAll();
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    }
-
-    // Builds and loads level 1 of the seed as the game manager does, the hero on it.
-    Level& loadLevelOne() {
-        crt::srand(kSeed);
-        played_ = builders_.buildRandom(levelrules::builderFor(1).randomIndex, 1, 0);
-        EXPECT_NE(played_, nullptr);
-        played_->beginLoading(1, Player::instance(), kSeed);
-        for (int step = 0; step < 1000 && played_->loadStep() < 100; ++step) {
-        }
-        return static_cast<LevelInPlay&>(*played_).level();
-    }
-
-    static testsupport::TempDir* kitDir_;
-    GameLevelBuilders builders_;
-    std::unique_ptr<PlayLevel> played_;
-};
-
-testsupport::TempDir* LevelItemsGlTest::kitDir_ = nullptr;
+using LevelItemsGlTest = apptest::LevelOneGlTest;
 
 // The map pixels of an item's resting frame that show its kit colour and that no wall drawn
 // after it covers (a wall of a cell nearer the viewer stands over what lies behind it).

@@ -1,10 +1,18 @@
 // A new game puts the game's panels into the panel manager's table once and remakes only the
 // hero-bound ones for each hero.
+#include <algorithm>
+
 #include "app/ContainerFixture.h"
+#include "common/KeyCodes.h"
+#include "items/GoldItem.h"
 #include "panels/GameMenuPanel.h"
 #include "panels/InventoryPanel.h"
+#include "ui/Console.h"
+#include "ui/GameItemPopupSource.h"
+#include "ui/ItemPopup.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
+#include "ui/PanelPopups.h"
 
 namespace {
 
@@ -36,6 +44,41 @@ TEST_F(NewGamePanelsTest, EachNewGameHasAnInventoryPanelOfItsOwnThatOpensInTheRi
     container->onNewGame();
     EXPECT_NE(dynamic_cast<InventoryPanel*>(panels.panel(kInventoryPanel)), nullptr);
     EXPECT_EQ(panels.rightPanelId(), kNoPanel);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewGamePanelsTest, TheShoutKeysOfANewGameSayTheirLinesInTheConsole) {
+    startAtTitle();
+    container->onNewGame();
+    Console& console = Console::instance();
+    const std::size_t before = console.lines().size();
+    KeyEvent f10;
+    f10.key = keycode::F1 + 9;
+    PanelManager::instance().onKeyDown(f10);
+    ASSERT_EQ(console.lines().size(), std::min<std::size_t>(before + 1, Console::kMaxLines));
+    EXPECT_NE(console.lines().back().text.find("FOLLOW ME."), std::string::npos)
+        << console.lines().back().text;
+}
+
+TEST_F(NewGamePanelsTest, TheGamesItemPopupDescribesTheHoveredItem) {
+    startAtTitle();
+    GameManager::instance();
+    ItemPopupSource* source = ItemPopupSource::installed();
+    ASSERT_NE(dynamic_cast<GameItemPopupSource*>(source), nullptr);
+    GoldItem gold(ITM_BASE::kPlacedCarried, 250);
+    ItemInfoLines own;
+    gold.describe(own);
+    ASSERT_FALSE(own.empty());
+    ItemPopupState& state = ItemPopupState::current();
+    state.resetForFrame();
+    state.item = &gold;
+    const std::vector<ItemTextLine> lines = itemPopupLines();
+    ASSERT_EQ(lines.size(), own.size());
+    EXPECT_EQ(lines.front().text, own.front().text);
+    state.resetForFrame();
 }
 
 }  // namespace

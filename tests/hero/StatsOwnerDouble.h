@@ -1,8 +1,11 @@
-// An owner of the hero's stats that counts level-ups and equipment re-checks, keeps the level-up
-// notice, and answers the shield wall's stacks, the one-handed grip and the difficulty from
+// An owner of the hero's stats that counts level-ups, equipment re-checks and light updates,
+// keeps the level-up notice, the spells dropped from the quick slots, the sounds played and the
+// forms worn, and answers the shield wall's stacks, the one-handed grip and the difficulty from
 // plain fields, with an attack of a set length.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "hero/StatsOwner.h"
 
@@ -17,6 +20,12 @@ struct OwnerDouble : StatsOwner {
     }
     bool wieldsOneHandedAlone() const override { return oneHandedAlone; }
     std::int32_t gameDifficulty() const override { return difficulty; }
+    void updateLightRadius() override { ++lightUpdates; }
+    void removeQuickSlotSpell(std::int32_t spell) override { droppedSpells.push_back(spell); }
+    void playInterfaceSound(std::int32_t id) override { sounds.push_back(id); }
+    void wearMonsterForm(std::int32_t form, std::int32_t appearance) override {
+        forms.push_back({form, appearance});
+    }
     std::int32_t attackDurationMs(std::int32_t mode, double speed) const override {
         lastDurationMode = mode;
         lastDurationSpeed = speed;
@@ -29,6 +38,10 @@ struct OwnerDouble : StatsOwner {
     std::int32_t shieldWallStacks = 0;
     bool oneHandedAlone = false;
     std::int32_t difficulty = 0;
+    int lightUpdates = 0;
+    std::vector<std::int32_t> droppedSpells;
+    std::vector<std::int32_t> sounds;
+    std::vector<std::pair<std::int32_t, std::int32_t>> forms;
     std::int32_t attackMs = 0;
     mutable std::int32_t lastDurationMode = -1;
     mutable double lastDurationSpeed = 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "items/ItemServices.h"
@@ -115,6 +116,35 @@ class FakeHero : public ItemUser {
     void castScroll(int spellId, std::int32_t level, bool aimed) override {
         scrollCasts.push_back({spellId, level, aimed});
     }
+    void addSpellBonus(int spellId, std::int32_t levels) override { spellBonus[spellId] += levels; }
+    void removeQuickSlotSpell(int spellId) override { quickSlotRemovals.push_back(spellId); }
+    void updateLightRadius() override { ++lightUpdates; }
+    void addMaxPercent(bool life, std::int32_t amount) override {
+        (life ? lifePercent : manaPercent) += amount;
+    }
+    void setMonsterForm(int form, int appearance) override { forms.push_back({form, appearance}); }
+    std::int32_t addItemSpell(bool whenStruck, int spellId, std::int32_t chance) override {
+        const std::int32_t key = nextSpellKey++;
+        (whenStruck ? struckSpells : strikeSpells)[key] = {spellId, chance};
+        return key;
+    }
+    void removeItemSpell(bool whenStruck, std::int32_t key) override {
+        (whenStruck ? struckSpells : strikeSpells).erase(key);
+    }
+    // The pieces only: the set's own bonuses are the hero's stats' business.
+    bool addSetPiece(int pieceBit, int setId) override {
+        if (setMasks[setId] & pieceBit) return false;
+        setMasks[setId] |= pieceBit;
+        return true;
+    }
+    void removeSetPiece(int setId, int pieceBit) override {
+        setMasks[setId] &= ~pieceBit;
+        if (setMasks[setId] == 0) setMasks.erase(setId);
+    }
+    int setPieceCount(int setId) const override {
+        auto found = setMasks.find(setId);
+        return found == setMasks.end() ? 0 : __builtin_popcount(unsigned(found->second));
+    }
 
     struct ScrollCast {
         int spellId;
@@ -143,6 +173,14 @@ class FakeHero : public ItemUser {
     std::map<int, std::int32_t> cooldowns;
     bool town = false;
     std::vector<ScrollCast> scrollCasts;
+    std::map<int, std::int32_t> spellBonus;
+    std::vector<int> quickSlotRemovals;
+    int lightUpdates = 0;
+    std::int32_t lifePercent = 100, manaPercent = 100;
+    std::vector<std::pair<int, int>> forms;
+    std::int32_t nextSpellKey = 0;
+    std::map<std::int32_t, std::pair<int, std::int32_t>> strikeSpells, struckSpells;
+    std::map<int, int> setMasks;
 };
 
 }  // namespace itemtest

@@ -8,6 +8,7 @@
 #include "items/GoldItem.h"
 #include "items/ItemKinds.h"
 #include "items/PotionItem.h"
+#include "items/UniqueItem.h"
 #include "world/EntityFactory.h"
 
 namespace {
@@ -69,10 +70,17 @@ TEST(ItemKindsTest, SpawnRecordsMakeLyingPotionsGoldEquipmentAndRandomItems) {
         }
     }
 
-    // Classes not built yet make nothing.
+    // A level's fixed unique: "ARKAINE'S VALOR" lying on the floor, not identified.
     ItemSpec unique;
     unique.itemClass = ItemClass::Unique;
-    EXPECT_EQ(factory.createItem(unique), nullptr);
+    unique.uniqueId = 44;
+    made.reset(factory.createItem(unique));
+    auto* valor = dynamic_cast<UniqueItem*>(made.get());
+    ASSERT_NE(valor, nullptr);
+    EXPECT_EQ(valor->uniqueId(), 44);
+    EXPECT_EQ(valor->baseId, 126);
+    EXPECT_TRUE(valor->flags & ITM_BASE::kOnGround);
+    EXPECT_FALSE(valor->flags & ITM_BASE::kIdentified);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "items/RareItem.h"
 #include "items/RecordItem.h"
 #include "items/ScrollItem.h"
+#include "items/SetItem.h"
 #include "items/SpellBookItem.h"
+#include "items/UniqueItem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -66,6 +68,8 @@ TEST(ItemLoaderTest, EachBuiltClassComesBackAsItselfWithTheSameBytes) {
                      85});
     cases.push_back({std::make_unique<SpellBookItem>(1, 17), 35});
     cases.push_back({std::make_unique<ScrollItem>(2, 63), 35});
+    cases.push_back({std::make_unique<UniqueItem>(1, 54, false, false), 82});
+    cases.push_back({std::make_unique<SetItem>(2, 17, true, false), 81});
     ByteBuffer buffer(kItemSlotSize, false);
     for (Case& c : cases) {
         EXPECT_EQ(saveInto(buffer, *c.item), c.size) << int(c.item->classCode());
@@ -94,7 +98,7 @@ TEST(ItemLoaderTest, CodesNotBuiltYetStayRecordsAndCodesOutsideTwoToFifteenAreNo
         ASSERT_NE(item, nullptr) << code;
         EXPECT_EQ(item->classCode(), code);
         const bool built = code == 2 || code == 3 || code == 4 || code == 5 || code == 6 ||
-                           code == 8 || code == 9 || code == 10;
+                           code == 8 || code == 9 || code == 10 || code == 11 || code == 12;
         if (!built) {
             EXPECT_NE(dynamic_cast<RecordItem*>(item.get()), nullptr) << code;
         }

@@ -263,8 +263,6 @@ TEST_F(LootCreationTest, ACraftedItemDrawsItsAffixCountsAndWindowFromItsRecipesL
 TEST_F(LootCreationTest, UnbuiltClassesMakeNothing) {
     const EquipmentItem ingredient(kRingMail, ITM_BASE::kPlacedCarried, true, -1);
     EXPECT_EQ(loot.createCraftedItem(craftRecipeOfLevel(1, 20), &ingredient), nullptr);
-    EXPECT_EQ(loot.createUniqueItem(3, 0), nullptr);
-    EXPECT_EQ(loot.createSetItem(3, 0), nullptr);
     EXPECT_EQ(loot.createQuestItem(23, 1), nullptr);
 }
 

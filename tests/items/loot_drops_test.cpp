@@ -18,6 +18,7 @@
 #include "items/RareItem.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
+#include "items/UniqueItem.h"
 #include "world/TileGrid.h"
 #include "world/WorldFixture.h"
 
@@ -25,21 +26,15 @@ namespace {
 
 using itemtest::FakeHero;
 
-// Makers whose quest items and uniques are plain potions of the base or id asked for.
+// Makers whose quest items are plain potions of the base asked for.
 class PotionMakers : public ItemMakers {
   public:
     PotionMakers() { install(this); }
     ~PotionMakers() override { install(nullptr); }
 
-    ItemPtr uniqueItem(int uniqueId, std::uint8_t flags) override {
-        uniques.push_back(uniqueId);
-        return std::make_unique<PotionItem>(0, 1);
-    }
     ItemPtr questItem(int baseId, std::int32_t placement) override {
         return std::make_unique<PotionItem>(baseId, placement);
     }
-
-    std::vector<int> uniques;
 };
 
 class LootDropsTest : public testsupport::WorldFixture {
@@ -143,10 +138,12 @@ TEST_F(LootDropsTest, ADemonDropsTheBrainOnlyWhileTheQuestWaitsForIt) {
 
 TEST_F(LootDropsTest, RewardsAreUniquesOnNormalAndRaresOfTheirKindLater) {
     FakeHero hero;
-    PotionMakers makers;
     EXPECT_TRUE(loot.dropRewardItem(0, cell, 1));
     EXPECT_TRUE(loot.dropRewardItem(0, cell, 1));
-    EXPECT_EQ(makers.uniques, (std::vector<int>{3, 3}));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(typeid(ground(i)), typeid(UniqueItem));
+        EXPECT_EQ(static_cast<UniqueItem&>(ground(i)).uniqueId(), 3) << "RING OF TRUTH";
+    }
     EXPECT_FALSE(loot.dropRewardItem(0, cell, 2));
     EXPECT_FALSE(loot.dropRewardItem(0, cell, 27));
     loot.difficulty = 2;
@@ -160,10 +157,39 @@ TEST_F(LootDropsTest, RewardsAreUniquesOnNormalAndRaresOfTheirKindLater) {
     EXPECT_FALSE(loot.dropRewardItem(6, cell, 22));
 }
 
+// A named monster's drop on NIGHTMARE runs the quality cascade at the unique monsters' chances
+// for bases up to the nightmare grade: a seed whose item roll passes the unique try makes the
+// highest unique of its base that the monster's level allows, as the loot of the fight.
+TEST_F(LootDropsTest, ANightmareUniqueMonsterCanDropAUniqueItem) {
+    FakeHero hero;
+    loot.difficulty = 1;
+    loot.droppedUniques.clear();
+    crt::srand(26);
+    loot.dropUniqueMonsterLoot(cell, 30, 15, 2);
+    std::vector<const UniqueItem*> uniques;
+    for (int i = 0; i < groundCount(); ++i) {
+        if (typeid(ground(i)) == typeid(UniqueItem))
+            uniques.push_back(&static_cast<UniqueItem&>(ground(i)));
+    }
+    struct Made {
+        std::int32_t uniqueId, baseId;
+    };
+    const Made made[] = {{158, 85}, {56, 68}};  // "FLESHSTINGER", "REGAL TABARD"
+    ASSERT_EQ(uniques.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(uniques[i]->uniqueId(), made[i].uniqueId);
+        EXPECT_EQ(uniques[i]->baseId, made[i].baseId);
+        EXPECT_FALSE(uniques[i]->flags & ITM_BASE::kIdentified);
+        EXPECT_TRUE(uniques[i]->flags & ITM_BASE::kFlying) << "it falls as loot";
+        EXPECT_EQ(loot.droppedUniques.count(made[i].uniqueId), 1u);
+    }
+    loot.droppedUniques.clear();
+}
+
 }  // namespace
 
 // The game's own makers: the library's scrolls and books land as items of their class with the
-// spell drawn; the classes not built yet make no item, and the loot falls through.
+// spell drawn.
 TEST_F(LootDropsTest, TheGamesMakersDropScrollsAndBooksOfTheirClass) {
     itemtest::RecordingServices services;
     ItemSpellFacts facts;
@@ -189,8 +215,6 @@ TEST_F(LootDropsTest, TheGamesMakersDropScrollsAndBooksOfTheirClass) {
     }
     EXPECT_TRUE(classes.count(&typeid(ScrollItem))) << "no scroll in " << groundCount();
     EXPECT_TRUE(classes.count(&typeid(SpellBookItem))) << "no book in " << groundCount();
-    EXPECT_EQ(loot.createUniqueItem(1, 0), nullptr);
-    EXPECT_EQ(loot.createSetItem(1, 0), nullptr);
     // A book made for the floor is placed there, whatever flags asked for it.
     ItemPtr book = loot.createSpellBook(kSpell, creation::kOnGround);
     ASSERT_NE(book, nullptr);

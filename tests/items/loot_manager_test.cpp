@@ -10,6 +10,8 @@
 #include "items/LootManager.h"
 #include "items/MagicItem.h"
 #include "items/RareItem.h"
+#include "items/SetItem.h"
+#include "items/UniqueItem.h"
 
 namespace {
 
@@ -103,11 +105,27 @@ TEST_F(LootManagerTest, TheCascadeTriesUniqueSetRareAndMagicInTurn) {
         EXPECT_EQ(typeid(*item), typeid(RareItem));
     }
     {
-        // A unique picked but not built stays recorded and the cascade goes on.
-        crt::ScriptedDraws draws({0, 0, 999, 999, 999});
+        // The unique try passes: the ring's highest unique of the level ("BRAMBLE"), recorded.
+        crt::ScriptedDraws draws({0, 0});
         ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
-        EXPECT_EQ(loot.droppedUniques.size(), 1u);
+        ASSERT_EQ(typeid(*item), typeid(UniqueItem));
+        EXPECT_EQ(static_cast<UniqueItem&>(*item).uniqueId(), 5);
+        EXPECT_EQ(loot.droppedUniques.count(5), 1u);
+    }
+    {
+        // Dropped once on this level, it is not picked again: the cascade goes on.
+        crt::ScriptedDraws draws({0, 999, 999, 999, 0});
+        ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
         EXPECT_EQ(typeid(*item), typeid(MagicItem));
+        EXPECT_EQ(draws.remaining(), 0u);
+    }
+    {
+        // The set try: the amulet's highest piece of the level ("HSARUS' IRON COLLAR").
+        crt::ScriptedDraws draws({999, 0, 0});
+        ItemPtr item = loot.createItemOfBase(kAmulet, 8, 2, 0);
+        ASSERT_EQ(typeid(*item), typeid(SetItem));
+        EXPECT_EQ(static_cast<SetItem&>(*item).setItemId(), 31);
+        EXPECT_EQ(loot.droppedSetItems.count(31), 1u);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/PanelDoubles.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
+#include "ui/PanelPopups.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ TEST_F(ActiveEffectsPanelTest, HoverShowsTheLinesAndTheCancelHint) {
     effects.set(25, lasting(9000));
     panel.update(16);
 
+    Tooltip::global().clear();
     ASSERT_TRUE(panel.onMouseMove(overSlot(false, 0)));
     EXPECT_EQ(panel.hoveredUpper(), 0);
     EXPECT_EQ(panel.tooltipLines(),
@@ -106,6 +108,13 @@ TEST_F(ActiveEffectsPanelTest, HoverShowsTheLinesAndTheCancelHint) {
                                         "AND SHIELD USING CAPABILITIES", "RIGHT CLICK TO CANCEL"}));
     EXPECT_EQ(panel.tooltipAnchor().x, 800 - 40);
     EXPECT_EQ(panel.tooltipAnchor().y, 13 + 10);
+    // The interface's one tooltip shows them.
+    const Tooltip& tooltip = Tooltip::global();
+    ASSERT_EQ(tooltip.lineCount(), 4u);
+    EXPECT_EQ(tooltip.line(0), "SHIELD WALL");
+    EXPECT_EQ(tooltip.line(3), "RIGHT CLICK TO CANCEL");
+    EXPECT_EQ(tooltip.anchor().y, 13 + 10);
+    Tooltip::global().clear();
 
     ASSERT_TRUE(panel.onMouseMove(overSlot(true, 0)));
     EXPECT_EQ(panel.hoveredUpper(), -1);

@@ -3,18 +3,22 @@
 // items. Nothing pressed is ever lost.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "../hero/CarryingHost.h"
 #include "../items/BaseItemIds.h"
 #include "../items/CarriedGear.h"
 #include "hero/Player.h"
+#include "hero/PlayerController.h"
+#include "hero/QuickSlots.h"
 #include "items/EquipmentItem.h"
 #include "items/GoldItem.h"
 #include "items/PotionItem.h"
 #include "panels/HeroItemStacks.h"
 #include "panels/InventoryPanel.h"
 #include "support/InputCodes.h"
+#include "ui/PanelPopups.h"
 
 namespace {
 
@@ -304,6 +308,125 @@ TEST_F(InventoryPanelTest, PressesOutsideThePanelGoOnAndHoverFindsTheItems) {
     move.y = cell.y + 3;
     panel.onMouseMove(move);
     EXPECT_EQ(panel.hoveredPlace(), InventoryPanel::kCellPlace + 39);
+}
+
+}  // namespace
+
+namespace {
+
+class InventoryCursorModeTest : public InventoryPanelTest {
+  protected:
+    void TearDown() override {
+        PlayerController::instance().clearCursorMode();
+        InventoryPanelTest::TearDown();
+    }
+    static PlayerController& controller() { return PlayerController::instance(); }
+    ITM_BASE* inBackpack(std::unique_ptr<ITM_BASE> item) {
+        ITM_BASE* raw = item.get();
+        EXPECT_TRUE(inv().backpack.place(std::move(item), 0, 0));
+        return raw;
+    }
+};
+
+TEST_F(InventoryCursorModeTest, TheHerosIdentifyModeIdentifiesTheItemPressedAndEnds) {
+    ITM_BASE* sword = inBackpack(gear(kShortSword));
+    sword->flags &= ~ITM_BASE::kIdentified;
+    controller().cursorMode = PlayerController::kIdentifyMode;
+    pressCell(0, 0);
+    EXPECT_TRUE(sword->flags & ITM_BASE::kIdentified);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode) << "the mode ends";
+    EXPECT_EQ(inv().cursorItem, nullptr) << "nothing was picked up";
+}
+
+TEST_F(InventoryCursorModeTest, TheHerosRepairModeMendsAWornItemAndEndsEvenWithNothingToMend) {
+    ITM_BASE* sword = inBackpack(gear(kShortSword));
+    ASSERT_TRUE(sword->flags & ITM_BASE::kHasDurability);
+    sword->durability = sword->maxDurability / 2;
+    const std::int32_t before = sword->durability;
+    controller().cursorMode = PlayerController::kRepairMode;
+    pressCell(0, 0);
+    EXPECT_GT(sword->durability, before);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+    // Whole already: nothing changes, and the mode still ends.
+    sword->durability = sword->maxDurability;
+    const std::int32_t maximum = sword->maxDurability;
+    controller().cursorMode = PlayerController::kRepairMode;
+    pressCell(0, 0);
+    EXPECT_EQ(sword->maxDurability, maximum);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+}
+
+TEST_F(InventoryCursorModeTest, AnEmptyCellOrARightPressEndsTheMode) {
+    controller().cursorMode = PlayerController::kIdentifyMode;
+    pressCell(2, 5);
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+    controller().cursorMode = PlayerController::kRechargeMode;
+    EXPECT_TRUE(press(600, 100, kRightButton));
+    EXPECT_EQ(controller().cursorMode, PlayerController::kNoCursorMode);
+}
+
+TEST_F(InventoryCursorModeTest, ARightPressOnNothingUsableTurnsToTheRightButtonsService) {
+    CharacterStats& stats = Player::instance().stats;
+    QuickSlots& slots = controller().quickSlots;
+    slots.bind(&stats);
+    slots.active[QuickSlots::kSecondary] = slots.defaultAttack();
+    EXPECT_FALSE(controller().castSecondaryAtSelf()) << "an attack is no service";
+    stats.skills[0].level = 1;
+    slots.active[QuickSlots::kSecondary] = &stats.skills[0];  // ITEM REPAIR
+    EXPECT_TRUE(controller().castSecondaryAtSelf());
+    stats.spells[42].level = 1;
+    slots.active[QuickSlots::kSecondary] = &stats.spells[42];  // IDENTIFY
+    EXPECT_TRUE(controller().castSecondaryAtSelf());
+    slots.bind(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InventoryPanelGeometry, PlacesTabsAndCellsStandWhereThePanelPutsThem) {
+    struct Place {
+        std::int32_t x, y, width, height;
+    };
+    const Place places[] = {{452, 76, 57, 86},  {452, 2, 57, 59},  {367, 178, 27, 28},
+                            {568, 178, 27, 28}, {525, 33, 27, 28}, {337, 75, 57, 86},
+                            {568, 76, 57, 86},  {452, 176, 57, 28}};
+    for (std::int32_t k = 0; k < 8; ++k) {
+        const Rect& r = InventoryPanel::placeRect(k);
+        EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.width, r.height}),
+                  (std::array<int, 4>{places[k].x, places[k].y, places[k].width, places[k].height}))
+            << "place " << k;
+    }
+    const Place tabs[] = {{334, 42, 33, 32}, {365, 42, 33, 32}};
+    for (std::int32_t t = 0; t < 2; ++t) {
+        const Rect& r = InventoryPanel::tabRect(t);
+        EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.width, r.height}),
+                  (std::array<int, 4>{tabs[t].x, tabs[t].y, tabs[t].width, tabs[t].height}));
+    }
+    for (std::int32_t row = 0; row < 4; ++row) {
+        for (std::int32_t column = 0; column < 10; ++column) {
+            const Rect r = InventoryPanel::cellRect(row, column);
+            EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.width, r.height}),
+                      (std::array<int, 4>{336 + 29 * column, 221 + 29 * row, 30, 30}));
+        }
+    }
+}
+
+TEST(InventoryPanelGeometry, TheWeaponSetTabsNameTheirSetAndKey) {
+    InventoryPanel panel(Player::instance());
+    const char* const names[] = {"PRIMARY WEAPONSET", "SECONDARY WEAPONSET"};
+    for (std::int32_t t = 0; t < 2; ++t) {
+        Tooltip::global().clear();
+        const Rect& r = InventoryPanel::tabRect(t);
+        MouseEvent over;
+        over.x = r.x + (t == 0 ? 5 : r.width - 5);
+        over.y = r.y + 5;
+        EXPECT_TRUE(panel.onMouseMove(over));
+        EXPECT_EQ(Tooltip::global().line(0), names[t]);
+        EXPECT_EQ(Tooltip::global().line(1), "HOTKEY : 'W'");
+        EXPECT_EQ(Tooltip::global().anchor().x, panel.originX() + r.x);
+    }
+    Tooltip::global().clear();
 }
 
 }  // namespace

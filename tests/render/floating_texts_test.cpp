@@ -169,7 +169,7 @@ TEST_F(FloatingTextsTest, ClearEmptiesTheListAndIdsAreNotReused) {
 
 TEST(InfoTextStoreTest, StartsEmptyWithItsDisplayTimeAndPlaceholder) {
     InfoTextStore store;
-    EXPECT_TRUE(store.lines.empty());
+    EXPECT_TRUE(store.entries.empty());
     EXPECT_EQ(store.displayTime, 10000);
     EXPECT_EQ(InfoTextStore::emptyText(), "NO INFORMATION");
 }

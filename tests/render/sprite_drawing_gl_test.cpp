@@ -5,6 +5,8 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "actors/Monster.h"
 #include "common/ArchiveSet.h"
 #include "common/EntityId.h"
@@ -12,6 +14,7 @@
 #include "gfx/ImageLoader.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/RenderContext.h"
+#include "gfx/SheetQueue.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
 #include "mkdata/KitPictures.h"
@@ -292,6 +295,73 @@ TEST_F(SpriteDrawingGlTest, PointSpritesCutAtTheCanvasEdgesKeepTheirOwnColumns) 
         coloured += black(rightWant[p]) ? 0 : 1;
     }
     EXPECT_GT(coloured, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The point path's frame drawn by the game's canvas as points and as its baked sheet, over a
+// grey ground, in the world queue as the world pass draws: the window's pixels are the same for
+// every tint the sprites use (shaded, brightened past 1, a faded hero's alpha), cut at the
+// canvas's edges or whole; and a frame drawn again in the same colours is not baked again.
+TEST_F(SpriteDrawingGlTest, BakedPointFramesGiveThePointsPixels) {
+    ResourceManager& manager = ResourceManager::instance();
+    const int slot = manager.loadPlayerGraphics({1, 1, 2}, true);
+    ASSERT_GE(slot, 0);
+    const FrameInfo frame = *manager.playerGraphics(slot)->frameRect(playergfx::Stand, 5, 1);
+    RenderContext context(ImageLoader::instance().townPalette());
+    const int w = frame.width, h = frame.height, cut = w / 3;
+
+    struct Case {
+        const char* what;
+        Rgba factors;
+        int x, y;
+        PixelRect clip;
+    } const cases[] = {
+        {"plain", {1, 1, 1, 1}, 100, 100, {0, 0, w, h}},
+        {"shaded", {0.6f, 0.8f, 0.4f, 1}, 200, 100, {0, 0, w, h}},
+        {"brightened", {1.07f, 1.07f, 1.07f, 1}, 300, 100, {0, 0, w, h}},
+        {"slowed", {0, 0, 1.1f, 1}, 400, 100, {0, 0, w, h}},
+        {"faded", {1, 0.5f, 0.5f, 0.35f}, 500, 100, {0, 0, w, h}},
+        {"cut on the left", {0.9f, 0.9f, 0.9f, 1}, -cut, 300, {cut, 0, w - cut, h}},
+        {"cut on the right", {1, 1, 1, 1}, kWindowWidth - w + cut, 300, {0, 0, w - cut, h}},
+        {"cut at the top", {1, 1, 1, 1}, 300, -h / 2, {0, h / 2, w, h - h / 2}},
+    };
+    auto draw = [&](bool baked) {
+        GlSpriteCanvas canvas(&context);
+        canvas.bakeFrames(baked);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
+        canvas.fillBox(0, 0, kWindowWidth, kWindowHeight, Rgba{0.3f, 0.35f, 0.4f, 1});
+        worldSheets().beginFrame(kWindowWidth, kWindowHeight);
+        for (const Case& c : cases)
+            canvas.drawCl2Points(frame, c.x, c.y, c.clip, c.factors, kPlainColourMix,
+                                 kPlainColourMix);
+        worldSheets().endFrame();
+        resetColor();
+        std::vector<std::vector<Pixel>> shown;
+        for (const Case& c : cases)
+            shown.push_back(windowRegion(c.x + c.clip.x, c.y + c.clip.y, c.clip.w, c.clip.h));
+        EXPECT_EQ(canvas.bakedDrawn(), baked ? static_cast<long>(std::size(cases)) : 0);
+        return shown;
+    };
+    const auto points = draw(false);
+    const auto baked = draw(true);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        int differing = 0, changed = 0;
+        const Pixel ground = points[i][0];
+        for (std::size_t p = 0; p < points[i].size(); ++p) {
+            differing += points[i][p] != baked[i][p];
+            changed += points[i][p] != ground;
+        }
+        EXPECT_EQ(differing, 0) << cases[i].what;
+        EXPECT_GT(changed, 100) << cases[i].what << ": the figure shows";
+    }
+    // Each case's colours baked once; drawing them all again bakes nothing new.
+    const std::uint64_t bakes = context.frameSheets().bakes();
+    EXPECT_LE(bakes, std::size(cases));
+    draw(true);
+    EXPECT_EQ(context.frameSheets().bakes(), bakes);
 }
 
 }  // namespace

@@ -89,21 +89,27 @@ class RecordingMonster : public Monster {
 
 class RecordingObject : public DungeonObject {
   public:
-    RecordingObject(TilePoint cell, std::int32_t type) : DungeonObject(cell, type) {}
-    void bindLevel(Level& level) override {
-        ++binds;
-        DungeonObject::bindLevel(level);
+    RecordingObject(TilePoint cell, std::int32_t type) : DungeonObject(cell, type) {
+        active = true;
     }
-    void unbindLevel() override { ++unbinds; }
+    void bindToLevel(Level& level) override {
+        ++binds;
+        this->level = &level;
+    }
+    void unbind() override { ++unbinds; }
     void update(std::int32_t ms) override { updates.push_back(ms); }
-    void operate(MapHero* hero) override { operations.push_back(hero != nullptr); }
-    void interact(MapHero&) override { ++interactions; }
+    bool operate(MapHero* hero) override {
+        operations.push_back(hero != nullptr);
+        return true;
+    }
+    void disarmAndOperate(MapHero*) override { ++interactions; }
     void onEventType4() override { events.push_back(4); }
     void onEventType5() override { events.push_back(5); }
     void onEventType6() override { events.push_back(6); }
-    std::int32_t linkId() const override { return link; }
+    std::int32_t triggerId() const override { return link; }
     bool hitTest(std::int32_t, std::int32_t) const override { return hit; }
-    std::int32_t pickDistance(std::int32_t, std::int32_t) const override { return distance; }
+    EntityRef entityRef() const override { return ownRef(); }
+    std::int32_t distanceTo(std::int32_t, std::int32_t) const override { return distance; }
 
     ObjectSpec spec;
     std::vector<std::int32_t> updates;

@@ -95,3 +95,34 @@ TEST_F(ConsoleDrawingGlTest, TheEntryIsWrittenUpperCasedInItsBox) {
 }
 
 }  // namespace
+
+TEST_F(ConsoleDrawingGlTest, TheTextCursorBlinksAfterTheLastLetterOrAtTheCorner) {
+    console_.setEntryOrigin(80, 120);
+    int x = 0, y = 0;
+    console_.entryCursorPoint(x, y);
+    EXPECT_EQ(x, 80 + 155);
+    EXPECT_EQ(y, 120 + 310) << "the corner while nothing is typed";
+    // After the last row with letters, whatever blank rows the wrap leaves behind it.
+    const auto lastInked = [&](std::size_t& index) {
+        const std::vector<std::string> rows = console_.entryRows();
+        index = rows.size();
+        while (index > 0 && rows[index - 1].find_first_not_of(' ') == std::string::npos) --index;
+        return index > 0 ? rows[index - 1] : std::string();
+    };
+    console_.setInput("hi");
+    std::size_t row = 0;
+    std::string last = lastInked(row);
+    ASSERT_EQ(row, 1u);
+    EXPECT_EQ(last.substr(0, 2), "HI");
+    console_.entryCursorPoint(x, y);
+    EXPECT_EQ(x, 80 + 155 + Font::textWidth(last, fonts::kSmall));
+    EXPECT_EQ(y, 120 + 310);
+    std::string longLine;
+    while (Font::textWidth(longLine, fonts::kSmall) < 400) longLine += "WORD ";
+    console_.setInput(longLine + "END");
+    last = lastInked(row);
+    ASSERT_GE(row, 2u);
+    console_.entryCursorPoint(x, y);
+    EXPECT_EQ(y, 120 + 310 + 14 * static_cast<int>(row - 1)) << "on the last row with letters";
+    EXPECT_EQ(x, 80 + 155 + Font::textWidth(last, fonts::kSmall));
+}

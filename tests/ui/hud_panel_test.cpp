@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hero/ExperienceTable.h"
+#include "render/FloatingTexts.h"
 #include "ui/Console.h"
 #include "ui/HudLayout.h"
 #include "ui/HudPanel.h"
 #include "ui/HudWorldDouble.h"
+#include "ui/MessagePanel.h"
 #include "ui/PanelManagerFixture.h"
 #include "ui/PanelPopups.h"
 
@@ -362,4 +365,121 @@ TEST_F(HudPanelTest, TheChatLinesAgeWithTheHud) {
     EXPECT_FALSE(console.lines().empty()) << "a line stays ten seconds";
     hud_->update(1);
     EXPECT_TRUE(console.lines().empty());
+}
+
+TEST_F(HudPanelTest, TheInfoTextListShowsTheGamesMessageStore) {
+    InfoTextStore& store = InfoTextStore::instance();
+    store.entries.clear();
+    hud_->update(16);
+    EXPECT_EQ(hud_->infoText().endShown(), 0);
+    for (int i = 0; i < 8; ++i) store.add("+ 10 EXP", 1);
+    hud_->update(16);
+    EXPECT_EQ(hud_->infoText().endShown(), 8);
+    EXPECT_EQ(hud_->infoText().firstShown(), 2);
+    EXPECT_TRUE(hud_->infoText().showsScrollBar());
+    store.entries.clear();
+}
+
+TEST_F(HudPanelTest, TheMessageButtonOpensTheEntryAndSendsItsLineWhenOpen) {
+    Console& console = Console::instance();
+    ASSERT_FALSE(console.entryActive());
+    const Rect& button = hud::element(hud::kMessageButton).rect;
+    const MouseEvent press = at(button.x + 5, button.y + 5);  // the HUD's own coordinates
+    EXPECT_TRUE(hud_->onMouseDown(press));
+    EXPECT_TRUE(console.entryActive());
+    console.setInput("hello");
+    const std::size_t lines = console.lines().size();
+    EXPECT_TRUE(hud_->onMouseDown(press));
+    EXPECT_FALSE(console.entryActive()) << "the second press sends the line";
+    EXPECT_EQ(console.lines().size(), std::min<std::size_t>(lines + 1, Console::kMaxLines));
+}
+
+namespace {
+
+TEST(HudGeometry, TheElementTableWhole) {
+    struct Row {
+        Rect rect;
+        std::int32_t panel;
+        const char* first;
+        const char* second;
+    };
+    const std::int32_t none = hud::kToggleNone;
+    const Row rows[] = {
+        {{167, 358, 31, 31}, none, nullptr, nullptr},
+        {{196, 358, 31, 31}, none, nullptr, nullptr},
+        {{225, 358, 31, 31}, none, nullptr, nullptr},
+        {{254, 358, 31, 31}, none, nullptr, nullptr},
+        {{283, 358, 31, 31}, none, nullptr, nullptr},
+        {{88, 359, 71, 19}, kCharacterPanel, "CHARACTER INFORMATION", "HOTKEY : 'C'"},
+        {{88, 385, 71, 19}, kSkillPanel, "SKILL BOOK", "HOTKEY : 'F'"},
+        {{484, 359, 71, 19}, kInventoryPanel, "INVENTORY", "HOTKEY : 'I'"},
+        {{484, 385, 71, 19}, kSpellBookPanel, "SPELL BOOK", "HOTKEY : 'B'"},
+        {{316, 359, 27, 27}, none, "AUTOMAP", "HOTKEY : TAB"},
+        {{348, 359, 28, 27}, kQuestLogPanel, "QUESTS LOG", "HOTKEY : 'Q'"},
+        {{382, 359, 27, 27}, kCraftingPanel, "CRAFTING", "HOTKEY : 'K'"},
+        {{415, 359, 27, 27}, none, "SEND MESSAGE", "HOTKEY : ENTER"},
+        {{447, 359, 28, 27}, kTeamPanel, "TEAM", "HOTKEY : 'T'"},
+        {{57, 440, 27, 27}, kGameMenuPanel, "MAIN MENU", "HOTKEY : ESC"},
+        {{557, 440, 27, 27}, kGameOptionsPanel, "GAME SETTINGS", "HOTKEY : 'G'"},
+        {{108, 318, 41, 22}, kCharacterPanel, "LEVEL UP", "CLICK TO DISTRIBUTE POINTS"},
+        {{-44, 344, 100, 100}, none, nullptr, nullptr},
+        {{593, 344, 100, 100}, none, nullptr, nullptr},
+        {{95, 411, 58, 56}, kAbilityPopupPanel, "SELECT PRIMARY SPELL BUTTON", "HOTKEY : 'A'"},
+        {{491, 411, 58, 56}, kAbilityPopupPanel, "SELECT SECONDARY SPELL BUTTON", "HOTKEY : 'S'"},
+        {{165, 462, 313, 8}, none, nullptr, nullptr},
+        {{165, 235, 148, 154}, none, nullptr, nullptr},
+    };
+    ASSERT_EQ(std::size(rows), std::size_t(hud::kElementCount));
+    for (int i = 0; i < hud::kElementCount; ++i) {
+        const hud::ElementInfo& e = hud::element(i);
+        const Row& row = rows[i];
+        EXPECT_EQ((std::array<int, 4>{e.rect.x, e.rect.y, e.rect.width, e.rect.height}),
+                  (std::array<int, 4>{row.rect.x, row.rect.y, row.rect.width, row.rect.height}))
+            << "element " << i;
+        if (row.first) {
+            EXPECT_EQ(e.panel, row.panel) << "element " << i;
+            ASSERT_NE(e.tooltip[0], nullptr) << "element " << i;
+            EXPECT_STREQ(e.tooltip[0], row.first) << "element " << i;
+            EXPECT_STREQ(e.tooltip[1], row.second) << "element " << i;
+        }
+    }
+}
+
+TEST(HudGeometry, DurabilityWarningsStandFromTheRightEdgeWithTheirFrames) {
+    struct Expected {
+        HudWorld::Piece piece;
+        int veryLow, low;
+        std::int32_t x, y;
+    };
+    const Expected expected[] = {{HudWorld::kHelm, 3, 11, 570, 394},
+                                 {HudWorld::kBodyArmour, 2, 10, 570, 426},
+                                 {HudWorld::kOffHand, 0, 8, 602, 426},
+                                 {HudWorld::kMainHand, 5, 13, 538, 426},
+                                 {HudWorld::kBeltPiece, 2, 10, 570, 460}};
+    const auto places = hud::warningPlaces(4);  // a main hand of kind 4
+    for (int i = 0; i < hud::kWarningCount; ++i) {
+        EXPECT_EQ(places[i].piece, expected[i].piece) << i;
+        EXPECT_EQ(places[i].x, expected[i].x) << i;
+        EXPECT_EQ(places[i].y, expected[i].y) << i;
+        EXPECT_EQ(hud::warningFrame(places[i], 2), expected[i].veryLow) << i;
+        EXPECT_EQ(hud::warningFrame(places[i], 1), expected[i].low) << i;
+    }
+    const std::pair<std::int32_t, int> mainHand[] = {{4, 5},  {16, 6}, {27, 4},
+                                                     {35, 7}, {36, 1}, {2, 0}};
+    for (const auto& [kind, frame] : mainHand) {
+        EXPECT_EQ(hud::warningPlaces(kind)[3].frame, frame) << "kind " << kind;
+    }
+}
+
+}  // namespace
+
+TEST_F(HudPanelTest, TheVKeyShowsTheWelcomeMessageForTenSeconds) {
+    EXPECT_TRUE(key('v'));
+    auto* message = dynamic_cast<MessagePanel*>(panels->panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->lines().empty());
+    std::string text;
+    for (const std::string& line : message->lines()) text += (text.empty() ? "" : " ") + line;
+    EXPECT_EQ(text, "WELCOME TO KORVANTH SINGLE PLAYER BETA DEMO!");
+    EXPECT_EQ(message->remainingMs(), 10000);
 }

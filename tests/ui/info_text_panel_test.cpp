@@ -10,7 +10,7 @@
 namespace {
 
 struct InfoRig {
-    std::vector<std::string> entries;
+    std::vector<InfoTextStore::Entry> entries;
     InfoTextPanel panel{entries};
     InfoRig() { panel.setBox({250, 512, 304, 69}, 80, 120); }
 
@@ -34,23 +34,44 @@ TEST(InfoTextPanelTest, RowsStandElevenPixelsApartInsideTheBox) {
 
 TEST(InfoTextPanelTest, TheNewestSixEntriesAreShown) {
     InfoRig rig;
-    rig.entries = {"A", "B"};
+    rig.entries = {{"A", 0}, {"B", 0}};
     rig.panel.update(16);
     EXPECT_EQ(rig.panel.firstShown(), 0);
     EXPECT_EQ(rig.panel.endShown(), 2);
     EXPECT_FALSE(rig.panel.showsScrollBar());
 
-    for (int i = 0; i < 4; ++i) rig.entries.push_back("C");
+    for (int i = 0; i < 4; ++i) rig.entries.push_back({"C", 0});
     rig.panel.update(16);
     EXPECT_EQ(rig.panel.firstShown(), 0);
     EXPECT_EQ(rig.panel.endShown(), 6);
     EXPECT_FALSE(rig.panel.showsScrollBar());
 
-    rig.entries.push_back("NEW");
+    rig.entries.push_back({"NEW", 0});
     rig.panel.update(16);
     EXPECT_EQ(rig.panel.firstShown(), 1);
     EXPECT_EQ(rig.panel.endShown(), 7);
     EXPECT_TRUE(rig.panel.showsScrollBar());
+}
+
+TEST(InfoTextPanelTest, TheWindowIsTheListWindowsResetOnTheNewestEntry) {
+    // The reset centres the window on the entry count and keeps it inside the list: with
+    // four or five entries the first rows go out of view although the window has room.
+    const std::int32_t expected[][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 4},
+                                        {2, 5}, {0, 6}, {1, 7}, {4, 10}};
+    for (const auto& e : expected) {
+        InfoRig rig;
+        const std::int32_t count = e[1];
+        for (std::int32_t i = 0; i < count; ++i) rig.entries.push_back({"X", 0});
+        rig.panel.update(16);
+        EXPECT_EQ(rig.panel.firstShown(), e[0]) << count << " entries";
+        EXPECT_EQ(rig.panel.endShown(), count) << count << " entries";
+    }
+}
+
+TEST(InfoTextPanelTest, KindsNineteenToTwentyOneStandOutInColourFour) {
+    for (std::int32_t kind = 0; kind < 30; ++kind) {
+        EXPECT_EQ(InfoTextPanel::colourOfKind(kind), kind >= 19 && kind <= 21 ? 4 : 0) << kind;
+    }
 }
 
 TEST(InfoTextPanelTest, TheShadeClearsUnderThePointerAndDarkensWhenItLeaves) {

@@ -4,6 +4,7 @@
 
 #include "actors/DungeonObject.h"
 #include "common/EntityId.h"
+#include "support/WorldDoubles.h"
 #include "world/Portal.h"
 #include "world/TransitionArea.h"
 
@@ -48,12 +49,11 @@ TEST(EntityTest, IdsStartAt1000AndRiseByOneForEveryPickable) {
     EXPECT_EQ(fresh.takeId(), 1001);
 
     const std::int32_t next = EntityId::instance().nextId;
-    DungeonObject first({1, 1}, 2);
-    DungeonObject second({1, 1}, 2);
-    EXPECT_EQ(first.entityId, next);
-    EXPECT_EQ(second.entityId, next + 1);
+    testsupport::RecordingObject first({1, 1}, 2);
+    testsupport::RecordingObject second({1, 1}, 2);
+    EXPECT_EQ(first.refId, next);
+    EXPECT_EQ(second.refId, next + 1);
     EXPECT_EQ(first.entityRef(), (EntityRef{kObjectKind, next, false}));
-    EXPECT_EQ(first.pickDistance(0, 0), 1024);
 }
 
 TEST(EntityTest, InactivePickablesAnswerTheNothingReference) {

@@ -172,6 +172,27 @@ TEST_F(WorldContainerTest, TargetsAndOccupantsAreKeptOncePerKey) {
     EXPECT_FALSE(world->unregisterTarget(monster->entityRef()));
 }
 
+TEST_F(WorldContainerTest, ARefreshLeavesNoTargetOnTheCellsItsTargetsLeft) {
+    auto* monster = new RecordingMonster(1, {4, 4});
+    world->add(0, monster);
+    ASSERT_TRUE(world->registerTarget(monster->entityRef(), monster));
+    monster->flags |= Monster::kMoving;
+    monster->nextCell = {5, 4};
+    world->refreshCellTargets(false);
+    EXPECT_EQ(world->targetAtCell({4, 4}), monster);
+    EXPECT_EQ(world->targetAtCell({5, 4}), monster);
+    // The step done, it stands on the one cell; then it is no target at all.
+    monster->flags &= ~Monster::kMoving;
+    monster->location = {5, 4};
+    world->refreshCellTargets(false);
+    EXPECT_EQ(world->targetAtCell({4, 4}), nullptr);
+    EXPECT_EQ(world->targetAtCell({5, 4}), monster);
+    ASSERT_TRUE(world->unregisterTarget(monster->entityRef()));
+    world->refreshCellTargets(false);
+    for (const TilePoint c : {TilePoint{4, 4}, TilePoint{5, 4}})
+        EXPECT_EQ(world->targetAtCell(c), nullptr) << c.x << "," << c.y;
+}
+
 TEST_F(WorldContainerTest, UnbindingAndBindingTheHeroAgainKeepsTheOwningLists) {
     Player& hero = Player::instance();
     hero.cell = {10, 10};

@@ -154,6 +154,49 @@ void HeroItemUser::updateLightRadius() {
     hero_.light.setRadius(hero_.stats.total(CharacterStats::LightRadius));
 }
 
+void HeroItemUser::addMaxPercent(bool life, std::int32_t amount) {
+    (life ? hero_.stats.lifePercent : hero_.stats.manaPercent) += amount;
+}
+
+void HeroItemUser::setMonsterForm(int form, int appearance) {
+    hero_.setMonsterForm(form, appearance, false);
+}
+
+std::int32_t HeroItemUser::addItemSpell(bool whenStruck, int spellId, std::int32_t chance) {
+    // Keys only have to differ among the items worn at one time: the lowest free one.
+    constexpr std::int32_t kLastKey = 32767;
+    std::map<std::int32_t, ItemSpell>& spells =
+        whenStruck ? hero_.stats.struckSpells : hero_.stats.strikeSpells;
+    std::int32_t key = 0;
+    for (const auto& entry : spells) {
+        if (entry.first != key) break;
+        ++key;
+    }
+    if (key > kLastKey) return -1;
+    spells[key] = {spellId, chance};
+    return key;
+}
+
+void HeroItemUser::removeItemSpell(bool whenStruck, std::int32_t key) {
+    if (whenStruck) {
+        hero_.stats.removeStruckSpell(key);
+    } else {
+        hero_.stats.removeStrikeSpell(key);
+    }
+}
+
+bool HeroItemUser::addSetPiece(int pieceBit, int setId) {
+    return hero_.stats.addSetPiece(pieceBit, setId);
+}
+
+void HeroItemUser::removeSetPiece(int setId, int pieceBit) {
+    hero_.stats.removeSetPiece(setId, pieceBit);
+}
+
+int HeroItemUser::setPieceCount(int setId) const {
+    return hero_.stats.setPieceCount(setId);
+}
+
 void HeroItemUser::raiseSpellLevel(int spellId) {
     if (validSpell(spellId)) ++hero_.stats.spells[static_cast<std::size_t>(spellId)].level;
 }

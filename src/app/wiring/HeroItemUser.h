@@ -45,6 +45,13 @@ class HeroItemUser : public ItemUser, private ItemWearerLook, private ItemTimedE
     int spellLevel(int spellId) const override;
     void removeQuickSlotSpell(int spellId) override;
     void updateLightRadius() override;
+    void addMaxPercent(bool life, std::int32_t amount) override;
+    void setMonsterForm(int form, int appearance) override;
+    std::int32_t addItemSpell(bool whenStruck, int spellId, std::int32_t chance) override;
+    void removeItemSpell(bool whenStruck, std::int32_t key) override;
+    bool addSetPiece(int pieceBit, int setId) override;
+    void removeSetPiece(int setId, int pieceBit) override;
+    int setPieceCount(int setId) const override;
     void raiseSpellLevel(int spellId) override;
     std::int32_t spellCooldownLeft(int spellId) const override;
     bool inTown() const override;
