@@ -30,18 +30,6 @@ constexpr std::int32_t kArcherBoltKinds[3] = {29, 27, 28};
 // The name (unique or generated) whose archer shoots bolts.
 constexpr std::int32_t kBoltArcherName = 30;
 
-// A hit of a monster of attack type 2 carrying its entity reference.
-HitRecord monsterShotRecord(Monster& m) {
-    HitRecord hit;
-    hit.attacker = &m;
-    hit.attackerKind = m.entityRef().kind;
-    hit.attackerId = m.entityId;
-    hit.attackType = 2;
-    hit.toHit = m.toHit();
-    hit.attackerLevel = m.monsterLevel();
-    return hit;
-}
-
 }  // namespace
 
 bool FleshClanArcherMonster::tryMelee(std::int32_t& standMs) {
@@ -89,7 +77,7 @@ void FleshClanArcherMonster::strikeMelee() {
     const std::int32_t dmg = lo + roll(std::max(1, hi - lo + 1));
     const actors::MonsterType& row = actors::monsterType(type);
 
-    HitRecord main = monsterShotRecord(*this);
+    HitRecord main = attackRecord();
     main.damageKind = row.meleeDamageKinds;
     main.effectFlags = hitflag::kBlockable | hitflag::kRanged | (hitFlags & 0x700);
     main.damageArg0 = dmg;
@@ -98,7 +86,7 @@ void FleshClanArcherMonster::strikeMelee() {
     std::uint32_t e = row.specialDamageKinds;
     if ((type == 47 || type == 49 || type == 51) && roll(100) > 33 * (difficulty() + 1)) e = 1;
 
-    HitRecord side = monsterShotRecord(*this);
+    HitRecord side = attackRecord();
     side.damageArg0 = dmg / 2;
     side.callback = damage::fixedDamage;
     HitRecord fire, lightning, magic, cold;
@@ -156,7 +144,7 @@ void AiKind15Monster::performSpecial() {
     HitTarget* victim = world_ ? world_->targetAtCell(stepCell) : nullptr;
     const std::int32_t percent = victim ? victim->lifePercent() : 100;
     const actors::MonsterStatSource s = statSource();
-    HitRecord hit = monsterShotRecord(*this);
+    HitRecord hit = attackRecord();
     hit.damageKind = actors::monsterType(type).specialDamageKinds;
     hit.effectFlags = hitflag::kBlockable | hitflag::kRanged | (hitFlags & 0x700);
     hit.damageArg0 = actors::monsterMinDamage(s, percent);
@@ -168,7 +156,7 @@ void AiKind15Monster::performSpecial() {
 
 void AiKind15Monster::dropLoot() {
     const actors::MonsterStatSource s = statSource();
-    HitRecord pool = monsterShotRecord(*this);
+    HitRecord pool = attackRecord();
     pool.damageKind = actors::monsterType(type).specialDamageKinds;
     pool.damageArg0 = actors::monsterMinDamage(s, 100);
     pool.damageArg1 = actors::monsterMaxDamage(s, 100);

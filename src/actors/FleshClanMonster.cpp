@@ -90,17 +90,12 @@ void FleshClanMonster::performSpecial() {
     const std::int32_t hi = actors::monsterMaxDamage(s, victim->lifePercent());
     const std::int32_t dmg = lo + roll(std::max(1, hi - lo + 1));
     const std::uint32_t special = actors::monsterType(type).specialDamageKinds;
-    HitRecord hit;
-    hit.attacker = this;
-    hit.attackerKind = entityRef().kind;
-    hit.attackerId = entityId;
-    hit.attackType = 2;
+    HitRecord hit = attackRecord();
     hit.damageKind = special;
     hit.effectFlags = hitflag::kKnockBack;
     hit.damageArg0 = dmg;
     hit.callback = damage::fixedDamage;
     hit.toHit = static_cast<std::int32_t>(toHit() * 1.25);
-    hit.attackerLevel = monsterLevel();
     playOwnSound(3);
     if (special == 2 || special == 4 || special == 8) {
         spawnElementEffect(hit, static_cast<std::int32_t>(special), 0);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "actors/HitRolls.h"
 #include "actors/MonsterFamilies.h"
 #include "actors/MonsterTables.h"
 #include "combat/DamageRolls.h"
@@ -276,9 +275,9 @@ bool GolemMonster::takeHit(const HitRecord& hit) {
     if (f & hitflag::kLifePercent) damage = life * 0.25;
     const std::int32_t dist = tileDistance(attacker ? attacker->cell() : location, location);
     const std::int32_t chance = hitChance(hit, dist);
-    const std::array<std::int32_t, 5> resistances = {
-        physicalResistance(actors::attackerLevel(hit, 0)), magicResistance, fireResistance,
-        lightningResistance, coldResistance};
+    const std::array<std::int32_t, 5> resistances = {physicalResistance(hit.attackerLevel),
+                                                     magicResistance, fireResistance,
+                                                     lightningResistance, coldResistance};
     const ResistedDamage resisted = hit.resist(damage, resistances);
     if (!resisted.effective) return false;
     damage = resisted.damage;

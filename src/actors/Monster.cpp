@@ -131,10 +131,7 @@ void Monster::placeOnLevel(Level& level) {
     grade = actors::monsterGrade(statSource());
     maxLife = rollHitPoints();
     life = maxLife;
-    const std::int32_t walkMs = std::max(1, durationOf(kWalkMode));
-    // Steps per second in real division: whole steps would stop every monster whose walk takes
-    // longer than a second.
-    walkSpeed = (1000.0f / static_cast<float>(walkMs) * 64.0f) / 1100.0f;
+    walkSpeed = actors::walkSpeedOf(durationOf(kWalkMode));
     if (hasAbility(actors::ability::Haste)) {
         static const float kHaste[4] = {1.33f, 1.66f, 2.0f, 2.33f};
         walkSpeed *= kHaste[difficulty()];

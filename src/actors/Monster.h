@@ -167,6 +167,9 @@ class Monster : public MapMonster {
     actors::MonsterStatSource statSource() const;
     std::int32_t monsterLevel() const { return actors::monsterLevel(statSource()); }
     std::int32_t toHit() const { return actors::monsterToHit(statSource()); }
+    // The start of every hit it deals: itself as the attacker with its entity reference,
+    // attack type 2 (harmless to monsters), its to-hit and its level.
+    HitRecord attackRecord() const;
     const MonsterFamily& family() const;
     std::uint16_t typeAbilityFlags() const;
 

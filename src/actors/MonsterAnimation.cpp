@@ -104,16 +104,25 @@ void Monster::onAnimationEnd() {
     }
 }
 
-HitRecord Monster::meleeRecord(HitTarget& victim, std::int32_t damage) const {
+HitRecord Monster::attackRecord() const {
     HitRecord hit;
     hit.attacker = const_cast<Monster*>(this);
+    const EntityRef ref = entityRef();
+    hit.attackerKind = ref.kind;
+    hit.attackerId = ref.id;
+    hit.attackerFlag = ref.flag ? 1 : 0;
     hit.attackType = 2;
+    hit.toHit = toHit();
+    hit.attackerLevel = monsterLevel();
+    return hit;
+}
+
+HitRecord Monster::meleeRecord(HitTarget& victim, std::int32_t damage) const {
+    HitRecord hit = attackRecord();
     hit.damageKind = actors::monsterType(type).meleeDamageKinds;
     hit.effectFlags = 0x80 | (hitFlags & 0x700);
     hit.damageArg0 = damage;
     hit.callback = damage::fixedDamage;
-    hit.toHit = toHit();
-    hit.attackerLevel = monsterLevel();
     return hit;
 }
 

@@ -1,9 +1,9 @@
 // A monster under attack: the take-hit with its to-hit, resistances, block, stun, chill and
 // knock-back, its hit reaction, and its revival.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
-#include "actors/HitRolls.h"
 #include "actors/Monster.h"
 #include "actors/MonsterFamilies.h"
 #include "actors/MonsterServices.h"
@@ -102,43 +102,38 @@ bool Monster::takeHit(const HitRecord& hit) {
     const std::int32_t level = monsterLevel();
     const std::int32_t armour = actors::monsterArmour(statSource());
     const std::int32_t dist = tileDistance(from, location);
+    // The sure hit belongs to the physical clause: it overrides the armour, and a hit that is
+    // not physical meets no armour and keeps its own chance.
     std::int32_t chance = 5;
-    bool final = false;
     if (hit.attackType == 1 || hit.attackType == 4) {
-        if (f & kSureHit) {
+        if (!(f & kPhysical)) {
+            chance = hit.toHit - 2 * level;
+        } else if (f & kSureHit) {
             chance = 95;
-            final = true;
-        } else if (f & kPhysical) {
+        } else {
             chance = hit.toHit - armour;
             if (f & kDistancePenalty) chance -= (dist / 2) * dist;
-        } else {
-            chance = hit.toHit - 2 * level;
         }
     } else if (hit.attackType == 8 || hit.attackType == 16) {
-        if (f & kSureHit) {
-            chance = 95;
-            final = true;
-        } else if (f & kPhysical) {
-            chance = (f & kDistancePenalty) ? 90 - dist - armour : hit.toHit;
-        } else {
+        if (!(f & kPhysical)) {
             chance = 90 - armour;
+        } else if (f & kSureHit) {
+            chance = 95;
+        } else {
+            chance = (f & kDistancePenalty) ? 90 - dist - armour : hit.toHit;
         }
-    } else {
-        final = true;
     }
-    if (!final) chance = std::clamp(chance, 5, 95);
+    chance = std::clamp(chance, 5, 95);
 
-    const std::int32_t aLevel = actors::attackerLevel(hit, 0);
-    const std::uint32_t kKinds[5] = {kPhysical, kMagic, kFire, kLightning, kCold};
-    for (std::uint32_t kind : kKinds) {
-        if (!(f & kind)) continue;
-        std::int32_t r = kind == kPhysical ? ((f & kSureHit) ? 0 : physicalResistance(aLevel))
-                                           : elementResistance(kind);
-        if (r == 0) continue;
-        if (r > 99) return false;
-        damage = damage * (1.0 - r / 100.0);
-        break;
-    }
+    // The record's own attacker level, not the attacker's: blasts, sentries and launchers
+    // carry 0 and meet the monster's own level instead. Its modifiers lower or raise each
+    // resistance, a sure hit's physical one from 0.
+    const std::array<std::int32_t, 5> resistances = {
+        physicalResistance(hit.attackerLevel), elementResistance(kMagic), elementResistance(kFire),
+        elementResistance(kLightning), elementResistance(kCold)};
+    const ResistedDamage resisted = hit.resist(damage, resistances);
+    if (!resisted.effective) return false;
+    damage = resisted.damage;
 
     const bool stunned = (state & kStoneState) != 0;
     if (!stunned) {
@@ -207,13 +202,18 @@ void Monster::stun(std::int32_t ms) {
 }
 
 void Monster::chill(const HitRecord& hit, std::int32_t duration) {
-    const double r = elementResistance(kCold);
+    const double r = elementResistance(kCold) + hit.resistanceModifier[HitRecord::kColdResistance];
     const double l = monsterLevel();
-    const double a = actors::attackerLevel(hit, 0);
+    // The record's level as it stands: a blast's 0 chills more weakly than any attacker.
+    const double a = hit.attackerLevel;
     double f = (a - l) / 15.0;
-    if (isNamedUnique() && f > 0) f *= 0.33;
     double e = duration * (1.0 - r / 200.0) * (1.0 + f);
-    if (isNamedUnique()) e *= 0.5;
+    // A named unique shakes off half of the chill's time and two thirds of a stronger
+    // attacker's edge in its slow; the time is reckoned before the edge is cut.
+    if (isNamedUnique()) {
+        e *= 0.5;
+        if (f > 0) f *= 0.33;
+    }
     if (e <= 0) return;
     const double g = std::clamp(f * 0.5, -1.0, 1.0);
     speedFactor = std::max(0.0, 0.7 * (1.0 - g));

@@ -106,13 +106,10 @@ void Monster::dropLoot() {
 }
 
 void Monster::spawnDeathEffect(std::int32_t kind) {
-    HitRecord hit;
-    hit.attacker = this;
-    hit.attackType = 2;
+    HitRecord hit = attackRecord();
     const std::int32_t level = monsterLevel();
     const std::int32_t d = difficulty();
     MonsterServices& services = MonsterServices::current();
-    hit.attackerLevel = level;
     if (kind == kPoisonCloud) {
         hit.damageKind = 0x08;
         hit.effectFlags = 0x2000;
@@ -210,14 +207,10 @@ void Monster::spawnElementEffect(const HitRecord& hit, std::int32_t element,
 }
 
 void Monster::counterAttack(TilePoint attackerCell) {
-    HitRecord hit;
-    hit.attacker = this;
-    hit.attackType = 2;
-    hit.toHit = toHit();
+    HitRecord hit = attackRecord();
     hit.damageArg0 = 1;
     hit.callback = damage::fixedDamage;
     const std::int32_t level = monsterLevel();
-    hit.attackerLevel = level;
     MonsterServices& services = MonsterServices::current();
     if (hasAbility(actors::ability::LightningEnchanted)) {
         HitRecord bolt = hit;

@@ -201,4 +201,11 @@ int monsterTypeMaxLife(const MonsterStatSource& m) {
     return typeMaxLife(typeOf(m), m.power, m.difficulty);
 }
 
+float walkSpeedOf(int walkMs) {
+    const int ms = walkMs > 0 ? walkMs : 1;
+    const float steps =
+        ms <= 1000 ? static_cast<float>(1000 / ms) : 1000.0f / static_cast<float>(ms);
+    return steps * 64.0f / 1100.0f;
+}
+
 }  // namespace actors

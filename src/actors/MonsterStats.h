@@ -57,5 +57,8 @@ int monsterMaxDamage(const MonsterStatSource& m, int targetLifePercent);
 int rollMonsterHitPoints(const MonsterStatSource& m);
 // The row's maximum hit points at the monster's power.
 int monsterTypeMaxLife(const MonsterStatSource& m);
+// Pixels per millisecond of a walk whose animation lasts walkMs: its whole steps per second
+// x 64 / 1100. A walk longer than a second counts its part of a step, so that it still moves.
+float walkSpeedOf(int walkMs);
 
 }  // namespace actors

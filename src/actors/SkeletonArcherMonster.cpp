@@ -67,12 +67,8 @@ void SkeletonArcherMonster::strikeMelee() {
     main.effectFlags = 0x880 | (hitFlags & 0x700);
     playOwnSound(0);
 
-    HitRecord element;
-    element.attacker = this;
-    element.attackType = 2;
-    element.toHit = main.toHit;
+    HitRecord element = attackRecord();
     element.callback = damage::fixedDamage;
-    element.attackerLevel = main.attackerLevel;
     HitRecord fire, lightning, cold;
     const bool fireEnchanted = hasAbility(actors::ability::FireEnchanted);
     if (type == kBurningArcherType || fireEnchanted) {

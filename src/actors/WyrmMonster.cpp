@@ -136,18 +136,12 @@ bool WyrmMonster::tryThirdAction(std::int32_t& standMs) {
 void WyrmMonster::performSpecial() {
     const actors::MonsterStatSource s = statSource();
     const std::int32_t percent = target ? target->lifePercent() : 100;
-    HitRecord hit;
-    hit.attacker = this;
-    hit.attackerKind = entityRef().kind;
-    hit.attackerId = entityId;
-    hit.attackType = 2;
+    HitRecord hit = attackRecord();
     hit.damageKind = actors::monsterType(type).specialDamageKinds;
     hit.effectFlags = hitflag::kBlockable | hitflag::kRanged | (hitFlags & 0x700);
     hit.damageArg0 = actors::monsterMinDamage(s, percent);
     hit.damageArg1 = actors::monsterMaxDamage(s, percent);
     hit.callback = damage::rollDamageRange;
-    hit.toHit = toHit();
-    hit.attackerLevel = monsterLevel();
     MonsterServices::current().launchAcidBolt(hit, location, stepCell, (grade + 8) * 50, 0.16f);
     playOwnSound(3);
 }
@@ -155,17 +149,11 @@ void WyrmMonster::performSpecial() {
 void WyrmMonster::dropLoot() {
     const actors::MonsterStatSource s = statSource();
     const std::int32_t percent = target ? target->lifePercent() : 100;
-    HitRecord pool;
-    pool.attacker = this;
-    pool.attackerKind = entityRef().kind;
-    pool.attackerId = entityId;
-    pool.attackType = 2;
+    HitRecord pool = attackRecord();
     pool.damageKind = actors::monsterType(type).specialDamageKinds;
     pool.damageArg0 = 2 * actors::monsterMinDamage(s, percent);
     pool.damageArg1 = 2 * actors::monsterMaxDamage(s, percent);
     pool.callback = damage::rollDamageRange72;
-    pool.toHit = toHit();
-    pool.attackerLevel = monsterLevel();
     MonsterServices::current().spawnAcidPool(pool, location);
     Monster::dropLoot();
 }

@@ -107,8 +107,8 @@ struct HitRecord {
 
     // The damage after the target's resistances (percent, indexed by Resistance), each raised
     // by this record's modifier: the first kind the hit carries, in the order physical, magic,
-    // fire, lightning, cold, whose resistance is not 0 scales it. A sure hit ignores physical
-    // resistance.
+    // fire, lightning, cold, whose resistance is not 0 scales it. A sure hit ignores the
+    // target's physical resistance but not the record's own physical modifier.
     ResistedDamage resist(double damage, const std::array<std::int32_t, 5>& resistance) const {
         struct Kind {
             std::uint32_t flag;
@@ -121,8 +121,9 @@ struct HitRecord {
                                           {hitflag::kCold, kColdResistance}};
         for (const Kind& kind : kOrder) {
             if (!has(kind.flag)) continue;
-            if (kind.flag == hitflag::kPhysical && has(hitflag::kSureHit)) continue;
-            const std::int32_t total = resistance[kind.index] + resistanceModifier[kind.index];
+            const bool ignored = kind.flag == hitflag::kPhysical && has(hitflag::kSureHit);
+            const std::int32_t total =
+                (ignored ? 0 : resistance[kind.index]) + resistanceModifier[kind.index];
             if (total == 0) continue;
             if (total > 99) return {false, 0};
             return {true, damage * (1 - total / 100.0)};

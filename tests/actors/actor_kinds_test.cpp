@@ -119,7 +119,11 @@ TEST_F(ActorKindsTest, EveryBehaviourKindOfTheMonsterTablesIsBuiltAsTheClassThat
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(typeid(*m), row.made) << typeid(*m).name();
     }
-    // Every kind a row of either table names is listed above.
+    // Every kind with a class of its own is listed above, and so is every kind a row of either
+    // table names.
+    for (MonsterClass kind : actors::monsterClasses()) {
+        EXPECT_EQ(listed.count(static_cast<int>(kind)), 1u) << static_cast<int>(kind);
+    }
     for (int i = 0; i < actors::kMonsterTypeCount; ++i) {
         const actors::MonsterType& t = actors::monsterType(i);
         if (std::string(t.name) != "NA") {

@@ -110,6 +110,36 @@ TEST_F(MonsterLifeTest, PlacementMakesItAnActiveStandingTargetOnItsCell) {
     EXPECT_GE(m->life, 1);
 }
 
+TEST_F(MonsterLifeTest, ItWalksAtWholeStepsASecondOfItsWalkAndASlowWalkAtItsShareOfOne) {
+    // Pixels per ms = steps a second x 64 / 1100, the steps whole for a walk of up to a second.
+    struct Case {
+        const char* what;
+        std::int32_t type;
+        std::uint32_t abilities;
+        std::int32_t difficulty;
+        float expected;
+    };
+    const Case cases[] = {
+        {"a skeleton's 400 ms walk: 2 steps", 0, 0, 0, 2 * 64.0f / 1100.0f},
+        {"a fallen one's 600 ms walk: 1 step", 26, 0, 0, 1 * 64.0f / 1100.0f},
+        {"a scavenger's 400 ms walk: 2 steps", 22, 0, 0, 2 * 64.0f / 1100.0f},
+        {"a zombie's 1200 ms walk: 5/6 of a step", 18, 0, 0, (1000.0f / 1200.0f) * 64.0f / 1100.0f},
+        {"haste on the third difficulty doubles it", 0, actors::ability::Haste, 2,
+         2 * 64.0f / 1100.0f * 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level->difficulty = c.difficulty;
+        Monster* m = new Monster(c.type, {10, 14});
+        m->abilities = c.abilities;
+        world->add(World::kBind, m);
+        EXPECT_FLOAT_EQ(m->walkSpeed, c.expected);
+        m->flags |= Monster::kDead;
+        world->unregisterTarget(m->entityRef());
+        level->grid().clearCellFlags(10, 14, kCellSolid | 0x20);
+    }
+}
+
 TEST_F(MonsterLifeTest, ItWalksToTheHeroStrikesReactsToAHeavyBlowAndDies) {
     Monster* m = place(0, {10, 14});
     Player::instance().cell = {10, 10};

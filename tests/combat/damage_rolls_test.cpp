@@ -193,6 +193,12 @@ TEST(HitRecord, TheFirstCarriedKindWithAResistanceScalesTheHit) {
          {200, 0, 0, 0, 0},
          true,
          100},
+        {"but not the record's own physical modifier",
+         hitflag::kPhysical | hitflag::kSureHit,
+         {30, 0, 0, 0, 0},
+         {200, 0, 0, 0, 0},
+         true,
+         70},
     };
     for (const ResistCase& c : cases) {
         HitRecord hit;
