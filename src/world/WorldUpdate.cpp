@@ -184,8 +184,9 @@ void World::updateObjects(std::int32_t dt) {
     for (std::int32_t i = 0; i < bound; ++i) {
         MapObject* o = objects_[i];
         if (!o->isActive()) {
-            // The object's own code ends it.
+            // The object's own code ended it (a looped animation's last play): it goes.
             objects_.removeAt(i);
+            delete o;
             bound = objects_.count();
             --i;
             continue;
