@@ -8,6 +8,7 @@
 #include "actors/AnvilObject.h"
 #include "actors/BarrelShrineObject.h"
 #include "actors/ChestObject.h"
+#include "actors/CorruptedFlameObject.h"
 #include "actors/DecorationObject.h"
 #include "actors/DoorObject.h"
 #include "actors/DungeonObject.h"
@@ -82,7 +83,9 @@ struct ObjectRow {
 
 const std::vector<ObjectRow> kObjectRows = {
     {ObjectClass::Decoration, {0, 3, 15, 48, 52, 53, 58, 59, 61}, makeDecoration},
-    {ObjectClass::CorruptedFlame, {1, 13, 14, 16, 33, 51, 66, 67, 68, 69}, makeObject<PlainObject>},
+    {ObjectClass::CorruptedFlame,
+     {1, 13, 14, 16, 33, 51, 66, 67, 68, 69},
+     makeObject<CorruptedFlameObject>},
     // A slain hero lies on chests of type 24 whose second parameter is 17.
     {ObjectClass::SlainHero,
      {24},

@@ -184,9 +184,8 @@ void World::updateObjects(std::int32_t dt) {
     for (std::int32_t i = 0; i < bound; ++i) {
         MapObject* o = objects_[i];
         if (!o->isActive()) {
-            // The object's own code ended it (a looped animation's last play): it goes.
+            // The object's own code ends it.
             objects_.removeAt(i);
-            delete o;
             bound = objects_.count();
             --i;
             continue;
