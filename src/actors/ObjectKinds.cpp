@@ -15,6 +15,7 @@
 #include "actors/FountainObject.h"
 #include "actors/LayoutObject.h"
 #include "actors/LeverObject.h"
+#include "actors/LightObject.h"
 #include "actors/LoopedAnimObject.h"
 #include "actors/ObjectType47.h"
 #include "actors/StashObject.h"
@@ -111,7 +112,7 @@ const std::vector<ObjectRow> kObjectRows = {
     {ObjectClass::Book, {10, 11}, makeObject<PlainObject>},
     {ObjectClass::Lever, {21, 22, 23, 37, 45, 54, 55, 56}, makeObject<LeverObject>},
     {ObjectClass::LoopedAnim, {25, 26, 27, 31, 62}, makeLoopedAnim},
-    {ObjectClass::Light, {29}, makeObject<PlainObject>},
+    {ObjectClass::Light, {29}, makeObject<LightObject>},
     {ObjectClass::Door,
      {34, 35, 36},
      makeDoor,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/CorruptedFlameObject.h"
+#include "actors/LightObject.h"
 #include "actors/LoopedAnimObject.h"
 #include "actors/ObjectFixture.h"
 #include "hero/Player.h"
@@ -89,7 +90,7 @@ class BurnRecordingTarget : public HitTarget {
         hits.push_back(hit);
         return true;
     }
-    std::uint32_t targetCategory() const override { return 32; }
+    std::uint32_t targetCategory() const override { return 32; }  // the hero
     TilePoint cell() const override { return {}; }
     bool isDead() const override { return false; }
     std::vector<HitRecord> hits;
@@ -114,6 +115,44 @@ TEST_F(FlameTest, TheBurningCrossBurnsItsNeighboursForAShareOfTheirLifeEverySeco
     EXPECT_EQ(near.hits.size(), 3u);
     grid().cellAt(TilePoint{6, 4})->target = nullptr;
     grid().cellAt(TilePoint{7, 5})->target = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlameTest, TheVentEruptsUnderTheHeroBurnsHimAndFallsBackToRest) {
+    put(29, kFlameCell);
+    play(2, {8, 8});
+    auto* vent = objectAt<LightObject>(kFlameCell);
+    ASSERT_NE(vent, nullptr);
+    EXPECT_FALSE(vent->hitTest(vent->screenX() + 2, vent->screenY() + 2));
+    BurnRecordingTarget standing;
+    const std::int32_t step = 50;
+    vent->update(step * 5);
+    EXPECT_EQ(vent->phase, LightObject::kIdle) << "nobody on it";
+    grid().cellAt(kFlameCell)->target = &standing;
+    // Wait for the frame time the graphic table gives the vent.
+    for (int i = 0; i < 200 && vent->phase == LightObject::kIdle; ++i) vent->update(step);
+    ASSERT_EQ(vent->phase, LightObject::kRising);
+    EXPECT_TRUE(vent->lightSlot >= 0);
+    EXPECT_EQ(recorded.ids("misc"), (std::vector<std::int32_t>{69}));
+    int highest = 0;
+    for (int i = 0; i < 2000 && !(vent->phase == LightObject::kIdle && vent->frame == 0); ++i) {
+        vent->update(step);
+        highest = std::max(highest, vent->frame);
+    }
+    EXPECT_EQ(highest, kFrames - 2) << "the top frame turns it down at once";
+    EXPECT_EQ(vent->phase, LightObject::kIdle);
+    EXPECT_LT(vent->lightSlot, 0) << "the light goes out";
+    ASSERT_FALSE(standing.hits.empty());
+    const HitRecord& fire = standing.hits[0];
+    EXPECT_EQ(fire.attackType, 2);
+    EXPECT_EQ(fire.flags(), 0x2002u);
+    EXPECT_EQ(fire.damageArg0, 4);
+    EXPECT_EQ(fire.damageArg1, 5);
+    EXPECT_EQ(fire.damageArg2, 30);
+    grid().cellAt(kFlameCell)->target = nullptr;
 }
 
 }  // namespace
