@@ -17,6 +17,7 @@
 #include "actors/LeverObject.h"
 #include "actors/LightObject.h"
 #include "actors/LoopedAnimObject.h"
+#include "actors/ManaOrbObject.h"
 #include "actors/ObjectType47.h"
 #include "actors/StashObject.h"
 #include "actors/WaypointObject.h"
@@ -127,7 +128,7 @@ const std::vector<ObjectRow> kObjectRows = {
     {ObjectClass::Type47, {47}, makeObject<ObjectType47>},
     {ObjectClass::Stash, {80}, makeStash},
     {ObjectClass::VileTome, {82}, makeObject<PlainObject>},
-    {ObjectClass::ManaOrb, {83}, makeObject<PlainObject>},
+    {ObjectClass::ManaOrb, {83}, makeObject<ManaOrbObject>},
     {ObjectClass::HellforgeAnvil, {84}, makeObject<PlainObject>},
     {ObjectClass::Anvil, {86}, makeObject<AnvilObject>},
     // Made from layout records only.
