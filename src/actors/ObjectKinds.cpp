@@ -15,6 +15,7 @@
 #include "actors/FountainObject.h"
 #include "actors/LayoutObject.h"
 #include "actors/LeverObject.h"
+#include "actors/LibraryTomeObject.h"
 #include "actors/LightObject.h"
 #include "actors/LoopedAnimObject.h"
 #include "actors/ManaOrbObject.h"
@@ -100,7 +101,7 @@ const std::vector<ObjectRow> kObjectRows = {
     // Library stands: the tome without a third parameter, then the books the fourth names.
     {ObjectClass::LibraryTome,
      {10, 11},
-     makeObject<PlainObject>,
+     makeObject<LibraryTomeObject>,
      [](const SpawnRecord& r) { return r.p2 == 0; }},
     {ObjectClass::TomeFirst,
      {10, 11},

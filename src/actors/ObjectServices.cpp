@@ -49,6 +49,8 @@ std::int32_t ObjectServices::drop(ObjectDrop kind, TilePoint cell, std::int32_t 
             return loot.dropChestLoot(cell, a, b);
         case ObjectDrop::SpellBook:
             return loot.dropSpellBook(cell, a, b);
+        case ObjectDrop::Library:
+            return loot.dropLibraryLoot(cell, a, b);
         case ObjectDrop::ItemOrGold:
             return loot.dropItemOrGold(cell, a, b);
         case ObjectDrop::SingleItem:

@@ -13,6 +13,7 @@ enum class ObjectDrop {
     Sarcophagus,    // (level, rolls)
     Chest,          // (level, rolls)
     SpellBook,      // (level, rolls)
+    Library,        // (level, rolls)
     ItemOrGold,     // (level, rolls)
     SingleItem,     // (level, object type)
     UniqueMonster,  // (level, item count); the level is also the item level
