@@ -20,6 +20,7 @@
 #include "actors/LoopedAnimObject.h"
 #include "actors/ManaOrbObject.h"
 #include "actors/ObjectType47.h"
+#include "actors/QuestFindObject.h"
 #include "actors/StashObject.h"
 #include "actors/WaypointObject.h"
 #include "common/ArchiveSet.h"
@@ -92,7 +93,7 @@ const std::vector<ObjectRow> kObjectRows = {
     // A slain hero lies on chests of type 24 whose second parameter is 17.
     {ObjectClass::SlainHero,
      {24},
-     makeObject<PlainObject>,
+     makeObject<SlainHeroObject>,
      [](const SpawnRecord& r) { return r.p1 == 17; }},
     {ObjectClass::Chest, {2, 6, 8, 12, 17, 18, 19, 20, 24, 39, 65}, makeObject<ChestObject>},
     {ObjectClass::BarrelShrine, {4, 5, 38, 49, 50, 79}, makeObject<BarrelShrineObject>},
@@ -125,7 +126,7 @@ const std::vector<ObjectRow> kObjectRows = {
      makeObject<WaypointObject>,
      [](const SpawnRecord& r) { return r.p0 == 0; }},
     {ObjectClass::WaypointVariant, {40}, makeObject<WaypointVariantObject>},
-    {ObjectClass::MushroomPatch, {43}, makeObject<PlainObject>},
+    {ObjectClass::MushroomPatch, {43}, makeObject<MushroomPatchObject>},
     {ObjectClass::Type47, {47}, makeObject<ObjectType47>},
     {ObjectClass::Stash, {80}, makeStash},
     {ObjectClass::VileTome, {82}, makeObject<PlainObject>},

@@ -6,6 +6,8 @@
 
 #include "actors/LibraryTomeObject.h"
 #include "actors/ObjectFixture.h"
+#include "actors/QuestFindObject.h"
+#include "hero/Player.h"
 
 namespace {
 
@@ -61,6 +63,47 @@ TEST_F(LibraryTomeTest, ATomeWithASecondParameterStartsUsedUp) {
     EXPECT_EQ(tome.frame, 5);
     EXPECT_FALSE(tome.operate(&hero().presence));
     EXPECT_TRUE(recorded.drops.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LibraryTomeTest, TheSlainHeroGivesTheQuestRewardFirstAndLootOnceTheQuestIsDone) {
+    hero().quests = QuestLog{};
+    put(24, kStandCell, 0, 17);
+    play(3, {8, 8});
+    auto* slain = objectAt<SlainHeroObject>(kStandCell);
+    ASSERT_NE(slain, nullptr);
+    std::string name;
+    slain->displayName(name);
+    EXPECT_EQ(name, "SLAIN HERO");
+    ASSERT_TRUE(slain->operate(&hero().presence));
+    EXPECT_TRUE(hero().quests.isDone(17));
+    EXPECT_FALSE(slain->operate(&hero().presence));
+    slain->reset();
+    ASSERT_TRUE(slain->operate(&hero().presence));
+    EXPECT_EQ(recorded.drops, (std::vector<DropCall>{{ObjectDrop::RewardItem, 0, 17},
+                                                     {ObjectDrop::ItemOrGold, 3, 1}}));
+    hero().quests = QuestLog{};
+}
+
+TEST_F(LibraryTomeTest, TheMushroomPatchGivesItsItemOnlyToTheQuestsSecondVariant) {
+    hero().quests = QuestLog{};
+    put(43, kStandCell);
+    play(3, {8, 8});
+    auto* patch = objectAt<MushroomPatchObject>(kStandCell);
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->cell(), (TilePoint{4, 4}));
+    EXPECT_FALSE(patch->operate(&hero().presence));
+    EXPECT_EQ(recorded.ids("speech"), (std::vector<std::int32_t>{13}));
+    hero().quests.setState(16, 4);
+    hero().quests.quests[hero().quests.currentDifficulty][16].variant = 2;
+    ASSERT_TRUE(patch->operate(&hero().presence));
+    EXPECT_EQ(patch->frame, 1);
+    EXPECT_EQ(recorded.drops, (std::vector<DropCall>{{ObjectDrop::QuestItem, 30, 0}}));
+    EXPECT_FALSE(patch->operate(&hero().presence));
+    hero().quests = QuestLog{};
 }
 
 }  // namespace
