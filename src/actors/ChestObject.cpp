@@ -22,7 +22,7 @@ constexpr std::int32_t kMediumChest = 19;
 constexpr std::int32_t kLargeChest = 20;
 constexpr std::int32_t kDecapitatedBody = 24;
 constexpr std::int32_t kVileStand = 39;
-constexpr std::int32_t kWeaponRack = 65;
+constexpr std::int32_t kWeaponRackType = 65;
 constexpr std::int32_t kChestRogueClass = 1;
 constexpr std::int32_t kChestWarningLabel = 5;
 // The bookcase's noise: an area event over the monsters around it.
@@ -46,7 +46,7 @@ ChestObject::~ChestObject() {
         case kMediumChest:
         case kLargeChest:
         case kVileStand:
-        case kWeaponRack:
+        case kWeaponRackType:
             releaseCell(location);
             break;
         default:
@@ -64,7 +64,7 @@ bool ChestObject::blocksOwnCell() const {
         case kMediumChest:
         case kLargeChest:
         case kVileStand:
-        case kWeaponRack:
+        case kWeaponRackType:
             return true;
         default:
             return false;
@@ -99,7 +99,7 @@ void ChestObject::setUpLooks() {
         case kLargeChest:
             if (params[0] == 0) frame = 3;
             break;
-        case kWeaponRack:
+        case kWeaponRackType:
             if (params[0] == 1) frame = 2;
             break;
         default:
@@ -144,7 +144,7 @@ void ChestObject::bindToLevel(Level& bindTo) {
         case kVileStand:
             pickWidth = 48;
             break;
-        case kWeaponRack:
+        case kWeaponRackType:
             pickWidth = 56;
             maybeStartEmpty();
             break;
@@ -163,7 +163,7 @@ bool ChestObject::dropContents() {
     const std::int32_t L = levelValue();
     switch (type) {
         case kArmourRack:
-        case kWeaponRack:
+        case kWeaponRackType:
             if (services.drop(ObjectDrop::SingleItem, location, L, type) == 0) return false;
             ++frame;
             return true;
@@ -327,7 +327,7 @@ void ChestObject::displayName(std::string& out) const {
         case kVileStand:
             out = "VILE STAND";
             break;
-        case kWeaponRack:
+        case kWeaponRackType:
             out = "WEAPON RACK";
             break;
         default:
