@@ -53,7 +53,7 @@ class DungeonObject : public MapObject, public HitTarget {
     bool operate(MapHero* hero) override = 0;
     void update(std::int32_t ms) override = 0;
     // Back to the state before first use.
-    virtual void reset() {}
+    void reset() override {}
     // The level is unloaded.
     virtual void unbind() {}
     // Level events of types 6 (doors: broken), 5 (unlocked) and 4 (locked) on its cell.

@@ -5,11 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "actors/AnvilObject.h"
+#include "actors/BarrelShrineObject.h"
+#include "actors/ChestObject.h"
+#include "actors/CorruptedFlameObject.h"
+#include "actors/DecorationObject.h"
 #include "actors/DoorObject.h"
 #include "actors/DungeonObject.h"
+#include "actors/FountainObject.h"
 #include "actors/LayoutObject.h"
 #include "actors/LeverObject.h"
+#include "actors/LibraryTomeObject.h"
+#include "actors/LightObject.h"
+#include "actors/LoopedAnimObject.h"
+#include "actors/ManaOrbObject.h"
 #include "actors/ObjectType47.h"
+#include "actors/QuestFindObject.h"
+#include "actors/StashObject.h"
+#include "actors/WaypointObject.h"
 #include "common/ArchiveSet.h"
 #include "common/Log.h"
 #include "world/EntityFactory.h"
@@ -41,6 +54,20 @@ MapObject* makeObject(const ObjectSpec& spec) {
     return new T(spec.cell, spec.type);
 }
 
+// The first parameter is the decoration's look and the animation's number of plays.
+MapObject* makeDecoration(const ObjectSpec& spec) {
+    return new DecorationObject(spec.cell, spec.type, spec.p0);
+}
+
+MapObject* makeLoopedAnim(const ObjectSpec& spec) {
+    return new LoopedAnimObject(spec.cell, spec.type, spec.p0);
+}
+
+// The first parameter names the stash, the second chooses its panel.
+MapObject* makeStash(const ObjectSpec& spec) {
+    return new StashObject(spec.cell, spec.p0, spec.p1);
+}
+
 MapObject* makeDoor(const ObjectSpec& spec) {
     return new DoorObject(spec.cell, spec.type, spec.doorVariant);
 }
@@ -59,21 +86,23 @@ struct ObjectRow {
 };
 
 const std::vector<ObjectRow> kObjectRows = {
-    {ObjectClass::Decoration, {0, 3, 15, 48, 52, 53, 58, 59, 61}, makeObject<PlainObject>},
-    {ObjectClass::CorruptedFlame, {1, 13, 14, 16, 33, 51, 66, 67, 68, 69}, makeObject<PlainObject>},
+    {ObjectClass::Decoration, {0, 3, 15, 48, 52, 53, 58, 59, 61}, makeDecoration},
+    {ObjectClass::CorruptedFlame,
+     {1, 13, 14, 16, 33, 51, 66, 67, 68, 69},
+     makeObject<CorruptedFlameObject>},
     // A slain hero lies on chests of type 24 whose second parameter is 17.
     {ObjectClass::SlainHero,
      {24},
-     makeObject<PlainObject>,
+     makeObject<SlainHeroObject>,
      [](const SpawnRecord& r) { return r.p1 == 17; }},
-    {ObjectClass::Chest, {2, 6, 8, 12, 17, 18, 19, 20, 24, 39, 65}, makeObject<PlainObject>},
-    {ObjectClass::BarrelShrine, {4, 5, 38, 49, 50, 79}, makeObject<PlainObject>},
+    {ObjectClass::Chest, {2, 6, 8, 12, 17, 18, 19, 20, 24, 39, 65}, makeObject<ChestObject>},
+    {ObjectClass::BarrelShrine, {4, 5, 38, 49, 50, 79}, makeObject<BarrelShrineObject>},
     {ObjectClass::QuestBook, {7}, makeObject<PlainObject>},
-    {ObjectClass::Fountain, {9, 32, 41, 44, 46, 57}, makeObject<PlainObject>},
+    {ObjectClass::Fountain, {9, 32, 41, 44, 46, 57}, makeObject<FountainObject>},
     // Library stands: the tome without a third parameter, then the books the fourth names.
     {ObjectClass::LibraryTome,
      {10, 11},
-     makeObject<PlainObject>,
+     makeObject<LibraryTomeObject>,
      [](const SpawnRecord& r) { return r.p2 == 0; }},
     {ObjectClass::TomeFirst,
      {10, 11},
@@ -85,8 +114,8 @@ const std::vector<ObjectRow> kObjectRows = {
      [](const SpawnRecord& r) { return r.p3 == 13; }},
     {ObjectClass::Book, {10, 11}, makeObject<PlainObject>},
     {ObjectClass::Lever, {21, 22, 23, 37, 45, 54, 55, 56}, makeObject<LeverObject>},
-    {ObjectClass::LoopedAnim, {25, 26, 27, 31, 62}, makeObject<PlainObject>},
-    {ObjectClass::Light, {29}, makeObject<PlainObject>},
+    {ObjectClass::LoopedAnim, {25, 26, 27, 31, 62}, makeLoopedAnim},
+    {ObjectClass::Light, {29}, makeObject<LightObject>},
     {ObjectClass::Door,
      {34, 35, 36},
      makeDoor,
@@ -94,16 +123,16 @@ const std::vector<ObjectRow> kObjectRows = {
      [](const SpawnRecord& r, ObjectSpec& spec) { spec.doorVariant = r.p0 == 2 ? 2 : 1; }},
     {ObjectClass::Waypoint,
      {40},
-     makeObject<PlainObject>,
+     makeObject<WaypointObject>,
      [](const SpawnRecord& r) { return r.p0 == 0; }},
-    {ObjectClass::WaypointVariant, {40}, makeObject<PlainObject>},
-    {ObjectClass::MushroomPatch, {43}, makeObject<PlainObject>},
+    {ObjectClass::WaypointVariant, {40}, makeObject<WaypointVariantObject>},
+    {ObjectClass::MushroomPatch, {43}, makeObject<MushroomPatchObject>},
     {ObjectClass::Type47, {47}, makeObject<ObjectType47>},
-    {ObjectClass::Stash, {80}, makeObject<PlainObject>},
+    {ObjectClass::Stash, {80}, makeStash},
     {ObjectClass::VileTome, {82}, makeObject<PlainObject>},
-    {ObjectClass::ManaOrb, {83}, makeObject<PlainObject>},
+    {ObjectClass::ManaOrb, {83}, makeObject<ManaOrbObject>},
     {ObjectClass::HellforgeAnvil, {84}, makeObject<PlainObject>},
-    {ObjectClass::Anvil, {86}, makeObject<PlainObject>},
+    {ObjectClass::Anvil, {86}, makeObject<AnvilObject>},
     // Made from layout records only.
     {ObjectClass::Layout, {}, makeWallTrap},
 };

@@ -6,6 +6,7 @@
 #include "world/HitTarget.h"
 #include "world/Level.h"
 #include "world/LightMap.h"
+#include "world/MapObject.h"
 #include "world/MapEffects.h"
 #include "world/TileGrid.h"
 #include "world/VisionMap.h"
@@ -219,6 +220,12 @@ void LevelHeroMap::spawnObject(std::int32_t type, TilePoint cell) {
 
 std::int32_t LevelHeroMap::mapValue() const {
     return static_cast<std::int32_t>(level_.levelValue);
+}
+
+void LevelHeroMap::resetLevelObjects() {
+    World* world = level_.world();
+    if (!world) return;
+    for (MapObject* object : world->objects()) object->reset();
 }
 
 void LevelHeroMap::revealLevelMap() {

@@ -40,6 +40,7 @@ class LevelHeroMap : public HeroMap {
     HitTarget* targetAt(TilePoint cell) override;
     std::int32_t mapValue() const override;
     void revealLevelMap() override;
+    void resetLevelObjects() override;
     void spawnHitEffect(std::int32_t element, const HitRecord& hit, TilePoint cell) override;
     void spawnObject(std::int32_t type, TilePoint cell) override;
     std::int32_t attachLight(LightSource& light) override;

@@ -38,4 +38,6 @@ class MapObject : public Entity, public HoverTarget {
     virtual void interact(MapHero& hero) = 0;
     // A level event of that type acting on the object's cell.
     virtual void onCellEvent(std::int32_t type) = 0;
+    // Back to the state before first use (a shrine's outcome closes and refills the level).
+    virtual void reset() {}
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@
 
 namespace testsupport {
 
+// A loot routine's call: its kind and its two values.
+struct DropCall {
+    ObjectDrop kind;
+    std::int32_t a, b;
+    bool operator==(const DropCall& o) const { return kind == o.kind && a == o.a && b == o.b; }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const DropCall& d) {
+    return out << "drop " << static_cast<int>(d.kind) << "(" << d.a << ", " << d.b << ")";
+}
+
 struct ObjectSound {
     std::string kind;  // "item", "misc" or "speech"
     std::int32_t id;
@@ -41,6 +53,25 @@ class RecordingObjectServices : public ObjectServices {
         played.push_back({"misc", id, x == 0 && y == 0});
     }
     void playHeroSpeech(std::int32_t id) override { played.push_back({"speech", id, true}); }
+    std::int32_t drop(ObjectDrop kind, TilePoint, std::int32_t a, std::int32_t b) override {
+        drops.push_back({kind, a, b});
+        return dropAnswer;
+    }
+    void applyOutcome(TilePoint, std::int32_t outcome) override { outcomes.push_back(outcome); }
+    void drinkFromFountain(std::int32_t objectType) override { drinks.push_back(objectType); }
+    void showMessage(const std::string& text, std::int32_t ms) override {
+        messages.push_back(text);
+        messageMs = ms;
+    }
+    void clear() {
+        played.clear();
+        drops.clear();
+        outcomes.clear();
+        drinks.clear();
+        messages.clear();
+        messageMs = 0;
+        dropAnswer = 1;
+    }
     // The ids of one kind, in order.
     std::vector<std::int32_t> ids(const std::string& kind) const {
         std::vector<std::int32_t> out;
@@ -49,6 +80,12 @@ class RecordingObjectServices : public ObjectServices {
         return out;
     }
     std::vector<ObjectSound> played;
+    std::vector<DropCall> drops;
+    std::vector<std::int32_t> outcomes;
+    std::vector<std::int32_t> drinks;
+    std::vector<std::string> messages;
+    std::int32_t messageMs = 0;
+    std::int32_t dropAnswer = 1;  // what every loot routine answers it placed
 };
 
 class ObjectFixture : public LevelFixture {
@@ -80,7 +117,7 @@ class ObjectFixture : public LevelFixture {
         }
         // The game's object rows fill the level's factory.
         actors::registerObjectKinds(services.factory);
-        recorded.played.clear();
+        recorded.clear();
         ObjectServices::install(&recorded);
         map = floorLevelMap(10, 10, 1);
     }

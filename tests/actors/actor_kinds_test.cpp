@@ -75,9 +75,15 @@ TEST_F(ActorKindsTest, EveryMonsterAndObjectClassIsMadeOnItsCellWithItsType) {
         spec.type = 41;
         std::unique_ptr<MapObject> object(actors::createObject(spec));
         ASSERT_NE(object, nullptr);
-        // The wall trap is always of the trap hole's type.
-        EXPECT_EQ(object->objectType(), spec.objectClass == ObjectClass::Layout ? 60 : 41);
-        EXPECT_EQ(object->cell(), (TilePoint{5, 6}));
+        // The wall trap is always of the trap hole's type; the stash takes the small chest's
+        // picture (the large one's for the private stash).
+        const std::int32_t expected = spec.objectClass == ObjectClass::Layout  ? 60
+                                      : spec.objectClass == ObjectClass::Stash ? 18
+                                                                               : 41;
+        EXPECT_EQ(object->objectType(), expected);
+        // The mushroom patch is sorted with the cell before its own.
+        const bool patch = spec.objectClass == ObjectClass::MushroomPatch;
+        EXPECT_EQ(object->cell(), patch ? (TilePoint{4, 5}) : (TilePoint{5, 6}));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "actors/ActorKinds.h"
 #include "actors/MonsterTables.h"
+#include "actors/ObjectServices.h"
 #include "app/wiring/GameAbilityTables.h"
 #include "app/wiring/GameItemServices.h"
 #include "app/wiring/GameMonsterServices.h"
@@ -73,6 +74,15 @@ GameLevelServices::GameLevelServices() {
     TownerServices::install(&GameTownerServices::instance());
     // Monsters drop their loot, speak and launch their enchantments' missiles in the level.
     MonsterServices::install(&GameMonsterServices::instance());
+    // Shrines show their message on the game screen; the stash and the waypoint open panels.
+    ObjectServices::PanelHooks objectPanels;
+    objectPanels.showMessage = [](const std::string& text, std::int32_t durationMs) {
+        PanelManager::instance().showMessage(text, durationMs, 0);
+    };
+    objectPanels.togglePanel = [](std::int32_t id) { PanelManager::instance().togglePanel(id); };
+    objectPanels.leftPanelId = [] { return PanelManager::instance().leftPanelId(); };
+    objectPanels.rightPanelId = [] { return PanelManager::instance().rightPanelId(); };
+    ObjectServices::setPanelHooks(objectPanels);
 }
 
 std::unique_ptr<WorldServices> GameLevelServices::makeWorldServices(Level& level) {

@@ -3,6 +3,7 @@
 // animated tiles in the renderer of the level in play.
 #include <memory>
 
+#include "actors/ObjectServices.h"
 #include "app/ContainerFixture.h"
 #include "app/wiring/GameLevelServices.h"
 #include "app/wiring/GameQuestEffects.h"
@@ -114,6 +115,15 @@ TEST_F(LevelEventServicesTest, TheStartOfATownLoadGivesTheTownDialogsNewTalk) {
     services.onLevelLoad(*level);
     EXPECT_EQ(log, paneltest::CallLog{"barmaid level"});
     panels.setPanel(PanelManager::kFirstTownDialogSlot, nullptr);
+}
+
+TEST_F(LevelEventServicesTest, TheObjectsReachThePanelManagerForTheirPanelsAndMessages) {
+    PanelManager& panels = PanelManager::instance();
+    ObjectServices& objects = ObjectServices::current();
+    // Without the program's hooks the objects would answer -1 (no panels at all).
+    EXPECT_EQ(objects.leftPanelId(), panels.leftPanelId());
+    EXPECT_EQ(objects.rightPanelId(), panels.rightPanelId());
+    EXPECT_NE(objects.leftPanelId(), -1);
 }
 
 }  // namespace
