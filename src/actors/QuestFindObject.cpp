@@ -48,7 +48,7 @@ bool MushroomPatchObject::operate(MapHero*) {
     if (state != 0) return false;
     ObjectServices& services = ObjectServices::current();
     const QuestRecord quest = Player::instance().quests.quest(kQuest);
-    if ((quest.state & kQuestStartedBit) != 0 && quest.variant == kMushroomVariant) {
+    if ((quest.state & kQuestStartedBit) != 0 && quest.stage == kMushroomVariant) {
         if (services.drop(ObjectDrop::QuestItem, location, kMushroomQuestItem, 0) == 0)
             return false;
         ++frame;

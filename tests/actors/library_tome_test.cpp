@@ -98,7 +98,7 @@ TEST_F(LibraryTomeTest, TheMushroomPatchGivesItsItemOnlyToTheQuestsSecondVariant
     EXPECT_FALSE(patch->operate(&hero().presence));
     EXPECT_EQ(recorded.ids("speech"), (std::vector<std::int32_t>{13}));
     hero().quests.setState(16, 4);
-    hero().quests.quests[hero().quests.currentDifficulty][16].variant = 2;
+    hero().quests.quests[hero().quests.currentDifficulty][16].stage = 2;
     ASSERT_TRUE(patch->operate(&hero().presence));
     EXPECT_EQ(patch->frame, 1);
     EXPECT_EQ(recorded.drops, (std::vector<DropCall>{{ObjectDrop::QuestItem, 30, 0}}));
