@@ -2,6 +2,8 @@
 // red through the unusable colour mix, one he can plain in its own colours.
 #include <gtest/gtest.h>
 
+#include "../hero/CarryingHost.h"
+
 #include <memory>
 #include <vector>
 
@@ -57,6 +59,9 @@ TEST(ShopStockGlTest, TheStockShowsWhatTheHeroCannotUseAsTheBackpackDoes) {
     testsupport::GfxArchive archive(std::vector<encoders::ArchiveEntry>{});
     ScreenOffsets::setUp(800, 600, 800, 600);
     StockHost host;
+    // The hero whose requirements the backpack's look is measured against.
+    carrytest::Host wearer{Player::instance().inventory};
+    wearer.stats().base[itemstat::kStrength].value = 10;  // too weak for a plated belt
     ShopManager& shops = ShopManager::instance();
     shops.clearAllStock();
     Player::instance().stats.initForClass(2, "ARAN");  // too weak for a plated belt
