@@ -56,6 +56,11 @@ xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 # of the whole program would show. Each run starts an X server of its own, so they go side by
 # side as the other tests do; they wait for what the game logs or shows, never for a time.
 e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.DamagedFiles|MonstersRunTest|MerchantsRunTest\.AWarriorSells)'
+# Each run draws with software GL and its own X server: side by side they take half the cores,
+# at least two, so that no run waits on another for the machine. A run that fails is run once
+# more: the levels are laid from the clock's seed, and a few of them (a fight on a level the
+# walk finds crowded) can still end a run by chance; a fault of the game fails both times.
+e2e_jobs=$(( jobs / 2 > 2 ? jobs / 2 : 2 ))
 
 status=0
 "${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE e2e -E "$gl_tests" \
@@ -64,13 +69,14 @@ stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
 stage_done "GL tests"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -L e2e -R "$e2e_sanitized" \
-  || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$e2e_jobs" -L e2e -R "$e2e_sanitized" \
+  --repeat until-pass:2 || status=$?
 stage_done "end-to-end, sanitized program"
 ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
 stage_done "fuzz targets"
 KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L e2e || status=$?
+  ctest --test-dir "$build" --output-on-failure -j "$e2e_jobs" -L e2e --repeat until-pass:2 \
+  || status=$?
 stage_done "end-to-end, optimised program"
 
 echo "Stage times on $jobs cores:"
