@@ -4,6 +4,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/fuzz/NoHeroGraphics.cpp
     ${PROJECT_SOURCE_DIR}/src/common/ByteBuffer.cpp
     ${PROJECT_SOURCE_DIR}/src/ports/GameHost.cpp
+    ${PROJECT_SOURCE_DIR}/src/ports/GameInPlay.cpp
     ${PROJECT_SOURCE_DIR}/src/common/Geometry.cpp
     ${PROJECT_SOURCE_DIR}/src/common/LogicTime.cpp
     ${PROJECT_SOURCE_DIR}/src/ports/GameOptions.cpp
