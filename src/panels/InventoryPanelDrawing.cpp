@@ -23,13 +23,7 @@
 
 namespace {
 
-constexpr Color rgba(float r, float g, float b, float a) {
-    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
-constexpr Color kTranslucentCopy = rgba(255, 255, 255, 155);
-constexpr Color kOpaqueWhite = rgba(255, 255, 255, 255);
-// The colour-mix table of the backpack.
-constexpr int kBackpackColourMix = carriedicon::kGridColourMix;
+constexpr Color kTranslucentCopy = carriedicon::rgba(255, 255, 255, 155);
 
 CursorPort* cursorPort() {
     GameHost* host = GameHost::current();
@@ -84,7 +78,7 @@ void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t
 }
 
 void InventoryPanel::drawBackpack(RenderContext* context) {
-    if (context) context->loadColorMix(kBackpackColourMix, false);
+    if (context) context->loadColorMix(carriedicon::kGridColourMix, false);
     const std::int32_t hover = hoveredPlace_ - kCellPlace;
     griddrawing::GridView view;
     view.grid = &inventory().backpack;
@@ -109,7 +103,7 @@ void InventoryPanel::drawEquipment() {
         griddrawing::fillBacking(Rect{ox + off.x, oy + off.y, off.width, off.height}, true);
         if (CursorPort* cursor = cursorPort()) {
             cursor->drawItemIcon(main->iconId(), ox + off.x, oy + off.y, false, kTranslucentCopy,
-                                 kOpaqueWhite, -1);
+                                 carriedicon::kOpaqueWhite, -1);
         }
     }
     for (std::int32_t place = 0; place < kPlaceCount; ++place) {
