@@ -5,7 +5,8 @@
 // - a piece of equipment worn and taken off again (identified, so that a unique's or set piece's
 //   properties act) leaves every stat entry of the hero as it was;
 // - saving the item gives back the slot byte for byte, so no file changes by being loaded, but
-//   for a stray equipped bit, which an item of its own class drops.
+//   for a stray equipped bit, which an item of its own class drops, and a quest item a save
+//   leaves out once its quest is over, whose record still comes back whole.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "items/EquipmentItem.h"
 #include "items/ItemLoader.h"
 #include "items/ItemUser.h"
+#include "items/QuestItem.h"
 
 namespace {
 
@@ -138,6 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wearAndTakeOff(*item);
         ByteBuffer saved(kItemSlotSize, false);
         item->save(saved);
+        if (saved.cursor() == 0) {
+            // Only a quest item whose quest no longer needs it is left out of a save; its
+            // record itself must still come back whole.
+            if (code != QuestItem::kClassCode || QuestItem::keptInSave(item->baseId, nullptr))
+                std::abort();
+            item->saveRecord(saved);
+        }
         if (std::memcmp(saved.data(), slot.data(), kItemSlotSize) == 0) continue;
         // A record kept by its own class comes back without the equipped bit.
         slot.data()[kItemFlagsByte] &= static_cast<std::uint8_t>(~ITM_BASE::kEquipped);
