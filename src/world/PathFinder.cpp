@@ -323,7 +323,7 @@ bool PathFinder::search(std::int32_t maxRange, std::uint32_t mask) {
         }
         if (!success) break;
         if (pocketGrowing) {
-            const Pocket pocket = growPocket(box, mask);
+            const Pocket pocket = growPocket(box, mask, kPocketCellsPerClosed);
             if (pocket == Pocket::WalledIn) return false;
             pocketGrowing = pocket == Pocket::Growing;
         }
@@ -346,31 +346,38 @@ void PathFinder::beginPocket() {
     pocketNext_ = 0;
 }
 
-// One cell of the walled-in test. A search enters the target only along a chain of steps from
-// the start whose cells between the two are inside the range box and free of mask, each step
-// passing the corner rule (which reads the same two cells whichever way it is taken). Walking
-// such steps backwards from the target through free cells in the box, the test finds every
-// cell of any such chain; when it has looked at all it found without meeting the start, there
-// is no chain, so the search can never pop the target and will fail.
-PathFinder::Pocket PathFinder::growPocket(const RangeBox& box, std::uint32_t mask) {
-    if (pocketNext_ == pocketCount_) return Pocket::WalledIn;
-    TileCell* u = cells_ + pocket_[pocketNext_++];
+// Some cells of the walled-in test. A search enters the target only along a chain of steps
+// from the start whose cells between the two are inside the range box and free of mask, each
+// step passing the corner rule (which reads the same two cells whichever way it is taken).
+// Walking such steps backwards from the target through free cells in the box, the test finds
+// every cell of any such chain; when it has looked at all it found without meeting the start,
+// there is no chain, so the search can never pop the target and will fail.
+PathFinder::Pocket PathFinder::growPocket(const RangeBox& box, std::uint32_t mask,
+                                          std::int32_t cells) {
     const std::int32_t h = height_;
-    const std::int32_t ux = u->x;
-    const std::int32_t uy = u->y;
-    for (std::int32_t i = 0; i < 8; ++i) {
-        const std::int32_t dx = kNeighbourDx[i];
-        const std::int32_t dy = kNeighbourDy[i];
-        if (!box.contains(ux + dx, uy + dy)) continue;
-        if (dx != 0 && dy != 0 && ((u[dx * h].flags | u[dy].flags) & kCellNoDiagonal)) continue;
-        TileCell* v = u + dx * h + dy;
-        if (v == start_) return Pocket::HoldsStart;
-        if (v->flags & mask) continue;
-        const std::size_t at = indexOf(v);
-        if (pocketMark_[at] == pocketStamp_) continue;
-        if (pocketCount_ == kPocketBudget) return Pocket::TooLarge;
-        pocketMark_[at] = pocketStamp_;
-        pocket_[pocketCount_++] = static_cast<std::int32_t>(at);
+    const std::int32_t step[8] = {-h - 1, -h, -h + 1, -1, 1, h - 1, h, h + 1};
+    const std::int32_t startAt = static_cast<std::int32_t>(indexOf(start_));
+    for (; cells > 0; --cells) {
+        if (pocketNext_ == pocketCount_) return Pocket::WalledIn;
+        const std::int32_t at = pocket_[pocketNext_++];
+        const TileCell* u = cells_ + at;
+        const std::int32_t ux = u->x;
+        const std::int32_t uy = u->y;
+        for (std::int32_t i = 0; i < 8; ++i) {
+            const std::int32_t dx = kNeighbourDx[i];
+            const std::int32_t dy = kNeighbourDy[i];
+            if (!box.contains(ux + dx, uy + dy)) continue;
+            if (dx != 0 && dy != 0 && ((u[dx * h].flags | u[dy].flags) & kCellNoDiagonal)) {
+                continue;
+            }
+            const std::int32_t next = at + step[i];
+            if (next == startAt) return Pocket::HoldsStart;
+            if (cells_[next].flags & mask) continue;
+            if (pocketMark_[static_cast<std::size_t>(next)] == pocketStamp_) continue;
+            if (pocketCount_ == kPocketBudget) return Pocket::TooLarge;
+            pocketMark_[static_cast<std::size_t>(next)] = pocketStamp_;
+            pocket_[pocketCount_++] = next;
+        }
     }
     return pocketNext_ == pocketCount_ ? Pocket::WalledIn : Pocket::Growing;
 }

@@ -25,6 +25,8 @@ class PathFinder {
     // The most cells the walled-in test (below) looks at before it leaves the answer to the
     // search itself.
     static constexpr std::int32_t kPocketBudget = 256;
+    // Cells the walled-in test looks at for each cell the search closes.
+    static constexpr std::int32_t kPocketCellsPerClosed = 4;
 
     explicit PathFinder(TileGrid& grid);
     ~PathFinder();
@@ -95,7 +97,7 @@ class PathFinder {
     std::uint16_t estimate(const TileCell& from) const;
     void trace(const char* format, ...) const;
     void beginPocket();
-    Pocket growPocket(const RangeBox& box, std::uint32_t mask);
+    Pocket growPocket(const RangeBox& box, std::uint32_t mask, std::int32_t cells);
 
     PointerArray<TileCell> open_;
     PointerArray<TileCell> blocked_;

@@ -369,6 +369,7 @@ SearchRequest request(GridMaker& maker, TileGrid& grid) {
 TEST(PathFinderSamenessTest, EverySearchGivesTheReferenceAnswerAndPath) {
     GridMaker maker(20261216);
     std::int32_t found = 0, failed = 0, untouched = 0, overflowed = 0;
+    std::int32_t answeredEarly = 0, searchedOut = 0;
     for (std::int32_t g = 0; g < 160; ++g) {
         // Mostly level-sized grids; a few wide open ones where a long search fills the closed
         // list.
@@ -405,6 +406,13 @@ TEST(PathFinderSamenessTest, EverySearchGivesTheReferenceAnswerAndPath) {
             } else {
                 ++failed;
                 overflowed += reference.closedCount() == PathFinder::kClosedCapacity;
+                // Failures found out early (a target out of range or walled in) and failures
+                // searched to their end.
+                if (finder.closedCount() < reference.closedCount()) {
+                    ++answeredEarly;
+                } else {
+                    ++searchedOut;
+                }
             }
         }
     }
@@ -413,6 +421,8 @@ TEST(PathFinderSamenessTest, EverySearchGivesTheReferenceAnswerAndPath) {
     EXPECT_GT(failed, 1000);
     EXPECT_GT(untouched, 100);
     EXPECT_GT(overflowed, 0);
+    EXPECT_GT(answeredEarly, 300);
+    EXPECT_GT(searchedOut, 300);
 }
 
 TEST(PathFinderSamenessTest, WithDebugOnTheTraceIsTheReferencesLineForLine) {
