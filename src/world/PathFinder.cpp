@@ -22,10 +22,6 @@ bool isDiagonal(std::int32_t dx, std::int32_t dy) {
     return dx != 0 && dy != 0;
 }
 
-std::int32_t chebyshev(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
-    return std::max(std::abs(x0 - x1), std::abs(y0 - y1));
-}
-
 TilePoint pointOf(const TileCell& c) {
     return TilePoint{c.x, c.y};
 }
@@ -194,13 +190,15 @@ bool PathFinder::findPath(TilePoint start, TilePoint target, WalkPath& path, std
     path.clear();
     start_ = startCell;
     target_ = targetCell;
+    const RangeBox box = rangeBox(maxRange);
     bool answer = false;
     if (debug_) {
-        answer = search<true>(maxRange, mask);
-    } else if (chebyshev(start.x, start.y, target.x, target.y) <= maxRange) {
-        // A target beyond the range is never entered: the search could only run until its
-        // open list or its closed list gives out, and fail. Quietly, it is not run at all.
-        answer = search<false>(maxRange, mask);
+        answer = search<true>(box, mask);
+    } else if (box.contains(target.x, target.y) && !targetWalledIn(box, mask)) {
+        // A target beyond the range, or one no chain of free cells in range leads to, is never
+        // entered: the search could only run until its open list or its closed list gives out,
+        // and fail. Without the trace to write, it is not run at all.
+        answer = search<false>(box, mask);
     }
     if (answer) answer = buildPath(path);
     if (!answer) trace("FAILED TO BUILD PATH");
@@ -208,21 +206,22 @@ bool PathFinder::findPath(TilePoint start, TilePoint target, WalkPath& path, std
     return answer;
 }
 
-// The A* loop: true when the target was popped with room left in the closed list. With kTrace
-// it writes every line of the trace; without, it also grows the walled-in test beside it,
-// one cell per cell it closes, and gives up as soon as that test proves the target cannot be
-// entered from the start (which is the only way the loop could have ended successfully).
-template <bool kTrace>
-bool PathFinder::search(std::int32_t maxRange, std::uint32_t mask) {
-    const std::int32_t h = height_;
-    const std::int32_t sx = start_->x;
-    const std::int32_t sy = start_->y;
+PathFinder::RangeBox PathFinder::rangeBox(std::int32_t maxRange) const {
     // Range held between -1 (nothing in range) and the grid's size, so the sums cannot
     // overflow.
     const std::int32_t range = std::clamp<std::int32_t>(maxRange, -1, std::max(width_, height_));
-    const RangeBox box{std::max(0, sx - range), std::max(0, sy - range),
-                       std::min<std::int32_t>(width_ - 1, sx + range),
-                       std::min<std::int32_t>(height_ - 1, sy + range)};
+    const std::int32_t sx = start_->x;
+    const std::int32_t sy = start_->y;
+    return RangeBox{std::max(0, sx - range), std::max(0, sy - range),
+                    std::min<std::int32_t>(width_ - 1, sx + range),
+                    std::min<std::int32_t>(height_ - 1, sy + range)};
+}
+
+// The A* loop: true when the target was popped with room left in the closed list; with kTrace
+// it writes every line of the trace.
+template <bool kTrace>
+bool PathFinder::search(const RangeBox& box, std::uint32_t mask) {
+    const std::int32_t h = height_;
     // Cell index steps of the eight neighbours, in search order.
     const std::ptrdiff_t step[8] = {-h - 1, -h, -h + 1, -1, 1, h - 1, h, h + 1};
 
@@ -233,11 +232,9 @@ bool PathFinder::search(std::int32_t maxRange, std::uint32_t mask) {
     start_->pathState = kOpen;
     pushOpen(start_);
     if (kTrace) {
-        trace("ADDING (%i,%i) TO OPEN LIST", sx, sy);
+        trace("ADDING (%i,%i) TO OPEN LIST", start_->x, start_->y);
         trace("LOOP ITERATION");
     }
-    bool pocketGrowing = !kTrace;
-    if (pocketGrowing) beginPocket();
 
     bool success = true;
     for (;;) {
@@ -322,44 +319,33 @@ bool PathFinder::search(std::int32_t maxRange, std::uint32_t mask) {
             break;
         }
         if (!success) break;
-        if (pocketGrowing) {
-            const Pocket pocket = growPocket(box, mask, kPocketCellsPerClosed);
-            if (pocket == Pocket::WalledIn) return false;
-            pocketGrowing = pocket == Pocket::Growing;
-        }
         if (kTrace) trace("LOOP ITERATION");
     }
     if (!success && kTrace) trace("LOOP FINISHED WITHOUT SUCCESS");
     return success;
 }
 
-void PathFinder::beginPocket() {
+// A search enters the target only along a chain of steps from the start whose cells between
+// the two lie in the range box and are free of mask, each step passing the corner rule (which
+// reads the same two cells whichever way it is taken). Walking such steps backwards from the
+// target through free cells of the box finds every cell of any such chain. When all the cells
+// found (at most kPocketBudget) have been looked at without meeting the start, there is no
+// chain: the search would never pop the target and could only fail.
+bool PathFinder::targetWalledIn(const RangeBox& box, std::uint32_t mask) {
     if (++pocketStamp_ == 0) {
         // After four billion tests the stamps start again from a clean slate.
         std::fill(pocketMark_.begin(), pocketMark_.end(), 0u);
         pocketStamp_ = 1;
     }
-    const std::size_t t = indexOf(target_);
-    pocketMark_[t] = pocketStamp_;
-    pocket_[0] = static_cast<std::int32_t>(t);
-    pocketCount_ = 1;
-    pocketNext_ = 0;
-}
-
-// Some cells of the walled-in test. A search enters the target only along a chain of steps
-// from the start whose cells between the two are inside the range box and free of mask, each
-// step passing the corner rule (which reads the same two cells whichever way it is taken).
-// Walking such steps backwards from the target through free cells in the box, the test finds
-// every cell of any such chain; when it has looked at all it found without meeting the start,
-// there is no chain, so the search can never pop the target and will fail.
-PathFinder::Pocket PathFinder::growPocket(const RangeBox& box, std::uint32_t mask,
-                                          std::int32_t cells) {
     const std::int32_t h = height_;
     const std::int32_t step[8] = {-h - 1, -h, -h + 1, -1, 1, h - 1, h, h + 1};
-    const std::int32_t startAt = static_cast<std::int32_t>(indexOf(start_));
-    for (; cells > 0; --cells) {
-        if (pocketNext_ == pocketCount_) return Pocket::WalledIn;
-        const std::int32_t at = pocket_[pocketNext_++];
+    const auto startAt = static_cast<std::int32_t>(indexOf(start_));
+    const auto targetAt = static_cast<std::int32_t>(indexOf(target_));
+    pocketMark_[static_cast<std::size_t>(targetAt)] = pocketStamp_;
+    pocket_[0] = targetAt;
+    std::int32_t count = 1;
+    for (std::int32_t next = 0; next < count; ++next) {
+        const std::int32_t at = pocket_[next];
         const TileCell* u = cells_ + at;
         const std::int32_t ux = u->x;
         const std::int32_t uy = u->y;
@@ -370,16 +356,16 @@ PathFinder::Pocket PathFinder::growPocket(const RangeBox& box, std::uint32_t mas
             if (dx != 0 && dy != 0 && ((u[dx * h].flags | u[dy].flags) & kCellNoDiagonal)) {
                 continue;
             }
-            const std::int32_t next = at + step[i];
-            if (next == startAt) return Pocket::HoldsStart;
-            if (cells_[next].flags & mask) continue;
-            if (pocketMark_[static_cast<std::size_t>(next)] == pocketStamp_) continue;
-            if (pocketCount_ == kPocketBudget) return Pocket::TooLarge;
-            pocketMark_[static_cast<std::size_t>(next)] = pocketStamp_;
-            pocket_[pocketCount_++] = next;
+            const std::int32_t v = at + step[i];
+            if (v == startAt) return false;
+            if (cells_[v].flags & mask) continue;
+            if (pocketMark_[static_cast<std::size_t>(v)] == pocketStamp_) continue;
+            if (count == kPocketBudget) return false;  // too large to tell: search
+            pocketMark_[static_cast<std::size_t>(v)] = pocketStamp_;
+            pocket_[count++] = v;
         }
     }
-    return pocketNext_ == pocketCount_ ? Pocket::WalledIn : Pocket::Growing;
+    return true;
 }
 
 bool PathFinder::buildPath(WalkPath& path) const {

@@ -22,11 +22,9 @@ class PathFinder {
     static constexpr std::int32_t kClosedCapacity = 5000;
     static constexpr std::uint16_t kStraightCost = 10;
     static constexpr std::uint16_t kDiagonalCost = 14;
-    // The most cells the walled-in test (below) looks at before it leaves the answer to the
+    // The most cells the walled-in test (below) gathers before it leaves the answer to the
     // search itself.
     static constexpr std::int32_t kPocketBudget = 256;
-    // Cells the walled-in test looks at for each cell the search closes.
-    static constexpr std::int32_t kPocketCellsPerClosed = 4;
 
     explicit PathFinder(TileGrid& grid);
     ~PathFinder();
@@ -81,23 +79,21 @@ class PathFinder {
             return x >= left && x <= right && y >= top && y <= bottom;
         }
     };
-    // The test run beside a quiet search: the cells the target can be entered from, found
-    // backwards from it a cell at a time, within range and through free cells only.
-    enum class Pocket { Growing, HoldsStart, WalledIn, TooLarge };
-
     void clearSearch();
     void pushOpen(TileCell* c);
     TileCell* popOpen();
     void siftUp(std::int32_t i);
     void placeOpen(std::int32_t i, TileCell* c);
     std::size_t indexOf(const TileCell* c) const;
+    RangeBox rangeBox(std::int32_t maxRange) const;
     template <bool kTrace>
-    bool search(std::int32_t maxRange, std::uint32_t mask);
+    bool search(const RangeBox& box, std::uint32_t mask);
     bool buildPath(WalkPath& path) const;
     std::uint16_t estimate(const TileCell& from) const;
     void trace(const char* format, ...) const;
-    void beginPocket();
-    Pocket growPocket(const RangeBox& box, std::uint32_t mask, std::int32_t cells);
+    // Before a search without trace: true when the target provably cannot be entered from the
+    // start (no chain of free cells in range leads to it).
+    bool targetWalledIn(const RangeBox& box, std::uint32_t mask);
 
     PointerArray<TileCell> open_;
     PointerArray<TileCell> blocked_;
@@ -116,6 +112,4 @@ class PathFinder {
     std::vector<std::uint32_t> pocketMark_;
     std::uint32_t pocketStamp_ = 0;
     std::int32_t pocket_[kPocketBudget];
-    std::int32_t pocketCount_ = 0;
-    std::int32_t pocketNext_ = 0;
 };
