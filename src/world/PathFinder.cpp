@@ -194,10 +194,10 @@ bool PathFinder::findPath(TilePoint start, TilePoint target, WalkPath& path, std
     bool answer = false;
     if (debug_) {
         answer = search<true>(box, mask);
-    } else if (box.contains(target.x, target.y) && !targetWalledIn(box, mask)) {
-        // A target beyond the range, or one no chain of free cells in range leads to, is never
-        // entered: the search could only run until its open list or its closed list gives out,
-        // and fail. Without the trace to write, it is not run at all.
+    } else if (box.contains(target.x, target.y)) {
+        // A target beyond the range is never entered: the search could only run until its open
+        // list or its closed list gives out, and fail. Without the trace to write, it is not
+        // run at all.
         answer = search<false>(box, mask);
     }
     if (answer) answer = buildPath(path);
@@ -319,6 +319,11 @@ bool PathFinder::search(const RangeBox& box, std::uint32_t mask) {
             break;
         }
         if (!success) break;
+        // Without the trace, a search still going after its first few cells asks once whether
+        // the target can be entered at all, and stops when it cannot: it would only fail.
+        if (!kTrace && closedCount_ == kPocketAfterClosed && targetWalledIn(box, mask)) {
+            return false;
+        }
         if (kTrace) trace("LOOP ITERATION");
     }
     if (!success && kTrace) trace("LOOP FINISHED WITHOUT SUCCESS");
@@ -349,19 +354,22 @@ bool PathFinder::targetWalledIn(const RangeBox& box, std::uint32_t mask) {
         const TileCell* u = cells_ + at;
         const std::int32_t ux = u->x;
         const std::int32_t uy = u->y;
+        // Away from the box's edge every neighbour lies in it.
+        const bool inside = ux > box.left && ux < box.right && uy > box.top && uy < box.bottom;
         for (std::int32_t i = 0; i < 8; ++i) {
             const std::int32_t dx = kNeighbourDx[i];
             const std::int32_t dy = kNeighbourDy[i];
-            if (!box.contains(ux + dx, uy + dy)) continue;
+            if (!inside && !box.contains(ux + dx, uy + dy)) continue;
             if (dx != 0 && dy != 0 && ((u[dx * h].flags | u[dy].flags) & kCellNoDiagonal)) {
                 continue;
             }
             const std::int32_t v = at + step[i];
             if (v == startAt) return false;
             if (cells_[v].flags & mask) continue;
-            if (pocketMark_[static_cast<std::size_t>(v)] == pocketStamp_) continue;
-            if (count == kPocketBudget) return false;  // too large to tell: search
-            pocketMark_[static_cast<std::size_t>(v)] = pocketStamp_;
+            std::uint32_t& mark = pocketMark_[static_cast<std::size_t>(v)];
+            if (mark == pocketStamp_) continue;
+            if (count == kPocketBudget) return false;  // too large to tell: search on
+            mark = pocketStamp_;
             pocket_[count++] = v;
         }
     }

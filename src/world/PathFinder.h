@@ -22,9 +22,11 @@ class PathFinder {
     static constexpr std::int32_t kClosedCapacity = 5000;
     static constexpr std::uint16_t kStraightCost = 10;
     static constexpr std::uint16_t kDiagonalCost = 14;
-    // The most cells the walled-in test (below) gathers before it leaves the answer to the
-    // search itself.
-    static constexpr std::int32_t kPocketBudget = 256;
+    // A quiet search that has closed this many cells without reaching its target asks the
+    // walled-in test (below), which gathers at most kPocketBudget cells before it leaves the
+    // answer to the search itself.
+    static constexpr std::int32_t kPocketAfterClosed = 32;
+    static constexpr std::int32_t kPocketBudget = 128;
 
     explicit PathFinder(TileGrid& grid);
     ~PathFinder();
@@ -91,8 +93,8 @@ class PathFinder {
     bool buildPath(WalkPath& path) const;
     std::uint16_t estimate(const TileCell& from) const;
     void trace(const char* format, ...) const;
-    // Before a search without trace: true when the target provably cannot be entered from the
-    // start (no chain of free cells in range leads to it).
+    // True when the target provably cannot be entered from the start (no chain of free cells
+    // in range leads to it).
     bool targetWalledIn(const RangeBox& box, std::uint32_t mask);
 
     PointerArray<TileCell> open_;

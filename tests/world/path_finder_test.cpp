@@ -214,9 +214,9 @@ TEST(PathFinderTest, ATargetWalledInByACrowdFailsWithoutSearchingEveryCellInRang
     WalkPath path{PathFinder::walkCommand({1, 1})};
     EXPECT_FALSE(finder.findPath(drawn.start, drawn.target, path, 20, 0x01));
     EXPECT_TRUE(path.empty());
-    // The search gave up once the nine cells inside the crowd were all looked at, long before
-    // the hundred cells outside it were closed.
-    EXPECT_LT(finder.closedCount(), 20);
+    // The search gave up when it asked whether the target could be entered (the nine cells
+    // inside the crowd all looked at), long before the hundred cells outside it were closed.
+    EXPECT_EQ(finder.closedCount(), PathFinder::kPocketAfterClosed);
 
     // One monster steps aside: the same search walks in.
     drawn.grid->cellAt(10, 5)->flags &= ~kCellSolid;
