@@ -256,12 +256,14 @@ bool PathFinder::search(const RangeBox& box, std::uint32_t mask) {
         }
         const std::int32_t cx = c->x;
         const std::int32_t cy = c->y;
+        // Away from the box's edge every neighbour lies in the grid and in range.
+        const bool inside = cx > box.left && cx < box.right && cy > box.top && cy < box.bottom;
         for (std::int32_t i = 0; i < 8; ++i) {
             const std::int32_t dx = kNeighbourDx[i];
             const std::int32_t dy = kNeighbourDy[i];
             const std::int32_t nx = cx + dx;
             const std::int32_t ny = cy + dy;
-            if (kTrace) {
+            if (kTrace && !inside) {
                 if (nx < 0 || nx >= width_) {
                     trace("BAD ADJACENT ROW VALUE: %i", nx);
                     continue;
@@ -272,7 +274,7 @@ bool PathFinder::search(const RangeBox& box, std::uint32_t mask) {
                 }
             }
             // Inside the grid and within range of the start (the box is both).
-            if (!box.contains(nx, ny)) continue;
+            if (!inside && !box.contains(nx, ny)) continue;
             // Both corner cells lie inside the grid when the neighbour does.
             const bool diagonal = dx != 0 && dy != 0;
             if (diagonal && ((c[dx * h].flags | c[dy].flags) & kCellNoDiagonal)) {
