@@ -99,6 +99,12 @@ class TownRun : public MenuRun {
         x = int(width / 2 + dx * scale);
         y = int(height / 2 + dy * scale);
     }
+    // A click of the button at a window point; button 0 only moves the pointer there.
+    void pressWindow(int x, int y, int button = 1) {
+        const std::string click = button > 0 ? " click " + std::to_string(button) : "";
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + click);
+    }
     void clickCell(Cell hero, Cell target, int lift = 0) {
         int x = 0, y = 0;
         windowPoint(hero, target, lift, x, y);

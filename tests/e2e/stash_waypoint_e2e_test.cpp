@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../items/BaseItemIds.h"
 #include "CarryRun.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
@@ -32,14 +33,13 @@ constexpr Cell kTradeStash{107, 104};
 constexpr Cell kTownWaypoint{104, 83};
 constexpr const char* kOpensTradeStash = "OBJECTS: The stash at 107,104 opens the trade stash.";
 constexpr const char* kOpensWaypoints = "OBJECTS: The waypoint at 104,83 opens the waypoint panel.";
+constexpr const char* kClosesWaypoints =
+    "OBJECTS: The waypoint at 104,83 closes the waypoint panel.";
 // Canvas pixels from the middle of the circle's cell: a point of the cell beside the circle's
 // picture, and one on its lower edge (the picture stands 18 pixels low).
 constexpr int kCircleCellSide = 24;
 constexpr int kCircleLowerEdge = 22;
-constexpr const char* kClosesWaypoints =
-    "OBJECTS: The waypoint at 104,83 closes the waypoint panel.";
-// The warrior's spare club, in the first backpack cells of a new warrior.
-constexpr std::int32_t kClub = 97;
+// The spare club in the first backpack cells of a new warrior.
 constexpr GridCell kClubCell{0, 0};
 // The second hero's save: the slot after the first hero's.
 constexpr const char* kSecondHeroFile = "Data/player_save/save1.chr";
@@ -70,7 +70,7 @@ class StashWaypointRunTest : public e2e::CarryRun {
     static std::vector<std::uint32_t> clubsOf(const Items& items) {
         std::vector<std::uint32_t> slots;
         for (const auto& [slot, item] : items)
-            if (item->baseId == kClub) slots.push_back(std::uint32_t(slot));
+            if (item->baseId == baseitem::kClub) slots.push_back(std::uint32_t(slot));
         return slots;
     }
 
@@ -147,11 +147,6 @@ class StashWaypointRunTest : public e2e::CarryRun {
             return false;
         }
         return true;
-    }
-    // A left click at a window point.
-    void pressWindow(int x, int y) {
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
-            std::to_string(y) + " click 1");
     }
 };
 
