@@ -38,7 +38,8 @@ TilePoint cellOf(const PlayerCommand& command) {
 }
 
 EntityRef targetOf(const PlayerCommand& command) {
-    return EntityRef{command.targetKind, command.targetId, command.targetFlags != 0};
+    return EntityRef{command.targetKind, command.targetId,
+                     static_cast<std::uint8_t>(command.targetFlags)};
 }
 
 bool isStandMode(std::int32_t mode) {
@@ -95,12 +96,14 @@ bool Player::runCommand(const PlayerCommand& command) {
         case PlayerCommand::kWalk:
             startWalk();
             break;
-        case PlayerCommand::kInteract:
-            if (map_) map_->interact(targetOf(command), stepTarget);
-            if (PlayerController* controller = PlayerController::existing()) {
-                controller->releaseHeldClick();
-            }
+        case PlayerCommand::kInteract: {
+            const EntityRef target = targetOf(command);
+            if (map_) map_->interact(target, stepTarget);
+            // A fountain drunk from while the button is held keeps the click held.
+            PlayerController* controller = PlayerController::existing();
+            if (controller && !target.has(EntityRef::kKeepsHeld)) controller->releaseHeldClick();
             break;
+        }
         case PlayerCommand::kDisarm:
             if (map_) map_->disarm(targetOf(command), stepTarget);
             if (PlayerController* controller = PlayerController::existing()) {
