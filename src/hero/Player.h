@@ -348,11 +348,13 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void releaseGraphics();
     // The frame counts and times of the modes, from the pictures or the form worn.
     void readModeTimings();
-    // False when the command was refused.
+    // False when the command was refused: the frame ends without repeating the held click.
     bool runCommand(const PlayerCommand& command);
-    void startWalk();
+    // False when the cell is taken (the queue is emptied then).
+    bool startWalk();
     void walkStep(std::int32_t frameMs);
-    void startAttack(std::int32_t action);
+    // False in the town, where the hero does not fight.
+    bool startAttack(std::int32_t action);
     // The charge (PlayerCharge.cpp): starts toward the command's cell unless it is within a
     // cell; each step heads for the followed target's cell, around what stands in the way.
     // False when no step was started.

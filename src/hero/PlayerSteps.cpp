@@ -94,8 +94,7 @@ void Player::stepCommands(std::int32_t frameMs) {
 bool Player::runCommand(const PlayerCommand& command) {
     switch (command.kind) {
         case PlayerCommand::kWalk:
-            startWalk();
-            break;
+            return startWalk();
         case PlayerCommand::kInteract: {
             const EntityRef target = targetOf(command);
             if (map_) map_->interact(target, stepTarget);
@@ -114,11 +113,9 @@ bool Player::runCommand(const PlayerCommand& command) {
             playSpeechOnce(command.speechId, true);
             break;
         case PlayerCommand::kMelee:
-            startAttack(kMeleeAction);
-            break;
+            return startAttack(kMeleeAction);
         case PlayerCommand::kRanged:
-            startAttack(kRangedAction);
-            break;
+            return startAttack(kRangedAction);
         case PlayerCommand::kCast:
             return startCast(command);
         default:
@@ -127,17 +124,17 @@ bool Player::runCommand(const PlayerCommand& command) {
     return true;
 }
 
-void Player::startWalk() {
-    if (!map_) return;
+bool Player::startWalk() {
+    if (!map_) return false;
     setDirection(directionBetween(stepTarget, cell));
     // A closed door in the way opens; anything else ends the walk.
     if (!map_->isCellFree(stepTarget, kDoorFlag) && !map_->operateObjectAt(stepTarget)) {
         commands.clear();
-        return;
+        return false;
     }
     if (!map_->tryOccupyCell(stepTarget, kStandFlag)) {
         commands.clear();
-        return;
+        return false;
     }
     map_->setCellFlags(stepTarget, kStandCompanionFlag);
     map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
@@ -149,11 +146,12 @@ void Player::startWalk() {
     stateFlags |= kWalking;
     presence.moving = true;
     busy = true;
+    return true;
 }
 
-void Player::startAttack(std::int32_t action) {
+bool Player::startAttack(std::int32_t action) {
     // No fighting in the town.
-    if (inTown()) return;
+    if (inTown()) return false;
     std::int32_t ability = currentCommand.abilityId;
     const AbilityTables& tables = AbilityTables::current();
     ActionManagerPort* actions = ActionManagerPort::installed();
@@ -192,12 +190,13 @@ void Player::startAttack(std::int32_t action) {
     // The charge runs cell by cell; its blow is a command of its own at the end.
     if (ability == kChargeSkill) {
         startCharge(currentCommand);
-        return;
+        return true;
     }
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
     setAction(action);
     if (actionKind == action) busy = true;
     logCell(action == kRangedAction ? "HERO: Player: shoots" : "HERO: Player: attacks");
+    return true;
 }
 
 bool Player::startCast(const PlayerCommand& command) {

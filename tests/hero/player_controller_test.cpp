@@ -200,6 +200,36 @@ TEST_F(PlayerControllerTest, AHeldClickKeepsItsTargetAndRepeatsWhenTheHeroComesT
     EXPECT_EQ(queue(), (std::vector<Step>{{W, 10, 11}, {W, 10, 12}}));
 }
 
+TEST_F(PlayerControllerTest, ARefusedWalkOrAttackEndsTheFrameWithoutRepeatingTheHeldClick) {
+    logictime::TickScope tick(20);
+    // A walk into a cell someone took meanwhile: the path is dropped and the frame ends.
+    click({13, 10});
+    ASSERT_EQ(queue().size(), 3u);
+    map.setCellFlags({11, 10}, 1);
+    const int searches = map.pathSearches;
+    hero.update();
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_EQ(map.pathSearches, searches) << "no new path in the frame of the refusal";
+    EXPECT_EQ(hero.cell, (TilePoint{10, 10}));
+    EXPECT_TRUE(controller->held);
+
+    // An attack in the town, held with shift: refused, and not queued again.
+    TearDown();
+    SetUp();
+    map.number = 0;
+    hero.resetActionState();
+    place(kMonsterKind, 5, {11, 10}, true);
+    click({11, 10}, 1, true);
+    ASSERT_EQ(queue(), (std::vector<Step>{{M, 11, 10}}));
+    hero.update();
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_FALSE(hero.busy);
+    EXPECT_TRUE(controller->held);
+    // The next frame finds the hero at rest and repeats the held click as usual.
+    hero.update();
+    EXPECT_EQ(queue(), (std::vector<Step>{{M, 11, 10}}));
+}
+
 TEST_F(PlayerControllerTest, AFollowedMonsterThatMovesIsChasedWithAPlainAttack) {
     place(kMonsterKind, 5, {13, 10}, true);
     click({13, 10});
