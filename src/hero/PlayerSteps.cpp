@@ -271,6 +271,14 @@ void Player::walkStep(std::int32_t frameMs) {
     stepCommands(kStepEndMs);
 }
 
+std::int32_t Player::cycleTownWalkIncrease() {
+    // A value between the steps (an older save's) goes on to the next whole step.
+    std::int32_t next = (townWalkIncrease / 20 + 1) * 20;
+    if (next > 100) next = 0;
+    townWalkIncrease = static_cast<std::int16_t>(next);
+    return next;
+}
+
 void Player::finishStep() {
     snapToCell();
     stateFlags &= ~(kWalking | kDoubleSpeedStep);
