@@ -3,6 +3,7 @@
 
 #include "common/EntityId.h"
 #include "common/Geometry.h"
+#include "common/HeldModifiers.h"
 #include "common/KeyCodes.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
@@ -218,6 +219,12 @@ void PlayerController::repeatAtCursor() {
     const bool attacking =
         hero.actionKind == Player::kMeleeAction || hero.actionKind == Player::kRangedAction;
     if (attacking && hero.clock.frame <= hero.clock.threeQuarterPoint) return;
+    // Shift and ctrl as the keyboard holds them now, not as they were at the press.
+    if (HeldModifierQuery* keyboard = HeldModifierQuery::installed()) {
+        const HeldModifiers now = keyboard->heldModifiers();
+        shift = now.shift;
+        ctrl = now.ctrl;
+    }
     const EntityId& record = EntityId::instance();
     MouseEvent again;
     again.button = button;

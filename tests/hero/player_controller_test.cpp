@@ -8,6 +8,7 @@
 
 #include "HeroMapDouble.h"
 #include "common/EntityId.h"
+#include "common/HeldModifiers.h"
 #include "common/KeyCodes.h"
 #include "common/LogicTime.h"
 #include "common/Singletons.h"
@@ -228,6 +229,32 @@ TEST_F(PlayerControllerTest, ARefusedWalkOrAttackEndsTheFrameWithoutRepeatingThe
     // The next frame finds the hero at rest and repeats the held click as usual.
     hero.update();
     EXPECT_EQ(queue(), (std::vector<Step>{{M, 11, 10}}));
+}
+
+TEST_F(PlayerControllerTest, TheRepeatTakesShiftFromTheKeyboardAsItIsHeldNow) {
+    // The keyboard as the application would answer it, installed for this test only.
+    struct Keyboard : HeldModifierQuery {
+        Keyboard() { install(this); }
+        ~Keyboard() override { install(nullptr); }
+        HeldModifiers heldModifiers() override { return now; }
+        HeldModifiers now;
+    } keyboard;
+    logictime::TickScope tick(20);
+    // Pressed without shift on the ground; shift comes down while the button is held.
+    click({10, 12});
+    hero.commands.clear();
+    keyboard.now.shift = true;
+    const int searches = map.pathSearches;
+    hero.update();
+    EXPECT_EQ(queue(), (std::vector<Step>{{M, 10, 12}})) << "an attack where the hero stands";
+    EXPECT_EQ(map.pathSearches, searches);
+    EXPECT_TRUE(controller->shift);
+    // Shift let go: the next repeat walks again.
+    keyboard.now.shift = false;
+    hero.commands.clear();
+    hero.update();
+    EXPECT_EQ(queue(), (std::vector<Step>{{W, 10, 11}, {W, 10, 12}}));
+    EXPECT_FALSE(controller->shift);
 }
 
 TEST_F(PlayerControllerTest, AFollowedMonsterThatMovesIsChasedWithAPlainAttack) {
