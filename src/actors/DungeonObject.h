@@ -120,7 +120,7 @@ class DungeonObject : public MapObject, public HitTarget {
     World* world() const;
     // {4, refId, refFlags} and the reference of an object that cannot be picked.
     EntityRef ownRef() const { return {refKind, refId, refFlags}; }
-    static EntityRef noRef() { return {4, kNoRefId, false}; }
+    static EntityRef noRef() { return {4, kNoRefId, 0}; }
 
     TileGrid* grid = nullptr;
     Level* level = nullptr;
