@@ -10,7 +10,7 @@
 // first argument 0 the monsters and items are drawn as points, 1 as their baked frames; the
 // second picks the passes (3 both, the whole frame). level_change_ms is the screen manager's
 // taking of the level, first_frame_N_ms the frames after it, the first of them the loading
-// screen's last.
+// screen's last; death_frame_N_ms the first frames after the hero dies (of the first run).
 #include <GL/glew.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -304,6 +304,21 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
         times.empty() ? 0.0
                       : static_cast<double>(context->frameSheets().bakes() - bakesBefore) /
                             static_cast<double>(times.size());
+    // The hero dies: the world is drawn in red alone from the next frame on. The benchmark's
+    // later runs find the renderer's state for it made: the first run's frames are reported.
+    static std::vector<double> deathFrames;
+    if (deathFrames.empty()) {
+        const std::int32_t aliveMode = hero.animationMode;
+        hero.animationMode = Player::kDeadState;
+        for (int i = 0; i < 2; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            frame();
+            deathFrames.push_back(msSince(start));
+        }
+        hero.animationMode = aliveMode;
+    }
+    for (std::size_t i = 0; i < deathFrames.size(); ++i)
+        state.counters["death_frame_" + std::to_string(i) + "_ms"] = deathFrames[i];
     state.counters["monsters_in_view"] = play->level->world()->monsters().visible().count();
     state.counters["items_in_view"] = play->level->world()->groundItems().visible().count();
     manager.reset();

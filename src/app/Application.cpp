@@ -13,6 +13,7 @@
 #include "platform/HostPath.h"
 #include "platform/MessageBox.h"
 #include "platform/VideoSystem.h"
+#include "ports/ManagerPorts.h"
 #include "ui/Console.h"
 
 namespace {
@@ -116,6 +117,9 @@ void Application::teardownAfterError() noexcept {
 }
 
 bool Application::initialize() {
+    // The sound device opens on its own thread while SDL and the window start: the container's
+    // mixer step then finds it open instead of waiting for it there.
+    factory_.prepareMixer();
     Log::writeLine("APP: Initializing SDL.");
     if (!video_.init()) {
         Log::writeLine("APP: Initializing of SDL failed.");

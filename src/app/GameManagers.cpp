@@ -55,6 +55,10 @@ MixerPort* GameManagers::mixer() {
     return mixer_.get();
 }
 
+void GameManagers::prepareMixer() {
+    Mixer::instance().openDeviceAhead();
+}
+
 ImageLoaderPort* GameManagers::imageLoader() {
     if (!images_ && screenContextFromArchives()) images_ = std::make_unique<ImageLoaderAdapter>();
     return images_.get();

@@ -23,6 +23,7 @@ class GameManagers : public ManagerFactory {
     void closeArchives() override;
 
     MixerPort* mixer() override;
+    void prepareMixer() override;
     ImageLoaderPort* imageLoader() override;
     ViewPort* view() override;
     LevelBuilders* levelBuilders() override;

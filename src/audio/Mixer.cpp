@@ -56,6 +56,11 @@ Mixer& Mixer::instance() {
 Mixer::Mixer(AlApi& al, AudioFiles& files) : al_(al), files_(files) {}
 
 Mixer::~Mixer() {
+    if (ahead_.valid()) {
+        // Opened ahead and never set up: nothing is left open.
+        ahead_.wait();
+        releaseAll();
+    }
     try {
         quitDevice();
     } catch (const std::exception& failure) {
@@ -66,13 +71,34 @@ Mixer::~Mixer() {
     }
 }
 
+void Mixer::openDeviceAhead() {
+    if (ahead_.valid() || device_ != nullptr) return;
+    ahead_ = std::async(std::launch::async, [this] { openDevice(); });
+}
+
 bool Mixer::initialize(bool enabled) {
-    // A second set-up starts from nothing rather than leak the first device.
-    releaseAll();
+    bool openedAhead = false;
+    bool failedAhead = false;
+    if (ahead_.valid()) {
+        try {
+            ahead_.get();
+            openedAhead = true;
+        } catch (const sfxerror::mixerError&) {
+            failedAhead = true;
+        }
+    }
+    // A second set-up starts from nothing rather than leak the first device; the device opened
+    // ahead for this one is kept.
+    if (!openedAhead || !enabled) releaseAll();
     enabled_ = enabled;
     if (!enabled) return true;
+    if (failedAhead) {
+        enabled_ = false;
+        releaseAll();
+        return true;
+    }
     try {
-        openDevice();
+        if (!openedAhead) openDevice();
         listenerX_ = 0.0f;
         listenerY_ = 0.0f;
         currentTrack_ = -1;

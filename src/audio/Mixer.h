@@ -2,6 +2,7 @@
 // source pool.
 #pragma once
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class Mixer {
     // Sets the sound system up. A failure leaves the mixer disabled (and the device
     // released); always true.
     bool initialize(bool enabled);
+    // Opens the default device and its context on a thread of its own, so that the program's
+    // other start-up steps go on meanwhile; the next initialize waits for it and keeps what it
+    // opened (or, had it failed, leaves sound off as a failed set-up does).
+    void openDeviceAhead();
     // Shuts the sound system down; raises mixerError "quitDevice" on an OpenAL error.
     bool quitDevice();
     // After the window is restored: context current again, distance model and listener.
@@ -82,6 +87,8 @@ class Mixer {
     std::string defaultDeviceName_;
     std::vector<std::string> deviceNames_;
     bool contextReady_ = false;
+    // The device being opened ahead; nothing else touches the device or context meanwhile.
+    std::future<void> ahead_;
     bool enabled_ = false;
     GainPair gains_;
     float listenerGain_ = 0.0f;

@@ -10,6 +10,7 @@ void appendFrameBands(const std::uint8_t* page, int pageWidth, int pageHeight, i
     for (int top = 0; top < cellHeight; top += FrameBand::kRows) {
         const int rows = std::min(FrameBand::kRows, cellHeight - top);
         int from = cellWidth, to = 0;
+        bool translucent = false;
         std::fill(opaqueColumn.begin(), opaqueColumn.end(), 1);
         for (int r = 0; r < rows; ++r) {
             const int y = cellY + top + r;
@@ -23,9 +24,11 @@ void appendFrameBands(const std::uint8_t* page, int pageWidth, int pageHeight, i
                     to = std::max(to, c + 1);
                 }
                 if (alpha != 255) opaqueColumn[static_cast<std::size_t>(c)] = 0;
+                if (alpha != 0 && alpha != 255) translucent = true;
             }
         }
         FrameBand band;
+        band.translucent = translucent;
         if (from < to) {
             band.visibleFrom = static_cast<std::int16_t>(from);
             band.visibleTo = static_cast<std::int16_t>(to);

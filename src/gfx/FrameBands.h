@@ -12,6 +12,8 @@ struct FrameBand {
     // The longest run of columns [opaqueFrom, opaqueTo) opaque (alpha 255) in every row.
     std::int16_t opaqueFrom = 0;
     std::int16_t opaqueTo = 0;
+    // Some texel of the band is neither wholly transparent nor wholly opaque.
+    bool translucent = false;
 
     bool showsNothing() const { return visibleTo <= visibleFrom; }
 };

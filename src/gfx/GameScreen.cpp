@@ -393,7 +393,21 @@ void GameScreen::beginInterface() {
     if (noFramebuffers_) return;
     bindInterfaceTarget();
     // Cleared to transparent black; filling it with transparent black on top changes nothing.
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the canvas and the texel row and column past it that a filtering present reaches
+    // are ever shown: the rest of the target, more than half of it, is left as it is, which
+    // spares the software renderer a clear of more than twice the pixels.
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(
+            0, 0,
+            static_cast<GLsizei>(std::min(geometry_.canvasWidthB + 2.0f, geometry_.targetWidthB)),
+            static_cast<GLsizei>(
+                std::min(geometry_.canvasHeightB + 2.0f, geometry_.targetHeightB)));
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
     // The pass starts in the default colour: the first picture of a pass (a menu's background)
     // is drawn in the current colour, and in white of alpha 0 it would not show at all.
     resetColor();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/CutOutDraw.h"
 #include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/TextureChanges.h"
@@ -71,7 +72,8 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         return;
     }
-    boundtexture::sampleNearest(build_->textureIds[n], showsTexelForPixel(n, shape));
+    const bool texelForPixel = showsTexelForPixel(n, shape);
+    boundtexture::sampleNearest(build_->textureIds[n], texelForPixel);
     const bool rehearsed = drawnarea::rehearsing();
     const bool reaches = rehearsed || drawnarea::add(x0, y0, x1, y1);
     const bool corners = colourMode_ == kImageColourCorners;
@@ -102,6 +104,8 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         return;
     }
+    // A filtered texel mixes its neighbours' alpha: only a texel for each pixel is cut out.
+    cutout::use(cutOut_ && texelForPixel);
     glBegin(GL_QUADS);
     for (int i = 0; i < 4; ++i) {
         if (corners) {
@@ -227,5 +231,6 @@ void Image::setCornerColours(const Color& topLeft, const Color& topRight, const 
 
 void Image::clearColours() {
     colourMode_ = kImageColourNone;
+    cutOut_ = false;
     for (Color& c : cornerColours_) c = Color{};
 }

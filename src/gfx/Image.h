@@ -39,8 +39,12 @@ class Image {
     // Mode 2: top-left, top-right, bottom-left, bottom-right.
     void setCornerColours(const Color& topLeft, const Color& topRight, const Color& bottomLeft,
                           const Color& bottomRight);
-    // Back to mode 0.
+    // Back to mode 0, and no cut-out.
     void clearColours();
+    // For the next draws: the texels drawn are each wholly opaque or wholly transparent and the
+    // colours opaque, so where a shape lays one texel on each pixel it is drawn as a cut-out
+    // (CutOutDraw.h), with the same pixels as blended.
+    void setCutOut(bool cutOut) { cutOut_ = cutOut; }
 
     std::int32_t colourMode() const { return colourMode_; }
     int width() const { return build_->pixels.w; }
@@ -78,6 +82,7 @@ class Image {
     float textureWidth_ = 0.0f;
     float textureHeight_ = 0.0f;
     Color cornerColours_[4];  // top-left (the tint of mode 1), top-right, bottom-left, bottom-right
+    bool cutOut_ = false;
 
   private:
     void emitQuad(int n, bool useWorkTexcoords, bool useWorkRect, bool lit);

@@ -19,6 +19,12 @@ ImageSheet::ImageSheet(std::unique_ptr<SheetBuild> build)
     if (sheet.bands.size() ==
         static_cast<std::size_t>(frameCount()) * bandsPerFrame(build_->pixels.h))
         bands_ = sheet.bands;
+    if (!bands_.empty()) {
+        const int perFrame = bandsPerFrame(build_->pixels.h);
+        cutOut_.assign(static_cast<std::size_t>(frameCount()), 1);
+        for (std::size_t k = 0; k < bands_.size(); ++k)
+            if (bands_[k].translucent) cutOut_[k / static_cast<std::size_t>(perFrame)] = 0;
+    }
     if (static_cast<int>(sheet.diamonds.size()) == frameCount()) diamonds_ = sheet.diamonds;
 }
 

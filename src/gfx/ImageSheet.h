@@ -39,6 +39,10 @@ class ImageSheet : public Image {
     // The bands of frame n (bandsPerFrame(height()) of them); null when the build did not
     // record them or there is no such frame.
     const FrameBand* frameBands(int n) const;
+    // Whether every texel of frame n is wholly opaque or wholly transparent (the build looked).
+    bool frameCutsOut(int n) const {
+        return hasFrame(n) && n < static_cast<int>(cutOut_.size()) && cutOut_[n];
+    }
 
   private:
     bool hasFrame(int n) const { return n >= 0 && n < frameCount(); }
@@ -47,4 +51,5 @@ class ImageSheet : public Image {
     std::vector<PixelRect> visible_;      // per frame, or empty
     std::vector<FrameBand> bands_;        // per frame, or empty
     std::vector<std::uint8_t> diamonds_;  // per frame, or empty
+    std::vector<std::uint8_t> cutOut_;    // per frame, from the bands, or empty
 };

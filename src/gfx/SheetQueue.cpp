@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "gfx/BoundTexture.h"
+#include "gfx/CutOutDraw.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 
@@ -48,6 +49,7 @@ void SheetQueue::flush() {
         if (drawsAsDiamond(p, part, begin, end)) {
             p.sheet->setCornerColours(p.light.topLeft, p.light.topRight, p.light.bottomLeft,
                                       p.light.bottomRight);
+            p.sheet->setCutOut(cutsOut(p));
             p.sheet->drawFrameDiamond(p.frame, part.x, part.y, p.lit);
             p.sheet->clearColours();
             continue;
@@ -57,6 +59,7 @@ void SheetQueue::flush() {
                  run->first, run->right - run->left, run->count);
     }
     if (replacing) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    cutout::use(false);
     pending_.clear();
     planned_.clear();
 }
@@ -68,6 +71,7 @@ void SheetQueue::drawPart(ImageSheet& sheet, int frame, int x, int y, int sx, in
     if (!keeping_ || (tinted && !boundtexture::pixelExactPass())) {
         flush();
         draw(pending, x, y, sx, sy, w, h);
+        cutout::use(false);
         return;
     }
     PlannedPart part;
@@ -98,8 +102,15 @@ void SheetQueue::draw(const Pending& p, int x, int y, int sx, int sy, int w, int
     else
         p.sheet->setCornerColours(p.light.topLeft, p.light.topRight, p.light.bottomLeft,
                                   p.light.bottomRight);
+    p.sheet->setCutOut(cutsOut(p));
     p.sheet->drawFramePart(p.frame, x, y, sx, sy, w, h, p.lit);
     p.sheet->clearColours();
+}
+
+// Opaque colours on a frame of wholly opaque or wholly transparent texels: blending would write
+// each texel or keep the pixel under it, as a cut-out does.
+bool SheetQueue::cutsOut(const Pending& p) {
+    return p.light.opaque() && p.sheet->frameCutsOut(p.frame);
 }
 
 // A floor drawn whole, in one colour, as its diamond: half the pixels for the same picture.

@@ -41,6 +41,7 @@ class SheetQueue {
     };
 
     static void draw(const Pending& p, int x, int y, int sx, int sy, int w, int h);
+    static bool cutsOut(const Pending& p);
     static bool drawsAsDiamond(const Pending& p, const PlannedPart& part, const RowRun* begin,
                                const RowRun* end);
 

@@ -229,6 +229,9 @@ class ManagerFactory {
     virtual void closeArchives() = 0;
 
     virtual MixerPort* mixer() = 0;
+    // Starts what the mixer can make ready on its own (its device) while the window opens; the
+    // mixer's initialize waits for it. Nothing by default.
+    virtual void prepareMixer() {}
     virtual ImageLoaderPort* imageLoader() = 0;
     virtual ViewPort* view() = 0;
     virtual LevelBuilders* levelBuilders() = 0;

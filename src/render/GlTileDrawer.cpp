@@ -33,10 +33,30 @@ class GlTileDrawer : public TileDrawer {
         glPointSize(1.0f);
         glDisable(GL_POINT_SMOOTH);
     }
+    // The channels a frame leaves out are cleared black once it is drawn, instead of masked
+    // while it is drawn: they were black from the canvas's clear, and the channels kept come
+    // out the same, each blended with itself alone. Drawn under a mask, every draw of the world
+    // would be a new state to a software renderer, which builds its shaders for each on first
+    // use: some 60 ms on the frame the hero dies. The one masked clear costs a shader once.
     void setColourMask(bool red, bool green, bool blue) override {
         flush();
-        glColorMask(red, green, blue, GL_TRUE);
+        const bool dropped[3] = {!kept_[0], !kept_[1], !kept_[2]};
+        if (dropped[0] || dropped[1] || dropped[2]) {
+            GLfloat clearColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glColorMask(dropped[0], dropped[1], dropped[2], GL_FALSE);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        }
+        kept_[0] = red;
+        kept_[1] = green;
+        kept_[2] = blue;
     }
+
+  private:
+    bool kept_[3] = {true, true, true};
 };
 
 }  // namespace

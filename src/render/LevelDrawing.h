@@ -13,6 +13,9 @@ class LevelDrawing {
     virtual ~LevelDrawing() = default;
     // The world pass of one frame.
     virtual void drawWorld(RenderContext* context) = 0;
+    // Makes whatever the world pass needs for every other look the game may show it in (unseen,
+    // before play), so that no frame in play makes the renderer's state for one.
+    virtual void rehearseLooks() {}
     // Adopts the canvas size.
     virtual void fitToScreen(std::int32_t canvasWidth, std::int32_t canvasHeight) = 0;
     // The animation clock, once per logic tick.

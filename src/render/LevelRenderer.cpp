@@ -449,6 +449,15 @@ void LevelRenderer::queueEntities() {
     }
 }
 
+void LevelRenderer::rehearseMasks() {
+    // The world's look with the hero dead or the world slowed: whatever the drawer needs for
+    // them made now, unseen, on a canvas that holds nothing yet.
+    drawer_.setColourMask(true, false, false);
+    drawer_.setColourMask(true, true, true);
+    drawer_.setColourMask(true, true, false);
+    drawer_.setColourMask(true, true, true);
+}
+
 void LevelRenderer::drawWorld() {
     if (scene_.heroDead())
         drawer_.setColourMask(true, false, false);

@@ -70,6 +70,10 @@ class LevelRenderer {
 
     // One frame of the world.
     void drawWorld();
+    // The colour masks the game draws the world in besides the plain one (the hero dead, the
+    // world slowed) set and undone once on a canvas with nothing drawn yet, before play: the
+    // renderer's state for them is made then, not on the frame the hero dies.
+    void rehearseMasks();
     void fitToScreen(int canvasWidth, int canvasHeight);
     void setSpriteDrawer(SpriteDrawer* drawer) { spriteDrawer_ = drawer; }
     void setLighting(bool on) { lighting_ = on; }

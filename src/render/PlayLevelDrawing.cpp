@@ -28,6 +28,10 @@ void PlayLevelDrawing::drawWorld(RenderContext* context) {
     renderer_->drawWorld();
 }
 
+void PlayLevelDrawing::rehearseLooks() {
+    if (renderer_) renderer_->rehearseMasks();
+}
+
 void PlayLevelDrawing::fitToScreen(std::int32_t canvasWidth, std::int32_t canvasHeight) {
     if (renderer_) renderer_->fitToScreen(canvasWidth, canvasHeight);
 }

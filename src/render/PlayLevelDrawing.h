@@ -22,6 +22,7 @@ class PlayLevelDrawing : public LevelDrawing {
     ~PlayLevelDrawing() override;
 
     void drawWorld(RenderContext* context) override;
+    void rehearseLooks() override;
     void fitToScreen(std::int32_t canvasWidth, std::int32_t canvasHeight) override;
     void advance(std::int32_t milliseconds) override;
 

@@ -148,6 +148,7 @@ bool RenderManager::rehearseFirstFrame() {
     // sprites and the HUD decode its pictures, some 200 ms on a software renderer: drawn here,
     // unseen, it is a frame of the loading screen that pays for it, not the first one shown.
     screen_->beginWorld();
+    if (drawing_ && worldView_) drawing_->rehearseLooks();
     drawWorld(context);
     screen_->endWorld();
     screen_->beginInterface();

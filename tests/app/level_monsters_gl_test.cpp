@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -84,14 +85,8 @@ std::vector<std::uint32_t> windowPicture() {
     return rows;
 }
 
-TEST_F(LevelMonstersGlTest, MonstersInEveryModeChangeTheLevelPictureWhereTheirFramesLie) {
-    Level& level = loadLevelOne();
-    ASSERT_TRUE(level.isLoaded());
-    World& world = *level.world();
-    Monster* centre = crowdCentre(world);
-    ASSERT_NE(centre, nullptr) << "the seed's level has monsters";
-
-    // The hero on clear floor a few cells off the crowd, which is in his sight.
+// The hero on clear floor a few cells off the crowd, which is in his sight.
+void placeHeroNear(Level& level, World& world, const Monster* centre) {
     Player& hero = Player::instance();
     hero.cell = centre->cell();
     for (const int d : {3, 2, 4, 1})
@@ -106,6 +101,15 @@ TEST_F(LevelMonstersGlTest, MonstersInEveryModeChangeTheLevelPictureWhereTheirFr
     world.bindHero(hero.presence);
     level.sight()->update(hero.cell);
     world.update(16);
+}
+
+TEST_F(LevelMonstersGlTest, MonstersInEveryModeChangeTheLevelPictureWhereTheirFramesLie) {
+    Level& level = loadLevelOne();
+    ASSERT_TRUE(level.isLoaded());
+    World& world = *level.world();
+    Monster* centre = crowdCentre(world);
+    ASSERT_NE(centre, nullptr) << "the seed's level has monsters";
+    placeHeroNear(level, world, centre);
 
     std::vector<Monster*> shown;
     for (MapMonster* m : world.monsters().visible()) {
@@ -210,6 +214,63 @@ TEST_F(LevelMonstersGlTest, MonstersInEveryModeChangeTheLevelPictureWhereTheirFr
         }
     EXPECT_GT(outline, 20) << "the hovered monster's outline";
     EXPECT_EQ(stray, 0);
+}
+
+// The world slowed is drawn without its blue, and with the hero dead in its red alone, as
+// though each draw of the world were masked to those channels: the same pixels.
+TEST_F(LevelMonstersGlTest, TheSlowedAndTheDeadLooksShowTheChannelsAMaskWouldKeep) {
+    Level& level = loadLevelOne();
+    ASSERT_TRUE(level.isLoaded());
+    World& world = *level.world();
+    Monster* centre = crowdCentre(world);
+    ASSERT_NE(centre, nullptr);
+    placeHeroNear(level, world, centre);
+    std::unique_ptr<LevelDrawing> drawing = makeLevelInPlayDrawing(level, 1);
+    ASSERT_NE(drawing, nullptr);
+    drawing->fitToScreen(kWindowWidth, kWindowHeight);
+    Camera& camera = Camera::instance();
+    camera.centreOn(centre->screenX(), centre->screenY(), kWindowWidth, kWindowHeight);
+    RenderContext context(ImageLoader::instance().townPalette());
+    // The world pass, every draw of it under the mask when one is given.
+    auto draw = [&](bool red, bool green, bool blue) {
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
+        glColorMask(red, green, blue, GL_TRUE);
+        drawing->drawWorld(&context);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        resetColor();
+        return windowPicture();
+    };
+    auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                        std::uint32_t channels) {
+        int n = 0;
+        for (std::size_t p = 0; p < a.size(); ++p) n += (a[p] & channels) != (b[p] & channels);
+        return n;
+    };
+    constexpr std::uint32_t kRed = 0x0000ff, kRedGreen = 0x00ffff, kAll = 0xffffff;
+    // The first pass differs from the later ones (what it makes on first use shows from the
+    // second on): each picture compared is a later one.
+    draw(true, true, true);
+    const std::vector<std::uint32_t> plain = draw(true, true, true);
+    const auto greenOrBlue = std::count_if(plain.begin(), plain.end(),
+                                           [](std::uint32_t p) { return (p & 0xffff00) != 0; });
+    ASSERT_GT(greenOrBlue, 10000) << "the plain picture shows green and blue";
+    // A mask keeps those channels of the plain picture: each channel blends with itself alone.
+    EXPECT_EQ(differing(draw(true, false, false), plain, kRed), 0);
+
+    world.slowDownMs = 1000;
+    const std::vector<std::uint32_t> slowed = draw(true, true, true);
+    EXPECT_EQ(differing(slowed, draw(true, true, false), kAll), 0);
+    EXPECT_EQ(differing(slowed, std::vector<std::uint32_t>(slowed.size(), 0), ~kRedGreen & kAll),
+              0);
+    world.slowDownMs = 0;
+
+    Player& hero = Player::instance();
+    const std::int32_t aliveMode = hero.animationMode;
+    hero.animationMode = Player::kDeadState;
+    const std::vector<std::uint32_t> dead = draw(true, true, true);
+    EXPECT_EQ(differing(dead, draw(true, false, false), kAll), 0);
+    EXPECT_EQ(differing(dead, std::vector<std::uint32_t>(dead.size(), 0), ~kRed & kAll), 0);
+    hero.animationMode = aliveMode;
 }
 
 }  // namespace

@@ -48,6 +48,39 @@ TEST(MixerTest, ASecondInitializeStartsAfreshWithoutLeakingTheFirstDevice) {
     EXPECT_EQ(rig.al.openDevices, 0);
 }
 
+// The device opened on its own thread while the program starts: the set-up keeps it, a failed
+// one leaves sound off, and a set-up with sound off closes it.
+TEST(MixerTest, ADeviceOpenedAheadIsKeptByTheSetUpOrLeftClosed) {
+    {
+        AudioRig rig(16, false);
+        rig.mixer.openDeviceAhead();
+        EXPECT_TRUE(rig.mixer.initialize(true));
+        EXPECT_TRUE(rig.mixer.enabled());
+        EXPECT_TRUE(rig.mixer.contextReady());
+        EXPECT_EQ(rig.al.openDevices, 1);
+        EXPECT_EQ(rig.al.liveContexts, 1);
+        EXPECT_EQ(rig.mixer.records(2).size(), 5u);
+        ASSERT_NE(rig.mixer.musicStream(), nullptr);
+    }
+    {
+        AudioRig rig(16, false);
+        rig.al.devicePresent = false;
+        rig.mixer.openDeviceAhead();
+        EXPECT_TRUE(rig.mixer.initialize(true));
+        EXPECT_FALSE(rig.mixer.enabled());
+        EXPECT_FALSE(rig.mixer.contextReady());
+        EXPECT_EQ(rig.al.openDevices, 0);
+    }
+    {
+        AudioRig rig(16, false);
+        rig.mixer.openDeviceAhead();
+        EXPECT_TRUE(rig.mixer.initialize(false));
+        EXPECT_FALSE(rig.mixer.enabled());
+        EXPECT_EQ(rig.al.openDevices, 0);
+        EXPECT_EQ(rig.al.liveContexts, 0);
+    }
+}
+
 TEST(MixerTest, DeviceNamesAreARunOfNamesEndedByAnEmptyOne) {
     EXPECT_TRUE(splitDeviceNames(nullptr).empty());
     EXPECT_TRUE(splitDeviceNames("\0").empty());
