@@ -36,9 +36,12 @@ ItemIdentityStamp readIdentityStamp(ByteBuffer& buffer) {
 }
 
 ItemIdentityStamp stampOfNow(std::uint32_t entityId) {
-    const std::time_t now = std::time(nullptr);
+    return stampOfTime(entityId, std::time(nullptr));
+}
+
+ItemIdentityStamp stampOfTime(std::uint32_t entityId, std::time_t moment) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     ItemIdentityStamp stamp;
     stamp.entityId = entityId;
     stamp.seconds = static_cast<std::uint8_t>(local.tm_sec);

@@ -1,6 +1,7 @@
 // The identity values every saved item carries, and their 19-byte saved form.
 #pragma once
 #include <cstdint>
+#include <ctime>
 
 class ByteBuffer;
 
@@ -26,3 +27,5 @@ ItemIdentityStamp readIdentityStamp(ByteBuffer& buffer);
 
 // A new item's stamp: the local time now and the entity id; reserved words 0.
 ItemIdentityStamp stampOfNow(std::uint32_t entityId);
+// The same at the given moment, in local time.
+ItemIdentityStamp stampOfTime(std::uint32_t entityId, std::time_t moment);

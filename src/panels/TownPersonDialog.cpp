@@ -298,10 +298,10 @@ void TownsmanDialog::talkTo(Towner* towner) {
 }
 
 void TownsmanDialog::onClose() {
-    if (!warned) {
-        QuestLog& quests = Player::instance().quests;
-        quests.start(kQuest);
-        quests.setPlace(kQuest, kind_, quests.questPlace(kQuest).place);
-    }
+    // Every close, also the one at once after the warning: start never lowers a state, and the
+    // quest's line is his first line again.
     warned = true;
+    QuestLog& quests = Player::instance().quests;
+    quests.start(kQuest);
+    quests.setPlace(kQuest, kind_, quests.questPlace(kQuest).place);
 }

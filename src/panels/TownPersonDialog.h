@@ -82,7 +82,7 @@ class TownsmanDialog : public TownerDialog {
 
     // Speaks the warning once; a second talk closes the dialog at once.
     void talkTo(Towner* towner) override;
-    // The warning given: the quest starts.
+    // The warning given: the quest starts and its line becomes his first line.
     void onClose() override;
     void onLevelChange() override;
     void selectOption() override { closeDialog(); }

@@ -43,6 +43,18 @@ bool listMode(std::int32_t mode) {
     return mode >= 2 && mode <= 5;
 }
 
+// Calls `visit` (option, row) for each list option drawn: enabled, in the list, on a shown row.
+template <typename Visit>
+void forEachShownListOption(const DialogPageBlock& p, Visit visit) {
+    const std::int32_t size = static_cast<std::int32_t>(p.listSize());
+    for (std::int32_t option = p.listScroll;
+         option < p.listScroll + kOptionRowsShown && option < size &&
+         option < DialogPageBlock::kLeaveOption;
+         ++option) {
+        if (p.enabled[static_cast<std::size_t>(option)]) visit(option, option - p.listScroll);
+    }
+}
+
 }  // namespace
 
 DialogLayout DialogLayout::compute(std::int32_t w20, std::int32_t h20, std::int32_t w19,
@@ -649,7 +661,7 @@ void TownerDialog::drawSpeechFramePage(RenderContext* context) const {
             drawMarkers(l.cb, l.button.y + 7, Font::textWidth(p.message, fonts::kSmall));
             break;
         case kResultPage:
-            if (p.shownItem) drawItemRow(context, 1, *p.shownItem, -1, 4 + 24);
+            drawItemRows(context);
             context->drawText(0, ox + l.cb - 215, oy + 87, "THIS ITEM IS:", true);
             context->drawText(0, ox + l.cb, oy + l.button.y, "CONTINUE", true);
             drawMarkers(l.cb, l.button.y + 7, Font::textWidth("CONTINUE", fonts::kSmall));
@@ -669,17 +681,11 @@ void TownerDialog::drawSpeechFramePage(RenderContext* context) const {
 void TownerDialog::drawListRows(RenderContext* context) const {
     const DialogLayout& l = layout();
     const DialogPageBlock& p = page();
-    const std::int32_t size = static_cast<std::int32_t>(p.listSize());
-    for (std::int32_t option = p.listScroll;
-         option < p.listScroll + kOptionRowsShown && option < size &&
-         option < DialogPageBlock::kLeaveOption;
-         ++option) {
-        if (!p.enabled[static_cast<std::size_t>(option)]) continue;
-        const std::int32_t row = option - p.listScroll;
-        drawItemRow(context, row, *(*p.itemList)[static_cast<std::size_t>(option)], p.listPrice, 0);
-        if (option != cursor_->index()) continue;
+    drawItemRows(context);
+    forEachShownListOption(p, [&](std::int32_t option, std::int32_t row) {
+        if (option != cursor_->index()) return;
         ImageSheet* marker = sheetOf(UiBlinkTimer::kSmallMarkerSheet);
-        if (!marker) continue;
+        if (!marker) return;
         const Rect& r = l.listRows[static_cast<std::size_t>(row)];
         const std::int32_t mw = marker->width();
         const std::int32_t mh = marker->height();
@@ -687,11 +693,26 @@ void TownerDialog::drawListRows(RenderContext* context) const {
         const std::int32_t y = originY() + r.y - mh / 2 + 6;
         marker->drawFrame(frame, originX() + l.cb - mw / 2 - 245 - mw, y, false);
         marker->drawFrame(frame, originX() + l.cb + 245 + mw - mw / 2 - 2, y, false);
-    }
+    });
 }
 
-void TownerDialog::drawItemRow(RenderContext* context, std::int32_t row, const ITM_BASE& item,
-                               std::int32_t price, std::int32_t drop) const {
+std::vector<TownerDialog::ItemRowText> TownerDialog::itemRowTexts() const {
+    const DialogPageBlock& p = page();
+    std::vector<ItemRowText> texts;
+    if (p.pageMode == kResultPage) {
+        // The identified item under "THIS ITEM IS:", without a price.
+        if (p.shownItem) addItemRow(texts, 1, *p.shownItem, -1, 4 + 24);
+    } else if (listMode(p.pageMode)) {
+        forEachShownListOption(p, [&](std::int32_t option, std::int32_t row) {
+            addItemRow(texts, row, *(*p.itemList)[static_cast<std::size_t>(option)], p.listPrice,
+                       0);
+        });
+    }
+    return texts;
+}
+
+void TownerDialog::addItemRow(std::vector<ItemRowText>& out, std::int32_t row, const ITM_BASE& item,
+                              std::int32_t price, std::int32_t drop) const {
     const Rect& r = layout().listRows[static_cast<std::size_t>(row)];
     std::int32_t colour = 0;
     if (item.flags & ITM_BASE::kMagic) {
@@ -704,12 +725,21 @@ void TownerDialog::drawItemRow(RenderContext* context, std::int32_t row, const I
         colour = 8;
     }
     if (!Player::instance().inventory.backpack.meetsRequirements(item)) colour = 2;
-    std::string name;
-    item.displayName(name);
     const std::int32_t x = originX() + r.x;
     const std::int32_t y = originY() + r.y + drop;
-    context->drawText(static_cast<TextColor>(colour), x, y, name, false);
-    if (price < 0) return;
-    const std::string text = std::to_string(price);
-    context->drawText(0, x + r.width - Font::textWidth(text, fonts::kSmall), y, text, false);
+    std::string name;
+    item.displayName(name);
+    out.push_back({colour, x, y, name, false});
+    if (price >= 0) out.push_back({0, x + r.width, y, std::to_string(price), true});
+    // The category ("MAGIC ITEM", "POTION" ...) is the second line of an item's name.
+    std::string second;
+    if (item.categoryText(second)) out.push_back({colour, x + 16, y + 12, second, false});
+}
+
+void TownerDialog::drawItemRows(RenderContext* context) const {
+    for (const ItemRowText& line : itemRowTexts()) {
+        const std::int32_t x =
+            line.rightAligned ? line.x - Font::textWidth(line.text, fonts::kSmall) : line.x;
+        context->drawText(static_cast<TextColor>(line.colour), x, line.y, line.text, false);
+    }
 }

@@ -156,6 +156,17 @@ class TownerDialog : public Panel {
     virtual void showPage8();
     virtual void showResultPage() {}
 
+    // One text of an item's row on a speech-frame page, in screen coordinates.
+    struct ItemRowText {
+        std::int32_t colour;
+        std::int32_t x, y;
+        std::string text;
+        bool rightAligned;  // ends at x
+    };
+    // The texts of the item rows the page shows: the result page's item, or the visible rows
+    // of a list page; none on the other pages.
+    std::vector<ItemRowText> itemRowTexts() const;
+
     std::int32_t kind() const { return kind_; }
     Towner* towner() const { return towner_; }
     OptionCursor& cursor() { return *cursor_; }
@@ -191,10 +202,12 @@ class TownerDialog : public Panel {
     void drawSpeechFrame() const;
     void drawMarkers(std::int32_t x, std::int32_t y, std::int32_t textWidth) const;
     void drawListRows(RenderContext* context) const;
-    // An item's row: its name in its rarity's colour, its price at the row's right (none when
-    // below 0); at list row `row`, moved down by `drop` pixels.
-    void drawItemRow(RenderContext* context, std::int32_t row, const ITM_BASE& item,
-                     std::int32_t price, std::int32_t drop) const;
+    // An item's row: its name in its rarity's colour (red when the hero cannot use it), its
+    // price at the row's right (none when below 0), and under the name, indented, its second
+    // line (the item's category); at list row `row`, moved down by `drop` pixels.
+    void addItemRow(std::vector<ItemRowText>& out, std::int32_t row, const ITM_BASE& item,
+                    std::int32_t price, std::int32_t drop) const;
+    void drawItemRows(RenderContext* context) const;
 
     std::unique_ptr<OptionCursor> cursor_;
 };

@@ -157,6 +157,101 @@ TEST(SpellFormulas, PrintedDamageRanges) {
     }
 }
 
+TEST(SpellFormulas, EverySpellsDamageRangeAtLevelsOneEightAndFifteen) {
+    // Character level 17, magic 137, spell power 25; class 2 (no healing factor) and, for the
+    // spells with one, classes 0 and 1. Levels 1, 8 and 15, the highest a book teaches.
+    // Each level's minimum then maximum; spells without a range print 1 to 1.
+    struct Row {
+        std::int32_t spell, heroClass;
+        std::int32_t ranges[6];
+    } const rows[] = {
+        {0, 2, {9, 14, 59, 81, 110, 148}},
+        {1, 2, {36, 48, 65, 76, 148, 159}},
+        {2, 2, {1, 35, 1, 44, 1, 53}},
+        {3, 2, {23, 105, 32, 157, 41, 210}},
+        {4, 2, {23, 105, 32, 157, 41, 210}},
+        {5, 2, {21, 32, 82, 93, 266, 277}},
+        {6, 2, {3, 9, 3, 52, 3, 176}},
+        {7, 2, {1, 1, 1, 1, 1, 1}},
+        {8, 2, {140, 275, 192, 362, 245, 450}},
+        {9, 2, {1, 1, 1, 1, 1, 1}},
+        {10, 2, {5, 7, 5, 287, 5, 567}},
+        {11, 2, {1, 1, 1, 1, 1, 1}},
+        {12, 2, {35, 71, 81, 163, 186, 373}},
+        {13, 2, {27, 28, 76, 107, 176, 308}},
+        {14, 2, {1, 1, 1, 1, 1, 1}},
+        {15, 2, {142, 277, 212, 382, 282, 487}},
+        {16, 2, {5600, 5600, 11200, 11200, 16800, 16800}},
+        {17, 2, {53, 104, 121, 237, 277, 541}},
+        {18, 2, {22, 90, 127, 195, 232, 300}},
+        {19, 2, {5, 7, 5, 95, 5, 182}},
+        {20, 2, {49, 86, 103, 178, 215, 370}},
+        {22, 2, {34, 66, 106, 210, 178, 354}},
+        {23, 2, {53, 104, 121, 237, 277, 541}},
+        {24, 2, {12, 22, 30, 40, 47, 57}},
+        {25, 2, {9, 14, 59, 81, 110, 148}},
+        {26, 2, {43, 101, 241, 497, 439, 893}},
+        {27, 2, {36, 48, 65, 76, 148, 159}},
+        {28, 2, {73, 165, 168, 376, 384, 859}},
+        {29, 2, {1, 9, 6, 19, 16, 44}},
+        {30, 2, {1, 1, 1, 1, 1, 1}},
+        {31, 2, {278, 476, 610, 1140, 942, 1804}},
+        {33, 2, {25, 65, 149, 314, 274, 563}},
+        {34, 2, {73, 165, 168, 376, 384, 859}},
+        {35, 2, {25, 58, 42, 137, 60, 338}},
+        {37, 2, {1, 1, 1, 1, 1, 1}},
+        {39, 2, {1, 1, 1, 1, 1, 1}},
+        {40, 2, {50, 51, 277, 279, 505, 506}},
+        {41, 2, {26, 53, 33, 60, 40, 68}},
+        {42, 2, {1, 1, 1, 1, 1, 1}},
+        {43, 2, {1, 1, 1, 1, 1, 1}},
+        {44, 2, {23, 105, 32, 157, 41, 210}},
+        {3, 0, {47, 210, 65, 315, 82, 420}},
+        {3, 1, {35, 157, 48, 236, 61, 315}},
+        {4, 0, {47, 210, 65, 315, 82, 420}},
+        {4, 1, {35, 157, 48, 236, 61, 315}},
+        {44, 0, {47, 210, 65, 315, 82, 420}},
+        {44, 1, {35, 157, 48, 236, 61, 315}},
+        {35, 0, {50, 117, 85, 275, 120, 677}},
+        {35, 1, {37, 88, 63, 206, 90, 508}},
+    };
+    for (const Row& row : rows) {
+        const std::int32_t levels[] = {1, 8, 15};
+        for (int i = 0; i < 3; ++i) {
+            const FakeCaster caster = casterOf({levels[i], 17, 137, row.heroClass, 25});
+            EXPECT_EQ(spellDamage(caster, row.spell, true), row.ranges[2 * i])
+                << "spell " << row.spell << " class " << row.heroClass << " level " << levels[i];
+            EXPECT_EQ(spellDamage(caster, row.spell, false), row.ranges[2 * i + 1])
+                << "spell " << row.spell << " class " << row.heroClass << " level " << levels[i];
+        }
+    }
+    // The second hits: the meteors' splash, the apocalypse's effect, the falling shards and
+    // the blood star's second hit; every other spell prints 1 to 1.
+    struct SecondRow {
+        std::int32_t spell;
+        std::int32_t ranges[6];
+    } const seconds[] = {
+        {26, {8, 17, 45, 91, 82, 164}},
+        {31, {23, 39, 50, 95, 78, 150}},
+        {33, {51, 66, 382, 481, 714, 896}},
+        {40, {5, 8, 27, 46, 50, 84}},
+    };
+    for (std::int32_t spell = 0; spell < 45; ++spell) {
+        const SecondRow* row = nullptr;
+        for (const SecondRow& r : seconds) {
+            if (r.spell == spell) row = &r;
+        }
+        const std::int32_t levels[] = {1, 8, 15};
+        for (int i = 0; i < 3; ++i) {
+            const FakeCaster caster = casterOf({levels[i], 17, 137, 2, 25});
+            EXPECT_EQ(spellSecondaryDamage(caster, spell, true), row ? row->ranges[2 * i] : 1)
+                << "spell " << spell << " level " << levels[i];
+            EXPECT_EQ(spellSecondaryDamage(caster, spell, false), row ? row->ranges[2 * i + 1] : 1)
+                << "spell " << spell << " level " << levels[i];
+        }
+    }
+}
+
 TEST(SpellFormulas, SecondaryDamageRanges) {
     const RangeCase cases[] = {
         {kMeteorCluster, {1, 1, 0, 2, 0}, 5, 10}, {kApocalypse, {1, 10, 0, 2, 0}, 6, 13},

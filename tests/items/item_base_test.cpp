@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <set>
 
 #include "BaseItemIds.h"
 #include "ItemDoubles.h"
@@ -68,6 +69,27 @@ TEST(ItemBaseTest, TheStampTakesTheLocalTimeAndIsSavedByteByByte) {
     EXPECT_TRUE(made.seconds == before.tm_sec || made.seconds == after.tm_sec);
     EXPECT_TRUE(made.dayOfYear == before.tm_yday || made.dayOfYear == after.tm_yday);
     EXPECT_EQ(made.yearsSince1900, after.tm_year);
+    // A moment whose local fields all differ (in any time zone one of these steps finds one),
+    // so that no two of them can change places unseen.
+    std::time_t moment = 1700000000 + 7 * 3600 + 14 * 60 + 23;
+    std::tm local{};
+    for (int step = 0; step < 50; ++step, moment += 3600 + 60 + 1) {
+        localtime_r(&moment, &local);
+        const std::set<int> fields = {local.tm_sec, local.tm_min, local.tm_hour, local.tm_yday,
+                                      local.tm_year};
+        if (fields.size() == 5u) break;
+    }
+    ASSERT_EQ(
+        (std::set<int>{local.tm_sec, local.tm_min, local.tm_hour, local.tm_yday, local.tm_year}
+             .size()),
+        5u);
+    const ItemIdentityStamp fixed = stampOfTime(78, moment);
+    EXPECT_EQ(fixed.entityId, 78u);
+    EXPECT_EQ(fixed.seconds, local.tm_sec);
+    EXPECT_EQ(fixed.minutes, local.tm_min);
+    EXPECT_EQ(fixed.hours, local.tm_hour);
+    EXPECT_EQ(fixed.dayOfYear, local.tm_yday);
+    EXPECT_EQ(fixed.yearsSince1900, local.tm_year);
 
     ItemIdentityStamp stamp;
     stamp.seconds = 1;

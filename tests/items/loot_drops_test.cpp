@@ -20,6 +20,7 @@
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
+#include "items/RecipeItem.h"
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
 #include "items/UniqueItem.h"
@@ -177,6 +178,93 @@ TEST_F(LootDropsTest, TheChancesOfEveryRollAtTheirBoundaries) {
     EXPECT_EQ(loot.dropSpellBook(cell, 5, 1), 1);
     ASSERT_EQ(groundCount(), before + 1);
     EXPECT_TRUE(isKind(4, ground(before)));
+    ItemMakers::install(nullptr);
+}
+
+TEST_F(LootDropsTest, TheRecipeChancesAtTheirBoundariesAndNoneAtLevelFifteen) {
+    // The recipe is drawn after the base item (where the routine draws one); at level 40 one
+    // below its chance makes a recipe, the chance itself does not; at level 15 the draw is made
+    // but even a draw of 0 makes none (the lowest recipes are of level 22). The game's makers.
+    ItemMakers::install(&ItemClassMakers::instance());
+    struct Routine {
+        const char* name;
+        std::function<int(LootManager&, TilePoint, int)> drop;
+        std::deque<int> before;  // the draws before the recipe's
+        std::int32_t chance;
+        std::deque<int> after;  // draws after it that make nothing more
+    };
+    const Routine routines[] = {
+        {"monster",
+         [](LootManager& l, TilePoint c, int level) { return l.dropMonsterLoot(c, level, 5, 1); },
+         {999},
+         3,
+         {999, 999, 999, 999}},
+        {"chest",
+         [](LootManager& l, TilePoint c, int level) { return l.dropChestLoot(c, level, 1); },
+         {999},
+         13,
+         {999, 999, 999, 999}},
+        {"barrel",
+         [](LootManager& l, TilePoint c, int level) { return l.dropBarrelLoot(c, level, 1); },
+         {999},
+         3,
+         {999, 999, 999, 999}},
+        {"sarcophagus",
+         [](LootManager& l, TilePoint c, int level) { return l.dropSarcophagusLoot(c, level, 1); },
+         {999},
+         2,
+         {999, 999, 999, 999}},
+        {"library",
+         [](LootManager& l, TilePoint c, int level) { return l.dropLibraryLoot(c, level, 1); },
+         {},
+         20,
+         {999, 999}},
+        // No rolls and no gold; no potions (0 + 0), then the recipe per 100 and the book.
+        {"unique monster",
+         [](LootManager& l, TilePoint c, int level) {
+             return l.dropUniqueMonsterLoot(c, level, 0, 0);
+         },
+         {0, 0},
+         6,
+         {99}},
+        // No item, no gold, no potions, then the recipe and the book per 1000.
+        {"champion",
+         [](LootManager& l, TilePoint c, int level) {
+             return l.dropSpecialMonsterLoot(c, level, 0);
+         },
+         {999, 0, 0},
+         10,
+         {999}},
+    };
+    auto recipesSince = [&](std::int32_t before) {
+        int recipes = 0;
+        for (int i = before; i < groundCount(); ++i)
+            recipes += typeid(ground(i)) == typeid(RecipeItem);
+        return recipes;
+    };
+    for (const Routine& r : routines) {
+        struct Try {
+            int level, offset;
+            bool recipe;
+        };
+        for (const Try t : {Try{40, -1, true}, Try{40, 0, false}, Try{15, -r.chance, false}}) {
+            SCOPED_TRACE(std::string(r.name) + " level " + std::to_string(t.level) + " draw " +
+                         std::to_string(r.chance + t.offset));
+            std::deque<int> script = r.before;
+            script.push_back(r.chance + t.offset);
+            // A recipe made draws from the generator; otherwise nothing more is made.
+            if (!t.recipe) script.insert(script.end(), r.after.begin(), r.after.end());
+            const std::int32_t before = groundCount();
+            crt::srand(3);
+            {
+                crt::ScriptedDraws draws(script);
+                r.drop(loot, cell, t.level);
+                if (!t.recipe) EXPECT_EQ(draws.remaining(), 0u);
+            }
+            EXPECT_EQ(recipesSince(before), t.recipe ? 1 : 0);
+            if (!t.recipe) EXPECT_EQ(groundCount(), before);
+        }
+    }
     ItemMakers::install(nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "AffixIds.h"
 #include "BaseItemIds.h"
@@ -62,6 +63,40 @@ TEST(RareItemTest, TheHighestOfTheEightAffixLevelsSetsTheRequirementAndSuffixesA
     hidden.attackSpeedBonus(speed);
     EXPECT_EQ(speed.mode, 1);
     EXPECT_EQ(speed.value, 0);
+}
+
+TEST(RareItemTest, DurabilitySuffixesApplyInTheirSlotOrderOnceIdentified) {
+    ASSERT_EQ(EquipmentItem(kRingMail, 1, true).maxDurability, 40);
+    // FRAGILITY 97 fixes 1, BRITTLENESS 98 (-75..-26) and STRUCTURE 101 (101..200) take their
+    // lowest roll here, MANY 102 adds 100 percent, PLENTY 103 200 percent, THE AGES 104 fixes
+    // 255. Each percent is of the amount the slots before it left.
+    struct Case {
+        RareItem::AffixIds suffixes;
+        bool identified;
+        std::int32_t durability;
+        std::int32_t mode;  // of the maximum durability's display
+    } const cases[] = {
+        {{102, 104, -1, -1}, true, 255, 2},
+        {{104, 102, -1, -1}, true, 510, 2},
+        {{97, 103, -1, -1}, true, 3, 2},
+        {{103, 97, -1, -1}, true, 1, 2},
+        {{-1, 102, -1, 103}, true, 240, 2},
+        {{98, 101, -1, -1}, true, 20, 2},  // 40 - 30, then 10 + 10
+        {{101, 98, -1, -1}, true, 20, 0},  // 80, then 80 - 60: the last slot's sign shows
+        {{102, 104, -1, -1}, false, 40, 1},
+    };
+    for (const Case& c : cases) {
+        crt::ScriptedDraws draws({0, 0, 0, 0, 0, 0, 0, 0});
+        const RareItem item(kRingMail, 1, true, -1, kNone, c.suffixes, c.identified);
+        const std::string slots = std::to_string(c.suffixes[0]) + " " +
+                                  std::to_string(c.suffixes[1]) + " " +
+                                  std::to_string(c.suffixes[3]);
+        EXPECT_EQ(item.maxDurability, c.durability) << slots;
+        EXPECT_EQ(item.durability, c.durability) << slots;
+        StatQuery shown;
+        item.maxDurabilityValue(shown);
+        EXPECT_EQ(shown.mode, c.mode) << slots;
+    }
 }
 
 TEST(RareItemTest, TheSecondWordFollowsTheBase) {

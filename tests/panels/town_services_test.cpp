@@ -6,12 +6,20 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "../hero/CarryingHost.h"
 #include "../hero/shop/ShopDoubles.h"
+#include "../items/AffixIds.h"
+#include "../items/BaseItemIds.h"
 #include "common/KeyCodes.h"
+#include "common/Random.h"
 #include "hero/Player.h"
 #include "hero/shop/ShopManager.h"
 #include "items/LootManager.h"
+#include "items/MagicItem.h"
 #include "items/RecordItem.h"
 #include "panels/GamePanels.h"
 #include "panels/InventoryPanel.h"
@@ -233,6 +241,62 @@ TEST_F(TownServicesTest, TheElderIdentifiesForAHundredGoldAndRefusesLess) {
     EXPECT_EQ(dialog.cursor().index(), DialogPageBlock::kLeaveOption);
     key(TownerDialog::kEnterKey);
     EXPECT_EQ(p.pageMode, kMainPage);
+}
+
+TEST_F(TownServicesTest, TheEldersRowsShowEachItemsCategoryUnderItsNameIndented) {
+    setGold(100);
+    carrytest::Host host(Player::instance().inventory);  // a hero who meets every requirement
+    crt::ScriptedDraws draws({0, 0});
+    auto ring = std::make_unique<MagicItem>(baseitem::kRing, ITM_BASE::kPlacedCarried, true, -1,
+                                            affixid::kSpiders, affixid::kStrength, false);
+    ASSERT_TRUE(backpack().place(std::move(ring), 0, 9));
+    unidentified(1);  // an item of no category has no second line
+    TownerDialog& dialog = talkTo(kElder);
+    choose(dialog, 1);
+    ASSERT_EQ(TownerDialog::page().pageMode, kIdentifyListPage);
+
+    using Text = TownerDialog::ItemRowText;
+    const DialogLayout& l = TownerDialog::layout();
+    const auto at = [&](std::int32_t row, std::int32_t drop) {
+        return std::pair{dialog.originX() + l.listRows[row].x,
+                         dialog.originY() + l.listRows[row].y + drop};
+    };
+    const auto [x0, y0] = at(0, 0);
+    const auto [x1, y1] = at(1, 0);
+    const std::int32_t right = l.listRows[0].width;
+    std::string plainName;
+    (*TownerDialog::page().itemList)[1]->displayName(plainName);
+    const auto same = [](const Text& a, const Text& b) {
+        return std::tie(a.colour, a.x, a.y, a.text, a.rightAligned) ==
+               std::tie(b.colour, b.x, b.y, b.text, b.rightAligned);
+    };
+    std::vector<Text> want = {
+        {3, x0, y0, "RING", false},
+        {0, x0 + right, y0, "100", true},
+        {3, x0 + 16, y0 + 12, "MAGIC ITEM", false},
+        {0, x1, y1, plainName, false},
+        {0, x1 + right, y1, "100", true},
+    };
+    std::vector<Text> got = dialog.itemRowTexts();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(same(got[i], want[i])) << i;
+
+    // Identified, the ring stands under THIS ITEM IS: on row 1, 28 px lower, without a price.
+    key(TownerDialog::kEnterKey);
+    key(TownerDialog::kEnterKey);
+    ASSERT_EQ(TownerDialog::page().pageMode, kResultPage);
+    const auto [xs, ys] = at(1, 28);
+    want = {{3, xs, ys, "SPIDER'S RING OF STRENGTH", false},
+            {3, xs + 16, ys + 12, "MAGIC ITEM", false}};
+    got = dialog.itemRowTexts();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(same(got[i], want[i])) << i;
+
+    // The confirmation and message pages draw no item row.
+    key(TownerDialog::kEnterKey);
+    key(TownerDialog::kEnterKey);
+    ASSERT_EQ(TownerDialog::page().pageMode, kConfirmPage);
+    EXPECT_TRUE(dialog.itemRowTexts().empty());
 }
 
 TEST_F(TownServicesTest, TheShopsSellModeSellsWhatTheHeroPointsAtAndStaysOn) {

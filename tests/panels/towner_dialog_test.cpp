@@ -6,11 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/KeyCodes.h"
 #include "common/Random.h"
 #include "hero/Player.h"
+#include "hero/QuestLogEffects.h"
+#include "hero/QuestSteps.h"
+#include "panels/GamePanels.h"
 #include "panels/TownerDialogFixture.h"
 
 namespace {
@@ -226,16 +230,68 @@ TEST_F(TownerDialogTest, HealingIsFreeAndThePageStays) {
     EXPECT_TRUE(open());
 }
 
-TEST_F(TownerDialogTest, TheWoundedTownsmanWarnsOnceAndTheQuestStarts) {
-    talkTo(3);
+// The dialogs as the game's own panel maker builds them.
+class GameTownDialogTest : public TownerDialogTest {
+  protected:
+    void makePanels() override { panels->setPanelMaker(makeGamePanel); }
+    void TearDown() override {
+        QuestLogEffects::install(nullptr);
+        TownerDialogTest::TearDown();
+    }
+};
+
+class HeardQuestSteps : public QuestLogEffects {
+  public:
+    void playStep(const QuestStepSound& sound, std::int32_t) override { heard.push_back(sound.id); }
+    bool dropReward(TilePoint, std::int32_t, std::int32_t) override { return false; }
+    std::vector<std::int32_t> heard;
+};
+
+TEST_F(GameTownDialogTest, TheWoundedTownsmanWarnsOnceAndEachCloseStartsQuestThreeWithHisLine) {
+    constexpr std::int32_t kTownsman = 3;
+    ASSERT_NE(dynamic_cast<TownsmanDialog*>(
+                  panels->panel(PanelManager::kFirstTownDialogSlot + kTownsman)),
+              nullptr);
+    HeardQuestSteps steps;
+    QuestLogEffects::install(&steps);
+    QuestLog& quests = Player::instance().quests;
+    quests.currentDifficulty = 2;
+    quests.setPlace(kTownsman, 9, 9);  // a line of another: the close records his own
+    const auto lineOf = [&] {
+        const QuestState q = quests.quest(kTownsman);
+        return std::tuple{q.place, q.level, q.placeKind};
+    };
+
+    talkTo(kTownsman);
     EXPECT_EQ(mode(), kSpeechPage);
     EXPECT_EQ(voice.calls.back(), "play 0 1 3");
+    EXPECT_EQ(quests.quest(kTownsman).state, 0) << "the quest waits for the end of his words";
     voice.playing = false;
     panels->update(16);
     EXPECT_FALSE(open()) << "the end of the warning closes the dialog";
-    EXPECT_EQ(Player::instance().quests.quest(3).state, 0x04);
-    talkTo(3);
+    EXPECT_EQ(quests.quest(kTownsman).state, 0x04);
+    // His first line of the quest table: text 0, spoken by him (3), a town person's (0).
+    EXPECT_EQ(lineOf(), std::tuple(0, 3, 0));
+    EXPECT_EQ(steps.heard, std::vector<std::int32_t>{8}) << "the hero's words on the quest";
+    quests.currentDifficulty = 0;
+    EXPECT_EQ(quests.quest(kTownsman).state, 0) << "only the difficulty in play";
+    quests.currentDifficulty = 2;
+
+    // A second talk closes at once; the close starts the quest again, which lowers nothing,
+    // and records his line again.
+    quests.setState(kTownsman, 0x08);
+    quests.setPlace(kTownsman, 9, 9);
+    talkTo(kTownsman);
     EXPECT_FALSE(open()) << "a second talk closes at once";
+    EXPECT_EQ(quests.quest(kTownsman).state, 0x08);
+    EXPECT_EQ(lineOf(), std::tuple(0, 3, 0));
+
+    // A town load reads the warning back from the quest: a new hero hears it again.
+    quests = QuestLog{};
+    panels->onLevelLoad(0);
+    talkTo(kTownsman);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(mode(), kSpeechPage);
 }
 
 TEST_F(TownerDialogTest, GossipIsRolledAgainWhenTheTownLoads) {

@@ -6,6 +6,7 @@
 #include "common/Random.h"
 #include "hero/AbilityIds.h"
 #include "hero/Player.h"
+#include "hero/shop/RestockCounts.h"
 #include "hero/shop/ShopManager.h"
 #include "items/ItemDatabase.h"
 #include "items/LootManager.h"
@@ -112,6 +113,76 @@ void stockBasic(ShopManager& shops, Adder add, const std::vector<int>& bases, in
 
 }  // namespace
 
+namespace restock {
+
+SmithCounts drawSmithCounts(int L) {
+    const int e = crt::rand() % (L / 8 + 1) - 2;
+    const int g = crt::rand() % (L / 12 + 1) - 1;
+    const int s = L / 18;
+    const int f = crt::rand() % (s + 1);
+    const int j = L > 10 ? crt::rand() % (L / 16 + 2) : 0;
+    return {s + 5 - e, s + 4 - g, s + 3 - f, s + 5 + e, s + 4 + g, s + 1 + f, j};
+}
+
+WitchCounts drawWitchCounts(int L) {
+    WitchCounts counts{};
+    counts.books = crt::rand() % (L / 16 + 4) + 2;
+    counts.scrolls = crt::rand() % (L / 6 + 7) + 6;
+    counts.rejuvenations = crt::rand() % (L / 6 + 4);
+    counts.elixirs = L > 10 ? crt::rand() % (L / 12 + 2) : 0;
+    return counts;
+}
+
+StaffCounts drawWitchStaffCounts(int L) {
+    const int t = crt::rand() % (L / 12 + 1) - 1;
+    const int n = L / 18 + 2;
+    return {n - t, n + t};
+}
+
+HealerCounts drawHealerCounts(int L) {
+    HealerCounts counts{};
+    counts.scrolls = crt::rand() % (L / 10 + 4) + 2;
+    counts.rejuvenations = crt::rand() % (L / 6 + 5) + 2;
+    counts.elixirs = L > 10 ? crt::rand() % (L / 12 + 2) : 0;
+    return counts;
+}
+
+TraderCounts drawTraderCounts(int L) {
+    TraderCounts counts{};
+    counts.armour = crt::rand() % (L / 18 + 3);
+    counts.weapons = crt::rand() % (L / 18 + 3);
+    counts.jewellery = L > 10 ? crt::rand() % (L / 26 + 2) : 0;
+    return counts;
+}
+
+int boyItemCount(int difficulty) {
+    return difficulty / 2 + 1;
+}
+
+int drawGambleCount(int heroLevel) {
+    const int base = scaled(heroLevel, 1.5);
+    const int spread = crt::rand() % (base / 6 + 1);
+    const int extra = crt::rand() % 7;
+    return spread + extra + 8;
+}
+
+int rareChancePerThousand(std::int32_t store, int heroLevel) {
+    switch (store) {
+        case kTraderStore:
+            return heroLevel / 3;
+        case kBoyStore:
+            return scaled(heroLevel, 1.5);
+        default:  // blacksmith and witch
+            return heroLevel / 4;
+    }
+}
+
+int witchSpellItemLevel(int heroLevel, int difficulty) {
+    return std::min(heroLevel / 2, storeLevelCap(difficulty) / 2);
+}
+
+}  // namespace restock
+
 ShopManager::StoreLevels ShopManager::storeLevels(std::int32_t store, int heroLevel,
                                                   int difficulty) {
     const int cap = storeLevelCap(difficulty);
@@ -162,27 +233,24 @@ void ShopManager::restockBlacksmith() {
     const StoreLevels levels = storeLevels(kBlacksmithStore, hero, difficulty());
     const int L = levels.level;
     const Picker picker{levels.minLevel, L, difficulty()};
-    const int e = crt::rand() % (L / 8 + 1) - 2;
-    const int g = crt::rand() % (L / 12 + 1) - 1;
-    const int s = L / 18;
-    const int f = crt::rand() % (s + 1);
-    const int j = L > 10 ? crt::rand() % (L / 16 + 2) : 0;
+    const restock::SmithCounts n = restock::drawSmithCounts(L);
 
     auto armour = [&](std::vector<int>& list) { picker.armour(list); };
     auto weapon = [&](std::vector<int>& list) { picker.smithWeapon(list); };
     auto bow = [&](std::vector<int>& list) { picker.pick(list, kBowMask); };
     auto jewel = [&](std::vector<int>& list) { picker.pick(list, itemdata::kind::kJewellery); };
     std::vector<int> basic;
-    picker.repeat(basic, s + 5 - e, armour);
-    picker.repeat(basic, s + 4 - g, weapon);
-    picker.repeat(basic, s + 3 - f, bow);
+    picker.repeat(basic, n.basicArmour, armour);
+    picker.repeat(basic, n.basicWeapons, weapon);
+    picker.repeat(basic, n.basicBows, bow);
     std::vector<int> magic;
-    picker.repeat(magic, s + 5 + e, armour);
-    picker.repeat(magic, s + 4 + g, weapon);
-    picker.repeat(magic, s + 1 + f, bow);
-    picker.repeat(magic, j, jewel);
+    picker.repeat(magic, n.magicArmour, armour);
+    picker.repeat(magic, n.magicWeapons, weapon);
+    picker.repeat(magic, n.magicBows, bow);
+    picker.repeat(magic, n.jewellery, jewel);
 
-    stockMagic(*this, &ShopManager::addBlacksmithItem, magic, L, hero / 4, 1.0);
+    const int rareChance = restock::rareChancePerThousand(kBlacksmithStore, hero);
+    stockMagic(*this, &ShopManager::addBlacksmithItem, magic, L, rareChance, 1.0);
     stockBasic(*this, &ShopManager::addBlacksmithItem, basic, L);
 }
 
@@ -191,18 +259,14 @@ void ShopManager::restockWitch() {
     const int d = difficulty();
     const StoreLevels levels = storeLevels(kWitchStore, hero, d);
     const int L = levels.level;
-    // Her scrolls and books are of half the hero's level.
-    const int half = std::min(hero / 2, storeLevelCap(d) / 2);
-    const int books = crt::rand() % (L / 16 + 4) + 2;
-    const int scrolls = crt::rand() % (L / 6 + 7) + 6;
-    const int rejuvenations = crt::rand() % (L / 6 + 4);
-    const int elixirs = L > 10 ? crt::rand() % (L / 12 + 2) : 0;
+    const int half = restock::witchSpellItemLevel(hero, d);
+    const restock::WitchCounts counts = restock::drawWitchCounts(L);
 
     refillWitchStandard();
     LootManager& loot = LootManager::instance();
     ItemGrid& page = witch_.pages[1];
     FillCursor cursor;
-    fillSteps(witch_, page, cursor, scrolls, [&loot, half]() -> ItemPtr {
+    fillSteps(witch_, page, cursor, counts.scrolls, [&loot, half]() -> ItemPtr {
         // Town portal and resurrection scrolls are hers only in the fixed cells.
         for (int tries = 0; tries < kScrollRetryLimit; ++tries) {
             ItemPtr scroll = loot.randomScroll(half);
@@ -214,50 +278,51 @@ void ShopManager::restockWitch() {
         }
         return nullptr;
     });
-    fillSteps(witch_, page, cursor, elixirs, [&loot] { return loot.randomElixir(kStockFlags); });
-    fillSteps(witch_, page, cursor, rejuvenations, [L] { return rejuvenationPotion(L); });
+    fillSteps(witch_, page, cursor, counts.elixirs,
+              [&loot] { return loot.randomElixir(kStockFlags); });
+    fillSteps(witch_, page, cursor, counts.rejuvenations, [L] { return rejuvenationPotion(L); });
 
-    for (int i = 0; i < books; ++i) {
+    for (int i = 0; i < counts.books; ++i) {
         stock(*this, &ShopManager::addWitchItem, loot.randomSpellBook(half, kStockFlags), 1.0);
     }
 
     const Picker picker{levels.minLevel, L, d};
-    const int t = crt::rand() % (L / 12 + 1) - 1;
-    const int n = L / 18 + 2;
+    const restock::StaffCounts staves = restock::drawWitchStaffCounts(L);
     auto staff = [&](std::vector<int>& list) { picker.pick(list, kStaffMask); };
     std::vector<int> basic;
-    picker.repeat(basic, n - t, staff);
+    picker.repeat(basic, staves.basic, staff);
     std::vector<int> magic;
-    picker.repeat(magic, n + t, staff);
-    stockMagic(*this, &ShopManager::addWitchItem, magic, L, hero / 4, 1.0);
+    picker.repeat(magic, staves.magic, staff);
+    const int rareChance = restock::rareChancePerThousand(kWitchStore, hero);
+    stockMagic(*this, &ShopManager::addWitchItem, magic, L, rareChance, 1.0);
     stockBasic(*this, &ShopManager::addWitchItem, basic, L);
 }
 
 void ShopManager::restockHealer() {
     const int L = storeLevels(kHealerStore, heroLevel(), difficulty()).level;
-    const int scrolls = crt::rand() % (L / 10 + 4) + 2;
-    const int rejuvenations = crt::rand() % (L / 6 + 5) + 2;
-    const int elixirs = L > 10 ? crt::rand() % (L / 12 + 2) : 0;
+    const restock::HealerCounts counts = restock::drawHealerCounts(L);
 
     refillHealerStandard();
     LootManager& loot = LootManager::instance();
     ItemGrid& page = healer_.pages[0];
     FillCursor cursor;
-    fillSteps(healer_, page, cursor, scrolls, [] {
+    fillSteps(healer_, page, cursor, counts.scrolls, [] {
         return std::make_unique<ScrollItem>(ITM_BASE::kPlacedCarried, spellid::kHealing);
     });
-    fillSteps(healer_, page, cursor, elixirs, [&loot] { return loot.randomElixir(kStockFlags); });
-    fillSteps(healer_, page, cursor, rejuvenations, [L] { return rejuvenationPotion(L); });
+    fillSteps(healer_, page, cursor, counts.elixirs,
+              [&loot] { return loot.randomElixir(kStockFlags); });
+    fillSteps(healer_, page, cursor, counts.rejuvenations, [L] { return rejuvenationPotion(L); });
 }
 
 void ShopManager::restockBoy() {
     const int hero = heroLevel();
     const int d = difficulty();
     const int L = storeLevels(kBoyStore, hero, d).level;
-    const int count = d / 2 + 1;
+    const int count = restock::boyItemCount(d);
+    const int rareChance = restock::rareChancePerThousand(kBoyStore, hero);
     LootManager& loot = LootManager::instance();
     for (int i = 0; i < count; ++i) {
-        const bool rare = crt::rand() % 1000 < scaled(hero, 1.5);
+        const bool rare = crt::rand() % 1000 < rareChance;
         ItemPtr item = rare ? loot.createRareItemByLevel(L, kStockFlags)
                             : loot.randomMagicItem(L, kStockFlags);
         stock(*this, &ShopManager::addBoyItem, std::move(item), 2.5);
@@ -269,28 +334,24 @@ void ShopManager::restockTrader() {
     const int d = difficulty();
     const StoreLevels levels = storeLevels(kTraderStore, hero, d);
     const int L = levels.level;
-    const int armours = crt::rand() % (L / 18 + 3);
-    const int weapons = crt::rand() % (L / 18 + 3);
-    const int jewels = L > 10 ? crt::rand() % (L / 26 + 2) : 0;
+    const restock::TraderCounts counts = restock::drawTraderCounts(L);
 
     const Picker picker{levels.minLevel, L, d};
     std::vector<int> bases;
-    picker.repeat(bases, armours, [&](std::vector<int>& list) { picker.armour(list); });
-    picker.repeat(bases, weapons, [&](std::vector<int>& list) {
+    picker.repeat(bases, counts.armour, [&](std::vector<int>& list) { picker.armour(list); });
+    picker.repeat(bases, counts.weapons, [&](std::vector<int>& list) {
         const int base = itemdb::pickWeaponBase(levels.minLevel, L, d);
         if (base >= 0) list.push_back(base);
     });
-    picker.repeat(bases, jewels,
+    picker.repeat(bases, counts.jewellery,
                   [&](std::vector<int>& list) { picker.pick(list, itemdata::kind::kJewellery); });
-    stockMagic(*this, &ShopManager::addTraderItem, bases, L, hero / 3, 1.5);
+    stockMagic(*this, &ShopManager::addTraderItem, bases, L,
+               restock::rareChancePerThousand(kTraderStore, hero), 1.5);
 }
 
 void ShopManager::rollTraderOffer() {
     const int hero = heroLevel();
-    const int base = scaled(hero, 1.5);
-    const int spread = crt::rand() % (base / 6 + 1);
-    const int extra = crt::rand() % 7;
-    const int count = spread + extra + 8;
+    const int count = restock::drawGambleCount(hero);
     const int L = gambleLevels(hero, difficulty()).level;
 
     LootManager& loot = LootManager::instance();

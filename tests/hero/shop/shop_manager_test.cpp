@@ -2,12 +2,15 @@
 // fixed cells, the look price, the identify list and what a restock keeps.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include "../../items/ItemDoubles.h"
 #include "ShopDoubles.h"
 #include "common/Random.h"
 #include "hero/Player.h"
+#include "hero/shop/RestockCounts.h"
 #include "hero/shop/ShopManager.h"
 #include "items/ItemMakers.h"
 #include "items/LootManager.h"
@@ -87,6 +90,142 @@ TEST(ShopLevels, GamblePriceIsSixteenTimesOneAndAHalfValuesAboveAThousand) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
         {100, 3400}, {0, 1000}, {1, 1016}, {3, 1064}, {250, 7000}};
     for (auto [value, price] : cases) EXPECT_EQ(ShopManager::gamblePrice(value), price) << value;
+}
+
+// Each count drawn from the store level as the merchants' restock draws it: every row once with
+// each draw at the top of its range and once with each draw at its modulus (so wrapping to 0);
+// the levels are those where a changed divisor, offset or level limit changes a count.
+struct RestockCountRow {
+    int level;
+    std::deque<int> draws;
+    std::vector<int> counts;
+};
+
+// Runs the draw on the row's draws and one draw more, which must stay unused.
+template <typename Draw>
+void expectRestockCounts(const char* store, const RestockCountRow& row, Draw draw) {
+    std::deque<int> draws = row.draws;
+    draws.push_back(12345);
+    crt::ScriptedDraws scripted(draws);
+    EXPECT_EQ(draw(row.level), row.counts) << store << " level " << row.level;
+    EXPECT_EQ(scripted.remaining(), 1u) << store << " level " << row.level;
+}
+
+TEST(ShopRestockCounts, TheBlacksmithsListsByLevel) {
+    // basic armour, weapons, bows; magic armour, weapons, bows, jewellery
+    const RestockCountRow rows[] = {
+        {5, {0, 0, 0}, {7, 5, 3, 3, 3, 1, 0}},     {5, {1, 1, 1}, {7, 5, 3, 3, 3, 1, 0}},
+        {10, {1, 0, 0}, {6, 5, 3, 4, 3, 1, 0}},    {10, {2, 1, 1}, {7, 5, 3, 3, 3, 1, 0}},
+        {11, {1, 0, 0, 1}, {6, 5, 3, 4, 3, 1, 1}}, {11, {2, 1, 1, 2}, {7, 5, 3, 3, 3, 1, 0}},
+        {15, {1, 1, 0, 1}, {6, 4, 3, 4, 4, 1, 1}}, {15, {2, 2, 1, 2}, {7, 5, 3, 3, 3, 1, 0}},
+        {16, {2, 1, 0, 2}, {5, 4, 3, 5, 4, 1, 2}}, {16, {3, 2, 1, 3}, {7, 5, 3, 3, 3, 1, 0}},
+        {35, {4, 2, 1, 3}, {4, 4, 3, 8, 6, 3, 3}}, {35, {5, 3, 2, 4}, {8, 6, 4, 4, 4, 2, 0}},
+        {36, {4, 3, 2, 3}, {5, 4, 3, 9, 8, 5, 3}}, {36, {5, 4, 3, 4}, {9, 7, 5, 5, 5, 3, 0}},
+    };
+    for (const RestockCountRow& row : rows) {
+        expectRestockCounts("smith", row, [](int level) {
+            const restock::SmithCounts n = restock::drawSmithCounts(level);
+            return std::vector<int>{n.basicArmour,  n.basicWeapons, n.basicBows, n.magicArmour,
+                                    n.magicWeapons, n.magicBows,    n.jewellery};
+        });
+    }
+}
+
+TEST(ShopRestockCounts, TheWitchsConsumablesBooksAndStavesByLevel) {
+    // books, scrolls, rejuvenation potions, elixirs
+    const RestockCountRow rows[] = {
+        {5, {3, 6, 3}, {5, 12, 3, 0}},        {5, {4, 7, 4}, {2, 6, 0, 0}},
+        {10, {3, 7, 4}, {5, 13, 4, 0}},       {10, {4, 8, 5}, {2, 6, 0, 0}},
+        {11, {3, 7, 4, 1}, {5, 13, 4, 1}},    {11, {4, 8, 5, 2}, {2, 6, 0, 0}},
+        {33, {5, 11, 8, 3}, {7, 17, 8, 3}},   {33, {6, 12, 9, 4}, {2, 6, 0, 0}},
+        {60, {6, 16, 13, 6}, {8, 22, 13, 6}}, {60, {7, 17, 14, 7}, {2, 6, 0, 0}},
+    };
+    for (const RestockCountRow& row : rows) {
+        expectRestockCounts("witch", row, [](int level) {
+            const restock::WitchCounts n = restock::drawWitchCounts(level);
+            return std::vector<int>{n.books, n.scrolls, n.rejuvenations, n.elixirs};
+        });
+    }
+    // basic staves, magic staves
+    const RestockCountRow staves[] = {
+        {5, {0}, {3, 1}},  {5, {1}, {3, 1}},  {34, {2}, {2, 4}},
+        {34, {3}, {4, 2}}, {36, {3}, {2, 6}}, {36, {4}, {5, 3}},
+    };
+    for (const RestockCountRow& row : staves) {
+        expectRestockCounts("staves", row, [](int level) {
+            const restock::StaffCounts n = restock::drawWitchStaffCounts(level);
+            return std::vector<int>{n.basic, n.magic};
+        });
+    }
+}
+
+TEST(ShopRestockCounts, TheHealersAndTheTradersByLevel) {
+    // healing scrolls, rejuvenation potions, elixirs
+    const RestockCountRow healer[] = {
+        {5, {3, 4}, {5, 6, 0}},        {5, {4, 5}, {2, 2, 0}},       {10, {4, 5}, {6, 7, 0}},
+        {10, {5, 6}, {2, 2, 0}},       {11, {4, 5, 1}, {6, 7, 1}},   {11, {5, 6, 2}, {2, 2, 0}},
+        {63, {9, 14, 6}, {11, 16, 6}}, {63, {10, 15, 7}, {2, 2, 0}},
+    };
+    for (const RestockCountRow& row : healer) {
+        expectRestockCounts("healer", row, [](int level) {
+            const restock::HealerCounts n = restock::drawHealerCounts(level);
+            return std::vector<int>{n.scrolls, n.rejuvenations, n.elixirs};
+        });
+    }
+    // armour, weapons, jewellery
+    const RestockCountRow trader[] = {
+        {7, {2, 2}, {2, 2, 0}},     {7, {3, 3}, {0, 0, 0}},     {10, {2, 2}, {2, 2, 0}},
+        {10, {3, 3}, {0, 0, 0}},    {11, {2, 2, 1}, {2, 2, 1}}, {11, {3, 3, 2}, {0, 0, 0}},
+        {18, {3, 3, 1}, {3, 3, 1}}, {18, {4, 4, 2}, {0, 0, 0}}, {26, {3, 3, 2}, {3, 3, 2}},
+        {26, {4, 4, 3}, {0, 0, 0}}, {51, {4, 4, 2}, {4, 4, 2}}, {51, {5, 5, 3}, {0, 0, 0}},
+    };
+    for (const RestockCountRow& row : trader) {
+        expectRestockCounts("trader", row, [](int level) {
+            const restock::TraderCounts n = restock::drawTraderCounts(level);
+            return std::vector<int>{n.armour, n.weapons, n.jewellery};
+        });
+    }
+}
+
+TEST(ShopRestockCounts, TheGamblePageTheBoyTheRareChancesAndTheWitchsBookLevel) {
+    // By the hero's level (one and a half times it, truncated, sets the spread).
+    const RestockCountRow gamble[] = {
+        {1, {0, 6}, {14}},
+        {1, {1, 7}, {8}},
+        {17, {4, 6}, {18}},
+        {17, {5, 7}, {8}},
+    };
+    for (const RestockCountRow& row : gamble) {
+        expectRestockCounts("gamble", row, [](int hero) {
+            return std::vector<int>{restock::drawGambleCount(hero)};
+        });
+    }
+    const int boyItems[] = {1, 1, 2, 2};
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(restock::boyItemCount(d), boyItems[d]) << d;
+
+    struct Chance {
+        int hero, smithAndWitch, trader, boy;
+    } const chances[] = {
+        {1, 0, 0, 1}, {3, 0, 1, 4}, {4, 1, 1, 6}, {11, 2, 3, 16}, {12, 3, 4, 18}, {99, 24, 33, 148},
+    };
+    for (const Chance& c : chances) {
+        EXPECT_EQ(restock::rareChancePerThousand(kBlacksmithStore, c.hero), c.smithAndWitch);
+        EXPECT_EQ(restock::rareChancePerThousand(kWitchStore, c.hero), c.smithAndWitch);
+        EXPECT_EQ(restock::rareChancePerThousand(kTraderStore, c.hero), c.trader) << c.hero;
+        EXPECT_EQ(restock::rareChancePerThousand(kBoyStore, c.hero), c.boy) << c.hero;
+    }
+
+    // Half the hero's level, at most half the cap: 14, 20, 28, 33.
+    struct Half {
+        int hero, difficulty, level;
+    } const halves[] = {
+        {1, 0, 0},   {9, 0, 4},   {28, 0, 14}, {31, 0, 14}, {41, 1, 20}, {39, 1, 19},
+        {99, 2, 28}, {55, 2, 27}, {99, 3, 33}, {66, 3, 33}, {65, 3, 32},
+    };
+    for (const Half& h : halves) {
+        EXPECT_EQ(restock::witchSpellItemLevel(h.hero, h.difficulty), h.level)
+            << h.hero << " d " << h.difficulty;
+    }
 }
 
 TEST(ShopFillCursor, WalksDownColumnNineThenLeftAndStopsBeforeColumnOne) {
