@@ -105,9 +105,14 @@ class TownRun : public MenuRun {
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
             std::to_string(y) + click);
     }
+    // A cell that shows outside the window (the hero is not where the run thinks, or the
+    // target lies out of view) gets no click: xdotool refuses such a point.
     void clickCell(Cell hero, Cell target, int lift = 0) {
         int x = 0, y = 0;
         windowPoint(hero, target, lift, x, y);
+        int width = 0, height = 0;
+        display->size(window, width, height);
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
             std::to_string(y) + " click 1");
     }
