@@ -246,7 +246,8 @@ TEST_F(DungeonObjectsRunTest, OnLevelOneAClickOpensADoorAndTheAutomapShowsWhatLi
     EXPECT_GT(changed, 20) << "the door's picture did not change";
     const int automapAfter = automapPixels();
     EXPECT_GT(automapAfter, automapBefore + 50)
-        << "the automap shows no more cells: " << automapBefore << " -> " << automapAfter;
+        << "the automap shows no more cells: " << automapBefore << " -> " << automapAfter << "\n"
+        << log();
 
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
