@@ -46,6 +46,7 @@
 #include "hero/CharacterRecord.h"
 #include "hero/CharacterStats.h"
 #include "render/KitLevelPlay.h"
+#include "world/LevelMap.h"
 #include "world/PathFinder.h"
 
 namespace e2e {
@@ -142,13 +143,37 @@ class FightRun : public SavedHeroRun {
                 std::cout << "no monster within reach on level 1 of seed " << levelSeed()
                           << ": a new game\n";
             }
-            display->close(window);
-            waitExit(pid, 20000);
-            pid = -1;
-            std::error_code ignored;
-            std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
-            std::filesystem::remove(dir.file("log.txt"), ignored);
+            closeForANewGame(false);
         }
+    }
+
+    // Closes the program for a new game and clears its log; the saved heroes go too unless
+    // `keepHeroes`. The next game builds its levels from new seeds: a seed is the time of the
+    // build, and a new game starts seconds later.
+    void closeForANewGame(bool keepHeroes) {
+        display->close(window);
+        waitExit(pid, 20000);
+        pid = -1;
+        std::error_code ignored;
+        if (!keepHeroes) std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
+        std::filesystem::remove(dir.file("log.txt"), ignored);
+    }
+
+    // The spawn records and the trap list of level 1 as the program built it from the seed,
+    // on levelDifficulty; false when it cannot be built.
+    bool levelOneRecords(std::uint32_t seed, std::vector<SpawnRecord>& spawns,
+                         std::vector<LayoutObjectRecord>& traps) {
+        ArchiveSet::instance().closeAll();
+        if (!ArchiveSet::instance().openAll(
+                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
+            return false;
+        crt::srand(seed);
+        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
+        ArchiveSet::instance().closeAll();
+        if (!map) return false;
+        spawns = map->spawnRecords();
+        if (const std::vector<LayoutObjectRecord>* extra = map->extraRecords()) traps = *extra;
+        return true;
     }
 
     // The hero's record in save slot 0 (saved as it first enters the town); false while there

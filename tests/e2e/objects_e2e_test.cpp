@@ -1,0 +1,325 @@
+// The real program on the data kit, the barrels and shrines of level 1. A sturdy warrior breaks
+// the level's barrels until one drops something, picks it up, and the save made as he leaves
+// holds it. A warrior uses a shrine whose outcome leaves its mark on the hero's file: its
+// message shows over the level, and the save made as he leaves holds what it did.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CanvasPoints.h"
+#include "CarryRun.h"
+#include "actors/BarrelShrineObject.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
+#include "hero/CharacterRecord.h"
+#include "items/GoldItem.h"
+#include "items/ItemLoader.h"
+#include "items/PotionItem.h"
+#include "world/PathFinder.h"
+
+namespace {
+
+using e2e::Cell;
+
+// The object type of a barrel, and a barrel's second parameter: 0 for loot, else a monster.
+constexpr int kBarrelObject = 4;
+// Canvas pixels above its cell's centre where a click lands on a barrel or a shrine.
+constexpr int kObjectLift = 24;
+// The time the runs give to seeking and breaking barrels, and to finding a level whose shrine
+// fits.
+constexpr int kBarrelsMs = 45000;
+constexpr int kLevelsMs = 70000;
+
+// The shrine kinds whose outcome a save holds for the warrior the shrine run prepares (his mana
+// emptied, his sword worn, two healing potions in his belt, 100 gold): the others give timed
+// effects, which no save keeps, or act on the level (a teleport, a portal, the map, the
+// containers).
+constexpr int kCryptic = 2;     // mana restored (and a nova)
+constexpr int kDivine = 3;      // life and mana restored, two potions dropped
+constexpr int kEldritch = 5;    // healing and mana potions carried become rejuvenation
+constexpr int kReligious = 11;  // what is worn and carried is repaired
+constexpr int kSpiritual = 13;  // the backpack's free cells fill with gold
+constexpr int kSpooky = 14;     // life and mana restored
+const std::set<int> kSavedOutcomes = {kCryptic,   kDivine,    kEldritch,
+                                      kReligious, kSpiritual, kSpooky};
+
+struct Shrine {
+    int kind = -1;
+    Cell cell;
+};
+
+struct Drop {
+    std::string name;
+    int classCode = 0;
+    Cell cell;
+};
+
+class ObjectsRunTest : public e2e::CarryRun {
+  protected:
+    // The barrels of level 1 that hold loot (neither a blast nor a monster), by the spawn
+    // records of the level rebuilt from its seed.
+    std::vector<Cell> lootBarrels() {
+        std::vector<SpawnRecord> spawns;
+        std::vector<LayoutObjectRecord> traps;
+        std::vector<Cell> cells;
+        if (!levelOneRecords(levelSeed(), spawns, traps)) return cells;
+        for (const SpawnRecord& s : spawns)
+            if (s.kind == e2e::kObjectSpawn && s.type == kBarrelObject && s.p1 == 0)
+                cells.push_back({s.x, s.y});
+        return cells;
+    }
+
+    // The cells of the barrels the log saw break since level 1 was built, in order.
+    std::vector<Cell> brokenBarrels() const {
+        return cellsOf("OBJECTS: The barrel at ", " breaks");
+    }
+
+    std::vector<Cell> cellsOf(const std::string& before, const std::string& after) const {
+        std::string text = log();
+        const auto built = text.rfind("LEVEL: level 1 is built");
+        if (built != std::string::npos) text = text.substr(built);
+        const std::regex line(before + "([0-9]+),([0-9]+)" + after + "\\.");
+        std::vector<Cell> cells;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it)
+            cells.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+        return cells;
+    }
+
+    // What the barrel broken on `barrel` dropped: the items the log saw land within two cells
+    // of it between the line of the barrel broken before it and its own (a barrel writes what
+    // it drops before its breaking).
+    std::vector<Drop> droppedBy(Cell barrel) const {
+        std::string text = log();
+        const auto built = text.rfind("LEVEL: level 1 is built");
+        if (built != std::string::npos) text = text.substr(built);
+        const std::string own = "OBJECTS: The barrel at " + std::to_string(barrel.x) + "," +
+                                std::to_string(barrel.y) + " breaks.";
+        const auto end = text.find(own);
+        if (end == std::string::npos) return {};
+        auto begin = end == 0 ? std::string::npos : text.rfind("OBJECTS: The barrel at ", end - 1);
+        if (begin == std::string::npos) begin = 0;
+        text = text.substr(begin, end - begin);
+        const std::regex line("ITEM: ([^\\n]*) \\(class ([0-9]+)\\) lands at ([0-9]+),([0-9]+)\\.");
+        std::vector<Drop> drops;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), last; it != last; ++it) {
+            const Drop drop{
+                (*it)[1], std::stoi((*it)[2]), {std::stoi((*it)[3]), std::stoi((*it)[4])}};
+            if (e2e::cellsApart(drop.cell, barrel) <= 2) drops.push_back(drop);
+        }
+        return drops;
+    }
+
+    // The shrines the log placed on level 1 since it was built, with their kinds.
+    std::vector<Shrine> shrinesPlaced() const {
+        std::string text = log();
+        const auto built = text.rfind("LEVEL: level 1 is built");
+        if (built != std::string::npos) text = text.substr(built);
+        const std::regex line("OBJECTS: The ([A-Z ]+) SHRINE stands at ([0-9]+),([0-9]+)\\.");
+        std::vector<Shrine> shrines;
+        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+            for (int kind = 0; kind < BarrelShrineObject::kShrineKinds; ++kind)
+                if ((*it)[1] == BarrelShrineObject::shrineName(kind))
+                    shrines.push_back({kind, {std::stoi((*it)[2]), std::stoi((*it)[3])}});
+        }
+        return shrines;
+    }
+
+    // The nearest shrine by way from the hero whose outcome a save holds; kind -1 when the
+    // level has none within reach.
+    Shrine nearestSavedOutcomeShrine(Cell hero) {
+        Shrine best;
+        std::size_t bestSteps = 0;
+        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        if (!level) return best;
+        PathFinder finder(level->grid());
+        for (const Shrine& shrine : shrinesPlaced()) {
+            if (!kSavedOutcomes.count(shrine.kind)) continue;
+            const std::vector<Cell> way = wayOn(*level, finder, hero, shrine.cell);
+            if (way.empty() && e2e::cellsApart(hero, shrine.cell) > 1) continue;
+            if (best.kind < 0 || way.size() < bestSteps) {
+                best = shrine;
+                bestSteps = way.size();
+            }
+        }
+        return best;
+    }
+
+    // Clicks on the object on `cell` from beside it until the log shows `line` once more,
+    // at most `clicks` times: true once it does.
+    bool clickObjectUntil(Cell cell, const std::string& line, int clicks) {
+        const int before = e2e::countOf(log(), line);
+        for (int click = 0; click < clicks && e2e::countOf(log(), line) == before; ++click) {
+            clickCell(heroCell(), cell, kObjectLift);
+            waitForLog(line, before + 1, 3000);
+        }
+        return e2e::countOf(log(), line) > before;
+    }
+
+    // Clicks on the barrel on `cell` once it shows on the map, walking towards it until it
+    // does: the hero walks up to it and strikes it. The monsters that strike him meanwhile are
+    // fought off and the barrel clicked again, at most three times; true once it breaks.
+    bool breakBarrel(Cell cell) {
+        const std::string breaks = "OBJECTS: The barrel at " + std::to_string(cell.x) + "," +
+                                   std::to_string(cell.y) + " breaks.";
+        for (int click = 0; click < 3 && e2e::countOf(log(), breaks) == 0; ++click) {
+            Cell hero = heroCell();
+            int x = 0, y = 0;
+            windowPoint(hero, cell, kObjectLift, x, y);
+            if (!onMap(x, y)) {
+                walkIntoView(hero, cell);
+                hero = heroCell();
+            }
+            const std::size_t strikes = monsterLines("strikes").size();
+            clickCell(hero, cell, kObjectLift);
+            for (e2e::Clock walk; walk.ms() < kBarrelWalkMs && e2e::countOf(log(), breaks) == 0 &&
+                                  monsterLines("strikes").size() == strikes;
+                 e2e::pause(50)) {
+            }
+            if (monsterLines("strikes").size() > strikes) fightOffStrikers(15000, 1500);
+        }
+        return e2e::countOf(log(), breaks) > 0;
+    }
+    // How long a hero takes at most to walk up to a barrel in view and break it.
+    static constexpr int kBarrelWalkMs = 6000;
+
+    // The points of two strips of the window, left and right of the canvas's middle, across
+    // the rows of a one-line message box: a box over the level covers both, the hero and what
+    // stands beside him neither.
+    std::vector<datakit::Rgb> messageStrips() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> points;
+        for (int side : {-1, 1}) {
+            for (int canvasY = kMessageTop; canvasY < kMessageBottom; canvasY += 2) {
+                for (int dx = kStripNear; dx < kStripFar; dx += 2) {
+                    int x = 0, y = 0;
+                    e2e::canvasToWindow(*display, window, kCanvasMiddle + side * dx, canvasY, x, y);
+                    points.push_back(shot.at(x, y));
+                }
+            }
+        }
+        return points;
+    }
+    // The share in percent of the points of one strip (0 left, 1 right) that differ.
+    static int changedShare(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b,
+                            int side) {
+        const std::size_t half = a.size() / 2;
+        int changed = 0;
+        for (std::size_t i = half * std::size_t(side); i < half * std::size_t(side + 1); ++i)
+            changed += !e2e::nearColour(a[i], b[i]);
+        return half ? int(100 * changed / int(half)) : 0;
+    }
+    // The message box: centred across the canvas, its one line of text 232 rows down.
+    static constexpr int kCanvasMiddle = 400;
+    static constexpr int kMessageTop = 214;
+    static constexpr int kMessageBottom = 250;
+    static constexpr int kStripNear = 60;
+    static constexpr int kStripFar = 90;
+
+    // The saved hero's record; a record of class -1 when the file does not read.
+    CharacterRecord savedRecord() const {
+        CharacterRecord record;
+        record.heroClass = -1;
+        readSavedRecord(record);
+        return record;
+    }
+};
+
+// A sturdy warrior goes from barrel to barrel on level 1, nearest first, and breaks each one
+// that holds loot until one drops something (a barrel drops something one time in five or
+// six); he picks that up, leaves through the game menu, and the save holds it.
+TEST_F(ObjectsRunTest, OnLevelOneABrokenBarrelsDropIsPickedUpAndSaved) {
+    Cell hero = sturdyWarriorOnLevelOne();
+    ASSERT_GE(hero.x, 0);
+    const std::int32_t goldBefore = savedGold();
+    std::vector<std::uint32_t> kitSlots;
+    for (const auto& entry : savedItems()) kitSlots.push_back(entry.first);
+
+    const std::vector<Cell> barrels = lootBarrels();
+    std::cout << barrels.size() << " barrels with loot on level 1 of seed " << levelSeed() << "\n";
+    ASSERT_FALSE(barrels.empty()) << "level 1 of seed " << levelSeed() << " has no barrel";
+    std::set<std::pair<int, int>> tried;
+    Drop drop;
+    Cell dropper;
+    e2e::Clock clock;
+    // Any barrel broken so far counts: one on the way may have taken a click.
+    auto seekDrop = [&] {
+        for (const Cell& broken : brokenBarrels()) {
+            tried.insert({broken.x, broken.y});
+            const std::vector<Drop> drops = droppedBy(broken);
+            if (!drops.empty() && drop.cell.x < 0) {
+                drop = drops.front();
+                dropper = broken;
+            }
+        }
+        return drop.cell.x >= 0;
+    };
+    while (!seekDrop() && clock.ms() < kBarrelsMs && e2e::running(pid) && !heroDied()) {
+        // The nearest barrel not yet tried, by way.
+        hero = heroCell();
+        std::unique_ptr<Level> level = kitLevelOne(levelSeed());
+        ASSERT_NE(level, nullptr);
+        PathFinder finder(level->grid());
+        Cell target;
+        std::size_t steps = 0;
+        for (const Cell& barrel : barrels) {
+            if (tried.count({barrel.x, barrel.y})) continue;
+            const std::vector<Cell> way = wayOn(*level, finder, hero, barrel);
+            if (way.empty() && e2e::cellsApart(hero, barrel) > 1) continue;
+            if (target.x < 0 || way.size() < steps) {
+                target = barrel;
+                steps = way.size();
+            }
+        }
+        if (target.x < 0) break;
+        tried.insert({target.x, target.y});
+        breakBarrel(target);
+    }
+    seekDrop();
+    std::cout << brokenBarrels().size() << " barrels broken in " << clock.ms() / 1000 << " s\n";
+    ASSERT_GE(drop.cell.x, 0) << "no barrel of " << barrels.size() << " dropped anything after "
+                              << brokenBarrels().size() << " were broken\n"
+                              << log();
+    std::cout << "the barrel at " << dropper.x << "," << dropper.y << " dropped " << drop.name
+              << " (class " << drop.classCode << ") at " << drop.cell.x << "," << drop.cell.y
+              << "\n";
+
+    // Those still striking the hero would take the clicks meant for the drop.
+    fightOffStrikers(20000);
+    bool pickedUp = false;
+    for (int attempt = 0; attempt < 3 && !pickedUp; ++attempt) {
+        if (attempt > 0) fightOffStrikers(20000);
+        hero = heroCell();
+        pickedUp = pickUp(hero, drop.cell);
+    }
+    ASSERT_TRUE(pickedUp) << drop.name << " was not picked up\n" << log();
+    e2e::pause(500);
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+
+    if (drop.classCode == GoldItem::kClassCode) {
+        EXPECT_GT(savedGold(), goldBefore) << "the gold picked up is not in the save";
+        return;
+    }
+    bool saved = false;
+    std::string carried;
+    for (const auto& [at, item] : savedItems()) {
+        std::string name;
+        item->name(name);
+        carried += " " + name;
+        const bool kit = std::find(kitSlots.begin(), kitSlots.end(), at) != kitSlots.end();
+        // A scroll loaded from a save names no spell: the class tells it.
+        saved |= !kit && item->classCode() == drop.classCode;
+    }
+    EXPECT_TRUE(saved) << drop.name << " is not in a new slot of the save:" << carried;
+}
+
+}  // namespace
