@@ -110,6 +110,22 @@ class FightRun : public SavedHeroRun {
         });
     }
 
+    // The hero that entered the town walked from its arrival onto level 1, which the program
+    // builds from `seed` (a run that sets choosesTime; 0 leaves the seed to the clock): the
+    // cell it stands on there; {-1, -1} after a failure (already reported).
+    Cell fromTheTownToLevelOne(std::uint32_t seed) {
+        const std::string timeFile = dir.file(kChosenTimeFile);
+        if (seed != 0) testsupport::writeFile(timeFile, std::to_string(seed));
+        const Cell hero = fromTheTownToLevelOne();
+        std::error_code ignored;
+        std::filesystem::remove(timeFile, ignored);
+        if (seed != 0 && hero.x >= 0 && levelSeed() != seed) {
+            ADD_FAILURE() << "level 1 was built from seed " << levelSeed() << ", not " << seed;
+            return Cell{};
+        }
+        return hero;
+    }
+
     // The hero that entered the town walked from its arrival onto level 1: the cell it stands
     // on there; {-1, -1} after a failure (already reported).
     Cell fromTheTownToLevelOne() {

@@ -32,12 +32,23 @@ using e2e::Cell;
 
 // The object type of a barrel, and a barrel's second parameter: 0 for loot, else a monster.
 constexpr int kBarrelObject = 4;
-// Canvas pixels above its cell's centre where a click lands on a barrel or a shrine.
+// Canvas pixels above its cell's centre where a click lands on a barrel; on a shrine, which
+// stands 16 pixels lower.
 constexpr int kObjectLift = 24;
+constexpr int kShrineLift = kObjectLift - 16;
 // The time the runs give to seeking and breaking barrels, and to finding a level whose shrine
 // fits.
 constexpr int kBarrelsMs = 45000;
-constexpr int kLevelsMs = 70000;
+constexpr int kLevelsMs = 40000;
+// How far from a shrine the hero stops to click it: a shrine straight behind him beside him
+// would show behind his figure.
+constexpr int kClickFromSteps = 3;
+// Seeds of level 1 on the kit with a shrine a few steps from the arrival whose outcome a save
+// keeps, and few monsters on the way: an ELDRITCH SHRINE 13 steps away (and a SPOOKY one 17
+// away), a RELIGIOUS one 10 away, a SPIRITUAL one 19 away. A level's build and the kinds its
+// shrines draw follow from its seed alone; should they change, the run fails naming the seeds
+// tried, and the program's log ("OBJECTS: The ... SHRINE stands at") shows the shrines of any.
+constexpr std::uint32_t kShrineSeeds[] = {1797459862, 1797461340, 1797460363};
 
 // The shrine kinds whose outcome a save holds for the warrior the shrine run prepares (his mana
 // emptied, his sword worn, two healing potions in his belt, 100 gold): the others give timed
@@ -153,13 +164,15 @@ class ObjectsRunTest : public e2e::CarryRun {
         return best;
     }
 
-    // Clicks on the object on `cell` from beside it until the log shows `line` once more,
-    // at most `clicks` times: true once it does.
-    bool clickObjectUntil(Cell cell, const std::string& line, int clicks) {
+    // Clicks on the shrine on `cell` until the log shows `line` once more, at most `clicks`
+    // times: true once it does. The hero walks up to it; the monsters that strike him meanwhile
+    // are fought off before the next click.
+    bool clickShrineUntil(Cell cell, const std::string& line, int clicks) {
         const int before = e2e::countOf(log(), line);
         for (int click = 0; click < clicks && e2e::countOf(log(), line) == before; ++click) {
-            clickCell(heroCell(), cell, kObjectLift);
-            waitForLog(line, before + 1, 3000);
+            if (click > 0) fightOffStrikers(15000, 1000);
+            clickCell(heroCell(), cell, kShrineLift);
+            waitForLog(line, before + 1, 6000);
         }
         return e2e::countOf(log(), line) > before;
     }
@@ -320,6 +333,121 @@ TEST_F(ObjectsRunTest, OnLevelOneABrokenBarrelsDropIsPickedUpAndSaved) {
         saved |= !kit && item->classCode() == drop.classCode;
     }
     EXPECT_TRUE(saved) << drop.name << " is not in a new slot of the save:" << carried;
+}
+
+// A sturdy warrior, his mana emptied and his sword worn in his file, walks onto level 1 in new
+// games until the level holds a shrine within reach whose outcome a save keeps; he uses it, its
+// message shows over the level, and the save made as he leaves holds its outcome.
+TEST_F(ObjectsRunTest, OnLevelOneAShrinesMessageShowsAndItsOutcomeIsSaved) {
+    choosesTime = true;
+    std::int32_t swordDurability = 0;
+    std::size_t seed = 0;
+    Cell hero = sturdyWarriorOnLevelOne(
+        0,
+        [&](ByteBuffer& file) {
+            // No hero regains mana by himself: an empty pool stays empty until something fills it.
+            file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+            CharacterRecord record = CharacterRecord::read(file);
+            record.mana = 0;
+            file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+            record.write(file);
+            // The sword worn down to a third.
+            for (int slot = 0; slot < savelayout::kEquipmentSlotCount; ++slot) {
+                const std::uint32_t at =
+                    savelayout::sectionOffset(savelayout::kEquipmentSection) + kItemSlotSize * slot;
+                std::unique_ptr<ITM_BASE> item = loadItemSlot(file, at);
+                if (!item || item->baseId != e2e::kShortSword) continue;
+                item->durability = std::max(1, item->maxDurability / 3);
+                swordDurability = item->durability;
+                file.setCursor(at);
+                item->save(file);
+            }
+        },
+        kShrineSeeds[seed]);
+    ASSERT_GE(hero.x, 0);
+    ASSERT_GT(swordDurability, 0) << "the warrior's sword is not in his file";
+    const std::int32_t goldBefore = savedGold();
+
+    // A level without such a shrine within reach (the level's build or its shrines' kinds have
+    // changed) is left for the next seed's.
+    Shrine shrine = nearestSavedOutcomeShrine(hero);
+    for (e2e::Clock clock;
+         shrine.kind < 0 && seed + 1 < std::size(kShrineSeeds) && clock.ms() < kLevelsMs;) {
+        std::cout << "level 1 of seed " << levelSeed() << " has " << shrinesPlaced().size()
+                  << " shrines, none within reach whose outcome a save keeps: a new game\n";
+        hero = savedHeroOnANewLevelOne(kShrineSeeds[++seed]);
+        if (HasFatalFailure() || hero.x < 0) return;
+        shrine = nearestSavedOutcomeShrine(hero);
+    }
+    ASSERT_GE(shrine.kind, 0) << "no shrine within reach whose outcome a save keeps on level 1 of "
+                              << seed + 1 << " seeds: choose seeds again (kShrineSeeds)";
+    std::cout << "the " << BarrelShrineObject::shrineName(shrine.kind) << " SHRINE at "
+              << shrine.cell.x << "," << shrine.cell.y << " on level 1 of seed " << levelSeed()
+              << "\n";
+    // Mana is still empty: the save made as he entered level 1 says so.
+    ASSERT_EQ(savedRecord().mana, 0);
+
+    // A few steps off, where the shrine shows clear of the hero's figure: a click on it, and he
+    // walks up and uses it.
+    ASSERT_TRUE(walkNear(shrine.cell, kClickFromSteps, 45000))
+        << "the hero did not come near the shrine at " << shrine.cell.x << "," << shrine.cell.y
+        << "\n"
+        << log();
+    fightOffStrikers(20000, 1500);
+    run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
+    e2e::pause(300);
+    const std::vector<datakit::Rgb> before = messageStrips();
+    const std::string used =
+        "OBJECTS: The " + std::string(BarrelShrineObject::shrineName(shrine.kind)) + " SHRINE at " +
+        std::to_string(shrine.cell.x) + "," + std::to_string(shrine.cell.y) + " is used.";
+    ASSERT_TRUE(clickShrineUntil(shrine.cell, used, 4)) << log();
+    run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
+    // Its message covers both strips while it shows (ten seconds).
+    int left = 0, right = 0;
+    for (e2e::Clock shows; shows.ms() < 5000 && (left < 50 || right < 50); e2e::pause(100)) {
+        const std::vector<datakit::Rgb> now = messageStrips();
+        left = changedShare(before, now, 0);
+        right = changedShare(before, now, 1);
+    }
+    std::cout << "the message box changed " << left << "% and " << right
+              << "% of the strips left and right of the middle\n";
+    EXPECT_GE(left, 50) << "no message box left of the middle: " << left << "% changed";
+    EXPECT_GE(right, 50) << "no message box right of the middle: " << right << "% changed";
+
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+    const CharacterRecord record = savedRecord();
+    switch (shrine.kind) {
+        case kCryptic:
+        case kDivine:
+        case kSpooky:
+            EXPECT_GT(record.mana, 0) << "the mana restored is not in the save";
+            break;
+        case kEldritch: {
+            int rejuvenation = 0;
+            for (int pocket = 0; pocket < 2; ++pocket) {
+                const std::unique_ptr<ITM_BASE> potion = savedItem(
+                    savelayout::sectionOffset(savelayout::kBeltSection) + kItemSlotSize * pocket);
+                rejuvenation += potion && potion->baseId == PotionItem::kRejuvenation;
+            }
+            EXPECT_EQ(rejuvenation, 2) << "the belt's potions are not rejuvenation in the save";
+            break;
+        }
+        case kReligious: {
+            bool repaired = false;
+            for (const auto& carried : savedItems())
+                if (carried.second->baseId == e2e::kShortSword)
+                    repaired = carried.second->durability == carried.second->maxDurability;
+            EXPECT_TRUE(repaired) << "the sword worn to " << swordDurability
+                                  << " is not repaired in the save";
+            break;
+        }
+        case kSpiritual:
+            EXPECT_GT(savedGold(), goldBefore) << "the gold is not in the save";
+            break;
+        default:
+            ADD_FAILURE() << "shrine kind " << shrine.kind << " leaves nothing in a save";
+    }
 }
 
 }  // namespace
