@@ -24,6 +24,6 @@ void LoopedAnimObject::update(std::int32_t ms) {
         return;
     }
     frame = frameCount() - 1;
-    // The world takes it out of the level.
+    // The world takes it out of the level and deletes it.
     active = false;
 }

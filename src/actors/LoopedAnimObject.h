@@ -16,6 +16,8 @@ class LoopedAnimObject : public DungeonObject {
     void bindToLevel(Level& level) override;
     bool operate(MapHero*) override { return false; }
     void update(std::int32_t ms) override;
+    // Nothing holds a played-out animation: the world that drops it deletes it.
+    bool endsWhenDropped() const override { return true; }
 
     std::int32_t count = 1;  // plays left
     std::int32_t elapsed = 0;

@@ -7,12 +7,14 @@
 
 #include "actors/AnvilObject.h"
 #include "actors/BarrelShrineObject.h"
+#include "actors/BookObject.h"
 #include "actors/ChestObject.h"
 #include "actors/CorruptedFlameObject.h"
 #include "actors/DecorationObject.h"
 #include "actors/DoorObject.h"
 #include "actors/DungeonObject.h"
 #include "actors/FountainObject.h"
+#include "actors/HellforgeAnvilObject.h"
 #include "actors/LayoutObject.h"
 #include "actors/LeverObject.h"
 #include "actors/LibraryTomeObject.h"
@@ -20,8 +22,10 @@
 #include "actors/LoopedAnimObject.h"
 #include "actors/ManaOrbObject.h"
 #include "actors/ObjectType47.h"
+#include "actors/QuestBookObject.h"
 #include "actors/QuestFindObject.h"
 #include "actors/StashObject.h"
+#include "actors/VileTomeObject.h"
 #include "actors/WaypointObject.h"
 #include "common/ArchiveSet.h"
 #include "common/Log.h"
@@ -34,21 +38,6 @@ namespace actors {
 
 namespace {
 
-// The families whose own classes are not built yet: drawn, picked by their pixels, and
-// operated to no effect.
-class PlainObject : public DungeonObject {
-  public:
-    PlainObject(TilePoint cell, std::int32_t objectType) : DungeonObject(cell, objectType) {}
-
-    bool hitTest(std::int32_t x, std::int32_t y) const override { return pickTest(x, y, 0, true); }
-    EntityRef entityRef() const override { return ownRef(); }
-    void bindToLevel(Level& level) override {
-        if (beginBinding(level)) bound = true;
-    }
-    bool operate(MapHero*) override { return false; }
-    void update(std::int32_t) override {}
-};
-
 template <class T>
 MapObject* makeObject(const ObjectSpec& spec) {
     return new T(spec.cell, spec.type);
@@ -57,6 +46,12 @@ MapObject* makeObject(const ObjectSpec& spec) {
 // The first parameter is the decoration's look and the animation's number of plays.
 MapObject* makeDecoration(const ObjectSpec& spec) {
     return new DecorationObject(spec.cell, spec.type, spec.p0);
+}
+
+// The fourth parameter of a library stand's book makes the ancient tome or a journal.
+template <std::int32_t Variant>
+MapObject* makeTome(const ObjectSpec& spec) {
+    return new TomeObject(spec.cell, spec.type, Variant);
 }
 
 MapObject* makeLoopedAnim(const ObjectSpec& spec) {
@@ -97,7 +92,7 @@ const std::vector<ObjectRow> kObjectRows = {
      [](const SpawnRecord& r) { return r.p1 == 17; }},
     {ObjectClass::Chest, {2, 6, 8, 12, 17, 18, 19, 20, 24, 39, 65}, makeObject<ChestObject>},
     {ObjectClass::BarrelShrine, {4, 5, 38, 49, 50, 79}, makeObject<BarrelShrineObject>},
-    {ObjectClass::QuestBook, {7}, makeObject<PlainObject>},
+    {ObjectClass::QuestBook, {7}, makeObject<QuestBookObject>},
     {ObjectClass::Fountain, {9, 32, 41, 44, 46, 57}, makeObject<FountainObject>},
     // Library stands: the tome without a third parameter, then the books the fourth names.
     {ObjectClass::LibraryTome,
@@ -106,13 +101,13 @@ const std::vector<ObjectRow> kObjectRows = {
      [](const SpawnRecord& r) { return r.p2 == 0; }},
     {ObjectClass::TomeFirst,
      {10, 11},
-     makeObject<PlainObject>,
-     [](const SpawnRecord& r) { return r.p3 == 10; }},
+     makeTome<TomeObject::kAncientTome>,
+     [](const SpawnRecord& r) { return r.p3 == TomeObject::kAncientTome; }},
     {ObjectClass::TomeSecond,
      {10, 11},
-     makeObject<PlainObject>,
-     [](const SpawnRecord& r) { return r.p3 == 13; }},
-    {ObjectClass::Book, {10, 11}, makeObject<PlainObject>},
+     makeTome<TomeObject::kJournal>,
+     [](const SpawnRecord& r) { return r.p3 == TomeObject::kJournal; }},
+    {ObjectClass::Book, {10, 11}, makeObject<BookObject>},
     {ObjectClass::Lever, {21, 22, 23, 37, 45, 54, 55, 56}, makeObject<LeverObject>},
     {ObjectClass::LoopedAnim, {25, 26, 27, 31, 62}, makeLoopedAnim},
     {ObjectClass::Light, {29}, makeObject<LightObject>},
@@ -129,9 +124,9 @@ const std::vector<ObjectRow> kObjectRows = {
     {ObjectClass::MushroomPatch, {43}, makeObject<MushroomPatchObject>},
     {ObjectClass::Type47, {47}, makeObject<ObjectType47>},
     {ObjectClass::Stash, {80}, makeStash},
-    {ObjectClass::VileTome, {82}, makeObject<PlainObject>},
+    {ObjectClass::VileTome, {82}, makeObject<VileTomeObject>},
     {ObjectClass::ManaOrb, {83}, makeObject<ManaOrbObject>},
-    {ObjectClass::HellforgeAnvil, {84}, makeObject<PlainObject>},
+    {ObjectClass::HellforgeAnvil, {84}, makeObject<HellforgeAnvilObject>},
     {ObjectClass::Anvil, {86}, makeObject<AnvilObject>},
     // Made from layout records only.
     {ObjectClass::Layout, {}, makeWallTrap},

@@ -1,6 +1,7 @@
 // The objects' sounds and the hero's lines through the shared sound set and the hero.
 #include "actors/ObjectServices.h"
 
+#include "actors/SpeechSource.h"
 #include "audio/SoundSet.h"
 #include "hero/Player.h"
 #include "items/LootManager.h"
@@ -36,6 +37,18 @@ void ObjectServices::playMiscSound(std::int32_t id, bool keep, std::int32_t x, s
 
 void ObjectServices::playHeroSpeech(std::int32_t speechId) {
     Player::instance().playSpeechOnce(speechId, false);
+}
+
+void ObjectServices::playItemTypeSound(std::int32_t itemType) {
+    SoundSet::globalInstance().playItemTypeSound(itemType);
+}
+
+void ObjectServices::openSpeechDialog(SpeechSource& source) {
+    if (MonsterSpeechHost* host = MonsterSpeechHost::installed()) {
+        host->speak(source);
+        return;
+    }
+    source.onTalkEnded();
 }
 
 std::int32_t ObjectServices::drop(ObjectDrop kind, TilePoint cell, std::int32_t a, std::int32_t b) {

@@ -7,6 +7,8 @@
 
 #include "common/TilePoint.h"
 
+class SpeechSource;
+
 // The loot manager's drop routines the objects use.
 enum class ObjectDrop {
     Barrel,         // (level, rolls)
@@ -36,6 +38,11 @@ class ObjectServices {
     virtual void playMiscSound(std::int32_t id, bool keep, std::int32_t x, std::int32_t y);
     // The hero's speech line.
     virtual void playHeroSpeech(std::int32_t speechId);
+    // The item sound of an item type code, flat (the shops' and anvils' sounds).
+    virtual void playItemTypeSound(std::int32_t itemType);
+    // The talking-monster dialog reads the source's line; without the dialog the reading ends
+    // at once (the source hears onTalkEnded), so a book never stays open.
+    virtual void openSpeechDialog(SpeechSource& source);
     // Loot around the cell; the number of items placed (1 or 0 for the reward and quest items).
     virtual std::int32_t drop(ObjectDrop kind, TilePoint cell, std::int32_t a, std::int32_t b);
     // A shrine's or cauldron's outcome on the hero (Player::applyObjectOutcome).

@@ -11,6 +11,7 @@ namespace {
 constexpr std::int32_t kQuestStartedBit = 4;
 constexpr std::int32_t kMushroomVariant = 2;
 constexpr std::int32_t kMushroomQuestItem = 30;
+constexpr double kRewardLevelFactor = 1.33;
 
 }  // namespace
 
@@ -30,8 +31,9 @@ bool SlainHeroObject::operate(MapHero*) {
         state = 1;
         return true;
     }
-    // The quest's reward lies with him the first time.
-    if (services.drop(ObjectDrop::RewardItem, location, 0, kQuest) == 0) return false;
+    // The quest's reward lies with him the first time, a little above the level's items.
+    const auto rewardLevel = static_cast<std::int32_t>(levelValue() * kRewardLevelFactor);
+    if (!quests.giveRewardItem(location, kQuest, rewardLevel)) return false;
     state = 1;
     quests.complete(kQuest);
     return true;

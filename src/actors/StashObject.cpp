@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/ObjectServices.h"
+#include "common/Log.h"
 #include "hero/Player.h"
 
 StashObject::StashObject(TilePoint cell, std::int32_t nameKindValue, std::int32_t panelKindValue)
@@ -31,6 +32,7 @@ bool StashObject::operate(MapHero*) {
         services.playItemSound(kOpenSound, pixelX, pixelY);
         services.togglePanel(panelId());
         open = 1;
+        logPanel("opens");
         return true;
     }
     --frame;
@@ -38,7 +40,14 @@ bool StashObject::operate(MapHero*) {
     const std::int32_t left = services.leftPanelId();
     if (left == kTradeStashPanel || left == kPrivateStashPanel) services.togglePanel(left);
     open = 0;
+    logPanel("closes");
     return true;
+}
+
+void StashObject::logPanel(const char* what) const {
+    Log::writeLine("OBJECTS: The stash at " + std::to_string(location.x) + "," +
+                   std::to_string(location.y) + " " + what +
+                   (panelId() == kPrivateStashPanel ? " the private stash." : " the trade stash."));
 }
 
 void StashObject::update(std::int32_t) {

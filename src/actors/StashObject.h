@@ -31,4 +31,8 @@ class StashObject : public DungeonObject {
     std::int32_t open = 0;
     std::int32_t nameKind = 0;
     std::int32_t panelKind = 0;
+
+  private:
+    // "OBJECTS: The stash at x,y opens the trade stash.": the log tells when its panel comes.
+    void logPanel(const char* what) const;
 };

@@ -2,6 +2,7 @@
 #include "actors/WaypointObject.h"
 
 #include "actors/ObjectServices.h"
+#include "common/Log.h"
 #include "hero/Player.h"
 #include "world/Level.h"
 #include "world/World.h"
@@ -23,6 +24,12 @@ void WaypointObject::bindToLevel(Level& bindTo) {
     refFlags = kWalkOntoFlag;
     levelNumber = bindTo.number;
     bound = true;
+    Log::writeLine("OBJECTS: The waypoint of level " + std::to_string(levelNumber) + " stands at " +
+                   cellText() + ".");
+}
+
+std::string WaypointObject::cellText() const {
+    return std::to_string(location.x) + "," + std::to_string(location.y);
 }
 
 void WaypointObject::update(std::int32_t) {
@@ -34,7 +41,9 @@ void WaypointObject::update(std::int32_t) {
     state = 1;
     frame = 2;
     ObjectServices& services = ObjectServices::current();
-    if (services.leftPanelId() == kWaypointPanel) services.togglePanel(kWaypointPanel);
+    if (services.leftPanelId() != kWaypointPanel) return;
+    services.togglePanel(kWaypointPanel);
+    Log::writeLine("OBJECTS: The waypoint at " + cellText() + " closes the waypoint panel.");
 }
 
 bool WaypointObject::operate(MapHero*) {
@@ -44,6 +53,7 @@ bool WaypointObject::operate(MapHero*) {
     services.playMiscSound(kWaypointSound, false, pixelX, pixelY);
     Player::instance().waypoints.discover(levelNumber);
     services.togglePanel(kWaypointPanel);
+    Log::writeLine("OBJECTS: The waypoint at " + cellText() + " opens the waypoint panel.");
     return true;
 }
 

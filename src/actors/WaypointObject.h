@@ -28,6 +28,11 @@ class WaypointObject : public DungeonObject {
 
     std::int32_t state = 1;  // 0 while the hero stands on its cell
     std::int32_t levelNumber = 0;
+
+  private:
+    // "x,y" of its cell, for the log lines that tell where it stands and when its panel comes
+    // and goes.
+    std::string cellText() const;
 };
 
 class WaypointVariantObject : public DungeonObject {

@@ -201,6 +201,11 @@ bool GameManager::takeTownRefusal() {
     return refused;
 }
 
+std::int32_t GameManager::loreBookAt(std::int32_t position) const {
+    if (position < 0 || position >= static_cast<std::int32_t>(permutation.size())) return 0;
+    return permutation[static_cast<std::size_t>(position)];
+}
+
 void GameManager::requestExit(std::int32_t action, std::int32_t delayMs) {
     exitAction = action;
     exitDelay = delayMs;

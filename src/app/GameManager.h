@@ -63,6 +63,9 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
                       std::int32_t moveKind, std::uint32_t seed) override;
     // Sets an exit action to run after delayMs of logic time.
     void requestExit(std::int32_t action, std::int32_t delayMs) override;
+    bool exitPending() const override { return exitDelay != 0; }
+    // The permutation's field at the position; 0 outside 0..2.
+    std::int32_t loreBookAt(std::int32_t position) const override;
 
     PlayLevel* currentLevel() const { return current_; }
     PlayLevel* builtLevel(std::int32_t level) const;

@@ -17,4 +17,6 @@ class GameExit {
     virtual ~GameExit() = default;
     // Runs the action after delayMs of logic time, in place of any action still waiting.
     virtual void requestExit(std::int32_t action, std::int32_t delayMs) = 0;
+    // True while an action waits for its delay to run out (the circles carry no one then).
+    virtual bool exitPending() const { return false; }
 };

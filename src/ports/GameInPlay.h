@@ -22,4 +22,6 @@ class GameInPlay {
     // What a transition, a portal or the hero selection writes for a level change.
     virtual void requestLevel(std::int32_t level, std::int32_t arrivalKind, std::int32_t extraValue,
                               std::int32_t moveKind, std::uint32_t seed) = 0;
+    // The lore book 1..3 at position 0..2 of this game's order, drawn when the game begins.
+    virtual std::int32_t loreBookAt(std::int32_t position) const { return position + 1; }
 };

@@ -23,6 +23,9 @@ class MapObject : public Entity, public HoverTarget {
     virtual void update(std::int32_t ms) = 0;
     // False once gone: the world drops it without deleting it, the object's own code ends it.
     virtual bool isActive() const = 0;
+    // Asked once, as the world drops the object: true hands its end to the world, which then
+    // deletes it (an animation that has played out); false keeps it with its own code.
+    virtual bool endsWhenDropped() const { return false; }
     virtual bool isShown() const = 0;
 
     // The object type its graphics are loaded by.

@@ -22,10 +22,6 @@ bool isDiagonal(std::int32_t dx, std::int32_t dy) {
     return dx != 0 && dy != 0;
 }
 
-std::int32_t chebyshev(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
-    return std::max(std::abs(x0 - x1), std::abs(y0 - y1));
-}
-
 TilePoint pointOf(const TileCell& c) {
     return TilePoint{c.x, c.y};
 }
@@ -42,7 +38,9 @@ PathFinder::PathFinder(TileGrid& grid)
       closed_(),
       cells_(grid.cellAt(0, 0)),
       width_(static_cast<std::int16_t>(grid.widthCells())),
-      height_(static_cast<std::int16_t>(grid.heightCells())) {}
+      height_(static_cast<std::int16_t>(grid.heightCells())),
+      openSlot_(static_cast<std::size_t>(grid.widthCells()) * grid.heightCells()),
+      pocketMark_(openSlot_.size()) {}
 
 PathFinder::~PathFinder() = default;
 
@@ -110,15 +108,24 @@ std::uint16_t PathFinder::estimate(const TileCell& from) const {
     return static_cast<std::uint16_t>(10 * (dx + dy) - 6 * std::min(dx, dy));
 }
 
+std::size_t PathFinder::indexOf(const TileCell* c) const {
+    return static_cast<std::size_t>(c - cells_);
+}
+
+void PathFinder::placeOpen(std::int32_t i, TileCell* c) {
+    open_.set(i, c);
+    openSlot_[indexOf(c)] = i;
+}
+
 void PathFinder::siftUp(std::int32_t i) {
     TileCell* moving = open_[i];
     while (i != 0) {
         const std::int32_t parent = (i - 1) / 2;
         if (open_[parent]->f < moving->f) break;
-        open_.set(i, open_[parent]);
+        placeOpen(i, open_[parent]);
         i = parent;
     }
-    open_.set(i, moving);
+    placeOpen(i, moving);
 }
 
 void PathFinder::pushOpen(TileCell* c) {
@@ -131,28 +138,21 @@ TileCell* PathFinder::popOpen() {
     TileCell* top = open_[0];
     TileCell* last = open_.pop();
     if (open_.empty()) return top;
-    open_.set(0, last);
     std::int32_t i = 0;
     const std::int32_t count = open_.count();
+    const std::uint16_t lastF = last->f;
     for (;;) {
         const std::int32_t left = 2 * i + 1;
         const std::int32_t right = left + 1;
         if (left >= count) break;
         std::int32_t child = left;
         if (right < count && open_[left]->f >= open_[right]->f) child = right;
-        if (last->f < open_[child]->f) break;
-        open_.set(i, open_[child]);
+        if (lastF < open_[child]->f) break;
+        placeOpen(i, open_[child]);
         i = child;
     }
-    open_.set(i, last);
+    placeOpen(i, last);
     return top;
-}
-
-std::int32_t PathFinder::openIndexOf(const TileCell* c) const {
-    for (std::int32_t i = 0; i < open_.count(); ++i) {
-        if (open_[i] == c) return i;
-    }
-    return -1;
 }
 
 void PathFinder::clearSearch() {
@@ -190,62 +190,102 @@ bool PathFinder::findPath(TilePoint start, TilePoint target, WalkPath& path, std
     path.clear();
     start_ = startCell;
     target_ = targetCell;
+    const RangeBox box = rangeBox(maxRange);
+    bool answer = false;
+    if (debug_) {
+        answer = search<true>(box, mask);
+    } else if (box.contains(target.x, target.y)) {
+        // A target beyond the range is never entered: the search could only run until its open
+        // list or its closed list gives out, and fail. Without the trace to write, it is not
+        // run at all.
+        answer = search<false>(box, mask);
+    }
+    if (answer) answer = buildPath(path);
+    if (!answer) trace("FAILED TO BUILD PATH");
+    trace("FINISHED FIND_PATH FUNCTION");
+    return answer;
+}
+
+PathFinder::RangeBox PathFinder::rangeBox(std::int32_t maxRange) const {
+    // Range held between -1 (nothing in range) and the grid's size, so the sums cannot
+    // overflow.
+    const std::int32_t range = std::clamp<std::int32_t>(maxRange, -1, std::max(width_, height_));
+    const std::int32_t sx = start_->x;
+    const std::int32_t sy = start_->y;
+    return RangeBox{std::max(0, sx - range), std::max(0, sy - range),
+                    std::min<std::int32_t>(width_ - 1, sx + range),
+                    std::min<std::int32_t>(height_ - 1, sy + range)};
+}
+
+// The A* loop: true when the target was popped with room left in the closed list; with kTrace
+// it writes every line of the trace.
+template <bool kTrace>
+bool PathFinder::search(const RangeBox& box, std::uint32_t mask) {
+    const std::int32_t h = height_;
+    // Cell index steps of the eight neighbours, in search order.
+    const std::ptrdiff_t step[8] = {-h - 1, -h, -h + 1, -1, 1, h - 1, h, h + 1};
+
     start_->g = 0;
     start_->h = estimate(*start_);
     start_->f = start_->h;
     start_->parent = nullptr;
     start_->pathState = kOpen;
     pushOpen(start_);
-    trace("ADDING (%i,%i) TO OPEN LIST", start.x, start.y);
-    trace("LOOP ITERATION");
+    if (kTrace) {
+        trace("ADDING (%i,%i) TO OPEN LIST", start_->x, start_->y);
+        trace("LOOP ITERATION");
+    }
 
     bool success = true;
     for (;;) {
         TileCell* c = popOpen();
         c->pathState = kClosed;
-        if (closedCount_ == kClosedCapacity - 1) {
-            // The spare slot still takes the cell, so the next search's reset finds it.
-            closed_[closedCount_++] = c;
-            trace("CLOSED LIST SIZE OVERFLOW PREVENTION");
+        // The spare last slot still takes the cell, so the next search's reset finds it.
+        closed_[closedCount_++] = c;
+        if (closedCount_ == kClosedCapacity) {
+            if (kTrace) trace("CLOSED LIST SIZE OVERFLOW PREVENTION");
             success = false;
-        } else {
-            closed_[closedCount_++] = c;
         }
-        if (debug_) {
+        if (kTrace) {
             trace("POPPED (%i,%i) OUT OF OPEN LIST AND ADDED TO CLOSED LIST AT INDEX %i", c->x,
                   c->y, closedCount_ - 1);
         }
         if (c == target_) {
-            trace("CURRENT TILE EQUALS TARGET");
+            if (kTrace) trace("CURRENT TILE EQUALS TARGET");
             break;
         }
+        const std::int32_t cx = c->x;
+        const std::int32_t cy = c->y;
+        // Away from the box's edge every neighbour lies in the grid and in range.
+        const bool inside = cx > box.left && cx < box.right && cy > box.top && cy < box.bottom;
         for (std::int32_t i = 0; i < 8; ++i) {
             const std::int32_t dx = kNeighbourDx[i];
             const std::int32_t dy = kNeighbourDy[i];
-            const std::int32_t nx = c->x + dx;
-            const std::int32_t ny = c->y + dy;
-            if (nx < 0 || nx >= width_) {
-                if (debug_) trace("BAD ADJACENT ROW VALUE: %i", nx);
-                continue;
+            const std::int32_t nx = cx + dx;
+            const std::int32_t ny = cy + dy;
+            if (kTrace && !inside) {
+                if (nx < 0 || nx >= width_) {
+                    trace("BAD ADJACENT ROW VALUE: %i", nx);
+                    continue;
+                }
+                if (ny < 0 || ny >= height_) {
+                    trace("BAD ADJACENT COL VALUE: %i", ny);
+                    continue;
+                }
             }
-            if (ny < 0 || ny >= height_) {
-                if (debug_) trace("BAD ADJACENT COL VALUE: %i", ny);
-                continue;
-            }
-            if (chebyshev(nx, ny, start_->x, start_->y) > maxRange) continue;
+            // Inside the grid and within range of the start (the box is both).
+            if (!inside && !box.contains(nx, ny)) continue;
             // Both corner cells lie inside the grid when the neighbour does.
-            if (dx != 0 && dy != 0 &&
-                ((cells_[static_cast<std::size_t>(nx) * height_ + c->y].flags |
-                  cells_[static_cast<std::size_t>(c->x) * height_ + ny].flags) &
-                 kCellNoDiagonal)) {
-                if (debug_) trace("ADJACENT DIAGONAL TEST FAILED: AT(%i,%i)", nx, ny);
+            const bool diagonal = dx != 0 && dy != 0;
+            if (diagonal && ((c[dx * h].flags | c[dy].flags) & kCellNoDiagonal)) {
+                if (kTrace) trace("ADJACENT DIAGONAL TEST FAILED: AT(%i,%i)", nx, ny);
                 continue;
             }
-            TileCell* n = &cells_[static_cast<std::size_t>(nx) * height_ + ny];
+            TileCell* n = c + step[i];
             const bool passable = (n->flags & mask) == 0 && n->pathState != kBlocked;
             const bool isTarget = n == target_;
             const bool closed = n->pathState == kClosed;
-            if (debug_) {
+            if (kTrace) {
                 trace("FLAG IS: (%i)", static_cast<int>(n->flags));
                 if (!passable) trace("FLAG TEST FAIL: AT(%i,%i)", nx, ny);
                 if (!isTarget) trace("MINCMP TEST FAIL: AT(%i,%i)", nx, ny);
@@ -257,42 +297,85 @@ bool PathFinder::findPath(TilePoint start, TilePoint target, WalkPath& path, std
                 continue;
             }
             if (closed) continue;
-            const std::uint16_t cost = isDiagonal(dx, dy) ? kDiagonalCost : kStraightCost;
-            const std::uint16_t g = static_cast<std::uint16_t>(c->g + cost);
+            const std::uint16_t g =
+                static_cast<std::uint16_t>(c->g + (diagonal ? kDiagonalCost : kStraightCost));
             if (n->pathState == kUntouched) {
                 n->pathState = kOpen;
                 n->parent = c;
                 n->h = estimate(*n);
                 n->g = g;
                 n->f = static_cast<std::uint16_t>(g + n->h);
-                if (debug_) trace("ADDING2 (%i,%i) TO OPEN LIST", nx, ny);
+                if (kTrace) trace("ADDING2 (%i,%i) TO OPEN LIST", nx, ny);
                 pushOpen(n);
             } else if (n->pathState == kOpen && g < n->g) {
                 n->parent = c;
                 n->g = g;
                 n->f = static_cast<std::uint16_t>(g + n->h);
-                const std::int32_t at = openIndexOf(n);
+                const std::int32_t at = openSlot_[indexOf(n)];
                 if (at > 0) siftUp(at);
             }
         }
         if (open_.empty()) {
-            trace("OPEN LIST EMPTY, CANT CONTINUE");
+            if (kTrace) trace("OPEN LIST EMPTY, CANT CONTINUE");
             success = false;
             break;
         }
         if (!success) break;
-        if (debug_) trace("LOOP ITERATION");
+        // Without the trace, a search still going after its first few cells asks once whether
+        // the target can be entered at all, and stops when it cannot: it would only fail.
+        if (!kTrace && closedCount_ == kPocketAfterClosed && targetWalledIn(box, mask)) {
+            return false;
+        }
+        if (kTrace) trace("LOOP ITERATION");
     }
+    if (!success && kTrace) trace("LOOP FINISHED WITHOUT SUCCESS");
+    return success;
+}
 
-    bool answer = false;
-    if (success) {
-        answer = buildPath(path);
-    } else {
-        trace("LOOP FINISHED WITHOUT SUCCESS");
+// A search enters the target only along a chain of steps from the start whose cells between
+// the two lie in the range box and are free of mask, each step passing the corner rule (which
+// reads the same two cells whichever way it is taken). Walking such steps backwards from the
+// target through free cells of the box finds every cell of any such chain. When all the cells
+// found (at most kPocketBudget) have been looked at without meeting the start, there is no
+// chain: the search would never pop the target and could only fail.
+bool PathFinder::targetWalledIn(const RangeBox& box, std::uint32_t mask) {
+    if (++pocketStamp_ == 0) {
+        // After four billion tests the stamps start again from a clean slate.
+        std::fill(pocketMark_.begin(), pocketMark_.end(), 0u);
+        pocketStamp_ = 1;
     }
-    if (!answer) trace("FAILED TO BUILD PATH");
-    trace("FINISHED FIND_PATH FUNCTION");
-    return answer;
+    const std::int32_t h = height_;
+    const std::int32_t step[8] = {-h - 1, -h, -h + 1, -1, 1, h - 1, h, h + 1};
+    const auto startAt = static_cast<std::int32_t>(indexOf(start_));
+    const auto targetAt = static_cast<std::int32_t>(indexOf(target_));
+    pocketMark_[static_cast<std::size_t>(targetAt)] = pocketStamp_;
+    pocket_[0] = targetAt;
+    std::int32_t count = 1;
+    for (std::int32_t next = 0; next < count; ++next) {
+        const std::int32_t at = pocket_[next];
+        const TileCell* u = cells_ + at;
+        const std::int32_t ux = u->x;
+        const std::int32_t uy = u->y;
+        // Away from the box's edge every neighbour lies in it.
+        const bool inside = ux > box.left && ux < box.right && uy > box.top && uy < box.bottom;
+        for (std::int32_t i = 0; i < 8; ++i) {
+            const std::int32_t dx = kNeighbourDx[i];
+            const std::int32_t dy = kNeighbourDy[i];
+            if (!inside && !box.contains(ux + dx, uy + dy)) continue;
+            if (dx != 0 && dy != 0 && ((u[dx * h].flags | u[dy].flags) & kCellNoDiagonal)) {
+                continue;
+            }
+            const std::int32_t v = at + step[i];
+            if (v == startAt) return false;
+            if (cells_[v].flags & mask) continue;
+            std::uint32_t& mark = pocketMark_[static_cast<std::size_t>(v)];
+            if (mark == pocketStamp_) continue;
+            if (count == kPocketBudget) return false;  // too large to tell: search on
+            mark = pocketStamp_;
+            pocket_[count++] = v;
+        }
+    }
+    return true;
 }
 
 bool PathFinder::buildPath(WalkPath& path) const {

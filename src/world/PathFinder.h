@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "common/TilePoint.h"
 #include "world/PlayerCommand.h"
@@ -21,6 +22,11 @@ class PathFinder {
     static constexpr std::int32_t kClosedCapacity = 5000;
     static constexpr std::uint16_t kStraightCost = 10;
     static constexpr std::uint16_t kDiagonalCost = 14;
+    // A quiet search that has closed this many cells without reaching its target asks the
+    // walled-in test (below), which gathers at most kPocketBudget cells before it leaves the
+    // answer to the search itself.
+    static constexpr std::int32_t kPocketAfterClosed = 32;
+    static constexpr std::int32_t kPocketBudget = 128;
 
     explicit PathFinder(TileGrid& grid);
     ~PathFinder();
@@ -68,14 +74,28 @@ class PathFinder {
     bool freeStep(TilePoint from, std::int32_t dx, std::int32_t dy, std::uint32_t mask) const;
     bool cornerClear(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy) const;
 
+    // The search's cells of the range box (grid cells within maxRange of the start).
+    struct RangeBox {
+        std::int32_t left, top, right, bottom;
+        bool contains(std::int32_t x, std::int32_t y) const {
+            return x >= left && x <= right && y >= top && y <= bottom;
+        }
+    };
     void clearSearch();
     void pushOpen(TileCell* c);
     TileCell* popOpen();
     void siftUp(std::int32_t i);
-    std::int32_t openIndexOf(const TileCell* c) const;
+    void placeOpen(std::int32_t i, TileCell* c);
+    std::size_t indexOf(const TileCell* c) const;
+    RangeBox rangeBox(std::int32_t maxRange) const;
+    template <bool kTrace>
+    bool search(const RangeBox& box, std::uint32_t mask);
     bool buildPath(WalkPath& path) const;
     std::uint16_t estimate(const TileCell& from) const;
     void trace(const char* format, ...) const;
+    // True when the target provably cannot be entered from the start (no chain of free cells
+    // in range leads to it).
+    bool targetWalledIn(const RangeBox& box, std::uint32_t mask);
 
     PointerArray<TileCell> open_;
     PointerArray<TileCell> blocked_;
@@ -87,4 +107,11 @@ class PathFinder {
     std::int16_t width_;
     std::int16_t height_;
     bool debug_ = false;
+    // Each open cell's slot in the open heap, by cell index (read only while the cell is open).
+    std::vector<std::int32_t> openSlot_;
+    // The walled-in test's cells: a mark per cell index (the current test's stamp), and the
+    // cells found, looked at in the order found.
+    std::vector<std::uint32_t> pocketMark_;
+    std::uint32_t pocketStamp_ = 0;
+    std::int32_t pocket_[kPocketBudget];
 };

@@ -184,8 +184,9 @@ void World::updateObjects(std::int32_t dt) {
     for (std::int32_t i = 0; i < bound; ++i) {
         MapObject* o = objects_[i];
         if (!o->isActive()) {
-            // The object's own code ends it.
+            // The object's own code ends it, unless it leaves its end to the world.
             objects_.removeAt(i);
+            if (o->endsWhenDropped()) delete o;
             bound = objects_.count();
             --i;
             continue;

@@ -39,7 +39,7 @@ inline std::ostream& operator<<(std::ostream& out, const DropCall& d) {
 }
 
 struct ObjectSound {
-    std::string kind;  // "item", "misc" or "speech"
+    std::string kind;  // "item", "itemtype", "misc" or "speech"
     std::int32_t id;
     bool flat;
 };
@@ -53,6 +53,7 @@ class RecordingObjectServices : public ObjectServices {
         played.push_back({"misc", id, x == 0 && y == 0});
     }
     void playHeroSpeech(std::int32_t id) override { played.push_back({"speech", id, true}); }
+    void playItemTypeSound(std::int32_t id) override { played.push_back({"itemtype", id, true}); }
     std::int32_t drop(ObjectDrop kind, TilePoint, std::int32_t a, std::int32_t b) override {
         drops.push_back({kind, a, b});
         return dropAnswer;

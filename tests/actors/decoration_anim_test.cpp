@@ -105,4 +105,32 @@ TEST_F(DecorationAnimTest, TheWorldSpawnsAnExplosionThatPlaysOnce) {
     EXPECT_TRUE(blast->active);
 }
 
+// The looped animation itself, telling when it is deleted.
+struct WatchedLoopedAnim : LoopedAnimObject {
+    WatchedLoopedAnim(TilePoint cell, bool& deletedFlag)
+        : LoopedAnimObject(cell, 26, 1), deleted(deletedFlag) {}
+    ~WatchedLoopedAnim() override { deleted = true; }
+    bool& deleted;
+};
+
+TEST_F(DecorationAnimTest, APlayedOutAnimationLeavesTheWorldAndIsDeletedWithIt) {
+    play();
+    bool deleted = false;
+    world().add(World::kBind, new WatchedLoopedAnim(kSceneryCell, deleted));
+    ASSERT_TRUE(world().spawnObject(26, {7, 7}));
+    auto* spawned = objectAt<LoopedAnimObject>({7, 7});
+    ASSERT_NE(spawned, nullptr);
+    const std::int32_t before = world().objects().count();
+
+    // One frame per update; the last update ends the play.
+    for (int i = 0; i < kFrames; ++i) world().update(100000);
+    EXPECT_FALSE(spawned->active);
+    EXPECT_FALSE(deleted) << "listed until the world's next pass";
+    world().update(1);
+    EXPECT_TRUE(deleted) << "nothing else holds it: the world that drops it deletes it";
+    EXPECT_EQ(world().objects().count(), before - 2);
+    EXPECT_EQ(objectAt<LoopedAnimObject>(kSceneryCell), nullptr);
+    EXPECT_EQ(objectAt<LoopedAnimObject>({7, 7}), nullptr);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "actors/ObjectFixture.h"
 #include "actors/QuestFindObject.h"
 #include "hero/Player.h"
+#include "hero/QuestLogEffects.h"
 
 namespace {
 
@@ -69,23 +70,45 @@ TEST_F(LibraryTomeTest, ATomeWithASecondParameterStartsUsedUp) {
 
 namespace {
 
+// The quest log's reward drops, as the game's effects would place them.
+struct SlainHeroRewards : QuestLogEffects {
+    void playStep(const QuestStepSound&, std::int32_t) override {}
+    bool dropReward(TilePoint at, std::int32_t code, std::int32_t variant) override {
+        rewards.push_back({at.x, at.y, code, variant});
+        return answer;
+    }
+    std::vector<std::vector<std::int32_t>> rewards;
+    bool answer = true;
+};
+
 TEST_F(LibraryTomeTest, TheSlainHeroGivesTheQuestRewardFirstAndLootOnceTheQuestIsDone) {
+    SlainHeroRewards quests;
+    QuestLogEffects* previous = QuestLogEffects::installed();
+    QuestLogEffects::install(&quests);
     hero().quests = QuestLog{};
     put(24, kStandCell, 0, 17);
-    play(3, {8, 8});
+    play(10, {8, 8});
     auto* slain = objectAt<SlainHeroObject>(kStandCell);
     ASSERT_NE(slain, nullptr);
     std::string name;
     slain->displayName(name);
     EXPECT_EQ(name, "SLAIN HERO");
+    quests.answer = false;
+    EXPECT_FALSE(slain->operate(&hero().presence)) << "no reward placed: tried again later";
+    EXPECT_FALSE(hero().quests.isDone(17));
+    quests.answer = true;
     ASSERT_TRUE(slain->operate(&hero().presence));
     EXPECT_TRUE(hero().quests.isDone(17));
+    // The reward a third above the level's value of 10, cut to a whole level.
+    EXPECT_EQ(quests.rewards,
+              (std::vector<std::vector<std::int32_t>>{{5, 5, 17, 13}, {5, 5, 17, 13}}));
     EXPECT_FALSE(slain->operate(&hero().presence));
     slain->reset();
     ASSERT_TRUE(slain->operate(&hero().presence));
-    EXPECT_EQ(recorded.drops, (std::vector<DropCall>{{ObjectDrop::RewardItem, 0, 17},
-                                                     {ObjectDrop::ItemOrGold, 3, 1}}));
+    EXPECT_EQ(recorded.drops, (std::vector<DropCall>{{ObjectDrop::ItemOrGold, 10, 1}}));
+    EXPECT_EQ(quests.rewards.size(), 2u);
     hero().quests = QuestLog{};
+    QuestLogEffects::install(previous);
 }
 
 TEST_F(LibraryTomeTest, TheMushroomPatchGivesItsItemOnlyToTheQuestsSecondVariant) {

@@ -1,5 +1,6 @@
 // The game manager: from a level request to play, the builders of each level number, reuse of
 // built levels, refusals of levels that cannot be built, the exit actions and the first step.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -13,6 +14,8 @@
 #include "hero/shop/ShopManager.h"
 #include "items/LootManager.h"
 #include "items/RecordItem.h"
+#include "ports/GameExit.h"
+#include "ports/GameInPlay.h"
 #include "saves/SaveManager.h"
 #include "support/GridTables.h"
 #include "ui/Console.h"
@@ -173,6 +176,30 @@ TEST_F(GameManagerTest, RequestKeepsTheLevelRunningUntilTheDelayHasPassed) {
     frames(2);
     EXPECT_EQ(game->currentLevelNumber, 1);
     EXPECT_EQ(game->state, GameManager::Loading);
+}
+
+TEST_F(GameManagerTest, TheGameInPlayAnswersItsLoreBookOrderAndItsWaitingExit) {
+    startNewGameInTown();
+    GameInPlay* inPlay = GameInPlay::current();
+    GameExit* exits = GameExit::current();
+    ASSERT_EQ(inPlay, static_cast<GameInPlay*>(game));
+    ASSERT_EQ(exits, static_cast<GameExit*>(game));
+    std::vector<std::int32_t> order;
+    for (std::int32_t position = 0; position < 3; ++position) {
+        order.push_back(inPlay->loreBookAt(position));
+        EXPECT_EQ(order.back(), game->permutation[static_cast<std::size_t>(position)]);
+    }
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<std::int32_t>{1, 2, 3})) << "each book once";
+    EXPECT_EQ(inPlay->loreBookAt(3), 0);
+    EXPECT_EQ(inPlay->loreBookAt(-1), 0);
+
+    EXPECT_FALSE(exits->exitPending());
+    game->requestLevel(1, 0, 0, 0, 0);
+    game->requestExit(GameManager::ToHeroSelection, GameManager::kTransitionDelayMs);
+    EXPECT_TRUE(exits->exitPending()) << "counting down";
+    runExit();
+    EXPECT_FALSE(exits->exitPending());
 }
 
 TEST_F(GameManagerTest, LevelNumberWithoutBuilderIsDroppedAndPlayGoesOn) {

@@ -3,6 +3,7 @@
 // it, without a window.
 #include <algorithm>
 
+#include "actors/WaypointObject.h"
 #include "app/ContainerFixture.h"
 #include "app/wiring/GameLevelBuilders.h"
 #include "app/wiring/LevelInPlay.h"
@@ -16,7 +17,10 @@
 #include "render/base/TileSheets.h"
 #include "render/base/TilesetTables.h"
 #include "support/ArchiveFixture.h"
+#include "ui/PanelIds.h"
+#include "ui/PanelManager.h"
 #include "world/Level.h"
+#include "world/PlayerCommand.h"
 #include "world/World.h"
 #include "world/assets/ResourceManager.h"
 
@@ -165,6 +169,55 @@ TEST_F(LevelEntryTest, ARequestForTheTownBuildsItFromTheCacheAndLoadsIt) {
     // Leaving the town lets its tiles go.
     game->leaveGame();
     EXPECT_EQ(ResourceManager::instance().getTilesetTexture(0, town.paletteVariant), nullptr);
+}
+
+TEST_F(LevelEntryTest, AHeroWhoWalksOntoALevelsWaypointFindsItInTheGamesDifficulty) {
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->chooseDifficulty(1);
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(2, 0, 0, 0, 777);
+    ASSERT_GT(framesToPlay(), 0);
+    Level& level = dynamic_cast<LevelInPlay&>(*game->currentLevel()).level();
+    // Level 2 always has its waypoint room, and the level's population made its circle.
+    WaypointObject* circle = nullptr;
+    for (MapObject* o : level.world()->objects())
+        if (auto* w = dynamic_cast<WaypointObject*>(o)) circle = w;
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->levelNumber, 2);
+    Player& hero = Player::instance();
+    const int index = WaypointList::indexOfLevel(2);
+    ASSERT_FALSE(hero.waypoints.isFound(index));
+
+    // From the cell beside it the hero walks onto it and uses it (without a window nothing is
+    // drawn, so the world's pointer pick and its interaction, which go by what shows, are left
+    // to the end-to-end run: the circle is operated here as they would).
+    const TilePoint on = circle->location;
+    const TilePoint beside{std::uint16_t(on.x + 1), on.y};
+    auto walkTo = [&](TilePoint to) {
+        PlayerCommand walk;
+        walk.kind = PlayerCommand::kWalk;
+        walk.cellX = std::int16_t(to.x);
+        walk.cellY = std::int16_t(to.y);
+        hero.queueCommand(walk);
+        for (int i = 0; i < 200 && !(hero.cell == to && hero.actionKind == Player::kIdle); ++i)
+            container->update(16);
+        ASSERT_EQ(hero.cell, to);
+    };
+    hero.placeAt(beside);
+    container->update(16);
+    EXPECT_FALSE(circle->operate(&hero.presence)) << "beside it the circle refuses";
+    walkTo(on);
+    EXPECT_TRUE(circle->operate(&hero.presence));
+    EXPECT_TRUE(hero.waypoints.found[1][std::size_t(index)]) << "found on nightmare";
+    EXPECT_FALSE(hero.waypoints.found[0][std::size_t(index)]) << "and on that difficulty alone";
+    PanelManager& panels = PanelManager::instance();
+    EXPECT_EQ(panels.leftPanelId(), kWaypointPanel);
+
+    // A step off the circle closes its panel.
+    walkTo(beside);
+    EXPECT_NE(panels.leftPanelId(), kWaypointPanel);
+    game->leaveGame();
 }
 
 TEST_F(LevelEntryTest, AnimatedTileRequestsReachTheTilesetInItsOwnOrder) {

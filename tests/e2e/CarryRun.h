@@ -26,9 +26,11 @@
 
 namespace e2e {
 
-// The interface's margin on an 800-pixel canvas and the right dock's origin from it.
+// The interface's margin on an 800-pixel canvas and the right dock's origin from it; the left
+// dock's origin at half the margin.
 constexpr int kDockX = 80 + 40;
 constexpr int kDockY = 60;
+constexpr int kLeftDockX = 80 / 2;
 // The count of difficulties completed in the character file's header: its seventh integer.
 constexpr std::uint32_t kHeaderDifficultiesAt = 6 * 4;
 // The warrior's starting sword.
@@ -118,6 +120,13 @@ class CarryRun : public FightRun {
     void clickAt(int x, int y) {
         moveTo(x, y);
         run("xdotool click 1");
+        pause(400);
+    }
+    // The middle of a backpack cell of the inventory in the right dock, clicked with a button.
+    void clickBackpackCell(GridCell cell, int button) {
+        const Rect r = InventoryPanel::cellRect(cell.row, cell.column);
+        moveTo(kDockX + r.x + r.width / 2, kDockY + r.y + r.height / 2);
+        run("xdotool click " + std::to_string(button));
         pause(400);
     }
     static const Rect& mainHand() { return InventoryPanel::placeRect(PlayerInventory::kMainHand); }
@@ -258,13 +267,15 @@ class CarryRun : public FightRun {
         return sections(savelayout::kEquipmentSection, savelayout::kEquipmentSection);
     }
 
-    // Every item of the cursor, equipment, belt and backpack sections of the character file
-    // (its cursor slot, the eight equipment and two spare slots, 25 pockets and 40 cells), each
-    // with the file offset of its slot; empty when the file does not read.
-    std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> savedItems() const {
+    // Every item of the cursor, equipment, belt and backpack sections of a character file (the
+    // first hero's unless named) (its cursor slot, the eight equipment and two spare slots, 25
+    // pockets and 40 cells), each with the file offset of its slot; empty when the file does
+    // not read.
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> savedItems(
+        const std::string& heroFile = kHeroFile) const {
         std::vector<std::pair<std::uint32_t, std::unique_ptr<ITM_BASE>>> items;
         ByteBuffer file(savelayout::kCharacterFileSize, true);
-        if (!file.loadFile(dir.file(kHeroFile))) return items;
+        if (!file.loadFile(dir.file(heroFile))) return items;
         const std::pair<int, int> slots[] = {{savelayout::kCursorItemSection, 1},
                                              {savelayout::kEquipmentSection, 10},
                                              {savelayout::kBeltSection, 25},

@@ -99,6 +99,12 @@ class TownRun : public MenuRun {
         x = int(width / 2 + dx * scale);
         y = int(height / 2 + dy * scale);
     }
+    // A click of the button at a window point; button 0 only moves the pointer there.
+    void pressWindow(int x, int y, int button = 1) {
+        const std::string click = button > 0 ? " click " + std::to_string(button) : "";
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+            std::to_string(y) + click);
+    }
     void clickCell(Cell hero, Cell target, int lift = 0) {
         int x = 0, y = 0;
         windowPoint(hero, target, lift, x, y);
@@ -156,6 +162,51 @@ class TownRun : public MenuRun {
         }
         return at;
     }
+    // A cell beside a thing standing on a cell of the town (an object, a chest) that a way
+    // reaches from a cell, the way to it in `way`; {-1, -1} when none does. The cells below it
+    // on the screen come first, where its picture does not reach; for a thing to be clicked,
+    // those beside it on the screen, and never the one right below it, where the thing shows
+    // within the hero's own figure.
+    Cell besideCell(Cell from, Cell thing, std::vector<Cell>& way, bool toClick = false) const {
+        const Cell below[] = {{1, 1}, {0, 1}, {1, 0}, {-1, 1}, {1, -1}, {-1, 0}, {0, -1}, {-1, -1}};
+        const Cell clickable[] = {{1, -1}, {-1, 1}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {-1, -1}};
+        const std::vector<Cell> around =
+            toClick ? std::vector<Cell>(std::begin(clickable), std::end(clickable))
+                    : std::vector<Cell>(std::begin(below), std::end(below));
+        for (Cell d : around) {
+            const Cell c{thing.x + d.x, thing.y + d.y};
+            way = wayTo(from, {std::uint16_t(c.x), std::uint16_t(c.y)});
+            if (!way.empty()) return c;
+        }
+        return Cell{};
+    }
+    // Walks the hero from a cell to stand beside the thing on a cell of the town (where a click
+    // reaches it, with toClick): the cell he stands on, {-1, -1} (and a failure) when he does
+    // not get there.
+    Cell walkBeside(Cell from, Cell thing, bool toClick = false) {
+        std::vector<Cell> way;
+        const Cell beside = besideCell(from, thing, way, toClick);
+        if (beside.x < 0) {
+            ADD_FAILURE() << "no way beside " << thing.x << "," << thing.y << " in the kit's town";
+            return {};
+        }
+        Cell at = walkAlong(from, way);
+        if (at.x < 0) return {};
+        const int stands = countOf(log(), "HERO: Player: stands");
+        clickCell(at, beside);
+        if (!waitForLog("HERO: Player: stands", stands + 1, 15000)) {
+            ADD_FAILURE() << "no walk to " << beside.x << "," << beside.y << "\n" << log();
+            return {};
+        }
+        at = lastCell("HERO: Player: stands");
+        if (cellsApart(at, thing) > 1) {
+            ADD_FAILURE() << "the hero stands at " << at.x << "," << at.y << ", not beside "
+                          << thing.x << "," << thing.y;
+            return {};
+        }
+        return at;
+    }
+
     // Walks the hero towards a town person's cell, stopping short of the person.
     Cell walkTowards(Cell from, Cell person) {
         const std::vector<Cell> way =

@@ -27,9 +27,6 @@ namespace {
 
 using e2e::Cell;
 
-// The left dock's origin on the 800 x 600 canvas: half the interface's margin in.
-constexpr int kCraftingDockX = 80 / 2;
-constexpr int kCraftingDockY = 60;
 using craftingid::kWarriorsWeapon;
 using e2e::kShortSword;
 // Where the town's anvil stands once the anvil's quest is done.
@@ -81,36 +78,17 @@ class CraftingRunTest : public e2e::CarryRun {
         return true;
     }
 
-    // The middle of a backpack cell of the inventory in the right dock.
-    void clickBackpack(GridCell cell, int button) {
-        const Rect r = InventoryPanel::cellRect(cell.row, cell.column);
-        moveTo(e2e::kDockX + r.x + r.width / 2, e2e::kDockY + r.y + r.height / 2);
-        run("xdotool click " + std::to_string(button));
-        e2e::pause(400);
-    }
     // With shift held: the item goes to the crafting page's grid.
     void shiftClickBackpack(GridCell cell) {
         run("xdotool keydown shift");
         e2e::pause(100);
-        clickBackpack(cell, 1);
+        clickBackpackCell(cell, 1);
         run("xdotool keyup shift");
         e2e::pause(100);
     }
     void clickCraftingButton(std::int32_t entry) {
         const Rect& r = CraftingPanel::buttonRect(entry);
-        clickAt(kCraftingDockX + r.x + r.width / 2, kCraftingDockY + r.y + r.height / 2);
-    }
-
-    // A cell beside the anvil that a way reaches from the arrival; {-1, -1} when none does.
-    Cell besideTheAnvil(Cell from, std::vector<Cell>& way) const {
-        // Below it on the screen first, where its picture does not reach.
-        const Cell around[] = {{113, 110}, {112, 110}, {113, 109}, {111, 110},
-                               {113, 108}, {111, 109}, {112, 108}, {111, 108}};
-        for (Cell c : around) {
-            way = wayTo(from, {std::uint16_t(c.x), std::uint16_t(c.y)});
-            if (!way.empty()) return c;
-        }
-        return Cell{};
+        clickAt(e2e::kLeftDockX + r.x + r.width / 2, e2e::kDockY + r.y + r.height / 2);
     }
 
     std::vector<std::uint8_t> benchSections() const {
@@ -133,21 +111,13 @@ TEST_F(CraftingRunTest, TheHeroLearnsCraftsAndSalvagesAndTheBenchIsSavedAsItWas)
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
 
-    std::vector<Cell> way;
-    const Cell beside = besideTheAnvil(arrival, way);
-    ASSERT_GE(beside.x, 0) << "no way to the anvil in the kit's town";
-    Cell at = e2e::TownRun::walkAlong(arrival, way);
+    const Cell at = walkBeside(arrival, kTownAnvil);
     ASSERT_GE(at.x, 0);
-    const int stands = e2e::countOf(log(), "HERO: Player: stands");
-    clickCell(at, beside);
-    ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000)) << log();
-    at = lastCell("HERO: Player: stands");
-    ASSERT_LE(e2e::cellsApart(at, kTownAnvil), 1) << at.x << "," << at.y;
 
     // The sheet is read from the backpack: its recipe is learnt and the sheet used up.
     key("i");
     e2e::pause(500);
-    clickBackpack(carried.sheet, 3);
+    clickBackpackCell(carried.sheet, 3);
     key("k");
     e2e::pause(500);
     clickCraftingButton(CraftingPanel::kSelectRecipe);  // the craft page of the one recipe

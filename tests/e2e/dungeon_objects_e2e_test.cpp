@@ -54,8 +54,9 @@ class DungeonObjectsRunTest : public e2e::FightRun {
             if (s.kind != e2e::kObjectSpawn || s.type != e2e::kDoorObject) continue;
             std::vector<LayoutObjectRecord> lines;
             if (!trapped) {
-                lines.push_back({s.x, s.y, 0, 0, 0});
-                lines.push_back({s.x, s.y, 0, 1, 0});
+                const auto x = static_cast<std::uint16_t>(s.x), y = static_cast<std::uint16_t>(s.y);
+                lines.push_back({x, y, 0, 0, 0});
+                lines.push_back({x, y, 0, 1, 0});
             }
             for (const LayoutObjectRecord& t : traps) {
                 if (trapped && s.p2 > 1 && t.value == s.p2 && t.fourth == 0) lines.push_back(t);

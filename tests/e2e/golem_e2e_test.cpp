@@ -135,10 +135,26 @@ TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
     const std::size_t strikes = monsterLines("strikes").size();
     walkAlong(approach, at, [&] { return monsterLines("strikes").size() > strikes; });
 
-    // The monsters come; the golem strikes one down while the sorceror only stands there.
+    // The monsters come; the golem strikes one down while the sorceror only stands there. When
+    // none has come for a while (his walk was cut short, or they never saw him), he goes on
+    // towards the nearest, again stopping well short of it.
     const int deaths = monsterDeaths();
-    for (e2e::Clock clock; clock.ms() < 45000 && monsterDeaths() == deaths; e2e::pause(300)) {
+    e2e::Clock quiet;
+    std::size_t heard = monsterLines("strikes").size();
+    for (e2e::Clock clock; clock.ms() < 60000 && monsterDeaths() == deaths; e2e::pause(300)) {
         if (!e2e::running(pid) || heroDied()) break;
+        if (monsterLines("strikes").size() != heard) {
+            heard = monsterLines("strikes").size();
+            quiet = e2e::Clock();
+        }
+        if (quiet.ms() < 10000) continue;
+        const std::vector<Cell> onward = wayToMonsters(heroCell());
+        if (onward.size() > 6) {
+            at = heroCell();
+            walkAlong(std::vector<Cell>(onward.begin(), onward.end() - 6), at,
+                      [&] { return monsterLines("strikes").size() != heard; });
+        }
+        quiet = e2e::Clock();
     }
     const std::vector<Foe> blows = golemLines("strikes");
     ASSERT_FALSE(blows.empty()) << "the golem never struck\n" << log();
@@ -152,7 +168,7 @@ TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
     EXPECT_LE(std::max(std::abs(struck.x - heroNow.x), std::abs(struck.y - heroNow.y)), 6)
         << "the golem fought far from the sorceror\n"
         << log();
-    EXPECT_EQ(e2e::countOf(log(), "HERO: Player: attacks"), 0) << "the sorceror struck";
+    EXPECT_EQ(e2e::countOf(log(), "HERO: Player: attacks"), 0) << "the sorceror struck\n" << log();
     const std::regex otherCast("HERO: Player: casts spell (?!" + std::to_string(spellid::kGolem) +
                                " )");
     EXPECT_FALSE(std::regex_search(log(), otherCast)) << "the sorceror cast something else";

@@ -43,12 +43,6 @@ struct Trade {
 
 class MerchantsRunTest : public e2e::SavedHeroRun {
   protected:
-    // A click of the button at a window point; button 0 only moves the pointer there.
-    void pressWindow(int x, int y, int button) {
-        const std::string click = button > 0 ? " click " + std::to_string(button) : "";
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
-            std::to_string(y) + click);
-    }
     void pressShop(const Rect& r, int button) {
         pressWindow(kLeftDockX + r.x + r.width / 2, kDockY + r.y + r.height / 2, button);
     }

@@ -124,3 +124,54 @@ TEST_F(PlayerFightTest, FountainsGiveALittleLifeOrManaAndNothingWhileDead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A blessing on a stat already near its cap (or at its floor) leaves the stat where the stats
+// clamp it: the resistances at the hero's cap, the walk rate within its bounds, the damage
+// reduction under its ceiling.
+TEST_F(PlayerFightTest, AShrinesBlessingIsClampedAsTheStatsClamp) {
+    using S = CharacterStats;
+    const struct {
+        std::int32_t kind;
+        S::StatId stat;
+        std::int32_t before;  // the base (resistances, armour) or bonus (walk speed) value
+        const char* what;
+    } cases[] = {
+        {21, S::MagicResistance, 90, "magic resistance at its cap"},
+        {22, S::FireResistance, 90, "fire resistance at its cap"},
+        {23, S::LightningResistance, 90, "lightning resistance at its cap"},
+        {20, S::WalkSpeed, 90, "walk rate at its ceiling"},
+        {20, S::WalkSpeed, -500, "walk rate at its floor"},
+        {17, S::Armour, 100000, "damage reduction at its ceiling"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero.effects.clear();
+        S& stats = hero.stats;
+        const bool bonusEntry = c.stat == S::WalkSpeed;
+        StatEntry& entry = bonusEntry ? stats.bonus[c.stat] : stats.base[c.stat];
+        const std::int32_t kept = entry.value;
+        entry.value = c.before;
+        const std::int32_t resistanceBefore = stats.resistance(c.stat);
+        const float walkBefore = stats.walkRate();
+        const double reductionBefore = stats.damageReduction(true);
+
+        hero.applyObjectOutcome(hero.cell, c.kind);
+        ASSERT_TRUE(hero.effects.isActive(c.kind + 10)) << "the blessing is on";
+        if (c.stat == S::WalkSpeed) {
+            EXPECT_EQ(stats.walkRate(), walkBefore) << "already at its bound";
+            EXPECT_EQ(stats.walkRate(), c.before > 0 ? 0.25f : 0.01f);
+        } else if (c.stat == S::Armour) {
+            EXPECT_EQ(stats.damageReduction(true), reductionBefore);
+            EXPECT_LE(stats.damageReduction(true), 100.0);
+        } else {
+            EXPECT_EQ(stats.resistance(c.stat), stats.resistanceCap(c.stat));
+            EXPECT_EQ(stats.resistance(c.stat), resistanceBefore);
+        }
+        hero.effects.clear();
+        entry.value = kept;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TownerDialogFixture.h"
+#include "actors/QuestBookObject.h"
 #include "panels/GamePanels.h"
 #include "panels/MonsterSpeechDialog.h"
 
@@ -47,6 +48,24 @@ TEST_F(MonsterSpeechDialogTest, ItSpeaksTheSourcesLineAndTellsItWhenItCloses) {
     key(TownerDialog::kEscapeKey);
     EXPECT_FALSE(open());
     EXPECT_EQ(source.ended, 2);
+}
+
+TEST_F(MonsterSpeechDialogTest, ALoreBookReadsThroughTheDialogAndClosesWithIt) {
+    // A lore book as a level binds it: book number 2 standing as volume 3.
+    QuestBookObject book({5, 5}, 7);
+    book.params[0] = 2;
+    book.params[1] = 3;
+    book.bookIndex = 1;
+    book.frame = 2;
+    ASSERT_TRUE(book.operate(nullptr));
+    EXPECT_TRUE(open());
+    EXPECT_EQ(box->textNumber(), 6);
+    EXPECT_EQ(box->heroSpeechExtra, 0);
+    EXPECT_EQ(book.frame, 3);
+    key(TownerDialog::kEscapeKey);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(book.opened, 0) << "the book closes with the dialog";
+    EXPECT_EQ(book.frame, 2);
 }
 
 TEST(MonsterSpeechDialogGameTest, TheGamesDialogOfKindTwelveIsTheMonstersHost) {

@@ -185,24 +185,52 @@ TEST(PathFinderTest, TraceOnlyWithDebugAndItsLinesFollowTheSearch) {
 }
 
 TEST(PathFinderTest, AnOverflowingSearchFailsAndLeavesNoStateBehind) {
-    // An open 80 x 80 grid whose target is walled in but for one free neighbour outside
-    // the walls' reach: the search closes 4999 cells and gives up.
-    auto grid = makeGrid(floorMap(40, 40));
-    for (int x = 70; x < 80; ++x) grid->setCell(x, 70, kWallTile, 5, kCellSolid, true);
-    for (int y = 70; y < 80; ++y) grid->setCell(70, y, kWallTile, 5, kCellSolid, true);
+    // An open 120 x 120 grid whose target is walled into a corner room of 19 x 19 cells (more
+    // than the walled-in test looks at): the search closes 4999 cells and gives up.
+    auto grid = makeGrid(floorMap(60, 60));
+    for (int x = 100; x < 120; ++x) grid->setCell(x, 100, kWallTile, 5, kCellSolid, true);
+    for (int y = 100; y < 120; ++y) grid->setCell(100, y, kWallTile, 5, kCellSolid, true);
     PathFinder finder(*grid);
     WalkPath path;
-    EXPECT_FALSE(finder.findPath({0, 0}, {75, 75}, path, 200, 0x01));
+    EXPECT_FALSE(finder.findPath({0, 0}, {110, 110}, path, 200, 0x01));
     EXPECT_EQ(finder.closedCount(), PathFinder::kClosedCapacity);
 
     // A short search afterwards: only the cells of this search carry search state.
     ASSERT_TRUE(finder.findPath({2, 2}, {5, 5}, path, 20, 0x01));
     EXPECT_EQ(path.size(), 3u);
     int closed = 0;
-    for (int x = 0; x < 80; ++x) {
-        for (int y = 0; y < 80; ++y) closed += grid->cellAt(x, y)->pathState == 2;
+    for (int x = 0; x < 120; ++x) {
+        for (int y = 0; y < 120; ++y) closed += grid->cellAt(x, y)->pathState == 2;
     }
     EXPECT_EQ(closed, finder.closedCount());
+}
+
+TEST(PathFinderTest, ATargetWalledInByACrowdFailsWithoutSearchingEveryCellInRange) {
+    // The hero's cell with free cells beside it, the crowd standing round them: no way in.
+    DrawnGrid drawn({"S.............", "..............", "..............", "......MMMMM...",
+                     "......M...M...", "......M.T.M...", "......M...M...", "......MMMMM...",
+                     ".............."});
+    PathFinder finder(*drawn.grid);
+    WalkPath path{PathFinder::walkCommand({1, 1})};
+    EXPECT_FALSE(finder.findPath(drawn.start, drawn.target, path, 20, 0x01));
+    EXPECT_TRUE(path.empty());
+    // The search gave up when it asked whether the target could be entered (the nine cells
+    // inside the crowd all looked at), long before the hundred cells outside it were closed.
+    EXPECT_EQ(finder.closedCount(), PathFinder::kPocketAfterClosed);
+
+    // One monster steps aside: the same search walks in.
+    drawn.grid->cellAt(10, 5)->flags &= ~kCellSolid;
+    ASSERT_TRUE(finder.findPath(drawn.start, drawn.target, path, 20, 0x01));
+    EXPECT_EQ(cellsOf(path).back(), drawn.target);
+
+    // With the trace on, the search runs to its end and says so line by line.
+    drawn.grid->cellAt(10, 5)->flags |= kCellSolid;
+    TempDir dir;
+    LogCapture log;
+    finder.setDebug(true);
+    EXPECT_FALSE(finder.findPath(drawn.start, drawn.target, path, 20, 0x01));
+    EXPECT_TRUE(log.contains("OPEN LIST EMPTY, CANT CONTINUE"));
+    EXPECT_GT(finder.closedCount(), 100);
 }
 
 TEST(PathFinderTest, NearestFreeNeighbourAndStepAround) {

@@ -1,0 +1,227 @@
+// The real program on the data kit, the town's stash chest and waypoint circle. A warrior opens
+// the trade stash at the chest, puts his club into it and leaves the game; a second warrior made
+// afterwards opens the trade stash at the same chest, finds the club there and takes it into his
+// backpack, which his save then holds. A warrior whose save knows the waypoint of level 2 steps
+// onto the town's circle: the waypoint panel opens, closes as he steps off and opens again as he
+// steps back; a click on level 2 in it takes him there, onto that level's circle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../items/BaseItemIds.h"
+#include "CarryRun.h"
+#include "common/ByteBuffer.h"
+#include "common/SaveLayout.h"
+#include "hero/CharacterRecord.h"
+#include "hero/WaypointList.h"
+#include "items/ItemBase.h"
+#include "items/ItemLoader.h"
+#include "panels/StashPanel.h"
+#include "panels/WaypointPanel.h"
+
+namespace {
+
+using e2e::Cell;
+
+// Where the town builder puts the trade stash's chest and the waypoint circle.
+constexpr Cell kTradeStash{107, 104};
+constexpr Cell kTownWaypoint{104, 83};
+constexpr const char* kOpensTradeStash = "OBJECTS: The stash at 107,104 opens the trade stash.";
+constexpr const char* kOpensWaypoints = "OBJECTS: The waypoint at 104,83 opens the waypoint panel.";
+constexpr const char* kClosesWaypoints =
+    "OBJECTS: The waypoint at 104,83 closes the waypoint panel.";
+// Canvas pixels from the middle of the circle's cell: a point of the cell beside the circle's
+// picture, and one on its lower edge (the picture stands 18 pixels low).
+constexpr int kCircleCellSide = 24;
+constexpr int kCircleLowerEdge = 22;
+// The spare club in the first backpack cells of a new warrior.
+constexpr GridCell kClubCell{0, 0};
+// The second hero's save: the slot after the first hero's.
+constexpr const char* kSecondHeroFile = "Data/player_save/save1.chr";
+// A stash tab holds 10 x 10 item slots; the trade stash's tabs follow one another in the file.
+constexpr int kStashTabSlots = StashPanel::kRows * StashPanel::kColumns;
+constexpr int kStashPagesSection = 2;
+// The waypoint of level 2 in the waypoint list, and its slot in the panel opened in the town
+// (the first of the destinations that are not the town's).
+constexpr int kLevelTwoWaypoint = 1;
+constexpr int kLevelTwoSlot = 0;
+
+class StashWaypointRunTest : public e2e::CarryRun {
+  protected:
+    // The items of the shared stash file's first tab, each with its slot (10 x row + column).
+    std::vector<std::pair<int, std::unique_ptr<ITM_BASE>>> firstTradeTab() const {
+        std::vector<std::pair<int, std::unique_ptr<ITM_BASE>>> items;
+        ByteBuffer file(savelayout::kStashFileSize, true);
+        if (!file.loadFile(dir.file(e2e::kStashFile))) return items;
+        for (int slot = 0; slot < kStashTabSlots; ++slot) {
+            const std::uint32_t at = savelayout::stashSectionOffset(kStashPagesSection) +
+                                     kItemSlotSize * std::uint32_t(slot);
+            if (auto item = loadItemSlot(file, at)) items.emplace_back(slot, std::move(item));
+        }
+        return items;
+    }
+    // The slots of the clubs among items.
+    template <typename Items>
+    static std::vector<std::uint32_t> clubsOf(const Items& items) {
+        std::vector<std::uint32_t> slots;
+        for (const auto& [slot, item] : items)
+            if (item->baseId == baseitem::kClub) slots.push_back(std::uint32_t(slot));
+        return slots;
+    }
+
+    // The middle of a cell of the stash panel in the left dock, clicked.
+    void clickStashCell(int row, int column) {
+        const Rect r = StashPanel::cellRect(row, column);
+        clickAt(e2e::kLeftDockX + r.x + r.width / 2, e2e::kDockY + r.y + r.height / 2);
+    }
+
+    // From beside the trade stash's chest, a click on it: false when the log does not say its
+    // panel opened.
+    bool openTradeStash(Cell at) {
+        const int opened = e2e::countOf(log(), kOpensTradeStash);
+        clickCell(at, kTradeStash, 16);  // the chest's picture, above its cell
+        return waitForLog(kOpensTradeStash, opened + 1, 10000);
+    }
+
+    // A new warrior of that name made on the hero list below the first hero, in the town with
+    // his help closed: the cell he arrived on; {-1, -1} after a failure (already reported).
+    // A key lost on the way through the list would load the first hero (whose save is his own):
+    // the program is left and the list tried again, at most three times.
+    Cell secondWarriorInTown(const std::string& name) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            toHeroList();
+            if (HasFatalFailure()) return {};
+            key("Up");  // from the first hero round to NEW HERO
+            e2e::pause(300);
+            newWarrior(name);
+            if (!waitForLog(e2e::kLoadingComplete, 1, 20000)) {
+                ADD_FAILURE() << "no town\n" << log() << errors();
+                return {};
+            }
+            if (std::filesystem::exists(dir.file(kSecondHeroFile))) {
+                const Cell arrival = lastCell("HERO: Player: enters level 0");
+                if (!e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs)) {
+                    ADD_FAILURE() << "the town under the HUD";
+                    return {};
+                }
+                key("Escape");  // a new hero's help ends
+                e2e::pause(500);
+                return arrival;
+            }
+            std::cout << "the hero list did not make a new hero: once more\n";
+            display->close(window);
+            e2e::waitExit(pid, 20000);
+            pid = -1;
+        }
+        ADD_FAILURE() << "the hero list made no second hero in three tries";
+        return {};
+    }
+
+    // From beside the town's waypoint circle onto it, and a click on it there: the log says
+    // the panel opened; false (and a failure) when it does not. The hero steps on by a click
+    // on the circle's cell beside its picture, on the side away from him; standing on it, he
+    // clicks the circle's lower edge, below his own figure.
+    bool stepOntoTheCircle(Cell at) {
+        int x = 0, y = 0;
+        windowPoint(at, kTownWaypoint, 0, x, y);
+        int heroX = 0, heroY = 0;
+        windowPoint(at, at, 0, heroX, heroY);
+        const int side = px(kCircleCellSide);
+        pressWindow(x + (heroX > x ? -side : side), y);
+        const std::string onIt = "HERO: Player: stands at " + std::to_string(kTownWaypoint.x) +
+                                 "," + std::to_string(kTownWaypoint.y) + ".";
+        if (!waitForLog(onIt, e2e::countOf(log(), onIt) + 1, 15000)) {
+            ADD_FAILURE() << "the hero does not step onto the circle\n" << log();
+            return false;
+        }
+        const int opened = e2e::countOf(log(), kOpensWaypoints);
+        windowPoint(kTownWaypoint, kTownWaypoint, 0, x, y);
+        pressWindow(x, y + px(kCircleLowerEdge));
+        if (!waitForLog(kOpensWaypoints, opened + 1, 15000)) {
+            ADD_FAILURE() << "the circle does not open its panel\n" << log();
+            return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(StashWaypointRunTest, AnItemPutInTheTradeStashIsFoundByAHeroMadeAfterwards) {
+    const Cell arrival = arriveInTown();
+    ASSERT_GE(arrival.x, 0);
+    Cell at = walkBeside(arrival, kTradeStash, true);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(openTradeStash(at)) << log();
+
+    // The stash opens with the inventory beside it: the club goes from the backpack into the
+    // first tab of the trade stash.
+    clickBackpackCell(kClubCell, 1);
+    clickStashCell(4, 4);
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+    std::vector<std::pair<int, std::unique_ptr<ITM_BASE>>> stashed = firstTradeTab();
+    ASSERT_EQ(clubsOf(stashed).size(), 1u) << "the club in the shared stash file";
+    const int clubSlot = int(clubsOf(stashed)[0]);
+    EXPECT_TRUE(clubsOf(savedItems()).empty()) << "the club left the first hero's backpack";
+
+    // A second warrior, made afterwards, finds it at the same chest and takes it.
+    const Cell second = secondWarriorInTown("ada");
+    ASSERT_GE(second.x, 0);
+    ASSERT_EQ(clubsOf(savedItems(kSecondHeroFile)).size(), 1u) << "a new warrior's own club";
+    at = walkBeside(second, kTradeStash, true);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(openTradeStash(at)) << log();
+    clickStashCell(clubSlot / StashPanel::kColumns, clubSlot % StashPanel::kColumns);
+    clickBackpackCell({1, 5}, 1);
+    exitThroughGameMenu();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(clubsOf(savedItems(kSecondHeroFile)).size(), 2u)
+        << "his own club and the one from the stash";
+    EXPECT_TRUE(clubsOf(firstTradeTab()).empty()) << "taken out of the shared stash";
+}
+
+TEST_F(StashWaypointRunTest, AHeroTravelsByTheWaypointsToALevelHeFoundBefore) {
+    savedWarriorChanged([](ByteBuffer& file) {
+        WaypointList waypoints;
+        waypoints.load(file);
+        waypoints.found[0][kLevelTwoWaypoint] = true;
+        waypoints.save(file);
+        return true;
+    });
+    if (HasFatalFailure()) return;
+    const Cell arrival = lastCell("HERO: Player: enters level 0");
+    ASSERT_GE(arrival.x, 0) << log();
+    ASSERT_EQ(lastCell("OBJECTS: The waypoint of level 0 stands").x, kTownWaypoint.x) << log();
+
+    // Onto the circle: the panel opens; off it: the circle closes it; back: it opens again.
+    Cell at = walkBeside(arrival, kTownWaypoint, true);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(stepOntoTheCircle(at));
+    // Off it to the cell right of it on the screen, clear of the panel in the left dock.
+    const Cell off{kTownWaypoint.x - 1, kTownWaypoint.y + 1};
+    const int stands = e2e::countOf(log(), "HERO: Player: stands");
+    clickCell(kTownWaypoint, off);
+    ASSERT_TRUE(waitForLog(kClosesWaypoints, 1, 15000)) << log();
+    ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000)) << log();
+    at = lastCell("HERO: Player: stands");
+    ASSERT_TRUE(stepOntoTheCircle(at));
+
+    // Level 2, found before, is the panel's first destination: a click there fades the town
+    // out and the hero arrives on level 2's circle.
+    const Rect slot = WaypointPanel::slotRect(kLevelTwoSlot);
+    clickAt(e2e::kLeftDockX + slot.x + slot.width / 2, e2e::kDockY + slot.y + slot.height / 2);
+    ASSERT_TRUE(waitForLog("HERO: Player: enters level 2", 1, 30000)) << log();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 2, 30000)) << log();
+    const Cell arrived = lastCell("HERO: Player: enters level 2");
+    const Cell circle = lastCell("OBJECTS: The waypoint of level 2 stands");
+    ASSERT_GE(circle.x, 0) << "level 2 has its waypoint\n" << log();
+    EXPECT_EQ(arrived.x, circle.x);
+    EXPECT_EQ(arrived.y, circle.y);
+    exitThroughGameMenu();
+}
+
+}  // namespace
