@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -30,7 +29,7 @@ namespace {
 
 using e2e::Cell;
 
-// The object type of a barrel, and a barrel's second parameter: 0 for loot, else a monster.
+// The object type of a barrel (its record's second parameter: 0 for loot, else a monster).
 constexpr int kBarrelObject = 4;
 // Canvas pixels above its cell's centre where a click lands on a barrel; on a shrine, which
 // stands 16 pixels lower.
@@ -38,10 +37,10 @@ constexpr int kObjectLift = 24;
 constexpr int kShrineLift = kObjectLift - 16;
 // The time the runs give to seeking and breaking barrels, and to finding a level whose shrine
 // fits.
-constexpr int kBarrelsMs = 45000;
-constexpr int kLevelsMs = 40000;
-// How far from a shrine the hero stops to click it: a shrine straight behind him beside him
-// would show behind his figure.
+constexpr int kBreakingBarrelsMs = 45000;
+constexpr int kOtherSeedsMs = 40000;
+// How far from a shrine the hero stops to click it: a shrine right behind him would show
+// within his own figure.
 constexpr int kClickFromSteps = 3;
 // Seeds of level 1 on the kit with a shrine a few steps from the arrival whose outcome a save
 // keeps, and few monsters on the way: an ELDRITCH SHRINE 13 steps away (and a SPOOKY one 17
@@ -63,12 +62,12 @@ constexpr int kSpooky = 14;     // life and mana restored
 const std::set<int> kSavedOutcomes = {kCryptic,   kDivine,    kEldritch,
                                       kReligious, kSpiritual, kSpooky};
 
-struct Shrine {
+struct PlacedShrine {
     int kind = -1;
     Cell cell;
 };
 
-struct Drop {
+struct BarrelDrop {
     std::string name;
     int classCode = 0;
     Cell cell;
@@ -108,7 +107,7 @@ class ObjectsRunTest : public e2e::CarryRun {
     // What the barrel broken on `barrel` dropped: the items the log saw land within two cells
     // of it between the line of the barrel broken before it and its own (a barrel writes what
     // it drops before its breaking).
-    std::vector<Drop> droppedBy(Cell barrel) const {
+    std::vector<BarrelDrop> droppedBy(Cell barrel) const {
         std::string text = log();
         const auto built = text.rfind("LEVEL: level 1 is built");
         if (built != std::string::npos) text = text.substr(built);
@@ -120,9 +119,9 @@ class ObjectsRunTest : public e2e::CarryRun {
         if (begin == std::string::npos) begin = 0;
         text = text.substr(begin, end - begin);
         const std::regex line("ITEM: ([^\\n]*) \\(class ([0-9]+)\\) lands at ([0-9]+),([0-9]+)\\.");
-        std::vector<Drop> drops;
+        std::vector<BarrelDrop> drops;
         for (std::sregex_iterator it(text.begin(), text.end(), line), last; it != last; ++it) {
-            const Drop drop{
+            const BarrelDrop drop{
                 (*it)[1], std::stoi((*it)[2]), {std::stoi((*it)[3]), std::stoi((*it)[4])}};
             if (e2e::cellsApart(drop.cell, barrel) <= 2) drops.push_back(drop);
         }
@@ -130,12 +129,12 @@ class ObjectsRunTest : public e2e::CarryRun {
     }
 
     // The shrines the log placed on level 1 since it was built, with their kinds.
-    std::vector<Shrine> shrinesPlaced() const {
+    std::vector<PlacedShrine> shrinesPlaced() const {
         std::string text = log();
         const auto built = text.rfind("LEVEL: level 1 is built");
         if (built != std::string::npos) text = text.substr(built);
         const std::regex line("OBJECTS: The ([A-Z ]+) SHRINE stands at ([0-9]+),([0-9]+)\\.");
-        std::vector<Shrine> shrines;
+        std::vector<PlacedShrine> shrines;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
             for (int kind = 0; kind < BarrelShrineObject::kShrineKinds; ++kind)
                 if ((*it)[1] == BarrelShrineObject::shrineName(kind))
@@ -146,13 +145,13 @@ class ObjectsRunTest : public e2e::CarryRun {
 
     // The nearest shrine by way from the hero whose outcome a save holds; kind -1 when the
     // level has none within reach.
-    Shrine nearestSavedOutcomeShrine(Cell hero) {
-        Shrine best;
+    PlacedShrine nearestSavedOutcomeShrine(Cell hero) {
+        PlacedShrine best;
         std::size_t bestSteps = 0;
         std::unique_ptr<Level> level = kitLevelOne(levelSeed());
         if (!level) return best;
         PathFinder finder(level->grid());
-        for (const Shrine& shrine : shrinesPlaced()) {
+        for (const PlacedShrine& shrine : shrinesPlaced()) {
             if (!kSavedOutcomes.count(shrine.kind)) continue;
             const std::vector<Cell> way = wayOn(*level, finder, hero, shrine.cell);
             if (way.empty() && e2e::cellsApart(hero, shrine.cell) > 1) continue;
@@ -260,14 +259,14 @@ TEST_F(ObjectsRunTest, OnLevelOneABrokenBarrelsDropIsPickedUpAndSaved) {
     std::cout << barrels.size() << " barrels with loot on level 1 of seed " << levelSeed() << "\n";
     ASSERT_FALSE(barrels.empty()) << "level 1 of seed " << levelSeed() << " has no barrel";
     std::set<std::pair<int, int>> tried;
-    Drop drop;
+    BarrelDrop drop;
     Cell dropper;
     e2e::Clock clock;
     // Any barrel broken so far counts: one on the way may have taken a click.
     auto seekDrop = [&] {
         for (const Cell& broken : brokenBarrels()) {
             tried.insert({broken.x, broken.y});
-            const std::vector<Drop> drops = droppedBy(broken);
+            const std::vector<BarrelDrop> drops = droppedBy(broken);
             if (!drops.empty() && drop.cell.x < 0) {
                 drop = drops.front();
                 dropper = broken;
@@ -275,7 +274,7 @@ TEST_F(ObjectsRunTest, OnLevelOneABrokenBarrelsDropIsPickedUpAndSaved) {
         }
         return drop.cell.x >= 0;
     };
-    while (!seekDrop() && clock.ms() < kBarrelsMs && e2e::running(pid) && !heroDied()) {
+    while (!seekDrop() && clock.ms() < kBreakingBarrelsMs && e2e::running(pid) && !heroDied()) {
         // The nearest barrel not yet tried, by way.
         hero = heroCell();
         std::unique_ptr<Level> level = kitLevelOne(levelSeed());
@@ -370,9 +369,9 @@ TEST_F(ObjectsRunTest, OnLevelOneAShrinesMessageShowsAndItsOutcomeIsSaved) {
 
     // A level without such a shrine within reach (the level's build or its shrines' kinds have
     // changed) is left for the next seed's.
-    Shrine shrine = nearestSavedOutcomeShrine(hero);
+    PlacedShrine shrine = nearestSavedOutcomeShrine(hero);
     for (e2e::Clock clock;
-         shrine.kind < 0 && seed + 1 < std::size(kShrineSeeds) && clock.ms() < kLevelsMs;) {
+         shrine.kind < 0 && seed + 1 < std::size(kShrineSeeds) && clock.ms() < kOtherSeedsMs;) {
         std::cout << "level 1 of seed " << levelSeed() << " has " << shrinesPlaced().size()
                   << " shrines, none within reach whose outcome a save keeps: a new game\n";
         hero = savedHeroOnANewLevelOne(kShrineSeeds[++seed]);
