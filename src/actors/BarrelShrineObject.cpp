@@ -179,7 +179,7 @@ bool BarrelShrineObject::operate(MapHero*) {
                 const EntityRef ref = ownRef();
                 blast.attackerKind = ref.kind;
                 blast.attackerId = ref.id;
-                blast.attackerFlag = ref.flag ? 1 : 0;
+                blast.attackerFlag = ref.flags;
                 blast.attackType = kBarrelBlastAttackType;
                 blast.damageKind = kBarrelBlastFlags;
                 blast.callback = damage::fixedDamage;

@@ -22,10 +22,10 @@ class DungeonObject : public MapObject, public HitTarget {
     // The category every object answers as a target.
     static constexpr std::uint32_t kObjectCategory = 512;
     // Bits of refFlags.
-    static constexpr std::uint8_t kAttackedFlag = 1;  // clicked: attacked, not operated
-    static constexpr std::uint8_t kWalkOntoFlag = 2;  // the hero's walk ends on its cell
-    static constexpr std::uint8_t kRepeatedFlag = 4;  // operated while the button is held
-    static constexpr std::int32_t kNoRefId = -2;      // the reference of an unpickable object
+    static constexpr std::uint8_t kAttackedFlag = EntityRef::kAttacked;   // clicked: attacked
+    static constexpr std::uint8_t kWalkOntoFlag = EntityRef::kWalkOnto;   // the walk ends on it
+    static constexpr std::uint8_t kRepeatedFlag = EntityRef::kKeepsHeld;  // used while held
+    static constexpr std::int32_t kNoRefId = -2;  // the reference of an unpickable object
 
     // A new entity id; frame 0, layer 2, unbound.
     DungeonObject(TilePoint cell, std::int32_t objectType);
@@ -118,9 +118,9 @@ class DungeonObject : public MapObject, public HitTarget {
     std::int32_t levelValue() const;
     // The world of the bound level; null unbound.
     World* world() const;
-    // {4, refId, attacked bit} and the reference of an object that cannot be picked.
-    EntityRef ownRef() const { return {refKind, refId, (refFlags & kAttackedFlag) != 0}; }
-    static EntityRef noRef() { return {4, kNoRefId, false}; }
+    // {4, refId, refFlags} and the reference of an object that cannot be picked.
+    EntityRef ownRef() const { return {refKind, refId, refFlags}; }
+    static EntityRef noRef() { return {4, kNoRefId, 0}; }
 
     TileGrid* grid = nullptr;
     Level* level = nullptr;

@@ -24,7 +24,10 @@ class GharbadMonster : public FleshClanMonster, public SpeechSource {
     bool interact(MapHero& hero) override;
 
     // A click on it talks rather than attacks while it talks.
-    EntityRef entityRef() const override { return {kMonsterKind, entityId, talkState != kHostile}; }
+    EntityRef entityRef() const override {
+        return {kMonsterKind, entityId,
+                talkState != kHostile ? EntityRef::kTalkedTo : std::uint8_t{0}};
+    }
     std::int32_t showsMarker() const override { return talkState != kHostile ? 1 : 0; }
 
     // SpeechSource

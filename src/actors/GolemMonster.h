@@ -34,7 +34,7 @@ class GolemMonster : public Monster, public PlayerObserver {
     void setPower(std::int32_t) override { power = 0; }
 
     // A click of the hero on it never attacks it.
-    EntityRef entityRef() const override { return {kMonsterKind, entityId, true}; }
+    EntityRef entityRef() const override { return {kMonsterKind, entityId, EntityRef::kTalkedTo}; }
     bool takeHit(const HitRecord& hit) override;
     std::uint32_t targetCategory() const override;
 

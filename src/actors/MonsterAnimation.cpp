@@ -110,7 +110,7 @@ HitRecord Monster::attackRecord() const {
     const EntityRef ref = entityRef();
     hit.attackerKind = ref.kind;
     hit.attackerId = ref.id;
-    hit.attackerFlag = ref.flag ? 1 : 0;
+    hit.attackerFlag = ref.flags;
     hit.attackType = 2;
     hit.toHit = toHit();
     hit.attackerLevel = monsterLevel();

@@ -124,7 +124,7 @@ bool DungeonObject::activate(std::int32_t& mode, TilePoint target, std::int32_t&
     const EntityRef ref = ownRef();
     base.attackerKind = ref.kind;
     base.attackerId = ref.id;
-    base.attackerFlag = ref.flag ? 1 : 0;
+    base.attackerFlag = ref.flags;
     base.attackType = mode == kManaOrbActivation ? attacktype::kHarmless : attacktype::kAreaMissile;
     base.attackerLevel = L;
     HitRecord physical = base;

@@ -95,7 +95,7 @@ bool SnotspilMonster::interact(MapHero&) {
     QuestLog& quests = signQuests();
     if (quests.isAdvanced(kSignQuest)) {
         // The sign handed over leaves the hero for good.
-        if (Player::instance().inventory.takeItemById(quests.extra(kSignQuest))) {
+        if (Player::instance().handOverItem(quests.extra(kSignQuest))) {
             quests.complete(kSignQuest);
             talkState = kReady;
         }

@@ -15,7 +15,7 @@ class SnotspilMonster : public FallenMonster, public SpeechSource {
 
     SnotspilMonster(std::int32_t type, TilePoint cell);
 
-    EntityRef entityRef() const override { return {kMonsterKind, entityId, talkFlag != 0}; }
+    EntityRef entityRef() const override { return {kMonsterKind, entityId, talkFlag}; }
     std::int32_t showsMarker() const override { return talkState != kHostile ? 1 : 0; }
     bool tryMelee(std::int32_t& standMs) override;
     bool tryApproach(std::int32_t& standMs) override;

@@ -27,11 +27,20 @@ bool isAlt(SDLKey s) {
     return s == SDLK_LALT || s == SDLK_RALT;
 }
 
+HeldModifiers modifiersOf(SDLMod modifiers) {
+    HeldModifiers held;
+    held.shift = (modifiers & KMOD_SHIFT) != 0;
+    held.ctrl = (modifiers & KMOD_CTRL) != 0;
+    held.alt = (modifiers & KMOD_ALT) != 0;
+    return held;
+}
+
 KeyEvent keyEvent(SDLKey symbol, SDLMod modifiers, Uint16 unicode) {
     KeyEvent event;
-    event.shift = (modifiers & KMOD_SHIFT) != 0;
-    event.ctrl = (modifiers & KMOD_CTRL) != 0;
-    event.alt = (modifiers & KMOD_ALT) != 0;
+    const HeldModifiers held = modifiersOf(modifiers);
+    event.shift = held.shift;
+    event.ctrl = held.ctrl;
+    event.alt = held.alt;
     event.key = translateKey(symbol);
     if (event.key == 0) event.key = unicode;
     return event;
@@ -46,7 +55,13 @@ std::string sizeText(std::int32_t width, std::int32_t height) {
 Application::Application(VideoSystem& video, ManagerFactory& factory, SettingsReader* settings)
     : video_(video), factory_(factory), settings_(settings) {}
 
-Application::~Application() = default;
+Application::~Application() {
+    if (HeldModifierQuery::installed() == this) HeldModifierQuery::install(nullptr);
+}
+
+HeldModifiers Application::heldModifiers() {
+    return modifiersOf(video_.modifierState());
+}
 
 int Application::run(std::int32_t options) {
     Log::writeLine("APP: Initializing application.");
@@ -107,6 +122,8 @@ bool Application::initialize() {
         return false;
     }
     video_.setCaption(GameContainer::kProgramName);
+    // A held click repeats with the modifiers held at that moment.
+    HeldModifierQuery::install(this);
 
     Log::writeLine("APP: Creating Game Object.");
     container_ = std::make_unique<GameContainer>(*this, factory_);

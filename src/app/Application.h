@@ -8,6 +8,7 @@
 #include "app/FrameRate.h"
 #include "app/StartupChoices.h"
 #include "app/WindowControl.h"
+#include "common/HeldModifiers.h"
 
 class GameContainer;
 class ManagerFactory;
@@ -20,7 +21,7 @@ class SettingsReader {
     virtual bool load(startup::SavedSettings& settings) = 0;
 };
 
-class Application : public EventDispatcher, public WindowControl {
+class Application : public EventDispatcher, public WindowControl, public HeldModifierQuery {
   public:
     static constexpr const char* kIconFile = "data\\game_data\\icon.bmp";
 
@@ -37,6 +38,9 @@ class Application : public EventDispatcher, public WindowControl {
     bool changeWindowMode(bool fullScreen, std::int32_t width, std::int32_t height,
                           std::int32_t bitsPerPixel) override;
     bool setGamma(float red, float green, float blue) override;
+
+    // HeldModifierQuery: the video layer's keyboard state; installed once SDL has started.
+    HeldModifiers heldModifiers() override;
 
     // EventDispatcher
     void onKeyDown(SDLKey symbol, SDLMod modifiers, Uint16 unicode) override;

@@ -33,7 +33,7 @@ void valiantStrike(Level& level, Caster& caster, CastingHero& hero, TilePoint ta
     const EntityRef ref = hero.entityRef();
     hit.attackerKind = ref.kind;
     hit.attackerId = ref.id;
-    hit.attackerFlag = ref.flag;
+    hit.attackerFlag = ref.flags;
     hit.toHit = hero.attackRating();
     hit.attackerLevel = caster.level();
     hit.attackType = attacktype::kDirect;

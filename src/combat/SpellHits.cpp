@@ -13,7 +13,7 @@ HitRecord spellHitRecord(CastingHero& hero, const Caster& caster, std::int32_t a
     const EntityRef ref = hero.entityRef();
     hit.attackerKind = ref.kind;
     hit.attackerId = ref.id;
-    hit.attackerFlag = ref.flag;
+    hit.attackerFlag = ref.flags;
     hit.toHit = hero.spellHitRating();
     hit.attackerLevel = caster.level();
     hit.attackType = attackType;

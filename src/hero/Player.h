@@ -164,6 +164,9 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     // What casting and skills cost: mana may fall below 0, life is the death check's.
     void spendMana(double cost);
     void loseLife(double cost);
+    // A town person takes a quest item: the item of that entity id leaves the backpack, the
+    // equipment or the belt and is destroyed; false when the hero does not carry it.
+    bool handOverItem(std::int32_t itemId);
 
     // ---- hits and death (PlayerHits.cpp, PlayerDeath.cpp) ----
     // A hit handed to the hero: false when ignored, blocked or met an immunity; true otherwise
@@ -229,6 +232,9 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void setAnimationMode(std::int32_t mode);
     // Turns while neither busy nor in a special action; false otherwise.
     bool setDirection(std::int32_t newDirection);
+    // The options panel's next town walk increase: the next whole step of 20 percent, and 0
+    // after 100 (0, 20, 40, 60, 80, 100, 0); the new value.
+    std::int32_t cycleTownWalkIncrease();
     // The map the hero acts on; a level entry binds the level's own.
     void bindMap(HeroMap* map) { map_ = map; }
     HeroMap* map() const { return map_; }
@@ -348,11 +354,13 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void releaseGraphics();
     // The frame counts and times of the modes, from the pictures or the form worn.
     void readModeTimings();
-    // False when the command was refused.
+    // False when the command was refused: the frame ends without repeating the held click.
     bool runCommand(const PlayerCommand& command);
-    void startWalk();
+    // False when the cell is taken (the queue is emptied then).
+    bool startWalk();
     void walkStep(std::int32_t frameMs);
-    void startAttack(std::int32_t action);
+    // False in the town, where the hero does not fight.
+    bool startAttack(std::int32_t action);
     // The charge (PlayerCharge.cpp): starts toward the command's cell unless it is within a
     // cell; each step heads for the followed target's cell, around what stands in the way.
     // False when no step was started.

@@ -23,7 +23,8 @@ bool Player::startCharge(const PlayerCommand& command) {
     stepTarget = cell;
     if (tileDistance(target, cell) <= 1) return false;
     stepTarget = target;
-    chargeTarget = EntityRef{command.targetKind, command.targetId, command.targetFlags != 0};
+    chargeTarget = EntityRef{command.targetKind, command.targetId,
+                             static_cast<std::uint8_t>(command.targetFlags)};
     playMisc(kChargeSound, 1.0f);
     commands.clear();
     logCell("HERO: Player: charges");

@@ -3,6 +3,7 @@
 
 #include "common/EntityId.h"
 #include "common/Geometry.h"
+#include "common/HeldModifiers.h"
 #include "common/KeyCodes.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
@@ -14,10 +15,21 @@ bool isFighter(std::int32_t kind) {
     return kind == kMonsterKind || kind == kHeroKind;
 }
 
-// A click on these ends the walk on the target's own cell; on anything else the walk stops
-// next to it.
+// A click on these ends the walk on the target's own cell (a waypoint circle asks for it by
+// its flag); on anything else the walk stops next to it.
 bool walksOntoTarget(const EntityRef& target) {
-    return target.kind == 0 || target.kind == kPortalKind || target.kind == kTransitionAreaKind;
+    return target.kind == 0 || target.kind == kPortalKind || target.kind == kTransitionAreaKind ||
+           target.has(EntityRef::kWalkOnto);
+}
+
+// A click on a monster or hero fights it unless it is one to talk to; an object is fought only
+// when it asks to be.
+bool fightsMonster(const EntityRef& target) {
+    return isFighter(target.kind) && !target.has(EntityRef::kTalkedTo);
+}
+bool breaksObject(const EntityRef& target) {
+    return target.kind == kObjectKind && target.has(EntityRef::kAttacked) &&
+           !target.has(EntityRef::kTalkedTo);
 }
 
 PlayerCommand commandAt(std::int32_t kind, TilePoint cell, const EntityRef& target) {
@@ -27,7 +39,7 @@ PlayerCommand commandAt(std::int32_t kind, TilePoint cell, const EntityRef& targ
     command.cellY = static_cast<std::int16_t>(cell.y);
     command.targetKind = target.kind;
     command.targetId = target.id;
-    command.targetFlags = target.flag ? 1 : 0;
+    command.targetFlags = target.flags;
     return command;
 }
 
@@ -131,8 +143,7 @@ bool PlayerController::moveOrInteract(TilePoint cell, const EntityRef& target, b
     if (!holdOn(target)) return true;
     hero.commands.clear();
 
-    const bool shootsFromHere = holdsBow(hero) && ((isFighter(target.kind) && !target.flag) ||
-                                                   (target.kind == kObjectKind && target.flag));
+    const bool shootsFromHere = holdsBow(hero) && (fightsMonster(target) || breaksObject(target));
     if (button != kRightButton && !shootsFromHere) {
         WalkPath path;
         if (m->findPath(hero.cell, cell, path, kPathRange, kPathMask)) {
@@ -152,8 +163,9 @@ bool PlayerController::moveOrInteract(TilePoint cell, const EntityRef& target, b
         return true;
     }
     std::int32_t kind = PlayerCommand::kInteract;
-    if (target.kind == kObjectKind && target.flag) kind = attackKind;
-    if (isFighter(target.kind) && !target.flag) kind = attackKind;
+    if ((target.kind == kObjectKind && target.has(EntityRef::kAttacked)) || fightsMonster(target)) {
+        kind = attackKind;
+    }
     if (cursorMode == kDisarmMode) {
         kind = target.kind == kObjectKind ? PlayerCommand::kDisarm : 0;
     } else if (cursorMode == kTelekinesisMode) {
@@ -207,6 +219,12 @@ void PlayerController::repeatAtCursor() {
     const bool attacking =
         hero.actionKind == Player::kMeleeAction || hero.actionKind == Player::kRangedAction;
     if (attacking && hero.clock.frame <= hero.clock.threeQuarterPoint) return;
+    // Shift and ctrl as the keyboard holds them now, not as they were at the press.
+    if (HeldModifierQuery* keyboard = HeldModifierQuery::installed()) {
+        const HeldModifiers now = keyboard->heldModifiers();
+        shift = now.shift;
+        ctrl = now.ctrl;
+    }
     const EntityId& record = EntityId::instance();
     MouseEvent again;
     again.button = button;

@@ -48,8 +48,8 @@ class PlayerController {
     virtual void onKeyDown(const KeyEvent& event);
     // Paths again toward a followed target that moved.
     virtual void trackTarget();
-    // The held button acts again where the pointer is now; while an attack has not reached
-    // its last action point nothing happens.
+    // The held button acts again where the pointer is now, with the shift and ctrl the
+    // keyboard holds now; while an attack has not reached its last action point nothing happens.
     void repeatAtCursor();
     // A button release ends click-and-hold.
     void clearHold();

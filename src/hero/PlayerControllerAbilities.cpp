@@ -61,7 +61,7 @@ PlayerCommand castAt(TilePoint cell, const EntityRef& target, const HeroAbility&
     cast.cellY = static_cast<std::int16_t>(cell.y);
     cast.targetKind = target.kind;
     cast.targetId = target.id;
-    cast.targetFlags = target.flag ? 1 : 0;
+    cast.targetFlags = target.flags;
     cast.abilityId = ability.id;
     // A scroll keeps its type so that the cast, once accepted, uses one up.
     cast.abilityType = ability.type;
@@ -78,8 +78,9 @@ bool PlayerController::usesAbility(const HeroAbility* entry, const EntityRef& ta
     }
     // The right button and shift always cast; otherwise an aimed spell only at a foe.
     if ((flags & abilityflag::kAimedAtTarget) == 0 || button == 3 || shift) return true;
-    if (target.kind == kObjectKind) return target.flag;
-    return (target.kind == kMonsterKind || target.kind == kHeroKind) && !target.flag;
+    if (target.kind == kObjectKind) return target.has(EntityRef::kAttacked);
+    return (target.kind == kMonsterKind || target.kind == kHeroKind) &&
+           !target.has(EntityRef::kTalkedTo);
 }
 
 bool PlayerController::queueCast(PlayerCommand cast, std::int32_t flags) {

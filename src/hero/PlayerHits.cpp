@@ -84,6 +84,11 @@ void Player::loseLife(double cost) {
     if (stats.life <= 0 && animationMode != heroanim::kDeath) die(4);
 }
 
+bool Player::handOverItem(std::int32_t itemId) {
+    // The quest item is gone for good once handed over.
+    return inventory.takeItemById(itemId) != nullptr;
+}
+
 // ---- hits ----
 
 std::int32_t Player::hitChance(const HitRecord& hit, std::int32_t distance) const {

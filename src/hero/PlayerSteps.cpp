@@ -38,7 +38,8 @@ TilePoint cellOf(const PlayerCommand& command) {
 }
 
 EntityRef targetOf(const PlayerCommand& command) {
-    return EntityRef{command.targetKind, command.targetId, command.targetFlags != 0};
+    return EntityRef{command.targetKind, command.targetId,
+                     static_cast<std::uint8_t>(command.targetFlags)};
 }
 
 bool isStandMode(std::int32_t mode) {
@@ -93,14 +94,15 @@ void Player::stepCommands(std::int32_t frameMs) {
 bool Player::runCommand(const PlayerCommand& command) {
     switch (command.kind) {
         case PlayerCommand::kWalk:
-            startWalk();
+            return startWalk();
+        case PlayerCommand::kInteract: {
+            const EntityRef target = targetOf(command);
+            if (map_) map_->interact(target, stepTarget);
+            // A fountain drunk from while the button is held keeps the click held.
+            PlayerController* controller = PlayerController::existing();
+            if (controller && !target.has(EntityRef::kKeepsHeld)) controller->releaseHeldClick();
             break;
-        case PlayerCommand::kInteract:
-            if (map_) map_->interact(targetOf(command), stepTarget);
-            if (PlayerController* controller = PlayerController::existing()) {
-                controller->releaseHeldClick();
-            }
-            break;
+        }
         case PlayerCommand::kDisarm:
             if (map_) map_->disarm(targetOf(command), stepTarget);
             if (PlayerController* controller = PlayerController::existing()) {
@@ -111,11 +113,9 @@ bool Player::runCommand(const PlayerCommand& command) {
             playSpeechOnce(command.speechId, true);
             break;
         case PlayerCommand::kMelee:
-            startAttack(kMeleeAction);
-            break;
+            return startAttack(kMeleeAction);
         case PlayerCommand::kRanged:
-            startAttack(kRangedAction);
-            break;
+            return startAttack(kRangedAction);
         case PlayerCommand::kCast:
             return startCast(command);
         default:
@@ -124,17 +124,17 @@ bool Player::runCommand(const PlayerCommand& command) {
     return true;
 }
 
-void Player::startWalk() {
-    if (!map_) return;
+bool Player::startWalk() {
+    if (!map_) return false;
     setDirection(directionBetween(stepTarget, cell));
     // A closed door in the way opens; anything else ends the walk.
     if (!map_->isCellFree(stepTarget, kDoorFlag) && !map_->operateObjectAt(stepTarget)) {
         commands.clear();
-        return;
+        return false;
     }
     if (!map_->tryOccupyCell(stepTarget, kStandFlag)) {
         commands.clear();
-        return;
+        return false;
     }
     map_->setCellFlags(stepTarget, kStandCompanionFlag);
     map_->clearCellFlags(cell, kStandFlag | kStandCompanionFlag);
@@ -146,11 +146,12 @@ void Player::startWalk() {
     stateFlags |= kWalking;
     presence.moving = true;
     busy = true;
+    return true;
 }
 
-void Player::startAttack(std::int32_t action) {
+bool Player::startAttack(std::int32_t action) {
     // No fighting in the town.
-    if (inTown()) return;
+    if (inTown()) return false;
     std::int32_t ability = currentCommand.abilityId;
     const AbilityTables& tables = AbilityTables::current();
     ActionManagerPort* actions = ActionManagerPort::installed();
@@ -189,12 +190,13 @@ void Player::startAttack(std::int32_t action) {
     // The charge runs cell by cell; its blow is a command of its own at the end.
     if (ability == kChargeSkill) {
         startCharge(currentCommand);
-        return;
+        return true;
     }
     if (stepTarget != cell) setDirection(directionBetween(stepTarget, cell));
     setAction(action);
     if (actionKind == action) busy = true;
     logCell(action == kRangedAction ? "HERO: Player: shoots" : "HERO: Player: attacks");
+    return true;
 }
 
 bool Player::startCast(const PlayerCommand& command) {
@@ -267,6 +269,14 @@ void Player::walkStep(std::int32_t frameMs) {
     repeatHeldClick();
     previousCell = cell;
     stepCommands(kStepEndMs);
+}
+
+std::int32_t Player::cycleTownWalkIncrease() {
+    // A value between the steps (an older save's) goes on to the next whole step.
+    std::int32_t next = (townWalkIncrease / 20 + 1) * 20;
+    if (next > 100) next = 0;
+    townWalkIncrease = static_cast<std::int16_t>(next);
+    return next;
 }
 
 void Player::finishStep() {

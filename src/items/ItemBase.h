@@ -127,7 +127,7 @@ class ITM_BASE : public GroundItem {
 
     // HoverTarget: only while it lies on the ground, its 28 x 28 box.
     bool hitTest(std::int32_t x, std::int32_t y) const override;
-    EntityRef entityRef() const override { return {kItemKind, entityId, referenceFlag != 0}; }
+    EntityRef entityRef() const override { return {kItemKind, entityId, referenceFlag}; }
 
     // The operations every item class answers.
     virtual void startDrop();

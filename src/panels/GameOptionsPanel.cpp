@@ -25,11 +25,6 @@ constexpr const char* kOptionFormats[GameOptionsPanel::kEntryCount] = {
 constexpr TextColor kOptionOnColour = 8;
 constexpr TextColor kOptionOffColour = 2;
 
-// The town walk increase's steps: 0, 20, 40, 60, 80, 100, then 0 again.
-std::int16_t nextTownWalkIncrease(std::int16_t percent) {
-    return percent >= 100 ? 0 : std::int16_t(percent + 20);
-}
-
 bool inOptionsArea(std::int32_t x, std::int32_t y) {
     return Rect{GameOptionsPanel::kAreaX, 0, Panel::kDockWidth, Panel::kDockHeight}.contains(x, y);
 }
@@ -99,7 +94,7 @@ void GameOptionsPanel::switchEntry(std::int32_t entry) {
             if (o.levelInPlay) o.worldEffects = o.monsterOnHitEffects;
             break;
         case kTownWalkIncrease:
-            hero().townWalkIncrease = nextTownWalkIncrease(hero().townWalkIncrease);
+            hero().cycleTownWalkIncrease();
             break;
         default:
             break;

@@ -227,7 +227,7 @@ void TownQuestServices::install(TownQuestServices* services) {
 }
 
 bool TownQuestServices::takeItem(std::int32_t itemId) {
-    return Player::instance().inventory.takeItemById(itemId) != nullptr;
+    return Player::instance().handOverItem(itemId);
 }
 
 bool TownQuestServices::dropReward(TilePoint cell, std::int32_t reward, std::int32_t variant) {

@@ -150,6 +150,10 @@ bool SdlVideo::pollEvent(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
 }
 
+SDLMod SdlVideo::modifierState() {
+    return SDL_GetModState();
+}
+
 bool SdlVideo::setGamma(float red, float green, float blue) {
     return SDL_SetGamma(red, green, blue) == 0;
 }

@@ -29,6 +29,7 @@ class SdlVideo : public VideoSystem {
     void delay(std::uint32_t milliseconds) override;
     void swapBuffers() override;
     bool pollEvent(SDL_Event& event) override;
+    SDLMod modifierState() override;
     bool setGamma(float red, float green, float blue) override;
     void quit() override;
 };

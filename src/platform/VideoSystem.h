@@ -34,6 +34,8 @@ class VideoSystem {
     virtual void delay(std::uint32_t milliseconds) = 0;
     virtual void swapBuffers() = 0;
     virtual bool pollEvent(SDL_Event& event) = 0;
+    // The modifier keys held now (SDL_GetModState), between the key events.
+    virtual SDLMod modifierState() = 0;
     virtual bool setGamma(float red, float green, float blue) = 0;
     virtual void quit() = 0;
 };

@@ -14,7 +14,7 @@ struct PlayerCommand {
 
     std::int32_t targetKind = 0;
     std::int32_t targetId = -1;
-    std::int32_t targetFlags = 0;  // the picked entity's flag
+    std::int32_t targetFlags = 0;  // the picked entity's flag bits (EntityRef)
     std::int16_t cellX = 0;
     std::int16_t cellY = 0;
     std::int32_t kind = 0;

@@ -195,7 +195,8 @@ void World::updateObjects(std::int32_t dt) {
         if (inView(o->cell()) && o->isShown()) {
             objects_.show(o);
             const EntityRef ref = o->entityRef();
-            if (ref.kind == hovered.kind && ref.id == hovered.id && !(hovered.flag & 0x08)) {
+            if (ref.kind == hovered.kind && ref.id == hovered.id &&
+                !hovered.has(EntityRef::kNoLabel)) {
                 services_->placeLabel(*o, hovered);
             }
         }

@@ -209,7 +209,7 @@ TEST_F(ContainersShrinesTest, ABarrelFiresItsLevelEventsWhetherClickedOrBroken) 
         BarrelShrineObject& barrel = placed<BarrelShrineObject>(4, 0, 0, 12, 0);
         EXPECT_TRUE(blocked(kObjectCell));
         EXPECT_EQ(barrel.life, kLevelValue + 1);
-        EXPECT_TRUE(barrel.entityRef().flag) << "barrels are attacked";
+        EXPECT_EQ(barrel.entityRef().flags, EntityRef::kAttacked) << "barrels are attacked";
         if (byBlow) {
             HitRecord blow;
             blow.attackType = 1;

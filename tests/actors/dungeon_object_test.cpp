@@ -126,7 +126,7 @@ TEST_F(DungeonObjectTest, AnyHitButAHarmlessOrSparingOneBreaksAHittableObjectAtO
     play(4);
     auto* skeleton = objectAt<LeverObject>({5, 5});
     ASSERT_NE(skeleton, nullptr);
-    EXPECT_TRUE(skeleton->entityRef().flag) << "the click attacks it";
+    EXPECT_EQ(skeleton->entityRef().flags, EntityRef::kAttacked) << "the click attacks it";
     EXPECT_EQ(skeleton->life, 5.0);
     EXPECT_EQ(world().targets().count(EntityKey(skeleton->ownRef())), 1u);
     struct HitCase {

@@ -247,7 +247,7 @@ TEST_F(FleshClanTest, GharbadTalksOutOfReachStartsTheQuestDropsLootOnceThenTurns
     quests.setState(GharbadMonster::kQuest, 2);  // available
     auto* g = placeUnique<GharbadMonster>(42, 94, {10, 12});
     EXPECT_EQ(world->targets().count(EntityKey(g->entityRef())), 0u);
-    EXPECT_TRUE(g->entityRef().flag);
+    EXPECT_EQ(g->entityRef().flags, EntityRef::kTalkedTo);
     EXPECT_EQ(g->showsMarker(), 1);
     EXPECT_NE(g->abilities & actors::ability::Haste, 0u);
 
@@ -297,7 +297,7 @@ TEST_F(FleshClanTest, GharbadTalksOutOfReachStartsTheQuestDropsLootOnceThenTurns
 
     // Hostile: in reach, no marker, a click attacks, and it fights as a flesh clan.
     EXPECT_EQ(world->targets().count(EntityKey(g->entityRef())), 1u);
-    EXPECT_FALSE(g->entityRef().flag);
+    EXPECT_EQ(g->entityRef().flags, 0);
     EXPECT_EQ(g->showsMarker(), 0);
     EXPECT_FALSE(g->interact(*world->hero()));
     EXPECT_FALSE(g->tryMelee(standMs));  // two cells away

@@ -153,8 +153,8 @@ TEST_F(GolemTest, TheFactoryMakesTheHerosGolemAndNoGolemWithoutASummoner) {
     auto* g = dynamic_cast<GolemMonster*>(world->monsters()[world->monsters().count() - 1]);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->owner(), actors::summonerOf(&hero.presence));
-    EXPECT_EQ(g->targetCategory(), 32u);  // the hero's
-    EXPECT_TRUE(g->entityRef().flag);     // a click of the hero never attacks it
+    EXPECT_EQ(g->targetCategory(), 32u);                    // the hero's
+    EXPECT_EQ(g->entityRef().flags, EntityRef::kTalkedTo);  // a click never attacks it
     // The hero's notice of a new golem ends it.
     hero.notifyObservers(5, 2);
     EXPECT_FALSE(g->isAlive());

@@ -89,7 +89,7 @@ TEST_F(HellforgeAnvilTest, ItStandsUsableOnItsBlockedCellAsATarget) {
     EXPECT_FALSE(grid().isCellFree(kHellforgeCell.x, kHellforgeCell.y, kCellSolid));
     ASSERT_EQ(world().targets().count(EntityKey(anvil->ownRef())), 1u);
     EXPECT_EQ(world().targets().at(EntityKey(anvil->ownRef())), anvil);
-    EXPECT_FALSE(anvil->entityRef().flag) << "clicked to be operated at first";
+    EXPECT_FALSE(anvil->entityRef().has(EntityRef::kAttacked)) << "clicked to be operated at first";
     EXPECT_FALSE(anvil->operate(&hero().presence)) << "nothing while the quest is not on";
 }
 
@@ -100,7 +100,7 @@ TEST_F(HellforgeAnvilTest, TheBladeIsLaidOnItThenTheHammersBlowForgesTheReward) 
     EXPECT_EQ(hero().inventory.backpack.itemAt(0, 0), nullptr) << "the blade is taken";
     EXPECT_EQ(variant(), HellforgeAnvilObject::kHammerVariant);
     EXPECT_EQ(recorded.ids("itemtype"), (std::vector<std::int32_t>{36}));
-    EXPECT_TRUE(anvil->entityRef().flag) << "now struck when clicked";
+    EXPECT_TRUE(anvil->entityRef().has(EntityRef::kAttacked)) << "now struck when clicked";
     EXPECT_EQ(anvil->frame, 1);
 
     wield(kForgeHammerBase);
@@ -121,7 +121,7 @@ TEST_F(HellforgeAnvilTest, TheBladeIsLaidOnItThenTheHammersBlowForgesTheReward) 
     EXPECT_EQ(recorded.ids("speech"), (std::vector<std::int32_t>{75}));
     for (const ObjectSound& s : recorded.played) EXPECT_TRUE(s.flat) << s.kind << " " << s.id;
     EXPECT_EQ(forgeEvents(), 1);
-    EXPECT_FALSE(anvil->entityRef().flag);
+    EXPECT_FALSE(anvil->entityRef().has(EntityRef::kAttacked));
     EXPECT_EQ(anvil->frame, 0);
     bool forged = false;
     for (MapEffect* e : pendingEffects()) forged |= e->cell() == kHellforgeCell;

@@ -70,7 +70,7 @@ TEST_F(TalkingMonsterTest, ItTalksUntargetableHandsOutTheQuestAndWaitsForTheSign
     auto* m = place<SnotspilMonster>(kDarkOne, {10, 13});
     EXPECT_FALSE(targetable(*m));
     EXPECT_TRUE((m->kindFlags & actors::kindflag::Talking));
-    EXPECT_TRUE(m->entityRef().flag) << "a click talks";
+    EXPECT_EQ(m->entityRef().flags, EntityRef::kTalkedTo) << "a click talks";
     EXPECT_EQ(m->showsMarker(), 1);
 
     m->interact(Player::instance().presence);
@@ -107,7 +107,7 @@ TEST_F(TalkingMonsterTest, TheSignIsTakenTheLastLineSaidAndThenItFights) {
     EXPECT_EQ(m->talkState, SnotspilMonster::kHostile);
     EXPECT_TRUE(targetable(*m));
     EXPECT_FALSE((m->kindFlags & actors::kindflag::Talking));
-    EXPECT_FALSE(m->entityRef().flag);
+    EXPECT_EQ(m->entityRef().flags, 0);
     EXPECT_EQ(m->showsMarker(), 0);
 }
 

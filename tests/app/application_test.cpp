@@ -8,6 +8,8 @@
 #include "app/ContainerFixture.h"
 #include "app/MenuController.h"
 #include "common/Errors.h"
+#include "common/HeldModifiers.h"
+#include "hero/PlayerController.h"
 #include "platform/VideoSystem.h"
 #include "ui/HeroSelectScreen.h"
 
@@ -65,6 +67,7 @@ class FakeVideo : public VideoSystem {
         return true;
     }
     void quit() override { quitCalled = true; }
+    SDLMod modifierState() override { return held; }
 
     bool starts = true;
     ModeAnswer modes = [] {
@@ -92,6 +95,7 @@ class FakeVideo : public VideoSystem {
     bool quitSent = false;
     float gamma = 0.0f;
     bool quitCalled = false;
+    SDLMod held = KMOD_NONE;
 };
 
 class FixedSettings : public SettingsReader {
@@ -281,6 +285,28 @@ TEST_F(ApplicationTest, KeysAndButtonsReachTheContainerWithTheirModifiers) {
     EXPECT_THAT(calls,
                 ElementsAre("menu keydown 65 shift ctrl", "menu keydown 130", "menu keyup 98",
                             "menu wheel 3 0,0", "menu down 3 100,200 shift", "menu up 2 100,200"));
+}
+
+// A held click repeats with the modifiers the keyboard holds at that moment: the application
+// answers the controller from the video layer's keyboard state once SDL has started.
+TEST_F(ApplicationTest, AHeldClickReadsTheKeyboardsModifiersFromTheVideoLayer) {
+    auto app = make();
+    ASSERT_TRUE(app->initialize());
+    ASSERT_EQ(HeldModifierQuery::installed(), app.get());
+    PlayerController& controller = PlayerController::instance();
+    controller.shift = false;
+    controller.ctrl = false;
+    video.held = SDLMod(KMOD_LSHIFT | KMOD_RCTRL);
+    controller.repeatAtCursor();
+    EXPECT_TRUE(controller.shift);
+    EXPECT_TRUE(controller.ctrl);
+    video.held = KMOD_LALT;
+    controller.repeatAtCursor();
+    EXPECT_FALSE(controller.shift);
+    EXPECT_FALSE(controller.ctrl);
+    EXPECT_TRUE(HeldModifierQuery::installed()->heldModifiers().alt);
+    app.reset();
+    EXPECT_EQ(HeldModifierQuery::installed(), nullptr) << "gone with the application";
 }
 
 // A key pressed once the hero list's input guard has passed reaches the list, however slow the

@@ -8,6 +8,7 @@
 
 #include "HeroMapDouble.h"
 #include "common/EntityId.h"
+#include "common/HeldModifiers.h"
 #include "common/KeyCodes.h"
 #include "common/LogicTime.h"
 #include "common/Singletons.h"
@@ -198,6 +199,62 @@ TEST_F(PlayerControllerTest, AHeldClickKeepsItsTargetAndRepeatsWhenTheHeroComesT
     hero.update();
     EXPECT_EQ(map.pathSearches, searches + 1);
     EXPECT_EQ(queue(), (std::vector<Step>{{W, 10, 11}, {W, 10, 12}}));
+}
+
+TEST_F(PlayerControllerTest, ARefusedWalkOrAttackEndsTheFrameWithoutRepeatingTheHeldClick) {
+    logictime::TickScope tick(20);
+    // A walk into a cell someone took meanwhile: the path is dropped and the frame ends.
+    click({13, 10});
+    ASSERT_EQ(queue().size(), 3u);
+    map.setCellFlags({11, 10}, 1);
+    const int searches = map.pathSearches;
+    hero.update();
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_EQ(map.pathSearches, searches) << "no new path in the frame of the refusal";
+    EXPECT_EQ(hero.cell, (TilePoint{10, 10}));
+    EXPECT_TRUE(controller->held);
+
+    // An attack in the town, held with shift: refused, and not queued again.
+    TearDown();
+    SetUp();
+    map.number = 0;
+    hero.resetActionState();
+    place(kMonsterKind, 5, {11, 10}, true);
+    click({11, 10}, 1, true);
+    ASSERT_EQ(queue(), (std::vector<Step>{{M, 11, 10}}));
+    hero.update();
+    EXPECT_TRUE(hero.commands.empty());
+    EXPECT_FALSE(hero.busy);
+    EXPECT_TRUE(controller->held);
+    // The next frame finds the hero at rest and repeats the held click as usual.
+    hero.update();
+    EXPECT_EQ(queue(), (std::vector<Step>{{M, 11, 10}}));
+}
+
+TEST_F(PlayerControllerTest, TheRepeatTakesShiftFromTheKeyboardAsItIsHeldNow) {
+    // The keyboard as the application would answer it, installed for this test only.
+    struct Keyboard : HeldModifierQuery {
+        Keyboard() { install(this); }
+        ~Keyboard() override { install(nullptr); }
+        HeldModifiers heldModifiers() override { return now; }
+        HeldModifiers now;
+    } keyboard;
+    logictime::TickScope tick(20);
+    // Pressed without shift on the ground; shift comes down while the button is held.
+    click({10, 12});
+    hero.commands.clear();
+    keyboard.now.shift = true;
+    const int searches = map.pathSearches;
+    hero.update();
+    EXPECT_EQ(queue(), (std::vector<Step>{{M, 10, 12}})) << "an attack where the hero stands";
+    EXPECT_EQ(map.pathSearches, searches);
+    EXPECT_TRUE(controller->shift);
+    // Shift let go: the next repeat walks again.
+    keyboard.now.shift = false;
+    hero.commands.clear();
+    hero.update();
+    EXPECT_EQ(queue(), (std::vector<Step>{{W, 10, 11}, {W, 10, 12}}));
+    EXPECT_FALSE(controller->shift);
 }
 
 TEST_F(PlayerControllerTest, AFollowedMonsterThatMovesIsChasedWithAPlainAttack) {

@@ -125,6 +125,16 @@ TEST_F(GameOptionsPanelTest, TownWalkIncreaseStepsByTwentyAndWrapsAfterAHundred)
         EXPECT_EQ(panel.label(GameOptionsPanel::kTownWalkIncrease),
                   "TOWN WALK INCREASE: " + std::to_string(expected) + "%");
     }
+    // A value between the steps (a saved one) goes on to the next whole step, never past 100.
+    const int between[][2] = {{10, 20}, {50, 60}, {90, 100}, {99, 100}};
+    for (const auto& [from, to] : between) {
+        hero.townWalkIncrease = static_cast<std::int16_t>(from);
+        clickEntry(GameOptionsPanel::kTownWalkIncrease);
+        EXPECT_EQ(hero.townWalkIncrease, to) << "from " << from;
+    }
+    hero.townWalkIncrease = 80;
+    EXPECT_EQ(hero.cycleTownWalkIncrease(), 100);
+    EXPECT_EQ(hero.cycleTownWalkIncrease(), 0);
 }
 
 TEST_F(GameOptionsPanelTest, OnHitEffectsReachTheMapAtOnceOnlyInALevel) {

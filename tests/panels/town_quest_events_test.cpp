@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "TownerDialogFixture.h"
+#include "common/Singletons.h"
+#include "hero/CarriedItems.h"
+#include "hero/Player.h"
 #include "hero/QuestLog.h"
 #include "panels/TownQuestEvents.h"
 
@@ -170,6 +173,30 @@ TEST(TownQuestEventsTest, EachPersonTakesTheFirstDueStepInOrder) {
         EXPECT_EQ(services.rewards, c.rewards) << c.what;
         for (std::int32_t id : services.taken) EXPECT_GE(id, 5000) << c.what;
     }
+}
+
+TEST(TownQuestEventsTest, TheGamesServicesTakeTheQuestItemFromTheHeroOnlyWhileHeCarriesIt) {
+    singletons::destroyAll();
+    Player& hero = Player::instance();
+    hero.setUp("HANDER", {1, 0});
+    ASSERT_TRUE(hero.inventory.backpack.place(std::make_unique<carrytest::Block>(1, 1), 0, 0));
+    const std::int32_t itemId = hero.inventory.backpack.itemAt(0, 0)->entityId;
+    QuestLog log;
+    log.setState(16, QuestLog::kStarted);
+    log.setStage(16, 1);
+    log.setExtra(16, itemId);
+    bool sign = false;
+    TownQuestServices& game = TownQuestServices::current();
+    // The witch takes the item the quest names: it leaves the backpack for good.
+    EXPECT_NE(runTownQuestStep(10, {}, log, game, sign).text, -1);
+    EXPECT_EQ(log.stage(16), 2);
+    EXPECT_EQ(hero.inventory.backpack.itemAt(0, 0), nullptr);
+    // Asked for it again, the hero no longer has it: the step waits.
+    log.setStage(16, 3);
+    EXPECT_EQ(runTownQuestStep(10, {}, log, game, sign).text, -1);
+    EXPECT_EQ(log.stage(16), 3);
+    EXPECT_FALSE(hero.handOverItem(itemId));
+    singletons::destroyAll();
 }
 
 TEST(TownQuestEventsTest, TheHealerGivesFivePointsForTheWormsOnce) {

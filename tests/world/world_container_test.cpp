@@ -149,7 +149,7 @@ TEST_F(WorldContainerTest, TargetsAndOccupantsAreKeptOncePerKey) {
     EXPECT_TRUE(world->registerTarget(monster->entityRef(), monster));
     EXPECT_FALSE(world->registerTarget(monster->entityRef(), monster));
     EntityRef flagged = monster->entityRef();
-    flagged.flag = true;
+    flagged.flags = EntityRef::kAttacked;
     EXPECT_FALSE(world->registerTarget(flagged, monster));
     EXPECT_EQ(world->targets().size(), 1u);
 

@@ -204,6 +204,23 @@ TEST_F(WorldUpdateTest, InactiveObjectsAndTownersLeaveTheListsWithoutBeingDelete
     delete leaving;
 }
 
+TEST_F(WorldUpdateTest, AHoveredObjectIsLabelledUnlessItsReferenceAsksForNoLabel) {
+    auto* plain = new RecordingObject({4, 4}, 2);
+    auto* unlabelled = new RecordingObject({5, 5}, 2);
+    plain->refFlags = EntityRef::kAttacked;
+    unlabelled->refFlags = EntityRef::kAttacked | EntityRef::kNoLabel;  // as the mana orb's
+    world->add(0, plain);
+    world->add(0, unlabelled);
+    setSight(4, 4, kSightInView);
+    setSight(5, 5, kSightInView);
+    for (RecordingObject* o : {plain, unlabelled}) {
+        services.labels.clear();
+        world->hovered = o->entityRef();
+        world->update(10);
+        EXPECT_EQ(services.labels.size(), o == plain ? 1u : 0u) << int(o->refFlags);
+    }
+}
+
 TEST_F(WorldUpdateTest, MissilesHitTheTargetOfTheirCellAndShowOnceTheyLeftTheStart) {
     auto* target = new RecordingMonster(1, {6, 6});
     world->add(0, target);
