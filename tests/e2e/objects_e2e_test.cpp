@@ -48,6 +48,11 @@ constexpr int kClickFromSteps = 3;
 // shrines draw follow from its seed alone; should they change, the run fails naming the seeds
 // tried, and the program's log ("OBJECTS: The ... SHRINE stands at") shows the shrines of any.
 constexpr std::uint32_t kShrineSeeds[] = {1797459862, 1797461340, 1797460363};
+// A seed of level 1 on the kit with 34 barrels that hold loot within 16 steps of the arrival
+// and one monster within 14 cells: what a barrel drops is drawn as it breaks, so the more
+// barrels the hero breaks in his time, the surer one drops something. Any level's barrels do,
+// should a change to the level's build move these.
+constexpr std::uint32_t kBarrelSeed = 1797459412;
 
 // The shrine kinds whose outcome a save holds for the warrior the shrine run prepares (his mana
 // emptied, his sword worn, two healing potions in his belt, 100 gold): the others give timed
@@ -245,11 +250,13 @@ class ObjectsRunTest : public e2e::CarryRun {
     }
 };
 
-// A sturdy warrior goes from barrel to barrel on level 1, nearest first, and breaks each one
-// that holds loot until one drops something (a barrel drops something one time in five or
-// six); he picks that up, leaves through the game menu, and the save holds it.
+// A sturdy warrior goes from barrel to barrel on level 1 (of a seed with many barrels near the
+// arrival), nearest first, and breaks each one that holds loot until one drops something (a
+// barrel drops something one time in five or six); he picks that up, leaves through the game
+// menu, and the save holds it.
 TEST_F(ObjectsRunTest, OnLevelOneABrokenBarrelsDropIsPickedUpAndSaved) {
-    Cell hero = sturdyWarriorOnLevelOne();
+    choosesTime = true;
+    Cell hero = sturdyWarriorOnLevelOne(0, {}, kBarrelSeed);
     ASSERT_GE(hero.x, 0);
     const std::int32_t goldBefore = savedGold();
     std::vector<std::uint32_t> kitSlots;
