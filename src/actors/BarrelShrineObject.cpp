@@ -3,6 +3,7 @@
 
 #include "actors/ObjectServices.h"
 #include "combat/DamageRolls.h"
+#include "common/Log.h"
 #include "common/Random.h"
 #include "world/HitRecord.h"
 #include "world/Level.h"
@@ -127,6 +128,10 @@ void BarrelShrineObject::bindToLevel(Level& bindTo) {
     } else if (isShrine()) {
         params[1] = crt::rand() % kShrineKinds;
         offsetY = 16;
+        // The run log names each shrine's kind where it stands.
+        std::string name;
+        displayName(name);
+        Log::writeLine("OBJECTS: The " + name + " stands at " + cellText() + ".");
     }
     blockOwnCells();
     setUpFrames();
@@ -190,6 +195,8 @@ bool BarrelShrineObject::operate(MapHero*) {
             } else {
                 services.drop(ObjectDrop::Barrel, location, L, 1);
             }
+            // Written after the drop, so that the lines of what it dropped come first.
+            Log::writeLine("OBJECTS: The barrel at " + cellText() + " breaks.");
             break;
         case kSarcophagus:
         case kFixedSarcophagus:
@@ -200,14 +207,22 @@ bool BarrelShrineObject::operate(MapHero*) {
                 services.drop(ObjectDrop::Sarcophagus, location, L, 1);
             }
             break;
-        default:  // shrines
+        default: {  // shrines
+            std::string name;
+            displayName(name);
+            Log::writeLine("OBJECTS: The " + name + " at " + cellText() + " is used.");
             services.showMessage(shrineMessage(shrineKind()), kShrineMessageMs);
             services.applyOutcome(location, shrineKind());
             services.playItemSound(shrineKind() == 0 ? kMagicSound : kMagic1Sound, pixelX, pixelY);
             break;
+        }
     }
     frameTimeMs = frameTime();
     return true;
+}
+
+std::string BarrelShrineObject::cellText() const {
+    return std::to_string(location.x) + "," + std::to_string(location.y);
 }
 
 void BarrelShrineObject::update(std::int32_t ms) {

@@ -56,4 +56,6 @@ class BarrelShrineObject : public DungeonObject {
     // A random monster of the level, or the given type, on the nearest free cell.
     void spawnMonsterNear(bool ofOwnType);
     void fireLinkedEvents();
+    // "x,y" of the object's cell, for the run log.
+    std::string cellText() const;
 };

@@ -19,6 +19,7 @@
 #include "hero/ExperienceTable.h"
 #include "hero/PlayerInventory.h"
 #include "hero/QuestLog.h"
+#include "items/GoldItem.h"
 #include "items/ItemBase.h"
 #include "items/ItemLoader.h"
 #include "panels/InventoryPanel.h"
@@ -41,8 +42,12 @@ class CarryRun : public FightRun {
     // dexterity and vitality far above a new one's (level 60 and more above NORMAL), his life full,
     // then walked from the town onto level 1: the monsters there cannot end him within a run. A
     // difficulty above NORMAL is opened to him in the file as by the final quest done on each
-    // below, and chosen. The cell he stands on there; {-1, -1} after a failure (already reported).
-    Cell sturdyWarriorOnLevelOne(int difficulty = 0) {
+    // below, and chosen. `alsoEdit`, when given, changes the file further. The cell he stands on
+    // there; {-1, -1} after a failure (already reported).
+    // Level 1 is built from `seed` in a run that sets choosesTime (0 leaves it to the clock).
+    Cell sturdyWarriorOnLevelOne(int difficulty = 0,
+                                 const std::function<void(ByteBuffer&)>& alsoEdit = {},
+                                 std::uint32_t seed = 0) {
         // Above NORMAL the monsters of level 1 strike as hard and as true as those of the
         // levels deep down: he is raised to the top level, and his dexterity (armour) keeps
         // most of their blows off him, which would stagger him at every one.
@@ -80,11 +85,12 @@ class CarryRun : public FightRun {
                                    kHeaderDifficultiesAt);
                     file.writeInt32(difficulty);
                 }
+                if (alsoEdit) alsoEdit(file);
                 return true;
             },
             difficulty);
         if (HasFatalFailure()) return Cell{};
-        const Cell hero = fromTheTownToLevelOne();
+        const Cell hero = fromTheTownToLevelOne(seed);
         if (hero.x < 0) return Cell{};
         // Level 1 rebuilt on the difficulty chosen has its leaders where the program placed
         // them: a lost key on the difficulty page would have made another level.
@@ -205,6 +211,48 @@ class CarryRun : public FightRun {
         ASSERT_NE(log().find("HERO: Player: enters level 0"), std::string::npos) << log();
         ASSERT_TRUE(waitForMenuShown(false, kScreenShowsMs)) << "the town shows";
         pause(800);
+    }
+
+    // The saved hero of the last game in a new game, loaded into the town and walked onto
+    // level 1, which is built anew (from `seed` in a run that sets choosesTime; 0 leaves it to
+    // the clock): the cell he stands on there; {-1, -1} after a failure (already reported).
+    Cell savedHeroOnANewLevelOne(std::uint32_t seed = 0) {
+        closeForANewGame(true);
+        loadHeroIntoTown();
+        if (HasFatalFailure()) return Cell{};
+        return fromTheTownToLevelOne(seed);
+    }
+
+    // Walks from where the hero stands to within `steps` cells of `target` (beside it with
+    // 1), killing the monsters that strike him on the way and finding the way again after each
+    // fight, for at most timeoutMs: true once he stands there.
+    bool walkNear(Cell target, int steps, int timeoutMs) {
+        auto near = [&] { return cellsApart(heroCell(), target) <= steps; };
+        for (Clock clock; clock.ms() < timeoutMs && running(pid) && !heroDied() && !near();) {
+            Cell hero = heroCell();
+            std::vector<Cell> way = wayOnLevelOne(hero, target);
+            if (way.empty()) return false;
+            // The walk ends on the first cell of the way that near.
+            for (std::size_t i = 0; i < way.size(); ++i) {
+                if (cellsApart(way[i], target) > steps) continue;
+                way.resize(i + 1);
+                break;
+            }
+            const std::size_t strikes = monsterLines("strikes").size();
+            walkAlong(way, hero, [&] { return monsterLines("strikes").size() > strikes; });
+            if (monsterLines("strikes").size() > strikes)
+                fightOffStrikers(std::max(3000, std::min(20000, timeoutMs - clock.ms())), 1500);
+        }
+        return near();
+    }
+
+    // The gold the hero carries by the saved character file: every pile in it.
+    std::int32_t savedGold() const {
+        std::int32_t gold = 0;
+        for (const auto& carried : savedItems())
+            if (carried.second->classCode() == GoldItem::kClassCode)
+                gold += static_cast<const GoldItem&>(*carried.second).amount();
+        return gold;
     }
 
     // Sections first to last of the hero's character file; empty when the file does not read.

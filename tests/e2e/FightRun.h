@@ -46,6 +46,7 @@
 #include "hero/CharacterRecord.h"
 #include "hero/CharacterStats.h"
 #include "render/KitLevelPlay.h"
+#include "world/LevelMap.h"
 #include "world/PathFinder.h"
 
 namespace e2e {
@@ -109,6 +110,22 @@ class FightRun : public SavedHeroRun {
         });
     }
 
+    // The hero that entered the town walked from its arrival onto level 1, which the program
+    // builds from `seed` (a run that sets choosesTime; 0 leaves the seed to the clock): the
+    // cell it stands on there; {-1, -1} after a failure (already reported).
+    Cell fromTheTownToLevelOne(std::uint32_t seed) {
+        const std::string timeFile = dir.file(kChosenTimeFile);
+        if (seed != 0) testsupport::writeFile(timeFile, std::to_string(seed));
+        const Cell hero = fromTheTownToLevelOne();
+        std::error_code ignored;
+        std::filesystem::remove(timeFile, ignored);
+        if (seed != 0 && hero.x >= 0 && levelSeed() != seed) {
+            ADD_FAILURE() << "level 1 was built from seed " << levelSeed() << ", not " << seed;
+            return Cell{};
+        }
+        return hero;
+    }
+
     // The hero that entered the town walked from its arrival onto level 1: the cell it stands
     // on there; {-1, -1} after a failure (already reported).
     Cell fromTheTownToLevelOne() {
@@ -142,13 +159,37 @@ class FightRun : public SavedHeroRun {
                 std::cout << "no monster within reach on level 1 of seed " << levelSeed()
                           << ": a new game\n";
             }
-            display->close(window);
-            waitExit(pid, 20000);
-            pid = -1;
-            std::error_code ignored;
-            std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
-            std::filesystem::remove(dir.file("log.txt"), ignored);
+            closeForANewGame(false);
         }
+    }
+
+    // Closes the program for a new game and clears its log; the saved heroes go too unless
+    // `keepHeroes`. The next game builds its levels from new seeds: a seed is the time of the
+    // build, and a new game starts seconds later.
+    void closeForANewGame(bool keepHeroes) {
+        display->close(window);
+        waitExit(pid, 20000);
+        pid = -1;
+        std::error_code ignored;
+        if (!keepHeroes) std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
+        std::filesystem::remove(dir.file("log.txt"), ignored);
+    }
+
+    // The spawn records and the trap list of level 1 as the program built it from the seed,
+    // on levelDifficulty; false when it cannot be built.
+    bool levelOneRecords(std::uint32_t seed, std::vector<SpawnRecord>& spawns,
+                         std::vector<LayoutObjectRecord>& traps) {
+        ArchiveSet::instance().closeAll();
+        if (!ArchiveSet::instance().openAll(
+                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
+            return false;
+        crt::srand(seed);
+        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
+        ArchiveSet::instance().closeAll();
+        if (!map) return false;
+        spawns = map->spawnRecords();
+        if (const std::vector<LayoutObjectRecord>* extra = map->extraRecords()) traps = *extra;
+        return true;
     }
 
     // The hero's record in save slot 0 (saved as it first enters the town); false while there

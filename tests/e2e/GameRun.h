@@ -163,15 +163,28 @@ inline std::string programUnderTest() {
     return std::filesystem::absolute(chosen).string();
 }
 
-// Starts the program in dir; its standard error goes to dir/stderr.txt.
-inline pid_t launch(const std::string& dir, const std::vector<std::string>& args) {
+// The file through which a run chooses the program's time (launch's `timeFile`).
+constexpr const char* kChosenTimeFile = "e2e-time.txt";
+
+// Starts the program in dir; its standard error goes to dir/stderr.txt. With `timeFile`, the
+// program's time() answers the number in dir's kChosenTimeFile while that file exists.
+inline pid_t launch(const std::string& dir, const std::vector<std::string>& args,
+                    bool timeFile = false) {
     std::string program = programUnderTest();
     pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(dir.c_str()) != 0) _exit(120);
     // A windowed run keeps a few allocations of the system's SDL, D-Bus and GL libraries
     // until exit that the leak check cannot all attribute; the unit tests check for leaks.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    // A library loaded ahead of a sanitized program's own runtime is no fault here.
+    setenv("ASAN_OPTIONS", timeFile ? "detect_leaks=0:verify_asan_link_order=0" : "detect_leaks=0",
+           1);
+#ifdef KORVANTH_E2E_TIME_LIBRARY
+    if (timeFile) {
+        setenv("LD_PRELOAD", KORVANTH_E2E_TIME_LIBRARY, 1);
+        setenv("KORVANTH_E2E_TIME_FILE", (dir + "/" + kChosenTimeFile).c_str(), 1);
+    }
+#endif
     int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, 2);
     std::vector<char*> argv;

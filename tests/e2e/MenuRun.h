@@ -108,7 +108,7 @@ class MenuRun : public ::testing::Test {
     }
 
     void start() {
-        pid = launch(dir.path(), {"window"});
+        pid = launch(dir.path(), {"window"}, choosesTime);
         ASSERT_TRUE(waitForText(dir.file("log.txt"), "APP: Event loop started.", pid, 30000))
             << errors();
         display = std::make_unique<XDisplay>();
@@ -233,6 +233,8 @@ class MenuRun : public ::testing::Test {
     }
     void newWarrior(const std::string& name) { newHero(name, 0); }
 
+    // Whether the program's time follows the run's kChosenTimeFile (see launch).
+    bool choosesTime = false;
     testsupport::TempDir dir{false};
     std::unique_ptr<XDisplay> display;
     pid_t pid = -1;

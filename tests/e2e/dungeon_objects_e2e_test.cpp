@@ -5,7 +5,6 @@
 // shot costs the warrior life, which the life orb and the log show.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,9 +13,6 @@
 
 #include "FightRun.h"
 #include "HudPoints.h"
-#include "common/ArchiveSet.h"
-#include "common/Random.h"
-#include "dungeon/DungeonGenerator.h"
 #include "world/LevelMap.h"
 #include "world/PathFinder.h"
 
@@ -43,22 +39,6 @@ struct TrappedDoor {
 
 class DungeonObjectsRunTest : public e2e::FightRun {
   protected:
-    // The spawn records and the trap list of level 1 as the program built it from the seed.
-    bool levelOneRecords(std::uint32_t seed, std::vector<SpawnRecord>& spawns,
-                         std::vector<LayoutObjectRecord>& traps) {
-        ArchiveSet::instance().closeAll();
-        if (!ArchiveSet::instance().openAll(
-                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
-            return false;
-        crt::srand(seed);
-        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
-        ArchiveSet::instance().closeAll();
-        if (!map) return false;
-        spawns = map->spawnRecords();
-        if (const std::vector<LayoutObjectRecord>* extra = map->extraRecords()) traps = *extra;
-        return true;
-    }
-
     // The nearest door by way from the hero (with `trapped`, only a door whose opening fires a
     // wall trap shooting through its doorway), monsters near the way counted as more steps;
     // door.x < 0 when none is within kFarthestWay.
@@ -174,14 +154,7 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped, std::int32_t vit
     // A level without such a door within reach is left for a new game, twice at most. The
     // warrior is sturdy: the monsters on the way may strike it.
     for (int attempt = 0; attempt < 3 && target.door.x < 0; ++attempt) {
-        if (attempt > 0) {
-            display->close(window);
-            e2e::waitExit(pid, 20000);
-            pid = -1;
-            std::error_code ignored;
-            std::filesystem::remove_all(dir.file("Data/player_save"), ignored);
-            std::filesystem::remove(dir.file("log.txt"), ignored);
-        }
+        if (attempt > 0) closeForANewGame(false);
         hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, vitality);
         if (HasFatalFailure() || hero.x < 0) return TrappedDoor{};
         target = nearestDoor(hero, trapped);
