@@ -47,6 +47,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/common/CalculationModule.cpp
     ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/common/DataBuffer.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/HeldModifiers.cpp
     ${KORVANTH_HERO_SECTION_SOURCES}
     ${KORVANTH_ITEM_RECORD_SOURCES})
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
