@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "gfx/DecodeBuffer.h"
 #include "gfx/FontTables.h"
+#include "gfx/FontTextureBuild.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
 
@@ -26,9 +28,12 @@ struct GlyphQuad {
 
 class Font : public TextPainter {
   public:
-    // Builds every font's glyph page from its file and one texture per colour variant.
-    // A font file that is missing or unreadable raises fileerror::fileError; a texture that
-    // fails raises gfxerror::gfxError through the loader.
+    // Reads every font's glyph page from its file and fixes the colours of each variant (the
+    // general palette, through the variant's colour-mix table) as the loader has them now.
+    // A font file that is missing or unreadable raises fileerror::fileError, a colour-mix
+    // file that fails gfxerror::gfxError. The textures are built on first use: the title
+    // screen draws no text, and a page built later still takes the colours fixed here.
+    // A texture that fails raises gfxerror::gfxError where it is built.
     explicit Font(ImageLoader& loader);
     // Deletes the textures.
     ~Font() override;
@@ -43,8 +48,8 @@ class Font : public TextPainter {
     // next drawText.
     void setVerticalClip(int font, int top, int bottom) override;
     const VerticalClip& verticalClip() const { return clip_; }
-    // The page of a font's variant slot (0 the plain page).
-    const FontTexture& texture(int font, int slot) const { return textures_[font][slot]; }
+    // The page of a font's variant slot (0 the plain page), built now if it was not yet.
+    const FontTexture& texture(int font, int slot) const;
 
     // Sum of the advances; characters the font has no glyph for add nothing.
     static int textWidth(const std::string& text, int font);
@@ -75,6 +80,9 @@ class Font : public TextPainter {
   private:
     void deleteTextures();
 
-    std::array<std::array<FontTexture, fonts::kMaxVariants>, fonts::kFontCount> textures_{};
+    // Built on first use; an id of 0 is a page not built yet.
+    mutable std::array<std::array<FontTexture, fonts::kMaxVariants>, fonts::kFontCount> textures_{};
+    std::array<DecodeBuffer, fonts::kFontCount> pages_;
+    std::array<std::array<FontColours, fonts::kMaxVariants>, fonts::kFontCount> colours_{};
     VerticalClip clip_;
 };

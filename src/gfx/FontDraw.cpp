@@ -14,7 +14,7 @@ void Font::drawText(const std::string& text, int x, int y, int variant, int font
     clip_ = VerticalClip{};
     if (quads.empty()) return;
 
-    const FontTexture& page = textures_[font][fonts::variantSlot(font, variant)];
+    const FontTexture& page = texture(font, fonts::variantSlot(font, variant));
     bool reaches = true;
     if (drawnarea::recording() || drawnarea::rehearsing()) {
         float left = quads[0].left, top = quads[0].top, right = quads[0].right;

@@ -1,4 +1,5 @@
-// Building the fonts' glyph pages and their coloured textures at start-up, and freeing them.
+// Reading the fonts' glyph pages and fixing their colours at start-up, building their coloured
+// textures on first use, and freeing them.
 #include <GL/glew.h>
 
 #include "common/LoaderError.h"
@@ -26,24 +27,30 @@ DecodeBuffer readFontPage(int font) {
 
 Font::Font(ImageLoader& loader) {
     // The fonts are made at start-up with the general palette current; the plain pages must
-    // see no colour-mix table.
+    // see no colour-mix table. The colours are copied, so a palette that turns or changes
+    // later does not reach a page built later.
     loader.resetPalette();
     try {
         for (int font = 0; font < fonts::kFontCount; ++font) {
             const fonts::FontSpec& spec = fonts::fontSpec(font);
-            const DecodeBuffer page = readFontPage(font);
-            textures_[font][0] = loader.buildFontTexture(page);
+            pages_[font] = readFontPage(font);
+            colours_[font][0] = fontColoursOf(*loader.currentPalette());
             for (int slot = 1; slot < spec.variantCount; ++slot) {
-                loader.setColorMix(spec.variants[slot].colourMixFile, false);
-                textures_[font][slot] = loader.buildFontTexture(page);
+                colours_[font][slot] =
+                    fontColoursOf(*loader.setColorMix(spec.variants[slot].colourMixFile, false));
             }
             loader.resetPalette();
         }
     } catch (...) {
         loader.resetPalette();
-        deleteTextures();
         throw;
     }
+}
+
+const FontTexture& Font::texture(int font, int slot) const {
+    FontTexture& texture = textures_[font][slot];
+    if (texture.id == 0) texture = buildFontTextureFrom(pages_[font], colours_[font][slot]);
+    return texture;
 }
 
 Font::~Font() {

@@ -8,6 +8,7 @@
 #include "gfx/ArchiveReads.h"
 #include "gfx/BoundTexture.h"
 #include "gfx/Cl2Data.h"
+#include "gfx/FontTextureBuild.h"
 #include "gfx/FrameBands.h"
 #include "gfx/FrameRuns.h"
 #include "gfx/GlErrors.h"
@@ -275,7 +276,14 @@ std::unique_ptr<TextureBuild> ImageLoader::buildPngImage(const std::string& file
     return build;
 }
 
-FontTexture ImageLoader::buildFontTexture(const DecodeBuffer& page) {
+FontColours fontColoursOf(const Palette& palette) {
+    FontColours colours;
+    for (std::uint32_t i = 0; i < Palette::kEntries; ++i)
+        colours[i] = palette.colour(static_cast<std::uint8_t>(i));
+    return colours;
+}
+
+FontTexture buildFontTextureFrom(const DecodeBuffer& page, const FontColours& colours) {
     clearGlErrors();
     FontTexture texture;
     const int tw = nextPowerOfTwo(page.width());
@@ -285,7 +293,7 @@ FontTexture ImageLoader::buildFontTexture(const DecodeBuffer& page) {
         for (int x = 0; x < page.width(); ++x) {
             const std::int16_t cell = page.cell(x, y);
             if (cell < 0 || cell > 255) continue;  // 256: transparent
-            const Rgb c = currentPalette_->colour(static_cast<std::uint8_t>(cell));
+            const Rgb c = colours[static_cast<std::size_t>(cell)];
             std::uint8_t* t = &texels[(static_cast<std::size_t>(y) * tw + x) * 4];
             t[0] = c.r;
             t[1] = c.g;
@@ -299,4 +307,8 @@ FontTexture ImageLoader::buildFontTexture(const DecodeBuffer& page) {
     uploadPage(texture.id, tw, th, texels.data(), PixelLayout::Rgba, false);
     checkGlError("Failed to create font texture");
     return texture;
+}
+
+FontTexture ImageLoader::buildFontTexture(const DecodeBuffer& page) {
+    return buildFontTextureFrom(page, fontColoursOf(*currentPalette_));
 }

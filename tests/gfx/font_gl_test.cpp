@@ -109,6 +109,23 @@ TEST_F(FontGlTest, VariantsPickTheColouredPagesAndOthersThePlainOne) {
     }
 }
 
+TEST_F(FontGlTest, APageFirstDrawnAfterThePaletteTurnedKeepsTheColoursOfItsMaking) {
+    // The pages are built on first use; the general palette turns in play meanwhile.
+    Palette& general = *ImageLoader::instance().generalPalette();
+    const auto index = static_cast<std::uint8_t>(encoders::glyphBodyIndex(0));
+    const Rgb made = general.entry(index);
+    general.rotate(0, 255);
+    const bool turned = !(general.entry(index) == made);
+    font_->drawText("A", 400, 60, 0, 1, false);
+    const auto got = windowPixel(400, 62);
+    for (int turn = 1; turn < 255; ++turn) general.rotate(0, 255);  // back as it was
+    EXPECT_TRUE(turned) << "the turn must change the glyph's colour";
+    EXPECT_EQ(got[0], made.r);
+    EXPECT_EQ(got[1], made.g);
+    EXPECT_EQ(got[2], made.b);
+    ASSERT_TRUE(general.entry(index) == made);
+}
+
 TEST_F(FontGlTest, TheCurrentColourTintsTheGlyphs) {
     glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
     font_->drawText("A", 500, 20, 0, 0, false);
