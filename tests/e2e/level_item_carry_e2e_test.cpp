@@ -60,14 +60,16 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
     // The item lying nearest by way within a short walk: a long walk past the level's monsters
     // may end the hero.
     constexpr std::size_t kShortWalk = 14;
-    auto nearest = [&](Cell from) {
+    // When the fights have drawn him away from every item, a longer walk back to one.
+    constexpr std::size_t kLongWalk = 40;
+    auto nearestWithin = [&](Cell from, std::size_t walk) {
         Cell item;
         std::size_t steps = 0;
         for (const Cell& candidate : itemsLying()) {
             const std::size_t way = wayOn(*level, finder, from, candidate).size();
             const bool beside =
                 std::abs(candidate.x - from.x) <= 1 && std::abs(candidate.y - from.y) <= 1;
-            if ((way == 0 && !beside) || way > kShortWalk) continue;
+            if ((way == 0 && !beside) || way > walk) continue;
             if (item.x < 0 || way < steps) {
                 item = candidate;
                 steps = way;
@@ -75,6 +77,7 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
         }
         return item;
     };
+    auto nearest = [&](Cell from) { return nearestWithin(from, kShortWalk); };
     // Else the monsters the warrior kills drop some beside him; he goes on while others still
     // strike him, since they would take the click meant for the item.
     auto quiet = [&] {
@@ -100,6 +103,7 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
             hero = heroCell();
         }
         item = nearest(hero);
+        if (item.x < 0) item = nearestWithin(hero, kLongWalk);
         ASSERT_GE(item.x, 0) << "no item lies within reach of " << hero.x << "," << hero.y << "\n"
                              << log();
         takenBefore = countOf(log(), "WORLD: an item is picked up at");
