@@ -44,11 +44,7 @@ void ObjectServices::playItemTypeSound(std::int32_t itemType) {
 }
 
 void ObjectServices::openSpeechDialog(SpeechSource& source) {
-    if (MonsterSpeechHost* host = MonsterSpeechHost::installed()) {
-        host->speak(source);
-        return;
-    }
-    source.onTalkEnded();
+    MonsterSpeechHost::speakOrEnd(source);
 }
 
 std::int32_t ObjectServices::drop(ObjectDrop kind, TilePoint cell, std::int32_t a, std::int32_t b) {

@@ -31,6 +31,15 @@ void MonsterSpeechHost::install(MonsterSpeechHost* host) {
     installedMonsterSpeechHost = host;
 }
 
+bool MonsterSpeechHost::speakOrEnd(SpeechSource& source) {
+    if (installedMonsterSpeechHost) {
+        installedMonsterSpeechHost->speak(source);
+        return true;
+    }
+    source.onTalkEnded();
+    return false;
+}
+
 SnotspilMonster::SnotspilMonster(std::int32_t type, TilePoint cell) : FallenMonster(type, cell) {
     lastMove = 8;
     mood = kCalm;

@@ -22,5 +22,8 @@ class MonsterSpeechHost {
     // Null while no dialog is there.
     static MonsterSpeechHost* installed();
     static void install(MonsterSpeechHost* host);
+    // Speaks through the installed dialog; without one the talk ends as soon as it begins, so
+    // the speaker still moves its quest on. Whether a dialog took it.
+    static bool speakOrEnd(SpeechSource& source);
     virtual void speak(SpeechSource& source) = 0;
 };

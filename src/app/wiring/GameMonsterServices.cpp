@@ -72,14 +72,8 @@ void GameMonsterServices::shakeScreen(std::int32_t strength, double seconds) {
 }
 
 bool GameMonsterServices::openSpeechDialog(SpeechSource& source) {
-    if (MonsterSpeechHost* host = MonsterSpeechHost::installed()) {
-        host->speak(source);
-        return true;
-    }
-    // Without the dialog the talk is over as soon as it begins, so a talking monster still
-    // moves its quest on and turns hostile in time.
-    source.onTalkEnded();
-    return false;
+    // Without the dialog a talking monster still moves its quest on and turns hostile in time.
+    return MonsterSpeechHost::speakOrEnd(source);
 }
 
 void GameMonsterServices::launchWaveRing(const HitRecord& hit, TilePoint from, std::int32_t count) {
