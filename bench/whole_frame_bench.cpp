@@ -1,6 +1,7 @@
-// The whole frame the player sees on dungeon level 1, drawn as the game container draws it: the
-// world pass (the level, its sprites through the game's sprite drawing, the floating texts) into
-// the world target and presented, then the interface pass (the HUD with the inventory open).
+// The whole frame the player sees on dungeon level 1, drawn as the game container draws it
+// (GameScreen::drawGameFrame): the interface (the HUD with the inventory open) kept in its
+// target and drawn again only where it changed, then the world pass (the level, its sprites
+// through the game's sprite drawing, the floating texts) and the presents.
 // Level 1 of a fixed seed is built and loaded by the game's own builders on the data kit; the
 // hero stands among 30 monsters of the level's kinds in his view, a third of them attacking
 // (their frames advancing as in play), with 25 items on the floor and a few texts floating.
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@
 #include "common/ArchiveSet.h"
 #include "common/CalculationModule.h"
 #include "common/Random.h"
-#include "gfx/DrawPrimitives.h"
+#include "common/Singletons.h"
 #include "gfx/GameScreen.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
@@ -46,6 +48,7 @@
 #include "mkdata/KitItems.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
+#include "panels/GamePanels.h"
 #include "render/FloatingTexts.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/PlaySprites.h"
@@ -55,6 +58,7 @@
 #include "render/base/ScreenOffsets.h"
 #include "support/TempDir.h"
 #include "ui/HudView.h"
+#include "ui/Panel.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "world/Level.h"
@@ -231,7 +235,11 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     auto manager = std::make_unique<RenderManager>(makeLevelInPlayDrawing);
     manager->setScreen(screen.get());
     manager->setInterfaceFactory([] { return std::make_unique<HudView>(); });
-    PanelManager::instance().togglePanel(kInventoryPanel);
+    // The game's panels as a new game makes them (the HUD among them), the inventory open.
+    PanelManager& panels = PanelManager::instance();
+    panels.setPanelMaker(makeGamePanel);
+    panels.rebuildHeroPanels();
+    panels.togglePanel(kInventoryPanel);
     Player& hero = Player::instance();
     Camera::instance().centreOn(TileGrid::centreX(hero.cell), TileGrid::centreY(hero.cell), kWidth,
                                 kHeight);
@@ -255,19 +263,12 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
             FloatingTextList::instance().add("123", 2, 0, TileGrid::centreX(hero.cell),
                                              TileGrid::centreY(hero.cell) - 40);
         FloatingTextList::instance().update();
-        if (parts & kWorldPass) {
-            screen->beginWorld();
-            resetColor();
-            manager->drawWorld(context);
-            screen->endWorld();
-            screen->presentWorld();
-        }
-        if (parts & kInterfacePass) {
-            screen->beginInterface();
-            manager->render(context);
-            screen->endInterface();
-            screen->presentInterface();
-        }
+        std::function<void()> world;
+        if (parts & kWorldPass) world = [&] { manager->drawWorld(context); };
+        std::function<void()> interface;
+        if (parts & kInterfacePass) interface = [&] { manager->render(context); };
+        screen->drawGameFrame(world, interface);
+        manager->endFrame();
         glFinish();
     };
     // The first frames after the level change, as the player sees them after the loading
@@ -322,6 +323,8 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     state.counters["monsters_in_view"] = play->level->world()->monsters().visible().count();
     state.counters["items_in_view"] = play->level->world()->groundItems().visible().count();
     manager.reset();
+    // The panels hold pictures of this run's resources: the next run makes its own.
+    singletons::Holder<PanelManager>::install(nullptr);
     play->level->world()->unbindHero();
     play.reset();
     ResourceManager::destroyInstance();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <exception>
+#include <functional>
 
 #include "app/GameManager.h"
 #include "app/MenuController.h"
@@ -359,6 +360,7 @@ void GameContainer::drawInterfaceLayer() {
 }
 
 void GameContainer::finishFrame(float fps) {
+    if (view_) view_->endFrame();
     if (screenshotRequested_) {
         if (screen_) screen_->saveScreenshot();
         screenshotRequested_ = false;
@@ -378,19 +380,13 @@ bool GameContainer::render(float fps) {
     if (!screen_) return true;
     if (stillFrame()) return screen_->drawStillFrame([this] { drawInterfaceLayer(); });
     screen_->forgetStillFrame();
-    if (worldFrameCounter_ == 0) {
-        screen_->beginWorld();
-        drawWorldPass();
-        screen_->endWorld();
-    }
+    const bool worldDue = worldFrameCounter_ == 0;
     worldFrameCounter_ = (worldFrameCounter_ + 1) % std::max(1, worldRenderPeriod_);
-    screen_->presentWorld();
-    if (interfacePass_) {
-        screen_->beginInterface();
-        drawInterfaceLayer();
-        screen_->endInterface();
-        screen_->presentInterface();
-    }
+    std::function<void()> world;
+    if (worldDue) world = [this] { drawWorldPass(); };
+    std::function<void()> interface;
+    if (interfacePass_) interface = [this] { drawInterfaceLayer(); };
+    screen_->drawGameFrame(world, interface);
     finishFrame(fps);
     return true;
 }

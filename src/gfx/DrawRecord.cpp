@@ -45,7 +45,8 @@ void addEnabled(DrawKey& key, GLenum capability) {
 
 }  // namespace
 
-void addGlState(DrawKey& key) {
+void addGlState(DrawKey& key, std::uint32_t* texture) {
+    if (texture) *texture = 0;
     addFloats(key, GL_CURRENT_COLOR, 4);
     // State that only a stage in use reads is left out: it is whatever earlier drawing left,
     // which differs between frames that draw the same.
@@ -74,6 +75,7 @@ void addGlState(DrawKey& key) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     key.add(static_cast<std::int64_t>(bound));
+    if (texture) *texture = static_cast<std::uint32_t>(bound);
     if (bound != 0) {
         for (GLenum parameter :
              {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -36,6 +36,8 @@ struct DrawRecord {
     // Drawing whose content no key can hold (raw GL, a copy within the target): every frame
     // that has one is drawn whole.
     bool unknown = false;
+    // The texture it samples (0: none): its texels are not in the key.
+    std::uint32_t texture = 0;
 
     bool operator==(const DrawRecord& o) const {
         return !unknown && !o.unknown && key == o.key && rect.x0 == o.rect.x0 &&
@@ -53,7 +55,8 @@ void addChangedArea(const std::vector<DrawRecord>& before, const std::vector<Dra
 namespace drawrecord {
 
 // Feeds the GL state a draw of the fixed-function pipeline depends on into key: colours,
-// blending, texturing and its filters, the colour sum, masks, sizes and the modelview.
-void addGlState(DrawKey& key);
+// blending, texturing and its filters, the colour sum, masks, sizes and the modelview. The
+// texture it would sample goes to texture too, where given (0 for none).
+void addGlState(DrawKey& key, std::uint32_t* texture = nullptr);
 
 }  // namespace drawrecord

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gfx/DrawRecord.h"
+#include "gfx/OpaqueCover.h"
 
 TexelRect TexelRect::unite(const TexelRect& o) const {
     if (empty()) return o;
@@ -76,6 +77,7 @@ namespace {
 DrawnArea* current = nullptr;
 std::vector<DrawRecord>* rehearsal = nullptr;
 const TexelRect* clip = nullptr;
+const OpaqueCover* cull = nullptr;
 }  // namespace
 
 void record(DrawnArea* area) {
@@ -121,7 +123,11 @@ bool toTexels(float x0, float y0, float x1, float y1, float margin, TexelRect& o
 }  // namespace
 
 bool add(float x0, float y0, float x1, float y1, float margin) {
-    if (!current) return true;
+    if (!current) {
+        if (!cull || rehearsal) return true;
+        TexelRect onWindow;
+        return !toTexels(x0, y0, x1, y1, margin, onWindow) || !cull->covers(onWindow);
+    }
     TexelRect rect;
     if (!toTexels(x0, y0, x1, y1, margin, rect)) {
         current->addAll();
@@ -129,6 +135,10 @@ bool add(float x0, float y0, float x1, float y1, float margin) {
     }
     current->add(rect);
     return !clip || rect.overlaps(*clip);
+}
+
+void cullTo(const OpaqueCover* cover) {
+    cull = cover;
 }
 
 void clipTo(const TexelRect* rect) {
@@ -149,7 +159,7 @@ void rehearse(float x0, float y0, float x1, float y1, const DrawKey& drawn, floa
     add(x0, y0, x1, y1, margin);
     DrawRecord record;
     record.unknown = !toTexels(x0, y0, x1, y1, margin, record.rect);
-    drawrecord::addGlState(key);
+    drawrecord::addGlState(key, &record.texture);
     record.key = key.value();
     rehearsal->push_back(record);
 }

@@ -51,6 +51,7 @@ class DrawnArea {
 
 class DrawKey;
 struct DrawRecord;
+class OpaqueCover;
 
 namespace drawnarea {
 
@@ -65,6 +66,11 @@ DrawnArea* recording();
 bool add(float x0, float y0, float x1, float y1, float margin = 1.0f);
 // Drawing whose place is not known.
 void addAll();
+
+// While drawing goes straight to the window (nothing recorded, no rehearsal), draws that land
+// wholly on the opaque texels of cover are answered false by add: a target presented over the
+// window later hides them whole. Null: none.
+void cullTo(const OpaqueCover* cover);
 
 // While a rehearsal records into records, the primitives draw nothing: each reports its
 // rectangle as add does, with a key of what it would draw (rehearse), and leaves GL's state as

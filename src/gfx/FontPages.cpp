@@ -62,7 +62,7 @@ void Font::deleteTextures() {
         for (FontTexture& texture : variants) {
             if (texture.id != 0) {
                 glDeleteTextures(1, &texture.id);
-                texturechanges::note();
+                texturechanges::note(texture.id);
             }
             texture = FontTexture{};
         }

@@ -143,6 +143,7 @@ void GameScreen::createTargets(int windowWidth, int windowHeight) {
     worldInWindow_ = false;
     worldPresentPending_ = false;
     stillKnown_ = false;
+    keptKnown_ = false;
     drawnA_.reset(static_cast<int>(geometry_.targetWidthA),
                   static_cast<int>(geometry_.targetHeightA));
     drawnB_.reset(static_cast<int>(geometry_.targetWidthB),
@@ -194,6 +195,11 @@ void GameScreen::beginWorld() {
     worldInWindow_ = !noFramebuffers_ && worldMayGoToWindow();
     worldPresentPending_ = true;
     if (worldInWindow_) {
+        // Under a kept interface presented texel for pixel, what would land wholly on its
+        // opaque texels is never seen.
+        const bool underCover = worldUnderKeptInterface_ && interfaceTexelForPixel();
+        if (underCover) refreshCover();
+        drawnarea::cullTo(underCover ? &cover_ : nullptr);
         // Target A keeps what it holds. The window is given the target's viewport and scale,
         // hung from its top edge and upright: every vertex lands on the pixel it lands on in
         // the target, with no rounding on the way (a scale of 2 / 600 would round).
@@ -236,6 +242,7 @@ void GameScreen::beginWorld() {
 
 void GameScreen::endWorld() {
     drawnarea::record(nullptr);
+    drawnarea::cullTo(nullptr);
     if (!noFramebuffers_ && !worldInWindow_) {
         worldCleared_ = drawnA_.empty();
         // The alpha fill waits for a present that blends target A: an opaque present in place
@@ -391,6 +398,8 @@ void GameScreen::bindInterfaceTarget() const {
 
 void GameScreen::beginInterface() {
     if (noFramebuffers_) return;
+    // Whatever B held is drawn over: a kept interface must be drawn whole again.
+    keptKnown_ = false;
     bindInterfaceTarget();
     // Cleared to transparent black; filling it with transparent black on top changes nothing.
     // Only the canvas and the texel row and column past it that a filtering present reaches
@@ -521,7 +530,7 @@ void GameScreen::stretchToCanvas(int x0, int y0, int x1, int y1) {
     bindWindow();
 }
 
-std::uint64_t GameScreen::stillLook() const {
+std::uint64_t GameScreen::targetLook() const {
     DrawKey key;
     for (float v : {geometry_.windowWidth, geometry_.windowHeight, geometry_.canvasWidthB,
                     geometry_.canvasHeightB, geometry_.targetWidthB, geometry_.targetHeightB,
@@ -529,6 +538,12 @@ std::uint64_t GameScreen::stillLook() const {
         key.add(v);
     }
     key.add(static_cast<std::int64_t>(windowFramebuffer_));
+    return key.value();
+}
+
+std::uint64_t GameScreen::stillLook() const {
+    DrawKey key;
+    key.add(static_cast<std::int64_t>(targetLook()));
     const Color* tint = fade_.tint();
     key.add(static_cast<std::int64_t>(tint != nullptr));
     if (tint) {
@@ -634,6 +649,8 @@ bool GameScreen::drawStillFrame(const std::function<void()>& drawInterface) {
 }
 
 bool GameScreen::drawStillFrameWithTargets(const std::function<void()>& drawInterface) {
+    // Target B is drawn here as a still frame keeps it.
+    keptKnown_ = false;
     // Only an opaque present of the empty world covers the window with the same black each
     // frame; a translucent tint lets the window's older pixels through.
     const Color* tint = fade_.tint();
@@ -645,25 +662,11 @@ bool GameScreen::drawStillFrameWithTargets(const std::function<void()>& drawInte
     const int widthB = static_cast<int>(geometry_.targetWidthB);
     const int heightB = static_cast<int>(geometry_.targetHeightB);
 
-    // The rehearsal, in the state the world's present leaves, through a scissor of no pixels
-    // should any drawing slip past the primitives.
+    // The rehearsal, in the state the world's present leaves.
     std::vector<DrawRecord> records;
     records.reserve(stillRecords_.size());
     DrawnArea rehearsed;
-    rehearsed.reset(widthB, heightB);
-    bindInterfaceTarget();
-    stopTexturing();
-    resetColor();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 0, 0);
-    drawnarea::record(&rehearsed);
-    drawnarea::rehearseInto(&records);
-    drawInterface();
-    drawnarea::rehearseInto(nullptr);
-    drawnarea::record(nullptr);
-    glDisable(GL_SCISSOR_TEST);
-    bindWindow();
-    windowView();
+    rehearseInterface(drawInterface, records, rehearsed);
 
     const std::uint64_t look = stillLook();
     DrawnArea changed;
@@ -696,26 +699,8 @@ bool GameScreen::drawStillFrameWithTargets(const std::function<void()>& drawInte
     // Target B again inside the changed rectangles only; it keeps the rest from the last frame.
     beginWorld();
     endWorld();
-    bindInterfaceTarget();
-    glEnable(GL_SCISSOR_TEST);
-    DrawnArea pass;
-    for (const TexelRect& r : changed.rects()) {
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        stopTexturing();
-        resetColor();
-        // Each pass starts as a whole one does: nothing drawn yet.
-        pass.reset(widthB, heightB);
-        drawnarea::record(&pass);
-        drawnarea::clipTo(&r);
-        drawInterface();
-        drawnarea::clipTo(nullptr);
-        drawnarea::record(nullptr);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    redrawInterfaceIn(changed, drawInterface);
     drawnB_ = rehearsed;
-    bindWindow();
-    windowView();
 
     // A window that keeps its pixels across the swap, or a back buffer that kept the last still
     // frame, needs only the changed part presented; after a swap of a real back buffer the

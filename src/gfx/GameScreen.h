@@ -9,6 +9,7 @@
 #include "gfx/Color.h"
 #include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
+#include "gfx/OpaqueCover.h"
 #include "gfx/ScreenCapture.h"
 #include "gfx/ScreenFade.h"
 #include "gfx/ScreenGeometry.h"
@@ -74,6 +75,17 @@ class GameScreen {
     bool drawStillFrame(const std::function<void()>& drawInterface);
     // The next still frame is drawn whole: a frame in between drew the world or the window.
     void forgetStillFrame() { stillKnown_ = false; }
+
+    // A frame of the game: the interface first, into target B, which keeps it from frame to
+    // frame; a rehearsal of drawInterface (as a still frame's) finds what changed since the last
+    // one, and only that is drawn again. Then the world pass (drawWorld; none keeps target A's
+    // last picture), and the presents of A and B. Where the world goes straight into the window
+    // and B is laid over it texel for pixel, a world draw that would land wholly on B's opaque
+    // texels is left out: the present hides it whole, so the pixels are those of a frame with
+    // it. Without targets: the world and the interface in one pass, straight into the window.
+    // drawInterface may run more than once: it must change no state.
+    void drawGameFrame(const std::function<void()>& drawWorld,
+                       const std::function<void()>& drawInterface);
 
     // Zooms 0 to 0.35 show less of the canvas, larger; others are ignored.
     void setZoom(float zoom);
@@ -147,6 +159,17 @@ class GameScreen {
     bool worldMayGoToWindow() const;
     // Whether target B's present maps every window pixel onto one of its texels.
     bool interfaceTexelForPixel() const;
+    // Rehearses drawInterface into records and the area it would draw, drawing nothing.
+    void rehearseInterface(const std::function<void()>& drawInterface,
+                           std::vector<DrawRecord>& records, DrawnArea& rehearsed);
+    // Clears the changed rectangles of target B and draws drawInterface again inside each.
+    void redrawInterfaceIn(const DrawnArea& changed, const std::function<void()>& drawInterface);
+    // A digest of the sizes target B's texels depend on.
+    std::uint64_t targetLook() const;
+    // Brings target B up to date with drawInterface (drawGameFrame).
+    void updateKeptInterface(const std::function<void()>& drawInterface);
+    // Reads B's alpha back where it changed since the last reading.
+    void refreshCover();
 
     std::unique_ptr<Palette> townPalette_;
     std::unique_ptr<RenderContext> context_;
@@ -187,4 +210,15 @@ class GameScreen {
     std::uint64_t stillTextures_ = 0;
     // While a still frame redraws part of the window: the window rectangles it redraws.
     std::vector<TexelRect> redrawnWindow_;
+    // The interface target as drawGameFrame keeps it: the rehearsal of its last drawing, the
+    // sizes then and the texture changes after it. Any other drawing into B forgets it.
+    std::vector<DrawRecord> keptRecords_;
+    bool keptKnown_ = false;
+    std::uint64_t keptLook_ = 0;
+    std::uint64_t keptTextures_ = 0;
+    // B's opaque texels, and the rectangles of B drawn since they were last read.
+    OpaqueCover cover_;
+    DrawnArea coverStale_;
+    // While the world pass of drawGameFrame runs: B is presented over it unchanged.
+    bool worldUnderKeptInterface_ = false;
 };

@@ -42,7 +42,7 @@ Image::~Image() {
     if (!build_->textureIds.empty()) {
         glDeleteTextures(static_cast<GLsizei>(build_->textureIds.size()),
                          build_->textureIds.data());
-        texturechanges::note();
+        texturechanges::note(build_->textureIds.data(), build_->textureIds.size());
     }
 }
 

@@ -253,7 +253,7 @@ std::unique_ptr<TextureBuild> ImageLoader::buildPcxImage(bool keyed, const std::
     glDisable(GL_TEXTURE_2D);
     checkGlError("Failed to create Image Pcx Texture - disable texture");
     pcx.freePixels();
-    texturechanges::note();
+    texturechanges::note(id);
     checkGlError("Failed to create Image Pcx Texture - exit");
     return build;
 }

@@ -57,5 +57,5 @@ void uploadPage(std::uint32_t id, int width, int height, const std::uint8_t* tex
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
-    texturechanges::note();
+    texturechanges::note(id);
 }

@@ -51,6 +51,10 @@ class ScreenPort {
     virtual bool drawStillFrame(const std::function<void()>& drawInterface) = 0;
     // The next still frame is drawn whole.
     virtual void forgetStillFrame() {}
+    // A frame of the game: the interface kept from frame to frame and drawn again where it
+    // changed, then the world under it (a null world keeps the last one), then both shown.
+    virtual void drawGameFrame(const std::function<void()>& drawWorld,
+                               const std::function<void()>& drawInterface) = 0;
 
     virtual void deleteTargets() = 0;
     // Geometry and render targets for a new window size.
@@ -179,6 +183,9 @@ class ViewPort {
     // The level renderer's world drawing and the floating texts.
     virtual void drawWorld(RenderContext* context) = 0;
     virtual void fitToScreen() = 0;
+    // A frame of the game was drawn whole (its passes may run in either order, the interface's
+    // more than once).
+    virtual void endFrame() {}
 };
 
 // A built level as the game manager holds it.

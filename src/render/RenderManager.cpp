@@ -66,10 +66,9 @@ void RenderManager::render(RenderContext* context) {
             break;
         case kPlaying:
             if (loadingHeld_) {
-                // The frame that rehearsed the level still shows the loading screen.
-                loadingHeld_ = false;
+                // The frame that rehearsed the level still shows the loading screen. The
+                // interface may be drawn more than once a frame: the frame's end ends it.
                 loading_->draw(context);
-                loading_->releasePictures();
                 break;
             }
             if (automapShown && automap_) {
@@ -86,6 +85,12 @@ void RenderManager::drawWorld(RenderContext* context) {
     if (!worldView_ || loadingHeld_) return;
     if (drawing_) drawing_->drawWorld(context);
     floatingTexts_->draw(context);
+}
+
+void RenderManager::endFrame() {
+    if (!loadingHeld_ || mode_ != kPlaying) return;
+    loadingHeld_ = false;
+    loading_->releasePictures();
 }
 
 void RenderManager::advanceWorld(std::int32_t milliseconds) {

@@ -51,6 +51,8 @@ class RenderManager {
     void render(RenderContext* context);
     // The world pass: the level's renderer and the floating texts, while the world view is on.
     void drawWorld(RenderContext* context);
+    // A frame was drawn whole: the held loading screen has been shown once more.
+    void endFrame();
     // The level renderer's animation and the floating texts, once per logic tick.
     void advanceWorld(std::int32_t milliseconds);
     // The level renderer's animation alone: the level events' restart marker reaches it here.
@@ -104,7 +106,7 @@ class RenderManager {
     std::unique_ptr<MovieView> movieView_;
     Mode mode_ = kStart;
     bool worldView_ = false;
-    // The level is rehearsed: the next interface pass shows the loading screen once more.
+    // The level is rehearsed: the frames show the loading screen until one ends (endFrame).
     bool loadingHeld_ = false;
     std::int32_t canvasWidth_ = 0;
     std::int32_t canvasHeight_ = 0;

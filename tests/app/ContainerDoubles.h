@@ -56,6 +56,13 @@ class Screen : public ScreenPort {
         return stillDrawn;
     }
     void forgetStillFrame() override { ++stillForgotten; }
+    void drawGameFrame(const std::function<void()>& drawWorld,
+                       const std::function<void()>& drawInterface) override {
+        note(std::string("gameFrame") + (drawWorld ? " world" : "") +
+             (drawInterface ? " interface" : ""));
+        if (drawInterface) drawInterface();
+        if (drawWorld) drawWorld();
+    }
     void deleteTargets() override { note("deleteTargets"); }
     void rebuildTargets(std::int32_t w, std::int32_t h) override {
         note("rebuildTargets " + std::to_string(w) + "x" + std::to_string(h));
@@ -240,6 +247,7 @@ class View : public ViewPort {
     void setLoadingProgress(std::int32_t percent) override { progress.push_back(percent); }
     void advanceWorld() override { note("advanceWorld"); }
     void drawWorld(RenderContext*) override { note("drawWorld"); }
+    void endFrame() override { note("endFrame"); }
     void fitToScreen() override { note("fitToScreen"); }
 
     bool game = false;

@@ -101,15 +101,14 @@ TEST_F(GameContainerFrameTest, TickUpdatesInterfaceSoundsAndTheShownWorld) {
     EXPECT_THAT(factory.journal, ::testing::Contains("view advanceWorld"));
 }
 
-TEST_F(GameContainerFrameTest, RenderDrawsTheWorldThenTheInterfaceOverIt) {
+TEST_F(GameContainerFrameTest, RenderHandsTheScreenTheWorldAndTheInterfaceOfTheGamesFrame) {
     startAtTitle();
     factory.viewDouble.game = true;
     container->setCursorShown(true);
     container->render(60.0f);
-    EXPECT_THAT(factory.journal,
-                ElementsAre("screen beginWorld", "view drawWorld", "screen endWorld",
-                            "screen presentWorld", "screen beginInterface", "view render",
-                            "cursor draw", "screen endInterface", "screen presentInterface"));
+    // The screen draws the kept interface first (the double runs it as the screen does).
+    EXPECT_THAT(factory.journal, ElementsAre("screen gameFrame world interface", "view render",
+                                             "cursor draw", "view drawWorld", "view endFrame"));
 }
 
 TEST_F(GameContainerFrameTest, MenusAreStillFramesThatTheScreenMayLeaveUndrawn) {
@@ -157,7 +156,7 @@ TEST_F(GameContainerFrameTest, SinglePassDrawsEverythingBetweenBeginAndEndOfTheW
     const int forgotten = factory.screen->stillForgotten;
     EXPECT_TRUE(container->renderSinglePass(60.0f));
     EXPECT_THAT(factory.journal, ElementsAre("screen beginWorld", "view drawWorld", "view render",
-                                             "screen endWorld"));
+                                             "screen endWorld", "view endFrame"));
     EXPECT_EQ(factory.screen->stillForgotten, forgotten + 1);
 
     // A still menu in the fixed window is a still frame too: undrawn, and unswapped, when

@@ -104,6 +104,10 @@ void GameView::drawWorld(RenderContext* context) {
     if (RenderManager* manager = RenderManager::existing()) manager->drawWorld(context);
 }
 
+void GameView::endFrame() {
+    if (RenderManager* manager = RenderManager::existing()) manager->endFrame();
+}
+
 void GameView::fitToScreen() {
     if (RenderManager* manager = RenderManager::existing()) manager->fitToScreen();
 }

@@ -39,6 +39,7 @@ class GameView : public ViewPort {
     void setLoadingProgress(std::int32_t percent) override;
     void advanceWorld() override;
     void drawWorld(RenderContext* context) override;
+    void endFrame() override;
     void fitToScreen() override;
 
   private:

@@ -80,6 +80,10 @@ bool ScreenAdapter::drawStillFrame(const std::function<void()>& drawInterface) {
 void ScreenAdapter::forgetStillFrame() {
     screen_->forgetStillFrame();
 }
+void ScreenAdapter::drawGameFrame(const std::function<void()>& drawWorld,
+                                  const std::function<void()>& drawInterface) {
+    screen_->drawGameFrame(drawWorld, drawInterface);
+}
 void ScreenAdapter::deleteTargets() {
     screen_->deleteTargets();
 }

@@ -33,6 +33,8 @@ class ScreenAdapter : public ScreenPort {
     void presentInterface() override;
     bool drawStillFrame(const std::function<void()>& drawInterface) override;
     void forgetStillFrame() override;
+    void drawGameFrame(const std::function<void()>& drawWorld,
+                       const std::function<void()>& drawInterface) override;
     void deleteTargets() override;
     void rebuildTargets(std::int32_t windowWidth, std::int32_t windowHeight) override;
     void saveScreenshot() override;

@@ -1,0 +1,54 @@
+// The opaque texels of a target, kept as a table of sums so that whether a rectangle lies wholly
+// on them costs four reads.
+#include "gfx/OpaqueCover.h"
+
+#include <algorithm>
+
+void OpaqueCover::reset(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    opaque_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    sumsStale_ = true;
+}
+
+void OpaqueCover::setAlpha(const TexelRect& rect, const std::uint8_t* alpha) {
+    const TexelRect inside = rect.intersect(TexelRect{0, 0, width_, height_});
+    if (inside.empty() || !alpha) return;
+    const int rowLength = rect.x1 - rect.x0;
+    for (int y = inside.y0; y < inside.y1; ++y) {
+        const std::uint8_t* from =
+            alpha + static_cast<std::size_t>(y - rect.y0) * static_cast<std::size_t>(rowLength) +
+            static_cast<std::size_t>(inside.x0 - rect.x0);
+        std::uint8_t* to = opaque_.data() + static_cast<std::size_t>(y) * width_ + inside.x0;
+        for (int x = inside.x0; x < inside.x1; ++x) *to++ = *from++ == 255 ? 1 : 0;
+    }
+    sumsStale_ = true;
+}
+
+void OpaqueCover::rebuildSums() const {
+    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+    sums_.assign(stride * (static_cast<std::size_t>(height_) + 1), 0);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* row = opaque_.data() + static_cast<std::size_t>(y) * width_;
+        const std::int32_t* above = sums_.data() + static_cast<std::size_t>(y) * stride;
+        std::int32_t* sum = sums_.data() + (static_cast<std::size_t>(y) + 1) * stride;
+        std::int32_t inRow = 0;
+        for (int x = 0; x < width_; ++x) {
+            inRow += row[x] ? 0 : 1;
+            sum[x + 1] = above[x + 1] + inRow;
+        }
+    }
+    sumsStale_ = false;
+}
+
+bool OpaqueCover::covers(const TexelRect& rect) const {
+    if (rect.empty() || rect.x0 < 0 || rect.y0 < 0 || rect.x1 > width_ || rect.y1 > height_) {
+        return false;
+    }
+    if (sumsStale_) rebuildSums();
+    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+    auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * stride + x]; };
+    const std::int32_t open =
+        at(rect.x1, rect.y1) - at(rect.x0, rect.y1) - at(rect.x1, rect.y0) + at(rect.x0, rect.y0);
+    return open == 0;
+}

@@ -1,0 +1,32 @@
+// Where a render target is wholly opaque: texels of alpha 255, through which a present that
+// blends by the target's alpha shows nothing of what lies under it. The world pass leaves out
+// whatever it would draw only there, under the interface's panels.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "gfx/DrawnArea.h"
+
+class OpaqueCover {
+  public:
+    // A target of width x height texels with nothing opaque.
+    void reset(int width, int height);
+    // The alpha bytes of the texels of rect, row rect.y0 first, each row rect's width long:
+    // those of 255 are opaque from now on, the rest not. Texels outside the target are skipped.
+    void setAlpha(const TexelRect& rect, const std::uint8_t* alpha);
+    // Whether every texel of rect lies inside the target and is opaque.
+    bool covers(const TexelRect& rect) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    // Sums of the texels that are not opaque, over (0, 0)-(x, y), rebuilt when asked after a
+    // change: a question is then four reads.
+    void rebuildSums() const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> opaque_;
+    mutable std::vector<std::int32_t> sums_;
+    mutable bool sumsStale_ = true;
+};

@@ -1,0 +1,47 @@
+// Which rectangles of a target lie wholly on its opaque texels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gfx/OpaqueCover.h"
+
+TEST(OpaqueCoverTest, ARectangleIsCoveredOnlyWhenEveryTexelOfItIsOpaqueAndInsideTheTarget) {
+    OpaqueCover cover;
+    cover.reset(10, 8);
+    EXPECT_FALSE(cover.covers(TexelRect{0, 0, 1, 1})) << "nothing opaque yet";
+    // Rows 2 to 5 of columns 1 to 8 opaque, but for one texel of 254 at (4, 3).
+    std::vector<std::uint8_t> alpha(8 * 4, 255);
+    alpha[(3 - 2) * 8 + (4 - 1)] = 254;
+    cover.setAlpha(TexelRect{1, 2, 9, 6}, alpha.data());
+    struct Case {
+        TexelRect rect;
+        bool covered;
+    };
+    const Case cases[] = {
+        {{1, 2, 4, 6}, true},    // left of the translucent texel
+        {{5, 2, 9, 6}, true},    // right of it
+        {{1, 4, 9, 6}, true},    // below it
+        {{1, 2, 9, 6}, false},   // takes it in
+        {{4, 3, 5, 4}, false},   // it alone
+        {{0, 2, 3, 4}, false},   // a column never drawn
+        {{1, 1, 3, 3}, false},   // a row never drawn
+        {{8, 2, 11, 4}, false},  // past the target's right edge
+        {{-1, 2, 2, 4}, false},  // left of it
+        {{2, 2, 2, 4}, false},   // empty
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cover.covers(c.rect), c.covered)
+            << c.rect.x0 << "," << c.rect.y0 << "-" << c.rect.x1 << "," << c.rect.y1;
+    }
+    // Read again, the texel is opaque and the rest of a row has gone translucent.
+    const std::uint8_t row[3] = {255, 255, 0};
+    cover.setAlpha(TexelRect{3, 3, 6, 4}, row);
+    EXPECT_TRUE(cover.covers(TexelRect{1, 2, 5, 6}));
+    EXPECT_FALSE(cover.covers(TexelRect{1, 2, 6, 6}));
+    // Alpha of a rectangle reaching past the target is taken where it lies inside.
+    std::vector<std::uint8_t> wide(4 * 3, 255);
+    cover.setAlpha(TexelRect{8, 6, 12, 9}, wide.data());
+    EXPECT_TRUE(cover.covers(TexelRect{8, 6, 10, 8}));
+    cover.reset(10, 8);
+    EXPECT_FALSE(cover.covers(TexelRect{1, 2, 4, 6})) << "a reset forgets every opaque texel";
+}
