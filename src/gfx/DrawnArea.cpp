@@ -78,6 +78,12 @@ DrawnArea* current = nullptr;
 std::vector<DrawRecord>* rehearsal = nullptr;
 const TexelRect* clip = nullptr;
 const OpaqueCover* cull = nullptr;
+TexelRect cullOpen;
+int cullWindowHeight = 0;
+
+void scissorTo(const TexelRect& r) {
+    glScissor(r.x0, cullWindowHeight - r.y1, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0));
+}
 }  // namespace
 
 void record(DrawnArea* area) {
@@ -126,7 +132,8 @@ bool add(float x0, float y0, float x1, float y1, float margin) {
     if (!current) {
         if (!cull || rehearsal) return true;
         TexelRect onWindow;
-        return !toTexels(x0, y0, x1, y1, margin, onWindow) || !cull->covers(onWindow);
+        if (!toTexels(x0, y0, x1, y1, margin, onWindow)) return true;
+        return onWindow.overlaps(cullOpen) && !cull->covers(onWindow);
     }
     TexelRect rect;
     if (!toTexels(x0, y0, x1, y1, margin, rect)) {
@@ -137,8 +144,31 @@ bool add(float x0, float y0, float x1, float y1, float margin) {
     return !clip || rect.overlaps(*clip);
 }
 
-void cullTo(const OpaqueCover* cover) {
+void cullTo(const OpaqueCover* cover, const TexelRect& open, int windowHeight) {
     cull = cover;
+    cullOpen = open;
+    cullWindowHeight = windowHeight;
+    if (cover) scissorTo(open);
+}
+
+bool addNarrowing(float x0, float y0, float x1, float y1, bool& narrowed) {
+    narrowed = false;
+    if (current || !cull || rehearsal) return add(x0, y0, x1, y1);
+    TexelRect onWindow;
+    if (!toTexels(x0, y0, x1, y1, 1.0f, onWindow)) return true;
+    const TexelRect reach = onWindow.intersect(cullOpen);
+    if (reach.empty() || cull->covers(onWindow)) return false;
+    const TexelRect open = cull->uncoveredBoundsIn(reach);
+    if (open.empty()) return false;
+    // A scissor of nearly all of it saves less than the state change costs.
+    if (open.area() * 10 >= reach.area() * 9) return true;
+    scissorTo(open);
+    narrowed = true;
+    return true;
+}
+
+void endNarrowed() {
+    if (cull) scissorTo(cullOpen);
 }
 
 void clipTo(const TexelRect* rect) {

@@ -68,9 +68,16 @@ bool add(float x0, float y0, float x1, float y1, float margin = 1.0f);
 void addAll();
 
 // While drawing goes straight to the window (nothing recorded, no rehearsal), draws that land
-// wholly on the opaque texels of cover are answered false by add: a target presented over the
-// window later hides them whole. Null: none.
-void cullTo(const OpaqueCover* cover);
+// wholly on the opaque texels of cover, or wholly outside open, are answered false by add: a
+// target presented over the window later hides them whole. The window (windowHeight rows, the
+// canvas hung from its top) is drawn through a scissor around open, the part of the canvas
+// cover leaves open, from here on. Null: none.
+void cullTo(const OpaqueCover* cover, const TexelRect& open = TexelRect{}, int windowHeight = 0);
+// As add; while culling, a draw that reaches only partly into the covered texels is drawn
+// through a scissor around the part of it they leave open (narrowed true) until endNarrowed.
+bool addNarrowing(float x0, float y0, float x1, float y1, bool& narrowed);
+// The pass's own scissor again after a narrowed draw.
+void endNarrowed();
 
 // While a rehearsal records into records, the primitives draw nothing: each reports its
 // rectangle as add does, with a key of what it would draw (rehearse), and leaves GL's state as

@@ -199,7 +199,6 @@ void GameScreen::beginWorld() {
         // opaque texels is never seen.
         const bool underCover = worldUnderKeptInterface_ && interfaceTexelForPixel();
         if (underCover) refreshCover();
-        drawnarea::cullTo(underCover ? &cover_ : nullptr);
         // Target A keeps what it holds. The window is given the target's viewport and scale,
         // hung from its top edge and upright: every vertex lands on the pixel it lands on in
         // the target, with no rounding on the way (a scale of 2 / 600 would round).
@@ -215,11 +214,10 @@ void GameScreen::beginWorld() {
         if (underCover) {
             // Bands of the canvas wholly covered along its sides (the bottom panel) are not
             // drawn at all: the draws that only reach into them are cut at their edge.
-            const TexelRect open = cover_.uncoveredBounds();
             worldScissored_ = true;
             glEnable(GL_SCISSOR_TEST);
-            glScissor(open.x0, static_cast<GLint>(geometry_.windowHeight) - open.y1,
-                      std::max(0, open.x1 - open.x0), std::max(0, open.y1 - open.y0));
+            drawnarea::cullTo(&cover_, cover_.uncoveredBounds(),
+                              static_cast<int>(geometry_.windowHeight));
         }
         resetColor();
         return;

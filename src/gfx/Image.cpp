@@ -75,7 +75,8 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
     const bool texelForPixel = showsTexelForPixel(n, shape);
     boundtexture::sampleNearest(build_->textureIds[n], texelForPixel);
     const bool rehearsed = drawnarea::rehearsing();
-    const bool reaches = rehearsed || drawnarea::add(x0, y0, x1, y1);
+    bool narrowed = false;
+    const bool reaches = rehearsed || drawnarea::addNarrowing(x0, y0, x1, y1, narrowed);
     const bool corners = colourMode_ == kImageColourCorners;
     // The colours are stored top-left, top-right, bottom-left, bottom-right.
     static constexpr int kColourOf[4] = {0, 2, 3, 1};
@@ -116,6 +117,7 @@ void Image::emitShape(int n, const ShapeCorner (&shape)[4], const PixelRect& bou
         glVertex2f(shape[i].x, shape[i].y);
     }
     glEnd();
+    if (narrowed) drawnarea::endNarrowed();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 

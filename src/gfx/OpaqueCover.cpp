@@ -55,6 +55,11 @@ bool OpaqueCover::covers(const TexelRect& rect) const {
 }
 
 TexelRect OpaqueCover::uncoveredBounds() const {
+    return uncoveredBoundsIn(TexelRect{0, 0, width_, height_});
+}
+
+TexelRect OpaqueCover::uncoveredBoundsIn(const TexelRect& rect) const {
+    if (rect.empty()) return TexelRect{};
     // The widest band of covered rows or columns along each side, found by halving: a covered
     // band stays covered as it narrows.
     auto widestBand = [](int most, const auto& bandCovered) {
@@ -68,18 +73,19 @@ TexelRect OpaqueCover::uncoveredBounds() const {
         }
         return lo;
     };
-    const int top = widestBand(height_, [&](int rows) {
-        return covers(TexelRect{0, 0, width_, rows});
-    });
-    if (top == height_) return TexelRect{};
-    const int bottom = height_ - widestBand(height_ - top, [&](int rows) {
-                           return covers(TexelRect{0, height_ - rows, width_, height_});
+    const int x0 = rect.x0, x1 = rect.x1;
+    const int top = rect.y0 + widestBand(rect.y1 - rect.y0, [&](int rows) {
+                        return covers(TexelRect{x0, rect.y0, x1, rect.y0 + rows});
+                    });
+    if (top == rect.y1) return TexelRect{};
+    const int bottom = rect.y1 - widestBand(rect.y1 - top, [&](int rows) {
+                           return covers(TexelRect{x0, rect.y1 - rows, x1, rect.y1});
                        });
-    const int left = widestBand(width_, [&](int columns) {
-        return covers(TexelRect{0, top, columns, bottom});
-    });
-    const int right = width_ - widestBand(width_ - left, [&](int columns) {
-                          return covers(TexelRect{width_ - columns, top, width_, bottom});
+    const int left = x0 + widestBand(x1 - x0, [&](int columns) {
+                         return covers(TexelRect{x0, top, x0 + columns, bottom});
+                     });
+    const int right = x1 - widestBand(x1 - left, [&](int columns) {
+                          return covers(TexelRect{x1 - columns, top, x1, bottom});
                       });
     return TexelRect{left, top, right, bottom};
 }

@@ -18,6 +18,8 @@ class OpaqueCover {
     bool covers(const TexelRect& rect) const;
     // The smallest rectangle holding every texel that is not opaque; empty when all are.
     TexelRect uncoveredBounds() const;
+    // The same within rect (texels outside the target count as not opaque).
+    TexelRect uncoveredBoundsIn(const TexelRect& rect) const;
     int width() const { return width_; }
     int height() const { return height_; }
 

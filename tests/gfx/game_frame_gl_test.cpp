@@ -21,7 +21,29 @@ namespace {
 using testsupport::kWindowHeight;
 using testsupport::kWindowWidth;
 
-// A world of bright squares in many colours, some of them translucent, over the whole canvas.
+// A picture of half-translucent stripes the busy world draws across the panels' edges; null
+// while none is made.
+Image* stripes = nullptr;
+
+// A 48 x 48 picture of stripes, opaque and half translucent by turns, in texture name.
+std::unique_ptr<Image> makeStripes() {
+    auto build = std::make_unique<TextureBuild>(1);
+    build->setSize(false, 48, 48);
+    build->textureIds[0] = newTextureName();
+    std::vector<std::uint8_t> texels;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t alpha = (x / 4) % 2 == 0 ? 255 : 128;
+            texels.insert(texels.end(), {static_cast<std::uint8_t>(x * 4),
+                                         static_cast<std::uint8_t>(y * 4), 200, alpha});
+        }
+    }
+    uploadPage(build->textureIds[0], 64, 64, texels.data(), PixelLayout::Rgba, false);
+    return std::make_unique<Image>(std::move(build));
+}
+
+// A world of bright squares in many colours, some of them translucent, over the whole canvas,
+// with stripes across the panels' edges.
 void drawBusyWorld() {
     for (int y = 0; y < 600; y += 25) {
         for (int x = 0; x < 800; x += 25) {
@@ -32,6 +54,11 @@ void drawBusyWorld() {
         }
     }
     resetColor();
+    if (!stripes) return;
+    // Across the box's left edge, into the panel from above, and into the panel's wholly
+    // opaque rows across the overlay's edge.
+    const int places[][2] = {{420, 300}, {100, 430}, {280, 530}};
+    for (const auto& at : places) stripes->draw(at[0], at[1], false);
 }
 
 // An opaque bottom panel and an opaque box on the right, with translucent drawing over the
@@ -51,7 +78,10 @@ void drawPanels(int overlayX) {
 class GameFrameGlTest : public ::testing::Test {
   protected:
     void SetUp() override { KORVANTH_REQUIRE_GL_WINDOW(kWindowWidth, kWindowHeight); }
-    void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+    void TearDown() override {
+        stripes = nullptr;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
 
     // The same frame as the world pass and then the interface pass, each drawn whole.
     static std::vector<std::uint8_t> passesFrame(GameScreen& screen, int overlayX) {
@@ -68,6 +98,8 @@ class GameFrameGlTest : public ::testing::Test {
 };
 
 TEST_F(GameFrameGlTest, TheKeptInterfaceOverTheWorldShowsThePixelsOfTheWholePasses) {
+    const std::unique_ptr<Image> picture = makeStripes();
+    stripes = picture.get();
     GameScreen passes(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     passes.drawWorldInWindow(true);
     const std::vector<std::uint8_t> first = passesFrame(passes, 100);
@@ -104,6 +136,7 @@ TEST_F(GameFrameGlTest, TheKeptInterfaceOverTheWorldShowsThePixelsOfTheWholePass
     game.endInterface();
     EXPECT_TRUE(frame() == moved) << "after an empty interface pass";
     game.deleteTargets();
+    stripes = nullptr;
 }
 
 TEST_F(GameFrameGlTest, WorldDrawingWhollyUnderTheOpaqueInterfaceIsLeftOut) {
@@ -133,6 +166,24 @@ TEST_F(GameFrameGlTest, WorldDrawingWhollyUnderTheOpaqueInterfaceIsLeftOut) {
     EXPECT_EQ(samplesOfSquareAt(600.0f, 400.0f, 20.0f, 180.0f), 20u * 150u)
         << "down into the panel's wholly opaque rows";
     EXPECT_GT(samplesOfSquareAt(200.0f, 200.0f), 0u) << "in the open";
+
+    // A picture across the box's edge is drawn only where it can show: the part left of it.
+    auto build = std::make_unique<TextureBuild>(1);
+    build->setSize(false, 40, 40);
+    build->textureIds[0] = newTextureName();
+    std::vector<std::uint8_t> white(64 * 64 * 4, 255);
+    uploadPage(build->textureIds[0], 64, 64, white.data(), PixelLayout::Rgba, false);
+    Image picture(std::move(build));
+    GLuint pictureSamples = 0;
+    game.drawGameFrame(
+        [&] {
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+            picture.draw(420, 200, false);
+            glEndQuery(GL_SAMPLES_PASSED);
+        },
+        [] { drawPanels(100); });
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &pictureSamples);
+    EXPECT_EQ(pictureSamples, 20u * 40u) << "a picture across the box's edge";
 
     // Without a kept interface over it, nothing is left out.
     GLuint samples = 0;
