@@ -184,7 +184,7 @@ void GameScreen::canvasInWindow() const {
 
 bool GameScreen::worldMayGoToWindow() const {
     return worldInWindowAllowed_ && targetsMade_ && !presentsRepeat_ && !stillFramePass_ &&
-           !shake_.active() && fade_.tint() == nullptr && zoom_.zoom == 0.0f && presentX_ == 0.0f &&
+           !shake_.active() && fade_.tintsNothing() && zoom_.zoom == 0.0f && presentX_ == 0.0f &&
            geometry_.canvasWidth == geometry_.windowWidth &&
            geometry_.canvasHeight == geometry_.windowHeight && worldTexelForPixel() &&
            !glIsEnabled(GL_SCISSOR_TEST);

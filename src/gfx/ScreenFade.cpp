@@ -30,6 +30,11 @@ void ScreenFade::update(int ms) {
     }
 }
 
+bool ScreenFade::tintsNothing() const {
+    const Color* t = tint();
+    return !t || (t->red >= 1.0f && t->green >= 1.0f && t->blue >= 1.0f && t->alpha >= 1.0f);
+}
+
 const Color* ScreenFade::tint() const {
     switch (tintMode) {
         case kTintBlack:

@@ -22,4 +22,7 @@ struct ScreenFade {
     void update(int ms);
     // The colour the targets are drawn in, or null in mode 0 (the current colour applies).
     const Color* tint() const;
+    // Whether the tint leaves the targets' texels as they are: none, or opaque white (a fade-in
+    // that has ended keeps its mode).
+    bool tintsNothing() const;
 };

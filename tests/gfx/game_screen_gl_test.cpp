@@ -252,6 +252,25 @@ TEST_F(GameScreenGlTest, AWorldThatItsPresentMovesScalesOrTintsIsDrawnIntoItsTar
     }
 }
 
+TEST_F(GameScreenGlTest, AFadeInThatHasEndedInWhiteLetsTheWorldGoStraightToTheWindow) {
+    GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
+    screen.drawWorldInWindow(true);
+    // A level's entry: black, then the fade in, which keeps its mode once it reaches white.
+    screen.setTintMode(kTintBlack);
+    screen.setTintMode(kTintFadeIn);
+    screen.setFadeTint(Color{0.5f, 0.5f, 0.5f, 1.0f});
+    frame(screen);
+    EXPECT_FALSE(screen.worldInWindow()) << "halfway through the fade";
+    expectRgb(windowPixel(20, 30), 127, 0, 0, "the world at half brightness", 2);
+    screen.setFadeTint(colorDefault);
+    ASSERT_EQ(screen.fade().tintMode, kTintFadeIn);
+    frame(screen);
+    EXPECT_TRUE(screen.worldInWindow()) << "the fade over";
+    expectRgb(windowPixel(20, 30), 255, 0, 0, "the world as drawn");
+    expectRgb(windowPixel(710, 510), 0, 255, 0, "the interface as drawn");
+    screen.deleteTargets();
+}
+
 TEST_F(GameScreenGlTest, OnceAPresentComesWithoutAPassTheWorldKeepsToItsTarget) {
     GameScreen screen(kWindowWidth, kWindowHeight, false, ScreenContext::None);
     screen.drawWorldInWindow(true);
