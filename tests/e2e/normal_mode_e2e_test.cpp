@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CanvasPoints.h"
+#include "TownPoints.h"
 #include "TownRun.h"
 #include "panels/InventoryPanel.h"
 
@@ -77,6 +78,21 @@ class NormalModeRunTest : public e2e::TownRun {
         return false;
     }
 
+    // Waits until `shows` answers true for a capture of the window; false (noted with what
+    // the last capture told) after timeoutMs.
+    template <typename Shows>
+    bool waitForShot(Shows shows, const std::string& what,
+                     int timeoutMs = e2e::kScreenShowsMs) const {
+        std::string told;
+        for (Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
+            e2e::WindowCapture shot(display->get(), window);
+            told.clear();
+            if (shot.valid() && shows(shot, told)) return true;
+        }
+        e2e::noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what + "; " + told);
+        return false;
+    }
+
     // A picture of the window for a failed check to name: a PPM left in the temporary folder.
     std::string keepPicture(const std::string& what) const {
         const std::string path =
@@ -129,21 +145,42 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
     ASSERT_EQ(width, 800) << "the window is the canvas only at 800 x 600";
     ASSERT_EQ(height, 600) << "the window is the canvas only at 800 x 600";
 
-    // The HUD at the bottom, its life orb full; the town above it.
+    // The HUD at the bottom, its life orb full, and the help over the town above it.
     ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs))
         << "the HUD at the bottom; " << keepPicture("hud");
     EXPECT_GT(e2e::lifeOrbRows(*display, window), e2e::kFullLifeRows)
         << "the life orb full; " << keepPicture("orb");
-    key("Escape");  // a new hero's help ends
+    ASSERT_TRUE(waitForShot(
+        [](const e2e::WindowCapture& shot, std::string& told) {
+            const int help = e2e::helpBoxPoints(shot);
+            told = std::to_string(help) + " points of the help box's fill";
+            return help > 40;
+        },
+        "the help over the town"))
+        << keepPicture("help");
+
+    // ESC closes the help: the town shows where it was, and everywhere above the HUD.
     pointTo(kRestX, kRestY);
-    const Area world{8, 8, 792, kHudTop - 8};
-    ASSERT_TRUE(waitForArea(
-        world, 16,
-        [](const std::vector<datakit::Rgb>& seen, std::string& told) {
-            const int black = blackOf(seen);
-            told = std::to_string(black) + " of " + std::to_string(seen.size()) +
-                   " points above the HUD black";
-            return 10 * black <= int(seen.size());
+    key("Escape");
+    EXPECT_TRUE(waitForShot(
+        [](const e2e::WindowCapture& shot, std::string& told) {
+            const int help = e2e::helpBoxPoints(shot);
+            const int town = e2e::townPointsUnderHelpBox(shot);
+            told = std::to_string(help) + " points of the help box's fill, " +
+                   std::to_string(town) + " of the town under it";
+            return help == 0 && town > 200;
+        },
+        "the town where the help was"))
+        << "the help's pixels stay or its place shows no town: the kept interface or the "
+           "world's cover was not brought up to date; "
+        << keepPicture("help-closed");
+    EXPECT_TRUE(waitForShot(
+        [](const e2e::WindowCapture& shot, std::string& told) {
+            const int all = ((kHudTop - 16) / 16 + 1) * ((800 - 16) / 16 + 1);
+            const int town = e2e::townPoints(shot, 8, 8, 792, kHudTop - 8, 16);
+            told = std::to_string(town) + " of " + std::to_string(all) +
+                   " points above the HUD show the town";
+            return 100 * town >= 80 * all;
         },
         "the town above the HUD"))
         << keepPicture("town");
@@ -202,7 +239,8 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
             }
             told = std::to_string(darkened) + " of " + std::to_string(seen.size()) +
                    " points of the CHAR button darkened";
-            return 4 * darkened >= 3 * int(seen.size());
+            // The button's dark rim stays as it was.
+            return 2 * darkened >= int(seen.size());
         },
         "the CHAR button darkened under the pointer"))
         << keepPicture("button-hovered");
