@@ -37,19 +37,20 @@ inline int helpBoxPoints(const WindowCapture& shot) {
     return seen;
 }
 
-// Points every `step` pixels of a window area that show the town's grass, streets or houses,
-// evenly darkened or not.
+// Whether a colour is the town's grass, street or a house wall, evenly darkened or not.
+inline bool showsTown(const datakit::Rgb& c) {
+    static const datakit::TownTileColours colours = datakit::townTileColours();
+    bool town = nearFaded(c, colours.grass) || nearFaded(c, colours.street);
+    for (const auto& wall : colours.wall) town = town || nearFaded(c, wall);
+    return town;
+}
+
+// Points every `step` pixels of a window area that show the town.
 inline int townPoints(const WindowCapture& shot, int left, int top, int right, int bottom,
                       int step) {
-    const datakit::TownTileColours colours = datakit::townTileColours();
     int seen = 0;
     for (int y = top; y < bottom; y += step)
-        for (int x = left; x < right; x += step) {
-            const datakit::Rgb c = shot.at(x, y);
-            bool town = nearFaded(c, colours.grass) || nearFaded(c, colours.street);
-            for (const auto& wall : colours.wall) town = town || nearFaded(c, wall);
-            seen += town;
-        }
+        for (int x = left; x < right; x += step) seen += showsTown(shot.at(x, y));
     return seen;
 }
 // The same over the help box's place.

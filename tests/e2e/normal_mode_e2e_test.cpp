@@ -33,6 +33,8 @@ constexpr int kHudX = 80, kHudY = 120;
 // Where the pointer rests while the run compares pictures: over the town, clear of the
 // inventory's place, the CHAR button's hint and the HUD.
 constexpr int kRestX = 60, kRestY = 200;
+// The points townPointsUnderHelpBox samples: every sixth pixel of the help box's place.
+constexpr int kHelpBoxSamples = ((e2e::kHelpBoxWidth + 5) / 6) * ((e2e::kHelpBoxHeight + 5) / 6);
 // The share of points (in hundredths) that must agree for a picture to count as shown.
 constexpr int kMostPercent = 90;
 
@@ -117,19 +119,30 @@ class NormalModeRunTest : public e2e::TownRun {
     }
 };
 
-// Shows `before` again at most points, with few black beyond what `before` had: the world put
-// back where a picture of the interface stood.
+// Shows `before` again at most points, the town at as many and black at few more: the world
+// put back where a picture of the interface stood.
 bool showsAgain(const std::vector<datakit::Rgb>& before, const std::vector<datakit::Rgb>& seen,
                 std::string& told) {
-    int same = 0, black = 0, blackBefore = 0;
+    int same = 0, town = 0, townBefore = 0, black = 0, blackBefore = 0;
+    auto isBlack = [](const datakit::Rgb& c) { return c[0] < 8 && c[1] < 8 && c[2] < 8; };
     for (std::size_t i = 0; i < before.size() && i < seen.size(); ++i) {
         same += nearColour(before[i], seen[i]);
-        black += seen[i][0] < 8 && seen[i][1] < 8 && seen[i][2] < 8;
-        blackBefore += before[i][0] < 8 && before[i][1] < 8 && before[i][2] < 8;
+        town += e2e::showsTown(seen[i]);
+        townBefore += e2e::showsTown(before[i]);
+        black += isBlack(seen[i]);
+        blackBefore += isBlack(before[i]);
     }
     told = std::to_string(same) + " of " + std::to_string(before.size()) + " points as before, " +
+           std::to_string(town) + " town (" + std::to_string(townBefore) + " before), " +
            std::to_string(black) + " black (" + std::to_string(blackBefore) + " before)";
-    return 100 * same >= kMostPercent * int(before.size()) && black <= blackBefore + 2;
+    return 100 * same >= kMostPercent * int(before.size()) && town + 2 >= townBefore &&
+           black <= blackBefore + 2;
+}
+
+int townOf(const std::vector<datakit::Rgb>& colours) {
+    int town = 0;
+    for (const datakit::Rgb& c : colours) town += e2e::showsTown(c);
+    return town;
 }
 
 TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
@@ -150,13 +163,20 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
         << "the HUD at the bottom; " << keepPicture("hud");
     EXPECT_GT(e2e::lifeOrbRows(*display, window), e2e::kFullLifeRows)
         << "the life orb full; " << keepPicture("orb");
+    // Once the level's fade-in is over, the HUD's backdrop shows its very colour: from then on
+    // the world may leave out what the help covers.
     ASSERT_TRUE(waitForShot(
         [](const e2e::WindowCapture& shot, std::string& told) {
             const int help = e2e::helpBoxPoints(shot);
-            told = std::to_string(help) + " points of the help box's fill";
-            return help > 40;
+            const datakit::Rgb backdrop = shot.at(e2e::kHudBackdropX, e2e::kHudBackdropY);
+            const bool fadedIn = backdrop[0] == datakit::kHudBackdropColour[0] &&
+                                 backdrop[1] == datakit::kHudBackdropColour[1] &&
+                                 backdrop[2] == datakit::kHudBackdropColour[2];
+            told = std::to_string(help) + " points of the help box's fill, the HUD's backdrop " +
+                   e2e::describe(backdrop);
+            return help > 40 && fadedIn;
         },
-        "the help over the town"))
+        "the help over the town, faded in"))
         << keepPicture("help");
 
     // ESC closes the help: the town shows where it was, and everywhere above the HUD.
@@ -167,8 +187,9 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
             const int help = e2e::helpBoxPoints(shot);
             const int town = e2e::townPointsUnderHelpBox(shot);
             told = std::to_string(help) + " points of the help box's fill, " +
-                   std::to_string(town) + " of the town under it";
-            return help == 0 && town > 200;
+                   std::to_string(town) + " of its place's " + std::to_string(kHelpBoxSamples) +
+                   " show the town";
+            return help == 0 && 100 * town >= 85 * kHelpBoxSamples;
         },
         "the town where the help was"))
         << "the help's pixels stay or its place shows no town: the kept interface or the "
@@ -183,11 +204,13 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
             return 100 * town >= 80 * all;
         },
         "the town above the HUD"))
-        << keepPicture("town");
+        << "the world left out where no interface covers it; " << keepPicture("town");
 
     // I opens the inventory over the town: nearly every point of its place changes.
     const Area place = inventoryPlace();
     const std::vector<datakit::Rgb> town = sample(place, 8);
+    EXPECT_GE(100 * townOf(town), 85 * int(town.size()))
+        << "the town in the inventory's place before it opens; " << keepPicture("inventory-place");
     key("i");
     std::vector<datakit::Rgb> panel;
     ASSERT_TRUE(waitForArea(
@@ -226,6 +249,8 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
     const Area hint{kHudX + 30, kHudTop - 10, kHudX + 220, kHudTop - 2};
     const std::vector<datakit::Rgb> plainButton = sample(button, 3);
     const std::vector<datakit::Rgb> townUnderHint = sample(hint, 4);
+    EXPECT_GE(100 * townOf(townUnderHint), 85 * int(townUnderHint.size()))
+        << "the town above the CHAR button before its hint shows; " << keepPicture("hint-place");
     const Rect& r = hud::element(hud::kCharacterButton).rect;
     pointTo(kHudX + r.x + r.width - 2, kHudY + r.y + r.height - 2);
     EXPECT_TRUE(waitForArea(
