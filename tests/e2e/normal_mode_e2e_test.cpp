@@ -1,9 +1,11 @@
 // The real program in its normal mode (no argument): the frame drawn through the world and
 // interface targets, the interface kept between frames and drawn again only where it changed,
 // and the world leaving out what lands wholly under the interface's opaque texels. A new
-// warrior in the town: the HUD at the bottom with the town above it; the inventory over the
-// town and, once closed, the town again where it stood; the CHAR button darkened under the
-// pointer with its hint over the town, and both gone when the pointer leaves.
+// warrior in the town: the HUD at the bottom with the help over the town, and the town where
+// the help was once ESC closes it; the inventory over the town and, once closed, the town
+// again where it stood; the CHAR button darkened under the pointer with its hint over the
+// town, and both gone when the pointer leaves. The window is 800 x 600, the mode the game
+// picks among those the run's X server offers, so the canvas is shown texel for pixel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
