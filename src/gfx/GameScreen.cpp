@@ -212,6 +212,15 @@ void GameScreen::beginWorld() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        if (underCover) {
+            // Bands of the canvas wholly covered along its sides (the bottom panel) are not
+            // drawn at all: the draws that only reach into them are cut at their edge.
+            const TexelRect open = cover_.uncoveredBounds();
+            worldScissored_ = true;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(open.x0, static_cast<GLint>(geometry_.windowHeight) - open.y1,
+                      std::max(0, open.x1 - open.x0), std::max(0, open.y1 - open.y0));
+        }
         resetColor();
         return;
     }
@@ -243,6 +252,10 @@ void GameScreen::beginWorld() {
 void GameScreen::endWorld() {
     drawnarea::record(nullptr);
     drawnarea::cullTo(nullptr);
+    if (worldScissored_) {
+        glDisable(GL_SCISSOR_TEST);
+        worldScissored_ = false;
+    }
     if (!noFramebuffers_ && !worldInWindow_) {
         worldCleared_ = drawnA_.empty();
         // The alpha fill waits for a present that blends target A: an opaque present in place

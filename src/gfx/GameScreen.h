@@ -221,4 +221,6 @@ class GameScreen {
     DrawnArea coverStale_;
     // While the world pass of drawGameFrame runs: B is presented over it unchanged.
     bool worldUnderKeptInterface_ = false;
+    // The world pass goes through a scissor around what B leaves open.
+    bool worldScissored_ = false;
 };

@@ -8,7 +8,9 @@ void OpaqueCover::reset(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     opaque_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
-    sumsStale_ = true;
+    sums_.assign((static_cast<std::size_t>(width_) + 1) * (static_cast<std::size_t>(height_) + 1),
+                 0);
+    staleFrom_ = 0;
 }
 
 void OpaqueCover::setAlpha(const TexelRect& rect, const std::uint8_t* alpha) {
@@ -22,13 +24,12 @@ void OpaqueCover::setAlpha(const TexelRect& rect, const std::uint8_t* alpha) {
         std::uint8_t* to = opaque_.data() + static_cast<std::size_t>(y) * width_ + inside.x0;
         for (int x = inside.x0; x < inside.x1; ++x) *to++ = *from++ == 255 ? 1 : 0;
     }
-    sumsStale_ = true;
+    staleFrom_ = std::min(staleFrom_, inside.y0);
 }
 
 void OpaqueCover::rebuildSums() const {
     const std::size_t stride = static_cast<std::size_t>(width_) + 1;
-    sums_.assign(stride * (static_cast<std::size_t>(height_) + 1), 0);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = staleFrom_; y < height_; ++y) {
         const std::uint8_t* row = opaque_.data() + static_cast<std::size_t>(y) * width_;
         const std::int32_t* above = sums_.data() + static_cast<std::size_t>(y) * stride;
         std::int32_t* sum = sums_.data() + (static_cast<std::size_t>(y) + 1) * stride;
@@ -38,17 +39,47 @@ void OpaqueCover::rebuildSums() const {
             sum[x + 1] = above[x + 1] + inRow;
         }
     }
-    sumsStale_ = false;
+    staleFrom_ = height_;
 }
 
 bool OpaqueCover::covers(const TexelRect& rect) const {
     if (rect.empty() || rect.x0 < 0 || rect.y0 < 0 || rect.x1 > width_ || rect.y1 > height_) {
         return false;
     }
-    if (sumsStale_) rebuildSums();
+    if (staleFrom_ < height_) rebuildSums();
     const std::size_t stride = static_cast<std::size_t>(width_) + 1;
     auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * stride + x]; };
     const std::int32_t open =
         at(rect.x1, rect.y1) - at(rect.x0, rect.y1) - at(rect.x1, rect.y0) + at(rect.x0, rect.y0);
     return open == 0;
+}
+
+TexelRect OpaqueCover::uncoveredBounds() const {
+    // The widest band of covered rows or columns along each side, found by halving: a covered
+    // band stays covered as it narrows.
+    auto widestBand = [](int most, const auto& bandCovered) {
+        int lo = 0, hi = most;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo + 1) / 2;
+            if (bandCovered(mid))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return lo;
+    };
+    const int top = widestBand(height_, [&](int rows) {
+        return covers(TexelRect{0, 0, width_, rows});
+    });
+    if (top == height_) return TexelRect{};
+    const int bottom = height_ - widestBand(height_ - top, [&](int rows) {
+                           return covers(TexelRect{0, height_ - rows, width_, height_});
+                       });
+    const int left = widestBand(width_, [&](int columns) {
+        return covers(TexelRect{0, top, columns, bottom});
+    });
+    const int right = width_ - widestBand(width_ - left, [&](int columns) {
+                          return covers(TexelRect{width_ - columns, top, width_, bottom});
+                      });
+    return TexelRect{left, top, right, bottom};
 }

@@ -16,17 +16,20 @@ class OpaqueCover {
     void setAlpha(const TexelRect& rect, const std::uint8_t* alpha);
     // Whether every texel of rect lies inside the target and is opaque.
     bool covers(const TexelRect& rect) const;
+    // The smallest rectangle holding every texel that is not opaque; empty when all are.
+    TexelRect uncoveredBounds() const;
     int width() const { return width_; }
     int height() const { return height_; }
 
   private:
-    // Sums of the texels that are not opaque, over (0, 0)-(x, y), rebuilt when asked after a
-    // change: a question is then four reads.
+    // Sums of the texels that are not opaque, over (0, 0)-(x, y), rebuilt from the first
+    // changed row when asked after a change: a question is then four reads.
     void rebuildSums() const;
 
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> opaque_;
     mutable std::vector<std::int32_t> sums_;
-    mutable bool sumsStale_ = true;
+    // The first row whose sums are out of date; the height when none is.
+    mutable int staleFrom_ = 0;
 };

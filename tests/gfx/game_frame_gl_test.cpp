@@ -111,13 +111,13 @@ TEST_F(GameFrameGlTest, WorldDrawingWhollyUnderTheOpaqueInterfaceIsLeftOut) {
     game.drawWorldInWindow(true);
     GLuint query = 0;
     glGenQueries(1, &query);
-    // The samples a white square at (x, y) writes in the world pass.
-    auto samplesOfSquareAt = [&](float x, float y) {
+    // The samples a white rectangle at (x, y), 40 x 40 unless told, writes in the world pass.
+    auto samplesOfSquareAt = [&](float x, float y, float w = 40.0f, float h = 40.0f) {
         GLuint samples = 0;
         game.drawGameFrame(
             [&] {
                 glBeginQuery(GL_SAMPLES_PASSED, query);
-                drawFilledRect(x, y, 40.0f, 40.0f);
+                drawFilledRect(x, y, w, h);
                 glEndQuery(GL_SAMPLES_PASSED);
             },
             [] { drawPanels(100); });
@@ -128,6 +128,10 @@ TEST_F(GameFrameGlTest, WorldDrawingWhollyUnderTheOpaqueInterfaceIsLeftOut) {
     EXPECT_EQ(samplesOfSquareAt(600.0f, 200.0f), 0u) << "under the opaque box";
     EXPECT_GT(samplesOfSquareAt(150.0f, 505.0f), 0u) << "under the translucent overlay";
     EXPECT_GT(samplesOfSquareAt(420.0f, 200.0f), 0u) << "across the box's edge";
+    // The panel's rows below the overlay are opaque across the canvas's width: a draw that
+    // reaches into them from above is cut at their edge (row 550).
+    EXPECT_EQ(samplesOfSquareAt(600.0f, 400.0f, 20.0f, 180.0f), 20u * 150u)
+        << "down into the panel's wholly opaque rows";
     EXPECT_GT(samplesOfSquareAt(200.0f, 200.0f), 0u) << "in the open";
 
     // Without a kept interface over it, nothing is left out.

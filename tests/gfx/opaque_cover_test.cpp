@@ -45,3 +45,35 @@ TEST(OpaqueCoverTest, ARectangleIsCoveredOnlyWhenEveryTexelOfItIsOpaqueAndInside
     cover.reset(10, 8);
     EXPECT_FALSE(cover.covers(TexelRect{1, 2, 4, 6})) << "a reset forgets every opaque texel";
 }
+
+TEST(OpaqueCoverTest, WhatIsNotOpaqueLiesInsideItsBoundsAndTheCoveredBandsAreLeftOut) {
+    OpaqueCover cover;
+    cover.reset(20, 10);
+    std::vector<std::uint8_t> opaque(20 * 10, 255);
+    EXPECT_TRUE(cover.uncoveredBounds().x0 == 0 && cover.uncoveredBounds().x1 == 20 &&
+                cover.uncoveredBounds().y0 == 0 && cover.uncoveredBounds().y1 == 10)
+        << "nothing opaque: all of it";
+    cover.setAlpha(TexelRect{0, 0, 20, 10}, opaque.data());
+    EXPECT_TRUE(cover.uncoveredBounds().empty()) << "all opaque";
+    // A panel: the bottom 3 rows opaque, the two right columns above it too, and one open
+    // texel at (5, 8) in the panel that the bounds must take in.
+    cover.reset(20, 10);
+    cover.setAlpha(TexelRect{0, 7, 20, 10}, opaque.data());
+    cover.setAlpha(TexelRect{18, 0, 20, 7}, opaque.data());
+    const TexelRect open{0, 0, 18, 7};
+    TexelRect got = cover.uncoveredBounds();
+    EXPECT_TRUE(got.x0 == open.x0 && got.y0 == open.y0 && got.x1 == open.x1 && got.y1 == open.y1)
+        << got.x0 << "," << got.y0 << "-" << got.x1 << "," << got.y1;
+    const std::uint8_t translucent = 200;
+    cover.setAlpha(TexelRect{5, 8, 6, 9}, &translucent);
+    got = cover.uncoveredBounds();
+    EXPECT_TRUE(got.x0 == 0 && got.y0 == 0 && got.x1 == 18 && got.y1 == 9)
+        << got.x0 << "," << got.y0 << "-" << got.x1 << "," << got.y1;
+    // The top rows and the left column opaque as well.
+    cover.setAlpha(TexelRect{0, 0, 20, 2}, opaque.data());
+    cover.setAlpha(TexelRect{0, 0, 1, 10}, opaque.data());
+    cover.setAlpha(TexelRect{5, 8, 6, 9}, opaque.data());
+    got = cover.uncoveredBounds();
+    EXPECT_TRUE(got.x0 == 1 && got.y0 == 2 && got.x1 == 18 && got.y1 == 7)
+        << got.x0 << "," << got.y0 << "-" << got.x1 << "," << got.y1;
+}
