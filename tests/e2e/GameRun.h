@@ -12,6 +12,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -267,6 +268,22 @@ class WindowCapture {
         unsigned long p = XGetPixel(image_, x, y);
         return {static_cast<std::uint8_t>((p >> 16) & 0xff),
                 static_cast<std::uint8_t>((p >> 8) & 0xff), static_cast<std::uint8_t>(p & 0xff)};
+    }
+
+    // Writes the capture as a binary PPM, to be looked at after a failed check; false when
+    // there is nothing to write or the file cannot be made.
+    bool savePpm(const std::string& path) const {
+        if (!image_) return false;
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file) return false;
+        std::fprintf(file, "P6\n%d %d\n255\n", width_, height_);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const datakit::Rgb c = at(x, y);
+                std::fwrite(c.data(), 1, 3, file);
+            }
+        }
+        return std::fclose(file) == 0;
     }
 
   private:

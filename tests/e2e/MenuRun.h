@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "mkdata/KitInterface.h"
@@ -108,7 +109,7 @@ class MenuRun : public ::testing::Test {
     }
 
     void start() {
-        pid = launch(dir.path(), {"window"}, choosesTime);
+        pid = launch(dir.path(), arguments, choosesTime);
         ASSERT_TRUE(waitForText(dir.file("log.txt"), "APP: Event loop started.", pid, 30000))
             << errors();
         display = std::make_unique<XDisplay>();
@@ -233,6 +234,9 @@ class MenuRun : public ::testing::Test {
     }
     void newWarrior(const std::string& name) { newHero(name, 0); }
 
+    // The program's command line: "window" gives the fixed 800 x 600 window drawn in one pass;
+    // none gives the normal mode, drawn through the world and interface targets.
+    std::vector<std::string> arguments{"window"};
     // Whether the program's time follows the run's kChosenTimeFile (see launch).
     bool choosesTime = false;
     testsupport::TempDir dir{false};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MenuRun.h"
+#include "TownPoints.h"
 #include "gfx/IconTable.h"
 #include "itemdata/ItemBaseTable.h"
 #include "mkdata/KitItems.h"
@@ -15,21 +16,9 @@
 
 namespace {
 
-// The help box: the kit's "data\textbox.cel" (591 x 303) centred at (400, 172) of the
-// 800 x 600 canvas and drawn 60 rows lower.
-constexpr int kBoxLeft = 400 - 591 / 2;
-constexpr int kBoxTop = 172 - 303 / 2 + 60;
-constexpr int kBoxWidth = 591;
-constexpr int kBoxHeight = 303;
 // Where the first two belt pockets' icons are drawn in the 800-pixel window.
 constexpr int kPocketIconX[] = {247, 276};
 constexpr int kPocketIconY = 478;
-
-// A colour of palette entry n, in either palette a picture may have been made in.
-bool showsEntry(const datakit::Rgb& seen, int n) {
-    return e2e::nearColour(seen, datakit::townPaletteColour(n)) ||
-           e2e::nearColour(seen, datakit::generalPaletteColour(n));
-}
 
 class ItemsPanelsRunTest : public e2e::MenuRun {
   protected:
@@ -42,35 +31,6 @@ class ItemsPanelsRunTest : public e2e::MenuRun {
             << log() << errors();
     }
 
-    // Points of the help box's plain fill: inside its rim, off its grid lines and bands, right
-    // of the help's text.
-    int helpBoxPoints(const e2e::WindowCapture& shot) const {
-        const int fill = datakit::placeholderColour("data\\textbox.cel");
-        int seen = 0;
-        for (int y = 36; y < kBoxHeight - 8; y += 9) {
-            if (y % 32 == 0 || y % 16 == 8) continue;
-            for (int x = kBoxWidth - 40; x < kBoxWidth - 6; x += 5) {
-                if (x % 32 == 0) continue;
-                seen += showsEntry(shot.at(kBoxLeft + x, kBoxTop + y), fill);
-            }
-        }
-        return seen;
-    }
-
-    // Samples over the help box's place that show the town's grass, streets or houses.
-    int townPoints(const e2e::WindowCapture& shot) const {
-        const datakit::TownTileColours colours = datakit::townTileColours();
-        int seen = 0;
-        for (int y = kBoxTop; y < kBoxTop + kBoxHeight; y += 6)
-            for (int x = kBoxLeft; x < kBoxLeft + kBoxWidth; x += 6) {
-                const datakit::Rgb c = shot.at(x, y);
-                bool town = e2e::nearFaded(c, colours.grass) || e2e::nearFaded(c, colours.street);
-                for (const auto& wall : colours.wall) town = town || e2e::nearFaded(c, wall);
-                seen += town;
-            }
-        return seen;
-    }
-
     // How many body pixels of the healing potion's icon show its kit colour in a pocket.
     int potionPixels(const e2e::WindowCapture& shot, int pocket) const {
         const int icon = itemdata::itemBase(0).graphic;
@@ -80,7 +40,8 @@ class ItemsPanelsRunTest : public e2e::MenuRun {
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
                 if (picture.at(x, y) == body)
-                    seen += showsEntry(shot.at(kPocketIconX[pocket] + x, kPocketIconY + y), body);
+                    seen +=
+                        e2e::showsEntry(shot.at(kPocketIconX[pocket] + x, kPocketIconY + y), body);
         return seen;
     }
 
@@ -97,8 +58,8 @@ class ItemsPanelsRunTest : public e2e::MenuRun {
 TEST_F(ItemsPanelsRunTest, TheHelpGreetsANewWarriorWithTwoPotionsInHisBeltUntilEscape) {
     newWarriorInTown();
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(
-        waitFor([&](const e2e::WindowCapture& shot) { return helpBoxPoints(shot) > 40; }, 5000))
+    EXPECT_TRUE(waitFor(
+        [&](const e2e::WindowCapture& shot) { return e2e::helpBoxPoints(shot) > 40; }, 5000))
         << "the help popup shows over the town";
     {
         e2e::WindowCapture shot(display->get(), window);
@@ -113,7 +74,7 @@ TEST_F(ItemsPanelsRunTest, TheHelpGreetsANewWarriorWithTwoPotionsInHisBeltUntilE
     key("Escape");
     EXPECT_TRUE(waitFor(
         [&](const e2e::WindowCapture& shot) {
-            return helpBoxPoints(shot) == 0 && townPoints(shot) > 200;
+            return e2e::helpBoxPoints(shot) == 0 && e2e::townPointsUnderHelpBox(shot) > 200;
         },
         5000))
         << "the town shows where the help was";
@@ -121,7 +82,7 @@ TEST_F(ItemsPanelsRunTest, TheHelpGreetsANewWarriorWithTwoPotionsInHisBeltUntilE
     e2e::pause(500);
     {
         e2e::WindowCapture shot(display->get(), window);
-        EXPECT_GT(townPoints(shot), 200);
+        EXPECT_GT(e2e::townPointsUnderHelpBox(shot), 200);
     }
 
     display->close(window);
