@@ -83,8 +83,10 @@ void GameScreen::updateKeptInterface(const std::function<void()>& drawInterface)
         beginInterface();
         drawInterface();
         endInterface();
-        coverStale_.reset(widthB, heightB);
-        coverStale_.addAll();
+        // Away from what was drawn B holds its transparent clear: only that is read back.
+        cover_.reset(static_cast<int>(geometry_.canvasWidthB),
+                     static_cast<int>(geometry_.canvasHeightB));
+        coverStale_ = drawnB_;
     } else if (!changed.empty()) {
         redrawInterfaceIn(changed, drawInterface);
         drawnB_ = rehearsed;
