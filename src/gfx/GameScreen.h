@@ -166,8 +166,8 @@ class GameScreen {
     void redrawInterfaceIn(const DrawnArea& changed, const std::function<void()>& drawInterface);
     // A digest of the sizes target B's texels depend on.
     std::uint64_t targetLook() const;
-    // Brings target B up to date with drawInterface (drawGameFrame).
-    void updateKeptInterface(const std::function<void()>& drawInterface);
+    // Brings target B up to date with drawInterface (drawGameFrame); the texels drawn again.
+    long long updateKeptInterface(const std::function<void()>& drawInterface);
     // Reads B's alpha back where it changed since the last reading.
     void refreshCover();
 

@@ -55,7 +55,7 @@ void GameScreen::redrawInterfaceIn(const DrawnArea& changed,
     windowView();
 }
 
-void GameScreen::updateKeptInterface(const std::function<void()>& drawInterface) {
+long long GameScreen::updateKeptInterface(const std::function<void()>& drawInterface) {
     const int widthB = static_cast<int>(geometry_.targetWidthB);
     const int heightB = static_cast<int>(geometry_.targetHeightB);
     std::vector<DrawRecord> records;
@@ -79,6 +79,7 @@ void GameScreen::updateKeptInterface(const std::function<void()>& drawInterface)
         }
     }
     keptRecords_ = std::move(records);
+    long long redrawn = 0;
     if (!known) {
         beginInterface();
         drawInterface();
@@ -87,15 +88,20 @@ void GameScreen::updateKeptInterface(const std::function<void()>& drawInterface)
         cover_.reset(static_cast<int>(geometry_.canvasWidthB),
                      static_cast<int>(geometry_.canvasHeightB));
         coverStale_ = drawnB_;
+        for (const TexelRect& r : drawnB_.rects()) redrawn += r.area();
     } else if (!changed.empty()) {
         redrawInterfaceIn(changed, drawInterface);
         drawnB_ = rehearsed;
-        for (const TexelRect& r : changed.rects()) coverStale_.add(r);
+        for (const TexelRect& r : changed.rects()) {
+            coverStale_.add(r);
+            redrawn += r.area();
+        }
     }
     keptLook_ = look;
     keptKnown_ = true;
     // Taken after the drawing: pictures built on their first draw are part of this B.
     keptTextures_ = texturechanges::count();
+    return redrawn;
 }
 
 void GameScreen::refreshCover() {
@@ -145,9 +151,13 @@ void GameScreen::drawGameFrame(const std::function<void()>& drawWorld,
         }
         return;
     }
-    if (drawInterface) updateKeptInterface(drawInterface);
+    const long long redrawn = drawInterface ? updateKeptInterface(drawInterface) : 0;
     if (drawWorld) {
-        worldUnderKeptInterface_ = static_cast<bool>(drawInterface);
+        // Reading B back waits for its drawing: after a large part of it was drawn (its first
+        // frame, a panel opening) the world is drawn whole once, and B is read in a later frame.
+        const long long readableNow =
+            static_cast<long long>(geometry_.canvasWidthB * geometry_.canvasHeightB) / 8;
+        worldUnderKeptInterface_ = drawInterface && redrawn <= readableNow;
         beginWorld();
         drawWorld();
         endWorld();

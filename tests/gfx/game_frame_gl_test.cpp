@@ -157,6 +157,9 @@ TEST_F(GameFrameGlTest, WorldDrawingWhollyUnderTheOpaqueInterfaceIsLeftOut) {
         glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
         return samples;
     };
+    // The interface's first frame draws all of it: its world is drawn whole, and B is read in
+    // the next.
+    EXPECT_EQ(samplesOfSquareAt(20.0f, 530.0f), 1600u) << "under the panel as it is first drawn";
     EXPECT_EQ(samplesOfSquareAt(20.0f, 530.0f), 0u) << "under the opaque panel";
     EXPECT_EQ(samplesOfSquareAt(600.0f, 200.0f), 0u) << "under the opaque box";
     EXPECT_GT(samplesOfSquareAt(150.0f, 505.0f), 0u) << "under the translucent overlay";
