@@ -81,6 +81,18 @@ const OpaqueCover* cull = nullptr;
 TexelRect cullOpen;
 int cullWindowHeight = 0;
 
+long long flushBudget = 0;
+long long sentSinceFlush = 0;
+
+// Counts a draw of (x0, y0)-(x1, y1) towards the next flush.
+void noteSent(float x0, float y0, float x1, float y1) {
+    if (flushBudget <= 0 || rehearsal) return;
+    sentSinceFlush += static_cast<long long>(std::fabs((x1 - x0) * (y1 - y0)));
+    if (sentSinceFlush < flushBudget) return;
+    sentSinceFlush = 0;
+    glFlush();
+}
+
 void scissorTo(const TexelRect& r) {
     glScissor(r.x0, cullWindowHeight - r.y1, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0));
 }
@@ -129,6 +141,7 @@ bool toTexels(float x0, float y0, float x1, float y1, float margin, TexelRect& o
 }  // namespace
 
 bool add(float x0, float y0, float x1, float y1, float margin) {
+    noteSent(x0, y0, x1, y1);
     if (!current) {
         if (!cull || rehearsal) return true;
         TexelRect onWindow;
@@ -144,6 +157,11 @@ bool add(float x0, float y0, float x1, float y1, float margin) {
     return !clip || rect.overlaps(*clip);
 }
 
+void flushEvery(long long pixels) {
+    flushBudget = pixels;
+    sentSinceFlush = 0;
+}
+
 void cullTo(const OpaqueCover* cover, const TexelRect& open, int windowHeight) {
     cull = cover;
     cullOpen = open;
@@ -154,6 +172,7 @@ void cullTo(const OpaqueCover* cover, const TexelRect& open, int windowHeight) {
 bool addNarrowing(float x0, float y0, float x1, float y1, bool& narrowed) {
     narrowed = false;
     if (current || !cull || rehearsal) return add(x0, y0, x1, y1);
+    noteSent(x0, y0, x1, y1);
     TexelRect onWindow;
     if (!toTexels(x0, y0, x1, y1, 1.0f, onWindow)) return true;
     const TexelRect reach = onWindow.intersect(cullOpen);

@@ -73,6 +73,11 @@ void addAll();
 // canvas hung from its top) is drawn through a scissor around open, the part of the canvas
 // cover leaves open, from here on. Null: none.
 void cullTo(const OpaqueCover* cover, const TexelRect& open = TexelRect{}, int windowHeight = 0);
+// While pixels is above 0: each time draws of about that many pixels have been sent, what was
+// sent is handed to the renderer (glFlush), so that a renderer rasterising on threads of its own
+// starts on it while the rest of the pass is built. 0: off.
+void flushEvery(long long pixels);
+
 // As add; while culling, a draw that reaches only partly into the covered texels is drawn
 // through a scissor around the part of it they leave open (narrowed true) until endNarrowed.
 bool addNarrowing(float x0, float y0, float x1, float y1, bool& narrowed);

@@ -211,6 +211,10 @@ void GameScreen::beginWorld() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        // The world is handed to the renderer in parts of about a third of the canvas's pixels:
+        // a renderer with threads of its own rasterises one while the next is sent.
+        drawnarea::flushEvery(
+            static_cast<long long>(geometry_.canvasWidth * geometry_.canvasHeight) / 3);
         if (underCover) {
             // Bands of the canvas wholly covered along its sides (the bottom panel) are not
             // drawn at all: the draws that only reach into them are cut at their edge.
@@ -250,6 +254,7 @@ void GameScreen::beginWorld() {
 void GameScreen::endWorld() {
     drawnarea::record(nullptr);
     drawnarea::cullTo(nullptr);
+    drawnarea::flushEvery(0);
     if (worldScissored_) {
         glDisable(GL_SCISSOR_TEST);
         worldScissored_ = false;
