@@ -18,7 +18,8 @@
 // The way to a monster is found on level 1 rebuilt here from its logged seed by the program's
 // own generator on the kit (kitLevelOne), and clicked along in steps that stay in view; a door
 // on the way is clicked open first. When no monster is within reach of the arrival,
-// heroOnLevelOne starts one new game.
+// heroOnLevelOne starts one new game (or one on each further seed it is given: a run that sets
+// choosesTime chooses level 1's seed, kZombiePackSeeds, and takes the level's chance out).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -69,25 +70,34 @@ constexpr int kObjectSpawn = 4;
 constexpr int kMonsterSpawn = 7;
 constexpr int kDoorObject = 34;
 
+// Seeds of level 1 on the kit (NORMAL) with a pack of zombies, slow and striking only beside
+// them, 8 to 15 steps from the arrival and no other monster within 20: 11 of them, 6 and 6.
+// A fight run that must meet monsters plays the first one's level, and the next one's in a new
+// game when the level's build has changed so that no monster is within reach.
+const std::vector<std::uint32_t> kZombiePackSeeds = {1797459014, 1797459396, 1797459854};
+
 class FightRun : public SavedHeroRun {
   protected:
     // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
     // the town, its help closed, onto level 1: the cell it stands on there; {-1, -1} after a
     // failure (already reported).
     // A level with no way from the arrival to any monster is left: the hero is made again, in
-    // a new game, once.
+    // a new game, once (or on each of `seeds` in turn, see madeUntilMonstersNear).
     // A key press lost on the way through the hero list makes another class: the hero is made
     // again then too, at most twice in all.
-    Cell heroOnLevelOne(int heroClass) {
-        return madeUntilMonstersNear(heroClass, [&] { return newHeroOnLevelOne(heroClass); });
+    Cell heroOnLevelOne(int heroClass, const std::vector<std::uint32_t>& seeds = {}) {
+        return madeUntilMonstersNear(
+            heroClass, [&](std::uint32_t seed) { return newHeroOnLevelOne(heroClass, seed); },
+            seeds);
     }
 
     // A new hero of the class saved once, its vitality raised to `vitality` in its character
     // file and its life filled to what that gives (and the file changed further by `alsoEdit`,
     // when given), then walked from the town onto level 1 as heroOnLevelOne walks a new one.
     Cell sturdyHeroOnLevelOne(int heroClass, std::int32_t vitality,
-                              const std::function<void(ByteBuffer&)>& alsoEdit = {}) {
-        return madeUntilMonstersNear(heroClass, [&] {
+                              const std::function<void(ByteBuffer&)>& alsoEdit = {},
+                              const std::vector<std::uint32_t>& seeds = {}) {
+        return madeUntilMonstersNear(heroClass, [&](std::uint32_t seed) {
             bool otherClass = false;
             savedHeroChanged(heroClass, [&](ByteBuffer& file) {
                 file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
@@ -106,7 +116,7 @@ class FightRun : public SavedHeroRun {
                 return true;
             });
             if (HasFatalFailure() || otherClass) return Cell{};
-            return fromTheTownToLevelOne();
+            return fromTheTownToLevelOne(seed);
         });
     }
 
@@ -139,11 +149,17 @@ class FightRun : public SavedHeroRun {
         return heroCell();
     }
 
-    // The hero `make` brings onto level 1, made again in a new game when the level has no way
-    // from its arrival to a monster (once) or the hero list made another class (twice).
-    Cell madeUntilMonstersNear(int heroClass, const std::function<Cell()>& make) {
+    // The hero `make` brings onto level 1 built from the seed it is given, made again in a new
+    // game when the level has no way from its arrival to a monster or the hero list made
+    // another class (twice). With no `seeds` (or a run that does not set choosesTime) the clock
+    // chooses each level and a level without a monster within reach is left once; with seeds,
+    // the first one's level is tried first and each further one is the next game's.
+    Cell madeUntilMonstersNear(int heroClass, const std::function<Cell(std::uint32_t)>& make,
+                               const std::vector<std::uint32_t>& seeds = {}) {
+        const std::size_t levels = std::max<std::size_t>(seeds.size(), 2);
+        std::size_t level = 0;
         for (int attempt = 0;; ++attempt) {
-            const Cell hero = make();
+            const Cell hero = make(level < seeds.size() ? seeds[level] : 0);
             if (HasFatalFailure()) return Cell{};
             const int made = savedClass();
             const bool otherClass = made >= 0 && made != heroClass;
@@ -151,13 +167,14 @@ class FightRun : public SavedHeroRun {
                 ADD_FAILURE() << "the hero list made class " << made << ", not " << heroClass;
                 return Cell{};
             }
-            if (!otherClass && (hero.x < 0 || attempt >= 1 || monsterWithinReach(hero)))
+            if (!otherClass && (hero.x < 0 || level + 1 >= levels || monsterWithinReach(hero)))
                 return hero;
             if (otherClass) {
                 std::cout << "the hero list made class " << made << ": a new game\n";
             } else {
                 std::cout << "no monster within reach on level 1 of seed " << levelSeed()
                           << ": a new game\n";
+                ++level;
             }
             closeForANewGame(false);
         }
@@ -217,7 +234,9 @@ class FightRun : public SavedHeroRun {
         return false;
     }
 
-    Cell newHeroOnLevelOne(int heroClass) {
+    // A new hero of the class from the start through the town onto level 1, which is built
+    // from `seed` (see fromTheTownToLevelOne).
+    Cell newHeroOnLevelOne(int heroClass, std::uint32_t seed = 0) {
         toHeroList();
         if (HasFatalFailure()) return Cell{};
         newHero("kai", heroClass);
@@ -235,9 +254,7 @@ class FightRun : public SavedHeroRun {
         if (made >= 0 && made != heroClass) return Cell{};  // the hero list made another class
         key("Escape");                                      // a new hero's help ends
         pause(500);
-        if (walkDownToLevelOne(arrival).x < 0) return Cell{};
-        pause(1500);  // its first step off the stairs
-        return heroCell();
+        return fromTheTownToLevelOne(seed);
     }
 
     bool heroDied() const { return log().find("HERO: Player: dies") != std::string::npos; }

@@ -28,6 +28,11 @@ constexpr int kMonsterReach = 5;
 constexpr int kMonsterWeight = 10;
 // The longest way walked, monsters counted.
 constexpr int kFarthestWay = 200;
+// Seeds of level 1 on the kit (NORMAL) with a door a wall trap guards 6 to 8 steps from the
+// arrival and no monster within 20 steps (none within 30 on the first two): the door runs play
+// the first one's level, the next one's in a new game when the level's build has changed so
+// that no such door is within reach.
+const std::vector<std::uint32_t> kGuardedDoorSeeds = {1797459020, 1797459122, 1797459388};
 
 struct TrappedDoor {
     Cell door;
@@ -96,9 +101,9 @@ class DungeonObjectsRunTest : public e2e::FightRun {
 
     TrappedDoor heroBesideDoor(bool trapped, std::int32_t vitality);
 
-    // A sturdy hero of the class on level 1, made in one game (no second game for monsters
-    // out of reach).
-    Cell sturdyHeroOnLevelOneOnce(int heroClass, std::int32_t vitality) {
+    // A sturdy hero of the class on level 1 built from `seed`, made in one game (no second
+    // game for monsters out of reach).
+    Cell sturdyHeroOnLevelOneOnce(int heroClass, std::int32_t vitality, std::uint32_t seed) {
         bool otherClass = false;
         savedHeroChanged(heroClass, [&](ByteBuffer& file) {
             file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
@@ -116,7 +121,7 @@ class DungeonObjectsRunTest : public e2e::FightRun {
             return true;
         });
         if (HasFatalFailure() || otherClass) return Cell{};
-        return fromTheTownToLevelOne();
+        return fromTheTownToLevelOne(seed);
     }
 
     // The pixels of a box of canvas pixels around a point, as the window shows them now.
@@ -151,11 +156,13 @@ class DungeonObjectsRunTest : public e2e::FightRun {
 TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped, std::int32_t vitality) {
     TrappedDoor target;
     Cell hero;
-    // A level without such a door within reach is left for a new game, twice at most. The
-    // warrior is sturdy: the monsters on the way may strike it.
-    for (int attempt = 0; attempt < 3 && target.door.x < 0; ++attempt) {
+    // A level without such a door within reach is left for a new game, twice at most, each
+    // of the next seed. The warrior is sturdy: the monsters on the way may strike it.
+    choosesTime = true;
+    for (std::size_t attempt = 0; attempt < kGuardedDoorSeeds.size() && target.door.x < 0;
+         ++attempt) {
         if (attempt > 0) closeForANewGame(false);
-        hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, vitality);
+        hero = sturdyHeroOnLevelOneOnce(e2e::kWarrior, vitality, kGuardedDoorSeeds[attempt]);
         if (HasFatalFailure() || hero.x < 0) return TrappedDoor{};
         target = nearestDoor(hero, trapped);
         std::cout << "seed " << levelSeed() << ": door at " << target.door.x << "," << target.door.y

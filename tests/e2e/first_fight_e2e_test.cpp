@@ -89,7 +89,9 @@ class FirstFightRunTest : public e2e::FightRun {
 };
 
 TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBackToDeath) {
-    const Cell hero = sturdyHeroOnLevelOne(e2e::kSorceror, 150);
+    // Level 1 of a seed with a pack of zombies near the arrival: the clock's may have none.
+    choosesTime = true;
+    const Cell hero = sturdyHeroOnLevelOne(e2e::kSorceror, 150, {}, e2e::kZombiePackSeeds);
     ASSERT_GE(hero.x, 0);
     bindFireBolt();
     const Foe foe = meetMonster(hero);
@@ -142,7 +144,8 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
 
 // With a bow a click on a monster shoots from where the hero stands, beside the monster or not.
 TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
-    const Cell hero = heroOnLevelOne(e2e::kRogue);
+    choosesTime = true;  // level 1 of a seed with zombies near the arrival
+    const Cell hero = heroOnLevelOne(e2e::kRogue, e2e::kZombiePackSeeds);
     ASSERT_GE(hero.x, 0);
     const Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());

@@ -35,33 +35,37 @@ class GolemRunTest : public e2e::FightRun {
             std::to_string(y) + " click " + std::to_string(button));
     }
 
-    // A sturdy sorceror who knows the golem at level 1 and has the mana to summon it.
+    // A sturdy sorceror who knows the golem at level 1 and has the mana to summon it, on level 1
+    // of the first of kZombiePackSeeds (see madeUntilMonstersNear).
     Cell sorcerorWithGolem() {
-        return madeUntilMonstersNear(e2e::kSorceror, [&] {
-            bool otherClass = false;
-            savedHeroChanged(e2e::kSorceror, [&](ByteBuffer& file) {
-                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
-                CharacterRecord record = CharacterRecord::read(file);
-                otherClass = record.heroClass != e2e::kSorceror;
-                if (otherClass) return true;
-                record.vitality = 150;
-                record.magic = 120;
-                file.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) +
-                               4 * spellid::kGolem);
-                file.writeInt32(1);
-                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
-                record.write(file);
-                CharacterStats stats;
-                stats.loadRecord(file);
-                record.life = static_cast<std::int32_t>(stats.maxLife());
-                record.mana = static_cast<std::int32_t>(stats.maxMana());
-                file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
-                record.write(file);
-                return true;
-            });
-            if (HasFatalFailure() || otherClass) return Cell{};
-            return fromTheTownToLevelOne();
-        });
+        return madeUntilMonstersNear(
+            e2e::kSorceror,
+            [&](std::uint32_t seed) {
+                bool otherClass = false;
+                savedHeroChanged(e2e::kSorceror, [&](ByteBuffer& file) {
+                    file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                    CharacterRecord record = CharacterRecord::read(file);
+                    otherClass = record.heroClass != e2e::kSorceror;
+                    if (otherClass) return true;
+                    record.vitality = 150;
+                    record.magic = 120;
+                    file.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) +
+                                   4 * spellid::kGolem);
+                    file.writeInt32(1);
+                    file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                    record.write(file);
+                    CharacterStats stats;
+                    stats.loadRecord(file);
+                    record.life = static_cast<std::int32_t>(stats.maxLife());
+                    record.mana = static_cast<std::int32_t>(stats.maxMana());
+                    file.setCursor(savelayout::sectionOffset(savelayout::kRecordSection));
+                    record.write(file);
+                    return true;
+                });
+                if (HasFatalFailure() || otherClass) return Cell{};
+                return fromTheTownToLevelOne(seed);
+            },
+            e2e::kZombiePackSeeds);
     }
 
     // B, the book's page of the golem, its slot, B again: the golem is the right button's.
@@ -108,6 +112,9 @@ class GolemRunTest : public e2e::FightRun {
 };
 
 TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
+    // Level 1 of a seed with a pack of zombies near the arrival, which come at the sorceror
+    // and his golem: on a level of the clock's, none may be near enough to come.
+    choosesTime = true;
     const Cell hero = sorcerorWithGolem();
     ASSERT_GE(hero.x, 0);
     bindGolem();

@@ -24,6 +24,10 @@ using savelayout::kCursorItemSection;
 
 // Gold piles: their amount is what the hero carries of them.
 constexpr std::int32_t kGoldLocation = 4;
+// A seed of level 1 on the kit (NORMAL) with 13 items lying within 14 steps of the arrival,
+// the nearest 6 away, and no monster within 20 steps. Should a change to the level's build move
+// them, the run goes on as on any level: the monsters the warrior kills drop items.
+constexpr std::uint32_t kItemsNearSeed = 1797459388;
 
 struct Carried {
     int items = 0;
@@ -47,7 +51,8 @@ class LevelItemCarryRunTest : public e2e::CarryRun {
 // A level laid without items gets them from the monsters the warrior kills. He is a sturdy one,
 // raised in his saved file, so that the monsters around him cannot end him first.
 TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace) {
-    Cell hero = sturdyWarriorOnLevelOne();
+    choosesTime = true;
+    Cell hero = sturdyWarriorOnLevelOne(0, {}, kItemsNearSeed);
     ASSERT_GE(hero.x, 0);
     // The starting kit, saved at the first entry: six items, 100 gold among them.
     const Carried kit = carried();

@@ -77,6 +77,11 @@ bool hasAffix(const ITM_BASE& item) {
     return false;
 }
 
+// A seed of level 1 on the kit on NIGHTMARE with a unique monster 18 steps from the arrival and
+// few monsters around it (13 within 20 steps, 18 within 30); any level's leaders are sought
+// out, should a change to the level's build move them.
+constexpr std::uint32_t kLeaderNearSeed = 1797459018;
+
 // A sturdy warrior, raised in his saved file and NIGHTMARE opened to him there, seeks out the
 // unique monsters that lead packs on level 1 of that difficulty (NORMAL's level 1 has none:
 // its monsters drop an item one kill in fourteen, a magic one one kill in fifty), kills them
@@ -85,7 +90,8 @@ bool hasAffix(const ITM_BASE& item) {
 TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     constexpr int kNightmare = 1;
     constexpr int kKillingMs = 120000;
-    Cell hero = sturdyWarriorOnLevelOne(kNightmare);
+    choosesTime = true;
+    Cell hero = sturdyWarriorOnLevelOne(kNightmare, {}, kLeaderNearSeed);
     ASSERT_GE(hero.x, 0);
     std::unique_ptr<Level> level = kitLevelOne(levelSeed());
     ASSERT_NE(level, nullptr);

@@ -54,7 +54,10 @@ class MonstersRunTest : public e2e::FightRun {
 };
 
 TEST_F(MonstersRunTest, MonstersStrikeTheWarriorWhoKillsOneForExperience) {
-    const Cell hero = heroOnLevelOne(e2e::kWarrior);
+    // Level 1 of a seed with a pack of zombies near the arrival: a level of the clock's may
+    // have none in reach, or a crowd that ends a new warrior.
+    choosesTime = true;
+    const Cell hero = heroOnLevelOne(e2e::kWarrior, e2e::kZombiePackSeeds);
     ASSERT_GE(hero.x, 0);
     ASSERT_FALSE(monstersPlaced().empty()) << "no monster on level 1\n" << log();
     const CharacterRecord before = savedRecord();
