@@ -29,10 +29,10 @@ constexpr int kMonsterWeight = 10;
 // The longest way walked, monsters counted.
 constexpr int kFarthestWay = 200;
 // Seeds of level 1 on the kit (NORMAL) with a door a wall trap guards 6 to 8 steps from the
-// arrival and no monster within 20 steps (none within 30 on the first two): the door runs play
-// the first one's level, the next one's in a new game when the level's build has changed so
-// that no such door is within reach.
-const std::vector<std::uint32_t> kGuardedDoorSeeds = {1797459020, 1797459122, 1797459388};
+// arrival, its shot reaching the hero who opens it, and at most one monster within 20 steps
+// (none within 30 on the first): the door runs play the first one's level, the next one's in a
+// new game when the level's build has changed so that no such door is within reach.
+const std::vector<std::uint32_t> kGuardedDoorSeeds = {1797459020, 1797459388, 1797459445};
 
 struct TrappedDoor {
     Cell door;
