@@ -138,15 +138,25 @@ bool toTexels(float x0, float y0, float x1, float y1, float margin, TexelRect& o
     return true;
 }
 
+// Under the cull: false when the draw lands wholly outside the pass's open part or wholly on
+// covered texels. reach is its rectangle within the open part, empty when its place is not
+// known (it is then drawn).
+bool showsUnderCull(float x0, float y0, float x1, float y1, float margin, TexelRect& reach) {
+    reach = TexelRect{};
+    TexelRect onWindow;
+    if (!toTexels(x0, y0, x1, y1, margin, onWindow)) return true;
+    reach = onWindow.intersect(cullOpen);
+    return !reach.empty() && !cull->covers(onWindow);
+}
+
 }  // namespace
 
 bool add(float x0, float y0, float x1, float y1, float margin) {
     noteSent(x0, y0, x1, y1);
     if (!current) {
         if (!cull || rehearsal) return true;
-        TexelRect onWindow;
-        if (!toTexels(x0, y0, x1, y1, margin, onWindow)) return true;
-        return onWindow.overlaps(cullOpen) && !cull->covers(onWindow);
+        TexelRect reach;
+        return showsUnderCull(x0, y0, x1, y1, margin, reach);
     }
     TexelRect rect;
     if (!toTexels(x0, y0, x1, y1, margin, rect)) {
@@ -173,10 +183,9 @@ bool addNarrowing(float x0, float y0, float x1, float y1, bool& narrowed) {
     narrowed = false;
     if (current || !cull || rehearsal) return add(x0, y0, x1, y1);
     noteSent(x0, y0, x1, y1);
-    TexelRect onWindow;
-    if (!toTexels(x0, y0, x1, y1, 1.0f, onWindow)) return true;
-    const TexelRect reach = onWindow.intersect(cullOpen);
-    if (reach.empty() || cull->covers(onWindow)) return false;
+    TexelRect reach;
+    if (!showsUnderCull(x0, y0, x1, y1, 1.0f, reach)) return false;
+    if (reach.empty()) return true;
     const TexelRect open = cull->uncoveredBoundsIn(reach);
     if (open.empty()) return false;
     // A scissor of nearly all of it saves less than the state change costs.

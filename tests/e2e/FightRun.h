@@ -192,17 +192,26 @@ class FightRun : public SavedHeroRun {
         std::filesystem::remove(dir.file("log.txt"), ignored);
     }
 
+    // The map of level 1 as the program builds it from the seed on levelDifficulty, with the
+    // run's kit open for the build and for whileOpen; null when it cannot be built.
+    std::unique_ptr<LevelMap> levelOneMap(std::uint32_t seed,
+                                          const std::function<void(LevelMap&)>& whileOpen = {}) {
+        ArchiveSet::instance().closeAll();
+        if (!ArchiveSet::instance().openAll(
+                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
+            return nullptr;
+        crt::srand(seed);
+        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
+        if (map && whileOpen) whileOpen(*map);
+        ArchiveSet::instance().closeAll();
+        return map;
+    }
+
     // The spawn records and the trap list of level 1 as the program built it from the seed,
     // on levelDifficulty; false when it cannot be built.
     bool levelOneRecords(std::uint32_t seed, std::vector<SpawnRecord>& spawns,
                          std::vector<LayoutObjectRecord>& traps) {
-        ArchiveSet::instance().closeAll();
-        if (!ArchiveSet::instance().openAll(
-                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
-            return false;
-        crt::srand(seed);
-        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
-        ArchiveSet::instance().closeAll();
+        const std::unique_ptr<LevelMap> map = levelOneMap(seed);
         if (!map) return false;
         spawns = map->spawnRecords();
         if (const std::vector<LayoutObjectRecord>* extra = map->extraRecords()) traps = *extra;
@@ -282,12 +291,17 @@ class FightRun : public SavedHeroRun {
         return seed;
     }
 
+    // The log from the line of level 1's last building on (all of it before any).
+    std::string logSinceLevelOne() const {
+        std::string text = log();
+        const auto built = text.rfind("LEVEL: level 1 is built");
+        return built == std::string::npos ? text : text.substr(built);
+    }
+
     // The monsters logged with `what` ("stands", "strikes", "dies") since level 1 was last
     // built, in the order of their lines.
     std::vector<Foe> monsterLines(const std::string& what) const {
-        std::string text = log();
-        const auto built = text.rfind("LEVEL: level 1 is built");
-        if (built != std::string::npos) text = text.substr(built);
+        const std::string text = logSinceLevelOne();
         const std::regex line("MONSTER: ([^\\n]*) " + what + " at ([0-9]+),([0-9]+)\\.");
         std::vector<Foe> foes;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
@@ -329,14 +343,9 @@ class FightRun : public SavedHeroRun {
     // when it cannot be built. Only its map: no monsters, objects or items.
     // Its doors are walkable here (the hero opens them on its way) and listed in doors.
     std::unique_ptr<Level> kitLevelOne(std::uint32_t seed) {
-        ArchiveSet::instance().closeAll();
-        if (!ArchiveSet::instance().openAll(
-                {dir.path() + "/Data/game_data/data.mpq", dir.path() + "/zarvdat.mpq"}))
-            return nullptr;
-        crt::srand(seed);
-        std::unique_ptr<LevelMap> map = DungeonGenerator::buildRandomLevel(1, levelDifficulty);
-        std::unique_ptr<Level> level = map ? rendertest::levelFromMap(*map, 1) : nullptr;
-        ArchiveSet::instance().closeAll();
+        std::unique_ptr<Level> level;
+        const std::unique_ptr<LevelMap> map =
+            levelOneMap(seed, [&](LevelMap& built) { level = rendertest::levelFromMap(built, 1); });
         doors.clear();
         opened.clear();
         leaderCells.clear();

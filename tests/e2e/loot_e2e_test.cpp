@@ -35,9 +35,7 @@ class LootRunTest : public e2e::CarryRun {
   protected:
     // The items the log saw land since level 1 was built.
     std::vector<Landed> landed() const {
-        std::string text = log();
-        const auto built = text.rfind("LEVEL: level 1 is built");
-        if (built != std::string::npos) text = text.substr(built);
+        std::string text = logSinceLevelOne();
         const std::regex line("ITEM: ([^\\n]*) \\(class ([0-9]+)\\) lands at ([0-9]+),([0-9]+)\\.");
         std::vector<Landed> items;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {

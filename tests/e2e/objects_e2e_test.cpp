@@ -99,9 +99,7 @@ class ObjectsRunTest : public e2e::CarryRun {
     }
 
     std::vector<Cell> cellsOf(const std::string& before, const std::string& after) const {
-        std::string text = log();
-        const auto built = text.rfind("LEVEL: level 1 is built");
-        if (built != std::string::npos) text = text.substr(built);
+        std::string text = logSinceLevelOne();
         const std::regex line(before + "([0-9]+),([0-9]+)" + after + "\\.");
         std::vector<Cell> cells;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it)
@@ -113,9 +111,7 @@ class ObjectsRunTest : public e2e::CarryRun {
     // of it between the line of the barrel broken before it and its own (a barrel writes what
     // it drops before its breaking).
     std::vector<BarrelDrop> droppedBy(Cell barrel) const {
-        std::string text = log();
-        const auto built = text.rfind("LEVEL: level 1 is built");
-        if (built != std::string::npos) text = text.substr(built);
+        std::string text = logSinceLevelOne();
         const std::string own = "OBJECTS: The barrel at " + std::to_string(barrel.x) + "," +
                                 std::to_string(barrel.y) + " breaks.";
         const auto end = text.find(own);
@@ -135,9 +131,7 @@ class ObjectsRunTest : public e2e::CarryRun {
 
     // The shrines the log placed on level 1 since it was built, with their kinds.
     std::vector<PlacedShrine> shrinesPlaced() const {
-        std::string text = log();
-        const auto built = text.rfind("LEVEL: level 1 is built");
-        if (built != std::string::npos) text = text.substr(built);
+        std::string text = logSinceLevelOne();
         const std::regex line("OBJECTS: The ([A-Z ]+) SHRINE stands at ([0-9]+),([0-9]+)\\.");
         std::vector<PlacedShrine> shrines;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
