@@ -168,7 +168,9 @@ TEST_F(LootDropsTest, TheChancesOfEveryRollAtTheirBoundaries) {
                 for (int i = before; i < groundCount(); ++i)
                     dropped = dropped || isKind(kind, ground(i));
                 EXPECT_EQ(dropped, offset < 0);
-                if (offset == 0) EXPECT_EQ(groundCount(), before);
+                if (offset == 0) {
+                    EXPECT_EQ(groundCount(), before);
+                }
             }
         }
     }
@@ -259,10 +261,14 @@ TEST_F(LootDropsTest, TheRecipeChancesAtTheirBoundariesAndNoneAtLevelFifteen) {
             {
                 crt::ScriptedDraws draws(script);
                 r.drop(loot, cell, t.level);
-                if (!t.recipe) EXPECT_EQ(draws.remaining(), 0u);
+                if (!t.recipe) {
+                    EXPECT_EQ(draws.remaining(), 0u);
+                }
             }
             EXPECT_EQ(recipesSince(before), t.recipe ? 1 : 0);
-            if (!t.recipe) EXPECT_EQ(groundCount(), before);
+            if (!t.recipe) {
+                EXPECT_EQ(groundCount(), before);
+            }
         }
     }
     ItemMakers::install(nullptr);
@@ -373,8 +379,6 @@ TEST_F(LootDropsTest, ANightmareUniqueMonsterCanDropAUniqueItem) {
     loot.droppedUniques.clear();
 }
 
-}  // namespace
-
 // The game's own makers: the library's scrolls and books land as items of their class with the
 // spell drawn.
 TEST_F(LootDropsTest, TheGamesMakersDropScrollsAndBooksOfTheirClass) {
@@ -408,3 +412,5 @@ TEST_F(LootDropsTest, TheGamesMakersDropScrollsAndBooksOfTheirClass) {
     EXPECT_TRUE(book->flags & ITM_BASE::kOnGround);
     ItemMakers::install(nullptr);
 }
+
+}  // namespace
