@@ -60,7 +60,8 @@ class SavedRangesTest : public ::testing::Test {
         resetGlobals();
     }
 
-    // A hero with every option in range saved to slot 0; its image.
+    // A hero with every option in range saved to slot 0 (once: the slot is then taken); its
+    // image.
     ByteBuffer savedHero() {
         TestHero hero;
         fillHero(hero, 7);
@@ -120,9 +121,10 @@ TEST_F(SavedRangesTest, OptionsOutOfRangeComeBackAsTheirDefaults) {
         {"town walk increase 100", kTownWalk, int16Bytes(100), int16Bytes(100)},
     };
     const std::uint32_t section = savelayout::sectionOffset(savelayout::kOptionsSection);
+    const ByteBuffer saved = savedHero();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ByteBuffer image = savedHero();
+        ByteBuffer image = saved;
         std::copy(c.written.begin(), c.written.end(), image.data() + section + c.at);
         signCharacterImage(image);
         ASSERT_TRUE(image.saveFile(kSlotFile));
