@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KitBackdrops.h"
 #include "KitHudPicture.h"
 #include "KitPictures.h"
 #include "encoders/CelEncoder.h"
@@ -264,10 +265,17 @@ void addInterfaceCels(DataKit& kit) {
             continue;
         }
         const CelShape shape = celShape(index);
+        const encoders::CelFrameHeader header = hasFrameHeaders(index)
+                                                    ? encoders::CelFrameHeader::Rows
+                                                    : encoders::CelFrameHeader::None;
+        if (hasDesignedBackdrop(index)) {
+            kit.add(
+                KitArchive::Base, name,
+                encoders::encodeCel({designedBackdrop(index, shape.width, shape.height)}, header));
+            continue;
+        }
         kit.add(KitArchive::Base, name,
-                celFile(name, shape.width, shape.height, shape.frames,
-                        hasFrameHeaders(index) ? encoders::CelFrameHeader::Rows
-                                               : encoders::CelFrameHeader::None));
+                celFile(name, shape.width, shape.height, shape.frames, header));
     }
     for (int n = 0; n < kStarMapCount; ++n) {
         const std::string name = ip::starMapFile(n);
