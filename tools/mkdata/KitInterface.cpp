@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "KitBackdrops.h"
+#include "KitCraftingPages.h"
 #include "KitHudPicture.h"
 #include "KitPictures.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
 #include "encoders/PngEncoder.h"
+#include "panels/CraftingPanel.h"
 #include "ui/Panel.h"
 #include "world/assets/InterfacePictureTable.h"
 #include "world/assets/UiArtTable.h"
@@ -254,6 +256,10 @@ void addInterfaceCels(DataKit& kit) {
         if (name.empty() || name == "notused") continue;
         if (index == Panel::kFramePicture) {
             kit.add(KitArchive::Data, name, hudFramePicture());
+            continue;
+        }
+        if (index == CraftingPanel::kPagesPicture) {
+            kit.add(KitArchive::Data, name, craftingPagesPicture());
             continue;
         }
         if (isPng(name)) {
