@@ -71,7 +71,7 @@ void drawWaypoints(KitCanvas& c) {
         c.frame(r, kInset, 1, true);
         // The row the destination's name is written on.
         const int nameX = r.x + r.width + 4;
-        c.frame({nameX, r.y + 2, c.width() - 8 - nameX, r.height - 4}, kInset, 1, true);
+        c.frame({nameX, r.y + 2, c.width() - 8 - nameX, r.height - 4}, kValueField, 1, true);
     }
 }
 

@@ -97,10 +97,10 @@ void drawCharacterPage(KitCanvas& canvas, int page, const Rect& source) {
         return Rect{source.x + r.x, source.y + r.y, r.width, r.height};
     };
     for (int n : {CharacterPanel::kNameCell, CharacterPanel::kClassCell}) {
-        canvas.frame(moved(cellRect(n)), kInset, 1, true);
+        canvas.frame(moved(cellRect(n)), kValueField, 1, true);
     }
     for (int n = kPageCells[page]; n < kPageCells[page + 1]; ++n) {
-        canvas.frame(moved(cellRect(n)), kInset, 1, true);
+        canvas.frame(moved(cellRect(n)), kValueField, 1, true);
         const std::string name = characterCellName(n);
         if (!name.empty()) canvas.label(name, moved(nameBox(page, n)), 7, Align::Right);
     }
