@@ -39,7 +39,8 @@ void grid(KitCanvas& c, int pageX, int entry) {
     const int rows = (area.height - kPagesCell) / kPagesPitch + 1;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const Rect cell{area.x + kPagesPitch * column, area.y + kPagesPitch * row, kPagesCell, kPagesCell};
+            const Rect cell{area.x + kPagesPitch * column, area.y + kPagesPitch * row, kPagesCell,
+                            kPagesCell};
             c.fill({cell.x + 1, cell.y + 1, cell.width - 2, cell.height - 2}, kInset);
             c.outline(cell, kPagesCellLine);
         }
