@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/ArchiveSet.h"
 #include "gfx/Image.h"
 #include "gfx/ImageLoader.h"
 #include "gfx/RenderContext.h"
-#include "mkdata/DataKit.h"
-#include "mkdata/KitPictures.h"
 #include "support/GlWindow.h"
-#include "support/TempDir.h"
+#include "support/KitFiguresGlTest.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectDoubles.h"
 #include "ui/HeroSelectTables.h"
@@ -23,18 +20,11 @@
 
 namespace {
 
-class HeroSelectGlTest : public ::testing::Test {
+class HeroSelectGlTest : public testsupport::KitFiguresGlTest {
   protected:
     void SetUp() override {
-        KORVANTH_REQUIRE_GL_WINDOW(800, 600);
-        datakit::DataKit kit;
-        datakit::addPalettes(kit);
-        datakit::addColourMixes(kit);
-        datakit::addFonts(kit);
-        ASSERT_TRUE(kit.write(dir_.path()));
-        ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll(
-            {dir_.file("Data/game_data/data.mpq"), dir_.file("zarvdat.mpq")}));
+        KitFiguresGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ImageLoader::destroyInstance();
         context_ = std::make_unique<RenderContext>(ImageLoader::instance().townPalette());
         // The screen's pictures are left out: the text stands on the cleared window.
@@ -43,12 +33,9 @@ class HeroSelectGlTest : public ::testing::Test {
     }
     void TearDown() override {
         context_.reset();
-        ResourceManager::destroyInstance();
-        ImageLoader::destroyInstance();
-        ArchiveSet::instance().closeAll();
+        KitFiguresGlTest::TearDown();
     }
 
-    testsupport::TempDir dir_;
     std::unique_ptr<RenderContext> context_;
 };
 
