@@ -76,6 +76,12 @@ TEST_F(CharacterStatsTextsTest, FreePointsShowOnlyWhileSomeAttributeHasRoom) {
         while (!stats.isAttributeAtMaximum(a)) ++stats.base[a].value;
     }
     EXPECT_EQ(format(&S::formatFreePointsText).text, "");
+    // An attribute past its maximum (from a damaged file or an old hero) has no room either.
+    stats.base[S::FreePoints].value = 7;
+    stats.base[S::Strength].value = 1000;  // the warrior's maximum is 999
+    EXPECT_EQ(format(&S::formatFreePointsText).text, "");
+    stats.base[S::Vitality].value -= 1;
+    EXPECT_EQ(format(&S::formatFreePointsText).text, "7") << "vitality has room again";
 }
 
 TEST_F(CharacterStatsTextsTest, LifeAndManaAreLoweredWhenShortOfTheirMaximumOrCutByItems) {
