@@ -11,6 +11,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/saves/ItemRegistry.cpp
     ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/common/SaveChecksums.cpp
+    ${PROJECT_SOURCE_DIR}/src/saves/OptionRanges.cpp
     ${PROJECT_SOURCE_DIR}/src/saves/SaveManager.cpp
     ${PROJECT_SOURCE_DIR}/src/saves/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
@@ -55,3 +56,7 @@ target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
 # of every run and guides nothing.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/common/SaveChecksums.cpp
     PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")
+# Seeded with heroes of every class and settings files, written by the game's save manager and
+# settings writer, so that the fuzzer starts inside every section of a real save.
+korvanth_fuzz_seeds(save_files ${PROJECT_SOURCE_DIR}/fuzz/NoHeroGraphics.cpp)
+target_link_libraries(save_files_seeds PRIVATE ZLIB::ZLIB)

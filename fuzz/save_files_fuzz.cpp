@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "SaveImagePatches.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveChecksums.h"
 #include "common/SaveLayout.h"
@@ -62,44 +63,6 @@ void writePacked(const char* hostPath, const ByteBuffer& image) {
     packed.resize(length);
     if (compress2(packed.data(), &length, image.data(), image.capacity(), 1) != Z_OK) abort();
     writeRaw(hostPath, packed.data(), length);
-}
-
-// A hero that loads: named, class 0, level 1 (in the record and the header), with an item in
-// the backpack and one on the first shared page, for the patches to change.
-void baseImages(ByteBuffer& character, ByteBuffer& stash) {
-    using namespace savelayout;
-    character.clear();
-    stash.clear();
-    character.setCursor(sectionOffset(kHeaderSection) + 4);
-    character.writeInt32(1);
-    character.setCursor(sectionOffset(kRecordSection));
-    for (char c : std::string("FUZZ")) character.writeByte(static_cast<std::uint8_t>(c));
-    character.writeByte(0);
-    character.writeInt32(0);
-    character.writeInt32(1);
-    character.setCursor(sectionOffset(kBackpackSection));
-    character.writeByte(2);
-    stash.setCursor(sharedStashPageOffset(0));
-    stash.writeByte(3);
-}
-
-// Spreads the input over the base images as (offset, bytes) patches; offsets with the top
-// bit set go to the stash.
-void patchImages(const std::uint8_t* data, std::size_t size, ByteBuffer& character,
-                 ByteBuffer& stash) {
-    baseImages(character, stash);
-    std::size_t at = 0;
-    while (at + 4 <= size) {
-        std::uint32_t offset;
-        std::memcpy(&offset, data + at, 4);
-        at += 4;
-        std::size_t length = std::min<std::size_t>(size - at, data[at - 1] % 64 + 1);
-        ByteBuffer& target = (offset & 0x80000000u) ? stash : character;
-        offset = (offset & 0x7FFFFFFFu) % target.capacity();
-        length = std::min<std::size_t>(length, target.capacity() - offset);
-        std::memcpy(target.data() + offset, data + at, length);
-        at += length;
-    }
 }
 
 void signImages(ByteBuffer& character, ByteBuffer& stash, bool signCharacter, bool signStash) {
@@ -208,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         default: {  // unpacked images: mostly both signed, now and then one left as it is
-            patchImages(data, size, character, stash);
+            savepatches::applyPatches(data, size, character, stash);
             signImages(character, stash, (mode & 0x10) == 0, (mode & 0x20) == 0);
             writePacked(kCharacterFile, character);
             if ((mode & 0xC0) != 0xC0) writePacked(kStashFile, stash);  // else: no stash yet

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitized test build, the fuzz targets and the
-# optimised build the play command makes, and runs every test with ctest: the unit tests and
-# a few end-to-end runs against the sanitized program, the fuzz targets, and every end-to-end
-# run against the optimised program players run. Each stage's time is printed at the end.
+# Installs what is missing, builds the sanitized test build, a clang build for its warnings,
+# the fuzz targets and the optimised build the play command makes, and runs every test with
+# ctest: the unit tests and a few end-to-end runs against the sanitized program, the fuzz
+# targets, and every end-to-end run against the optimised program players run. Each stage's
+# time is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,14 +22,24 @@ fuzz="$root/build/fuzz"
 
 # Line tables are all the sanitizers' reports need, and compile a third faster than full
 # debug information. Sixteen files of a target compile as one, so the headers they share are
-# read once for them.
+# read once for them. A warning in our own code fails this build and the two clang builds
+# below (KORVANTH_WERROR).
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORVANTH_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DKORVANTH_WERROR=ON
 cmake --build "$build" -j "$jobs"
 stage_done "sanitized test build"
 
-CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DKORVANTH_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
+# The same code through clang, which warns of other things than g++: only its warnings are
+# wanted, so it compiles without sanitizers or optimiser, and any warning fails the build.
+CC=clang CXX=clang++ cmake -S . -B "$root/build/clang" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DKORVANTH_WERROR=ON
+cmake --build "$root/build/clang" -j "$jobs"
+stage_done "clang build for its warnings"
+
+CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DKORVANTH_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DKORVANTH_WERROR=ON
 cmake --build "$fuzz" -j "$jobs"
 stage_done "fuzz build"
 

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -87,7 +88,9 @@ bool ByteBuffer::setCursor(std::uint32_t offset) {
 }
 
 void ByteBuffer::clear() {
-    std::fill(data_.begin(), data_.end(), 0);
+    // One call, not a loop: with coverage or sanitizer checks on every byte of a loop, clearing
+    // the half-megabyte character image was the largest cost of a save in the checked builds.
+    if (!data_.empty()) std::memset(data_.data(), 0, data_.size());
 }
 
 void ByteBuffer::writeLittleEndian(std::uint32_t value, std::uint32_t bytes) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/ByteBuffer.h"
+#include "common/Log.h"
 #include "common/SaveLayout.h"
 #include "itemdata/AffixEffects.h"
 #include "itemdata/ItemBaseTable.h"
@@ -119,11 +120,11 @@ int CraftingStorage::knownRecipes(std::vector<std::uint16_t>& out) const {
 }
 
 bool CraftingStorage::knows(int recipeId) const {
-    return recipeId >= 0 && recipeId < kRecipeCount && recipeKnown[std::size_t(recipeId)];
+    return validRecipe(recipeId) && recipeKnown[std::size_t(recipeId)];
 }
 
 void CraftingStorage::learn(int recipeId) {
-    if (recipeId >= 0 && recipeId < kRecipeCount) recipeKnown[std::size_t(recipeId)] = true;
+    if (validRecipe(recipeId)) recipeKnown[std::size_t(recipeId)] = true;
 }
 
 std::string CraftingStorage::recipeName(int recipeId) {
@@ -310,5 +311,15 @@ void CraftingStorage::saveRecipes(ByteBuffer& buffer) const {
 
 void CraftingStorage::loadRecipes(ByteBuffer& buffer) {
     buffer.setCursor(savelayout::sectionOffset(savelayout::kRecipeSection));
-    for (bool& known : recipeKnown) known = buffer.readByte() == 1;
+    // The flags lie outside every checksum: one set past the table is damage, not a recipe.
+    int pastTheTable = 0;
+    for (int id = 0; id < kRecipeCount; ++id) {
+        const bool set = buffer.readByte() == 1;
+        if (set && !validRecipe(id)) ++pastTheTable;
+        recipeKnown[std::size_t(id)] = set && validRecipe(id);
+    }
+    if (pastTheTable > 0) {
+        Log::writeLine("LOAD: Recipe flags set past the recipe table, not read: " +
+                       std::to_string(pastTheTable) + ".");
+    }
 }

@@ -33,6 +33,7 @@ class CraftingStorage {
 
     // Appends the known recipe ids in ascending order; answers how many there are.
     int knownRecipes(std::vector<std::uint16_t>& out) const;
+    // Only the recipe table's ids can be known.
     bool knows(int recipeId) const;
     void learn(int recipeId);
     // "NO DATA" for an id no recipe has.
@@ -53,7 +54,7 @@ class CraftingStorage {
 
     // One byte per recipe id, 1 for known.
     virtual void saveRecipes(ByteBuffer& buffer) const;
-    // Only a byte 1 reads as known.
+    // Only a byte 1 reads as known, and only for a recipe of the table.
     virtual void loadRecipes(ByteBuffer& buffer);
 
   private:

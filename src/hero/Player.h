@@ -395,7 +395,8 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     }
     void updateLightRadius() override;
     void removeQuickSlotSpell(std::int32_t spell) override;
-    void playInterfaceSound(std::int32_t id) override { playMisc(id, 1.0f); }
+    // A misc sound of the interface set, wherever the hero is: not placed on the map.
+    void playInterfaceSound(std::int32_t id) override;
 
     // The hero's sounds: a misc sound at the hero (or flat) and the class's cries.
     void playMisc(std::int32_t id, float pitch) const;

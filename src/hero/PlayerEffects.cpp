@@ -217,8 +217,7 @@ std::int32_t Player::gainKillExperience(std::int32_t type, std::int32_t monsterL
 }
 
 void Player::onLevelUp() {
-    GameHost* host = GameHost::current();
-    if (host && host->mixer()) host->mixer()->playInterfaceSound(kLevelUpSound, 1.0f);
+    playInterfaceSound(kLevelUpSound);
     if (map_) quests.activate(map_->levelNumber(), stats.level());
     inventory.recheckEquipment();
 }
@@ -233,6 +232,11 @@ void Player::updateLightRadius() {
 
 void Player::removeQuickSlotSpell(std::int32_t spell) {
     PlayerController::instance().quickSlots.removeSpell(spell);
+}
+
+void Player::playInterfaceSound(std::int32_t id) {
+    GameHost* host = GameHost::current();
+    if (host && host->mixer()) host->mixer()->playInterfaceSound(id, 1.0f);
 }
 
 void Player::playMisc(std::int32_t id, float pitch) const {

@@ -14,8 +14,6 @@
 #include "hero/ActionManagerPort.h"
 #include "hero/HeroMap.h"
 #include "hero/Player.h"
-#include "ports/GameHost.h"
-#include "ports/ManagerPorts.h"
 #include "world/HitTarget.h"
 
 namespace {
@@ -39,11 +37,6 @@ constexpr std::int32_t kRising = 1;
 
 std::int32_t chebyshev(TilePoint a, TilePoint b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
-}
-
-void playInterfaceSound(std::int32_t id) {
-    GameHost* host = GameHost::current();
-    if (host && host->mixer()) host->mixer()->playInterfaceSound(id, 1.0f);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class SetItem : public EquipmentItem {
     std::int32_t piecesNeeded(int k) const { return piecesNeeded_[std::size_t(k)]; }
     std::int32_t wornPieces() const { return wornPieces_; }
 
-    void salvageMaterials(affix::MaterialList& out) const;
+    void salvageMaterials(affix::MaterialList& out) const override;
 
     std::int32_t labelKind() const override { return 4; }
     std::int32_t colourVariantId() const override;

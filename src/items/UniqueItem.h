@@ -28,7 +28,7 @@ class UniqueItem : public EquipmentItem {
     std::int32_t appliedLevel() const { return appliedLevel_; }
 
     // What salvaging the unique gives, appended to the list.
-    void salvageMaterials(affix::MaterialList& out) const;
+    void salvageMaterials(affix::MaterialList& out) const override;
 
     std::int32_t labelKind() const override { return 3; }
     std::int32_t colourVariantId() const override;

@@ -14,6 +14,8 @@ class MonsterSpeechDialog : public TownerDialog, public MonsterSpeechHost {
 
     // MonsterSpeechHost: the source stored, every panel closed, this dialog open and speaking.
     void speak(SpeechSource& source) override;
+    // The dialogs' own page step keeps its name beside the host's.
+    using TownerDialog::speak;
 
     void talkTo(Towner* towner) override;
     void onClose() override;

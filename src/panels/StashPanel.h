@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/GameOptions.h"
 #include "ui/Panel.h"
 #include "ui/Rect.h"
 
@@ -18,7 +19,7 @@ class QuantityDialog;
 
 class StashPanel : public Panel {
   public:
-    static constexpr std::int32_t kTabsPerPage = 10;
+    static constexpr std::int32_t kTabsPerPage = GameOptions::kStashTabsPerPage;
     static constexpr std::int32_t kRows = 10;
     static constexpr std::int32_t kColumns = 10;
     // pressedButton: a tab button 0-11, the close button, none.

@@ -50,7 +50,8 @@ bool replaceable(const std::string& path) {
     return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-// The names of a readable journal; false when it is missing its frame or holds a bad name.
+// The names of a readable journal; false when it is missing its frame or holds a bad name:
+// one that leaves the folder, or the journal's own, which its last step would delete.
 bool readJournal(const std::string& journal, std::vector<std::string>& names) {
     std::ifstream in(journal, std::ios::binary);
     if (!in) return false;
@@ -65,7 +66,7 @@ bool readJournal(const std::string& journal, std::vector<std::string>& names) {
         if (ended) return false;
         if (line == kJournalLastLine) {
             ended = true;
-        } else if (plainName(line)) {
+        } else if (plainName(line) && line != baseName(journal)) {
             names.push_back(line);
         } else {
             return false;

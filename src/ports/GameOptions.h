@@ -35,13 +35,15 @@ struct GameOptions {
     bool levelInPlay = false;
     bool worldEffects = true;
 
-    // Panels: stash tabs and the message box position (-10000: not placed yet).
+    // Panels: each stash's open tab and its page of ten tabs, and the message box position.
+    static constexpr std::int32_t kStashTabsPerPage = 10;
+    static constexpr std::int16_t kMessageBoxNotPlaced = -10000;
     std::int8_t tradeStashTab = 0;
     std::int8_t tradeStashGroup = 0;
     std::int8_t privateStashTab = 0;
     std::int8_t privateStashGroup = 0;
-    std::int16_t messageBoxX = -10000;
-    std::int16_t messageBoxY = -10000;
+    std::int16_t messageBoxX = kMessageBoxNotPlaced;
+    std::int16_t messageBoxY = kMessageBoxNotPlaced;
 
     // Render manager: handed to each level renderer.
     std::uint8_t rendererOption = 0;

@@ -22,6 +22,7 @@
 #include "ports/ManagerPorts.h"
 #include "render/FloatingTexts.h"
 #include "saves/ItemRegistry.h"
+#include "saves/OptionRanges.h"
 
 using namespace savelayout;
 
@@ -565,8 +566,9 @@ void SaveManager::loadOptions(Player& player) {
     o.tradeStashGroup = static_cast<std::int8_t>(character_.readByte());
     o.messageBoxX = character_.readInt16();
     o.messageBoxY = character_.readInt16();
-    player.townWalkIncrease = std::clamp<std::int16_t>(character_.readInt16(), 0, 100);
+    player.townWalkIncrease = character_.readInt16();
     o.rendererOption = character_.readByte();
     o.privateStashTab = static_cast<std::int8_t>(character_.readByte());
     o.privateStashGroup = static_cast<std::int8_t>(character_.readByte());
+    putOptionsInRange(o, player.townWalkIncrease);
 }

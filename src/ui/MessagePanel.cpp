@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::int32_t kMessageLineHeight = 24;
 
-bool onCanvas(std::int32_t x, std::int32_t y) {
-    return x >= 1 && x < ScreenOffsets::canvasWidth && y >= 1 && y < ScreenOffsets::canvasHeight;
-}
-
 }  // namespace
 
 MessageBoxGeometry& MessageBoxGeometry::shared() {
@@ -37,7 +33,7 @@ MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& te
     }
     MessageBoxGeometry& place = MessageBoxGeometry::shared();
     // A box the player dragged away stays there for the messages after it.
-    if (!onCanvas(place.centreX, place.centreY)) {
+    if (!ScreenOffsets::onCanvas(place.centreX, place.centreY)) {
         place.centreX = popupbox::startCentreX();
         place.centreY = popupbox::startCentreY();
     }

@@ -33,6 +33,7 @@
 #include "actors/TalkingTowner.h"
 #include "actors/WyrmMonster.h"
 #include "actors/ZombieMonster.h"
+#include "support/DynamicType.h"
 #include "world/EntityFactory.h"
 #include "world/LevelPopulation.h"
 #include "world/WorldFixture.h"
@@ -123,7 +124,7 @@ TEST_F(ActorKindsTest, EveryBehaviourKindOfTheMonsterTablesIsBuiltAsTheClassThat
         std::unique_ptr<MapMonster> m(
             factory.createMonster(row.kind, 42, {3, 4}, &Player::instance().presence));
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(typeid(*m), row.made) << typeid(*m).name();
+        EXPECT_EQ(testsupport::dynamicType(*m), row.made) << testsupport::dynamicType(*m).name();
     }
     // Every kind with a class of its own is listed above, and so is every kind a row of either
     // table names.

@@ -227,7 +227,9 @@ TEST_F(BookTest, TheEndOfAQuestBooksReadingSetsOffItsQuestsEvents) {
         EXPECT_EQ(firedEvents(), c.events);
         EXPECT_EQ(recorded.ids("item"),
                   c.leverSound ? std::vector<std::int32_t>{55} : std::vector<std::int32_t>{});
-        if (c.leverSound) EXPECT_FALSE(recorded.played[0].flat) << "at the book";
+        if (c.leverSound) {
+            EXPECT_FALSE(recorded.played[0].flat) << "at the book";
+        }
     }
 }
 

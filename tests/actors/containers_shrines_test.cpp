@@ -93,7 +93,9 @@ TEST_F(ContainersShrinesTest, EachContainerDropsItsLootOnceAndRestsOpened) {
         }
         EXPECT_EQ(nameOf(*object), c.name);
         EXPECT_EQ(object->frame, c.frameBefore);
-        if (c.type != 4) EXPECT_EQ(blocked(kObjectCell), c.blocksCell);
+        if (c.type != 4) {
+            EXPECT_EQ(blocked(kObjectCell), c.blocksCell);
+        }
         EXPECT_NE(object->entityRef().id, DungeonObject::kNoRefId);
 
         EXPECT_TRUE(object->operate(&heroOnMap()));
@@ -101,7 +103,9 @@ TEST_F(ContainersShrinesTest, EachContainerDropsItsLootOnceAndRestsOpened) {
         EXPECT_FALSE(object->operate(&heroOnMap()));
         EXPECT_EQ(loot.drops, (std::vector<DropCall>{c.drop}));
         EXPECT_EQ(loot.ids("item"), c.itemSounds);
-        if (c.type != 4 && c.type != 50) EXPECT_EQ(object->frame, c.frameAfter);
+        if (c.type != 4 && c.type != 50) {
+            EXPECT_EQ(object->frame, c.frameAfter);
+        }
         EXPECT_EQ(object->entityRef().id, DungeonObject::kNoRefId) << "used: no longer picked";
         EXPECT_FALSE(object->hitTest(object->screenX() + 2, object->screenY() + 2));
     }

@@ -212,7 +212,9 @@ TEST_F(FleshClanTest, BeforeEachStepItMayPauseOrTurnTheWalkIntoAStrafe) {
         EXPECT_EQ(f.strafeCooldown, c.cooldownAfter);
         EXPECT_EQ(f.strafeSteps, c.stepsAfter);
         EXPECT_EQ(f.walkStarted, c.startedAfter);
-        if (c.stepsAfter == 1 && c.steps == 0) EXPECT_TRUE(f.commands.empty());
+        if (c.stepsAfter == 1 && c.steps == 0) {
+            EXPECT_TRUE(f.commands.empty());
+        }
     }
 }
 

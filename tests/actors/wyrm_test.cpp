@@ -71,7 +71,9 @@ TEST_F(WyrmTest, BesideItsTargetAWyrmSpitsBitesOrWaitsByItsGrade) {
         EXPECT_EQ(draws.remaining(), 0u);
         EXPECT_EQ(w->mode == Monster::kSpecialMode, c.spits);
         EXPECT_EQ(queuedMelee(*w), c.bites);
-        if (!c.acts) EXPECT_EQ(standMs, c.standMs);
+        if (!c.acts) {
+            EXPECT_EQ(standMs, c.standMs);
+        }
         EXPECT_EQ(w->runCount, 0);  // beside its target the run is over
         EXPECT_EQ(w->lastCell, (TilePoint{0, 0}));
     }
@@ -103,8 +105,12 @@ TEST_F(WyrmTest, TwoCellsAwayItWalksUpAndOnAFloodedCellItAlsoSpits) {
         EXPECT_EQ(w->mode == Monster::kSpecialMode, c.spits);
         EXPECT_EQ(!w->commands.empty() && w->commands.front().kind == PlayerCommand::kWalk,
                   c.walks);
-        if (c.walks && c.flooded) EXPECT_FALSE(w->stepFlag);
-        if (!c.acts) EXPECT_EQ(standMs, c.standMs);
+        if (c.walks && c.flooded) {
+            EXPECT_FALSE(w->stepFlag);
+        }
+        if (!c.acts) {
+            EXPECT_EQ(standMs, c.standMs);
+        }
     }
     // At any other distance it leaves the decision to the next tactic.
     WyrmMonster* w = wyrmAt(56, {10, 15}, true);
@@ -150,9 +156,15 @@ TEST_F(WyrmTest, FromThreeCellsOnItRunsInSingleStepsWhileSeenFromTheFlood) {
         EXPECT_EQ((w->state & Monster::kKindState) != 0, c.runningAfter);
         const TilePoint last = c.runs ? at : c.lastCellCleared ? TilePoint{0, 0} : TilePoint{1, 1};
         EXPECT_EQ(w->lastCell, last);
-        if (c.runs) EXPECT_EQ(w->commands.size(), 1u);
-        if (c.acts && !c.spits) EXPECT_FALSE(w->stepFlag);
-        if (!c.acts) EXPECT_EQ(standMs, 10);
+        if (c.runs) {
+            EXPECT_EQ(w->commands.size(), 1u);
+        }
+        if (c.acts && !c.spits) {
+            EXPECT_FALSE(w->stepFlag);
+        }
+        if (!c.acts) {
+            EXPECT_EQ(standMs, 10);
+        }
     }
     // Closer than three cells the run ends.
     WyrmMonster* near = wyrmAt(56, {10, 12}, true);
@@ -192,7 +204,9 @@ TEST_F(WyrmTest, BeforeAStepItMayStartARunOrPauseUpToHalfASecond) {
         EXPECT_EQ(draws.remaining(), 0u);
         EXPECT_EQ(w->runCount, c.runAfter);
         EXPECT_EQ(w->stepFlag, c.flagAfter);
-        if (c.idleMs >= 0) EXPECT_EQ(w->actionTimer, c.idleMs);
+        if (c.idleMs >= 0) {
+            EXPECT_EQ(w->actionTimer, c.idleMs);
+        }
     }
 }
 

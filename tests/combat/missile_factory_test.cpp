@@ -10,6 +10,7 @@
 #include "combat/MissileFactory.h"
 #include "combat/OrbMissiles.h"
 #include "combat/SentryMissile.h"
+#include "support/DynamicType.h"
 #include "world/World.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(MissileFactoryTest, EachFamilyMakesItsClassWithTheOrdersKindAndCell) {
         order.speed = 0.2;
         std::unique_ptr<Missile> m(createMissile(*level, order));
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(typeid(*m), c.type);
+        EXPECT_EQ(testsupport::dynamicType(*m), c.type);
         EXPECT_EQ(m->kind, c.madeKind);
         EXPECT_EQ(m->cell(), (TilePoint{10, 10}));
     }

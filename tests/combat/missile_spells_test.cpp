@@ -226,8 +226,9 @@ TEST_F(MissileSpellsTest, EveryMissileSpellsSpeedAndRangeAtSpellLevelsThreeAndFo
             ASSERT_NE(missile, nullptr);
             const double speed = level == 3 ? row.speed3 : row.speed40;
             EXPECT_NEAR(missile->speed, row.walker ? speed : speed * Missile::kSpeedFactor, 1e-9);
-            if (!row.walker)
+            if (!row.walker) {
                 EXPECT_DOUBLE_EQ(missile->range, level == 3 ? row.range3 : row.range40);
+            }
             world->mergePending();
             clearMissiles();
         }

@@ -331,10 +331,6 @@ TEST_F(ImageGlTest, FramesDrawnByTheirVisiblePartLookExactlyLikeWholeFrames) {
     EXPECT_EQ(boundtexture::current(), -1) << "a wholly transparent frame binds nothing";
 }
 
-}  // namespace
-
-namespace {
-
 GLint minFilterOf(std::uint32_t id) {
     GLint filter = 0;
     glBindTexture(GL_TEXTURE_2D, id);
@@ -342,8 +338,6 @@ GLint minFilterOf(std::uint32_t id) {
     boundtexture::forget();
     return filter;
 }
-
-}  // namespace
 
 TEST_F(ImageGlTest, TexelForPixelDrawsSampleTheNearestTexelAndScaledOnesFilter) {
     // Left half black, right half white, on a page uploaded filtering linearly.
@@ -381,3 +375,5 @@ TEST_F(ImageGlTest, TexelForPixelDrawsSampleTheNearestTexelAndScaledOnesFilter) 
     image.drawStretched(100, 100, 164, 164, 0, false);
     EXPECT_EQ(minFilterOf(id), GL_NEAREST);
 }
+
+}  // namespace

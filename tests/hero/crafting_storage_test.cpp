@@ -192,7 +192,9 @@ TEST_F(CraftingStorageTest, ARefusedCraftOrUpgradeChangesNothingAndSaysWhy) {
         EXPECT_EQ(storage.carryOut(c.recipe), c.outcome) << c.recipe << " " << c.baseId;
         EXPECT_EQ(materials(storage.materialsGrid), before) << c.recipe << " " << c.baseId;
         EXPECT_EQ(storage.workGrid.itemAt(0, 0), base);
-        if (base) EXPECT_EQ(base->baseId, baseId);
+        if (base) {
+            EXPECT_EQ(base->baseId, baseId);
+        }
     }
 }
 
@@ -306,9 +308,10 @@ TEST_F(CraftingStorageTest, SalvagingFillsTheStoreAndKeepsWhatFindsNoRoomOrGives
     // A store with every cell taken by other full stacks takes nothing: the item stays.
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 10; ++column) {
-            if (!storage.storeGrid.itemAt(row, column))
+            if (!storage.storeGrid.itemAt(row, column)) {
                 ASSERT_TRUE(
                     storage.storeGrid.place(std::make_unique<GemItem>(20, 1, 100), row, column));
+            }
         }
     }
     ASSERT_TRUE(storage.salvageGrid.place(
@@ -339,23 +342,34 @@ TEST_F(CraftingStorageTest, AddingMaterialFillsTheLastStacksFirstThenMakesGems) 
     EXPECT_EQ(held(storage.materialsGrid, kTopaz), 120);
 }
 
-TEST(CraftingRecipeSectionTest, OnlyAByteOfOneReadsAsKnown) {
+TEST(CraftingRecipeSectionTest, OnlyAByteOfOneOfATableRecipeReadsAsKnown) {
     CraftingStorage saved;
-    saved.learn(0);
-    saved.learn(177);
-    saved.learn(999);
+    for (int id : {0, 177, 178, 685, 999}) saved.learn(id);
+    EXPECT_TRUE(saved.knows(177));
+    EXPECT_FALSE(saved.knows(178));
+    EXPECT_FALSE(saved.knows(685));
     ByteBuffer buffer(savelayout::kCharacterFileSize, false);
     saved.saveRecipes(buffer);
     const std::uint32_t at = savelayout::sectionOffset(savelayout::kRecipeSection);
     EXPECT_EQ(at, 27293u);
     EXPECT_EQ(buffer.data()[at], 1);
     EXPECT_EQ(buffer.data()[at + 1], 0);
-    EXPECT_EQ(buffer.data()[at + 999], 1);
+    EXPECT_EQ(buffer.data()[at + 177], 1);
+    EXPECT_EQ(buffer.data()[at + 178], 0);
+    EXPECT_EQ(buffer.data()[at + 685], 0);
+
+    // The section lies outside the checksums: whatever stands there is read by the rules.
     buffer.data()[at + 5] = 2;
     buffer.data()[at + 6] = 0xff;
+    buffer.data()[at + 178] = 1;
+    buffer.data()[at + 685] = 1;
+    buffer.data()[at + 999] = 1;
     CraftingStorage loaded;
     loaded.loadRecipes(buffer);
     EXPECT_EQ(loaded.recipeKnown, saved.recipeKnown);
+    std::vector<std::uint16_t> known;
+    EXPECT_EQ(loaded.knownRecipes(known), 2);
+    EXPECT_EQ(known, (std::vector<std::uint16_t>{0, 177}));
 }
 
 }  // namespace

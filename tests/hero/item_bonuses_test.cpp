@@ -197,7 +197,9 @@ void expectWholeTable(const CodeRow (&rows)[N], Lookup lookup) {
             continue;
         }
         EXPECT_EQ(got.effect, found->second.effect) << code;
-        if (found->second.stat >= 0) EXPECT_EQ(got.stat, found->second.stat) << code;
+        if (found->second.stat >= 0) {
+            EXPECT_EQ(got.stat, found->second.stat) << code;
+        }
     }
 }
 

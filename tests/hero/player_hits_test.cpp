@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFightFixture.h"
+#include "app/ContainerDoubles.h"
 #include "hero/HeroScreenPort.h"
+#include "ui/HostDouble.h"
 
 namespace {
 
@@ -288,6 +290,26 @@ TEST_F(PlayerFightTest, DeathSetsItsBitEndsTheEffectsAndClosesThePanels) {
     EXPECT_EQ(panels.calls, (std::vector<bool>{false, true}));
     EXPECT_NE(map.flagsAt(hero.cell) & Player::kStandFlag, 0u);
     HeroScreenPort::install(nullptr);
+}
+
+// Filling life or mana sounds on the interface set, not at the hero's place on the map, and so
+// also where the hero stands on no map.
+TEST_F(PlayerFightTest, RestoringLifeAndManaSoundsOnTheInterfaceSet) {
+    doubles::Journal journal;
+    doubles::Mixer mixer(journal);
+    struct Host : HostDouble {
+        explicit Host(MixerPort* m) : m(m) {}
+        MixerPort* mixer() override { return m; }
+        MixerPort* m;
+    } host(&mixer);
+    hero.restoreLife();
+    hero.restoreMana();
+    hero.bindMap(nullptr);
+    hero.restoreLife();
+    EXPECT_EQ(journal, (doubles::Journal{"mixer interfaceSound 19 1.0",
+                                         "mixer interfaceSound 16 1.0",
+                                         "mixer interfaceSound 19 1.0"}));
+    EXPECT_TRUE(map.sounds.empty());
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(PlayerFightTest, OutcomesGiveTheirEffectsAndCasts) {
     for (const Case& c : cases) {
         actions.casts.clear();
         hero.applyObjectOutcome({10, 10}, c.outcome);
-        if (c.effect >= 0) EXPECT_TRUE(hero.effects.isActive(c.effect)) << c.outcome;
+        if (c.effect >= 0) {
+            EXPECT_TRUE(hero.effects.isActive(c.effect)) << c.outcome;
+        }
         if (c.castCode >= 0) {
             ASSERT_EQ(actions.casts.size(), 1u) << c.outcome;
             EXPECT_EQ(actions.casts[0].code, c.castCode);

@@ -103,8 +103,12 @@ TEST(QuestLogTest, EachStepPlaysItsQuestsSoundAndNoOther) {
         const QuestStepSound complete = questStepSound(q, true);
         EXPECT_EQ(advance.kind, want.advanceKind) << q;
         EXPECT_EQ(complete.kind, want.completeKind) << q;
-        if (want.advanceKind != K::Nothing) EXPECT_EQ(advance.id, want.advanceId) << q;
-        if (want.completeKind != K::Nothing) EXPECT_EQ(complete.id, want.completeId) << q;
+        if (want.advanceKind != K::Nothing) {
+            EXPECT_EQ(advance.id, want.advanceId) << q;
+        }
+        if (want.completeKind != K::Nothing) {
+            EXPECT_EQ(complete.id, want.completeId) << q;
+        }
     }
 }
 

@@ -50,7 +50,9 @@ TEST(StartingKitTest, EachClassGetsItsTableRow) {
         EXPECT_EQ(stats.spells[1].level, spellLevel + (c.heroClass == 2 ? 1 : 0));
         const ITM_BASE* weapon = inv.equipped(Inv::kMainHand);
         EXPECT_EQ(weapon->durability, weapon->maxDurability);  // full condition
-        if (c.heroClass == 2) EXPECT_EQ(weapon->spellOrAmount, 2);
+        if (c.heroClass == 2) {
+            EXPECT_EQ(weapon->spellOrAmount, 2);
+        }
     }
 }
 

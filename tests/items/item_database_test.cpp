@@ -165,7 +165,9 @@ TEST(ItemDatabaseTest, UpgradePairs) {
     // Each pair keeps the item kind of the lower base.
     for (int id = 46; id <= 124; ++id) {
         const int up = itemdb::upgradedBaseId(id);
-        if (up >= 0) EXPECT_EQ(itemdb::baseItemKind(up), itemdb::baseItemKind(id)) << id;
+        if (up >= 0) {
+            EXPECT_EQ(itemdb::baseItemKind(up), itemdb::baseItemKind(id)) << id;
+        }
     }
 }
 

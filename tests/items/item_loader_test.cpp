@@ -23,6 +23,7 @@
 #include "items/SetItem.h"
 #include "items/SpellBookItem.h"
 #include "items/UniqueItem.h"
+#include "support/DynamicType.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -87,7 +88,7 @@ TEST(ItemLoaderTest, EachBuiltClassComesBackAsItselfWithTheSameBytes) {
         std::unique_ptr<ITM_BASE> back = roundTrip(buffer, same);
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(same) << int(c.item->classCode());
-        EXPECT_EQ(typeid(*back), typeid(*c.item));
+        EXPECT_EQ(testsupport::dynamicType(*back), testsupport::dynamicType(*c.item));
         EXPECT_EQ(back->stamp, c.item->stamp);
         EXPECT_NE(back->entityId, c.item->entityId);
         EXPECT_EQ(back->flags, c.item->flags);

@@ -15,6 +15,7 @@
 #include "items/MagicItem.h"
 #include "items/PotionItem.h"
 #include "items/RareItem.h"
+#include "support/DynamicType.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(LootCreationTest, ARareItemTakesMoreAffixesAtHigherLevels) {
     for (const Case& c : cases) {
         crt::ScriptedDraws draws(c.draws);
         ItemPtr item = loot.rollRareItem(kRingMail, c.level, 0);
-        ASSERT_EQ(typeid(*item), typeid(RareItem));
+        ASSERT_EQ(testsupport::dynamicType(*item), typeid(RareItem));
         const RareItem& rare = static_cast<const RareItem&>(*item);
         EXPECT_EQ(presentCount(rare.prefixes()), c.prefixes) << c.level;
         EXPECT_EQ(presentCount(rare.suffixes()), c.suffixes) << c.level;

@@ -24,6 +24,7 @@
 #include "items/ScrollItem.h"
 #include "items/SpellBookItem.h"
 #include "items/UniqueItem.h"
+#include "support/DynamicType.h"
 #include "world/TileGrid.h"
 #include "world/WorldFixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(LootDropsTest, AMonsterRollDrawsEveryKindOnItsOwn) {
     EXPECT_EQ(draws.remaining(), 0u);
     ASSERT_EQ(groundCount(), 2);
     EXPECT_EQ(ground(0).baseId, PotionItem::kHealing);
-    ASSERT_EQ(typeid(ground(1)), typeid(GoldItem));
+    ASSERT_EQ(testsupport::dynamicType(ground(1)), typeid(GoldItem));
     EXPECT_EQ(static_cast<GoldItem&>(ground(1)).amount(), 20);
     EXPECT_TRUE(ground(0).flags & ITM_BASE::kFlying);
     EXPECT_NE(ground(0).cell(), ground(1).cell());
@@ -168,7 +169,9 @@ TEST_F(LootDropsTest, TheChancesOfEveryRollAtTheirBoundaries) {
                 for (int i = before; i < groundCount(); ++i)
                     dropped = dropped || isKind(kind, ground(i));
                 EXPECT_EQ(dropped, offset < 0);
-                if (offset == 0) EXPECT_EQ(groundCount(), before);
+                if (offset == 0) {
+                    EXPECT_EQ(groundCount(), before);
+                }
             }
         }
     }
@@ -239,7 +242,7 @@ TEST_F(LootDropsTest, TheRecipeChancesAtTheirBoundariesAndNoneAtLevelFifteen) {
     auto recipesSince = [&](std::int32_t before) {
         int recipes = 0;
         for (int i = before; i < groundCount(); ++i)
-            recipes += typeid(ground(i)) == typeid(RecipeItem);
+            recipes += testsupport::dynamicType(ground(i)) == typeid(RecipeItem);
         return recipes;
     };
     for (const Routine& r : routines) {
@@ -259,10 +262,14 @@ TEST_F(LootDropsTest, TheRecipeChancesAtTheirBoundariesAndNoneAtLevelFifteen) {
             {
                 crt::ScriptedDraws draws(script);
                 r.drop(loot, cell, t.level);
-                if (!t.recipe) EXPECT_EQ(draws.remaining(), 0u);
+                if (!t.recipe) {
+                    EXPECT_EQ(draws.remaining(), 0u);
+                }
             }
             EXPECT_EQ(recipesSince(before), t.recipe ? 1 : 0);
-            if (!t.recipe) EXPECT_EQ(groundCount(), before);
+            if (!t.recipe) {
+                EXPECT_EQ(groundCount(), before);
+            }
         }
     }
     ItemMakers::install(nullptr);
@@ -328,7 +335,7 @@ TEST_F(LootDropsTest, RewardsAreUniquesOnNormalAndRaresOfTheirKindLater) {
     EXPECT_TRUE(loot.dropRewardItem(0, cell, 1));
     EXPECT_TRUE(loot.dropRewardItem(0, cell, 1));
     for (int i = 0; i < 2; ++i) {
-        ASSERT_EQ(typeid(ground(i)), typeid(UniqueItem));
+        ASSERT_EQ(testsupport::dynamicType(ground(i)), typeid(UniqueItem));
         EXPECT_EQ(static_cast<UniqueItem&>(ground(i)).uniqueId(), 3) << "RING OF TRUTH";
     }
     EXPECT_FALSE(loot.dropRewardItem(0, cell, 2));
@@ -355,7 +362,7 @@ TEST_F(LootDropsTest, ANightmareUniqueMonsterCanDropAUniqueItem) {
     loot.dropUniqueMonsterLoot(cell, 30, 15, 2);
     std::vector<const UniqueItem*> uniques;
     for (int i = 0; i < groundCount(); ++i) {
-        if (typeid(ground(i)) == typeid(UniqueItem))
+        if (testsupport::dynamicType(ground(i)) == typeid(UniqueItem))
             uniques.push_back(&static_cast<UniqueItem&>(ground(i)));
     }
     struct Made {
@@ -372,8 +379,6 @@ TEST_F(LootDropsTest, ANightmareUniqueMonsterCanDropAUniqueItem) {
     }
     loot.droppedUniques.clear();
 }
-
-}  // namespace
 
 // The game's own makers: the library's scrolls and books land as items of their class with the
 // spell drawn.
@@ -408,3 +413,5 @@ TEST_F(LootDropsTest, TheGamesMakersDropScrollsAndBooksOfTheirClass) {
     EXPECT_TRUE(book->flags & ITM_BASE::kOnGround);
     ItemMakers::install(nullptr);
 }
+
+}  // namespace

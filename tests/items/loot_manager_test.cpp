@@ -12,6 +12,7 @@
 #include "items/RareItem.h"
 #include "items/SetItem.h"
 #include "items/UniqueItem.h"
+#include "support/DynamicType.h"
 
 namespace {
 
@@ -88,27 +89,27 @@ TEST_F(LootManagerTest, TheCascadeTriesUniqueSetRareAndMagicInTurn) {
         // Four failed tries: a basic dagger, and nothing more drawn.
         crt::ScriptedDraws draws({999, 999, 999, 999});
         ItemPtr item = loot.createItemOfBase(kDagger, 10, 2, 0);
-        EXPECT_EQ(typeid(*item), typeid(EquipmentItem));
+        EXPECT_EQ(testsupport::dynamicType(*item), typeid(EquipmentItem));
         EXPECT_EQ(draws.remaining(), 0u);
     }
     {
         // A ring always passes the magic try; draw 0 of the shape asks for a prefix only.
         crt::ScriptedDraws draws({999, 999, 999, 999, 0});
         ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
-        ASSERT_EQ(typeid(*item), typeid(MagicItem));
+        ASSERT_EQ(testsupport::dynamicType(*item), typeid(MagicItem));
         EXPECT_NE(static_cast<MagicItem&>(*item).prefix().id, -1);
         EXPECT_EQ(static_cast<MagicItem&>(*item).suffix().id, -1);
     }
     {
         crt::ScriptedDraws draws({999, 999, 0});
         ItemPtr item = loot.createItemOfBase(kDagger, 10, 2, 0);
-        EXPECT_EQ(typeid(*item), typeid(RareItem));
+        EXPECT_EQ(testsupport::dynamicType(*item), typeid(RareItem));
     }
     {
         // The unique try passes: the ring's highest unique of the level ("BRAMBLE"), recorded.
         crt::ScriptedDraws draws({0, 0});
         ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
-        ASSERT_EQ(typeid(*item), typeid(UniqueItem));
+        ASSERT_EQ(testsupport::dynamicType(*item), typeid(UniqueItem));
         EXPECT_EQ(static_cast<UniqueItem&>(*item).uniqueId(), 5);
         EXPECT_EQ(loot.droppedUniques.count(5), 1u);
     }
@@ -116,14 +117,14 @@ TEST_F(LootManagerTest, TheCascadeTriesUniqueSetRareAndMagicInTurn) {
         // Dropped once on this level, it is not picked again: the cascade goes on.
         crt::ScriptedDraws draws({0, 999, 999, 999, 0});
         ItemPtr item = loot.createItemOfBase(kRing, 10, 2, 0);
-        EXPECT_EQ(typeid(*item), typeid(MagicItem));
+        EXPECT_EQ(testsupport::dynamicType(*item), typeid(MagicItem));
         EXPECT_EQ(draws.remaining(), 0u);
     }
     {
         // The set try: the amulet's highest piece of the level ("HSARUS' IRON COLLAR").
         crt::ScriptedDraws draws({999, 0, 0});
         ItemPtr item = loot.createItemOfBase(kAmulet, 8, 2, 0);
-        ASSERT_EQ(typeid(*item), typeid(SetItem));
+        ASSERT_EQ(testsupport::dynamicType(*item), typeid(SetItem));
         EXPECT_EQ(static_cast<SetItem&>(*item).setItemId(), 31);
         EXPECT_EQ(loot.droppedSetItems.count(31), 1u);
     }

@@ -14,6 +14,7 @@
 #include "items/ItemLoader.h"
 #include "items/LootManager.h"
 #include "items/SetItem.h"
+#include "support/DynamicType.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::unique_ptr<SetItem> pieceWith(std::int32_t setItemId, std::vector<GivenProp
     }
     record.setCursor(0);
     std::unique_ptr<ITM_BASE> item = loadItem(record);
-    EXPECT_EQ(typeid(*item), typeid(SetItem));
+    EXPECT_EQ(testsupport::dynamicType(*item), typeid(SetItem));
     return std::unique_ptr<SetItem>(static_cast<SetItem*>(item.release()));
 }
 
@@ -216,7 +217,7 @@ TEST_F(SetItemTest, ItsRecordComesBackByteForByteAndMarksThePieceDropped) {
     EXPECT_EQ(record.cursor(), kSetRecordSize);
     record.setCursor(0);
     std::unique_ptr<ITM_BASE> loaded = loadItem(record);
-    ASSERT_EQ(typeid(*loaded), typeid(SetItem));
+    ASSERT_EQ(testsupport::dynamicType(*loaded), typeid(SetItem));
     const auto& piece = static_cast<const SetItem&>(*loaded);
     EXPECT_EQ(piece.setId(), 4);
     EXPECT_EQ(piece.piecesNeeded(6), 4);

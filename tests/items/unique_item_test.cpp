@@ -24,6 +24,7 @@
 #include "items/ItemLoader.h"
 #include "items/LootManager.h"
 #include "items/UniqueItem.h"
+#include "support/DynamicType.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::unique_ptr<UniqueItem> uniqueWith(std::int32_t uniqueId, std::vector<ItemPr
     }
     record.setCursor(0);
     std::unique_ptr<ITM_BASE> item = loadItem(record);
-    EXPECT_EQ(typeid(*item), typeid(UniqueItem));
+    EXPECT_EQ(testsupport::dynamicType(*item), typeid(UniqueItem));
     return std::unique_ptr<UniqueItem>(static_cast<UniqueItem*>(item.release()));
 }
 
@@ -409,7 +410,7 @@ TEST_F(UniqueItemTest, ItsRecordComesBackByteForByteAndMarksTheUniqueDropped) {
 
     record.setCursor(0);
     std::unique_ptr<ITM_BASE> loaded = loadItem(record);
-    ASSERT_EQ(typeid(*loaded), typeid(UniqueItem));
+    ASSERT_EQ(testsupport::dynamicType(*loaded), typeid(UniqueItem));
     const auto& unique = static_cast<const UniqueItem&>(*loaded);
     for (int k = 0; k < UniqueItem::kPropertyCount; ++k) {
         const ItemProperty& a = unique.properties()[std::size_t(k)];

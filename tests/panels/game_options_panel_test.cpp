@@ -94,7 +94,9 @@ TEST_F(GameOptionsPanelTest, TheEntryRectanglesAndTheAreaDecideWhatAPressTakes) 
         for (int e = 0; e < GameOptionsPanel::kEntryCount; ++e) {
             EXPECT_EQ(before[e] != after[e], e == c.switched) << "entry " << e;
         }
-        if (c.switched >= 0) EXPECT_EQ(panel.cursorEntry(), c.switched);
+        if (c.switched >= 0) {
+            EXPECT_EQ(panel.cursorEntry(), c.switched);
+        }
         EXPECT_EQ(panel.onMouseMove(optionsPress(GameOptionsPanel::kAreaX + c.x, c.y)), c.taken);
     }
 }

@@ -166,8 +166,12 @@ TEST(TownQuestEventsTest, EachPersonTakesTheFirstDueStepInOrder) {
             const QuestState q = log.quest(w.quest);
             EXPECT_EQ(q.state, w.state) << c.what << " quest " << w.quest;
             EXPECT_EQ(q.stage, w.stage) << c.what << " quest " << w.quest;
-            if (w.place != -9) EXPECT_EQ(q.place, w.place) << c.what << " quest " << w.quest;
-            if (w.level != -9) EXPECT_EQ(q.level, w.level) << c.what << " quest " << w.quest;
+            if (w.place != -9) {
+                EXPECT_EQ(q.place, w.place) << c.what << " quest " << w.quest;
+            }
+            if (w.level != -9) {
+                EXPECT_EQ(q.level, w.level) << c.what << " quest " << w.quest;
+            }
         }
         EXPECT_EQ(services.events, c.events) << c.what;
         EXPECT_EQ(services.rewards, c.rewards) << c.what;

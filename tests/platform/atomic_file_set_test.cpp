@@ -94,13 +94,14 @@ TEST_F(AtomicFileSetTest, InterruptedSetsAreFinishedOnceCommittedAndDroppedBefor
 
 TEST_F(AtomicFileSetTest, DamagedJournalsRenameNothing) {
     const std::vector<std::string> damaged = {
-        "",                                // empty
-        "korvanth file set\na\nb\n",       // no end line
-        "korvanth file set\nend\n",        // no names
-        "something else\na\nend\n",        // no first line
-        "korvanth file set\n../a\nend\n",  // leaves the folder
-        "korvanth file set\n..\nend\n",    //
-        "korvanth file set\na\nend\nb\n",  // lines after the end
+        "",                                          // empty
+        "korvanth file set\na\nb\n",                 // no end line
+        "korvanth file set\nend\n",                  // no names
+        "something else\na\nend\n",                  // no first line
+        "korvanth file set\n../a\nend\n",            // leaves the folder
+        "korvanth file set\n..\nend\n",              //
+        "korvanth file set\na\nend\nb\n",            // lines after the end
+        "korvanth file set\na\nset.journal\nend\n",  // the journal itself
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);

@@ -104,7 +104,7 @@ inline void fillHero(TestHero& hero, std::uint32_t seed, const std::string& name
     inv.backpack.place(makeItem(++item), 0, 0);
     inv.backpack.place(makeItem(++item), 3, 9);
     inv.backpack.place(makeItem(++item), 2, 4);
-    for (int r = 0; r < CraftingStorage::kRecipeCount; ++r) {
+    for (int r = 0; r < itemdata::kCraftRecipeCount; ++r) {
         hero.crafting.recipeKnown[r] = (r * 7 + s) % 5 == 0;
     }
     for (ItemGrid* grid : {&hero.crafting.workGrid, &hero.crafting.materialsGrid,
@@ -150,13 +150,13 @@ inline void fillHero(TestHero& hero, std::uint32_t seed, const std::string& name
     o.combatInfoText = true;
     o.movies = false;
     o.monsterOnHitEffects = s % 2 == 0;
-    o.tradeStashTab = -3;
-    o.tradeStashGroup = 2;
+    o.tradeStashTab = 7;
+    o.tradeStashGroup = 0;
     o.messageBoxX = 123;
-    o.messageBoxY = -10000;
-    o.rendererOption = 7;
-    o.privateStashTab = 4;
-    o.privateStashGroup = -1;
+    o.messageBoxY = 456;
+    o.rendererOption = 0;  // nothing in the game sets another
+    o.privateStashTab = 34;
+    o.privateStashGroup = 3;
 }
 
 }  // namespace savetest

@@ -51,7 +51,7 @@ TEST_F(CraftingSectionsTest, TheBenchComesBackAsItsClassesAndSavesAgainByteForBy
         bench.clear();
         bench.learn(0);
         bench.learn(141);
-        bench.learn(999);
+        bench.learn(177);
         crt::ScriptedDraws draws(std::deque<int>(64, 3));
         const EquipmentItem plate(77, 1, true);
         ASSERT_TRUE(bench.workGrid.place(
@@ -78,7 +78,7 @@ TEST_F(CraftingSectionsTest, TheBenchComesBackAsItsClassesAndSavesAgainByteForBy
     const CraftingStorage& bench = loaded.crafting;
     std::vector<std::uint16_t> known;
     EXPECT_EQ(bench.knownRecipes(known), 3);
-    EXPECT_EQ(known, (std::vector<std::uint16_t>{0, 141, 999}));
+    EXPECT_EQ(known, (std::vector<std::uint16_t>{0, 141, 177}));
     auto* crafted = dynamic_cast<const CraftedItem*>(bench.workGrid.itemStartingAt(0, 0));
     ASSERT_NE(crafted, nullptr);
     EXPECT_EQ(crafted->recipeId(), 141);

@@ -81,9 +81,9 @@ TEST_F(SaveManagerTest, FullHeroRoundTripsThroughBothFiles) {
     EXPECT_EQ(o.gammaLevel, 11);
     EXPECT_EQ(o.zoomLevel(), 7);
     EXPECT_FALSE(o.screenShake);
-    EXPECT_EQ(o.tradeStashTab, -3);
-    EXPECT_EQ(o.privateStashGroup, -1);
-    EXPECT_EQ(o.messageBoxY, -10000);
+    EXPECT_EQ(o.tradeStashTab, 7);
+    EXPECT_EQ(o.privateStashGroup, 3);
+    EXPECT_EQ(o.messageBoxY, 456);
     EXPECT_EQ(loaded.townWalkIncrease, 7);
 
     // Saving what was loaded gives the same files byte for byte: every section came back.
@@ -509,7 +509,7 @@ TEST_F(SaveManagerTest, WildSectionContentsReadSafely) {
     EXPECT_FLOAT_EQ(o.soundGain, 1.0f);
     EXPECT_EQ(o.gammaLevel, 3);
     EXPECT_EQ(o.zoomLevel(), 4);
-    EXPECT_EQ(hero.townWalkIncrease, 100);
+    EXPECT_EQ(hero.townWalkIncrease, 0);
 }
 
 TEST_F(SaveManagerTest, OptionsFollowTheMixerAndTheLevelInPlay) {

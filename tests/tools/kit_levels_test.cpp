@@ -202,7 +202,7 @@ TEST_F(KitLevelsTest, ANewHeroWalksFromTheTownsArrivalToTheDungeonEntranceAlongT
     TilePoint from = arrival;
     for (std::size_t i = 12;; i += 12) {
         const PlayerCommand& step = way[std::min(i, way.size()) - 1];
-        const TilePoint to{step.cellX, step.cellY};
+        const TilePoint to{std::uint16_t(step.cellX), std::uint16_t(step.cellY)};
         WalkPath leg;
         ASSERT_TRUE(finder.findPath(from, to, leg, 20, 1)) << to.x << "," << to.y;
         from = to;

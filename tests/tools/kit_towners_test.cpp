@@ -38,8 +38,9 @@ TEST(KitTownersTest, EveryVoicedLineAndGreetingHasItsVoice) {
         const int table = speechTableOfKind(kind);
         for (int line = 0; table >= 0 && line < speechTableSize(table); ++line) {
             const int voice = speechSoundOf(line, kind);
-            if (voice >= 0)
+            if (voice >= 0) {
                 EXPECT_TRUE(present(soundtables::townerSpeechPath(kind, voice))) << kind;
+            }
         }
     }
     // The greetings: healer 37, priest 0, trader 1 and his farewell 2; the cows low 1 and 2.

@@ -94,8 +94,6 @@ TEST_F(ConsoleDrawingGlTest, TheEntryIsWrittenUpperCasedInItsBox) {
     EXPECT_TRUE(log_->calls.empty());
 }
 
-}  // namespace
-
 TEST_F(ConsoleDrawingGlTest, TheTextCursorBlinksAfterTheLastLetterOrAtTheCorner) {
     console_.setEntryOrigin(80, 120);
     int x = 0, y = 0;
@@ -126,3 +124,5 @@ TEST_F(ConsoleDrawingGlTest, TheTextCursorBlinksAfterTheLastLetterOrAtTheCorner)
     EXPECT_EQ(y, 120 + 310 + 14 * static_cast<int>(row - 1)) << "on the last row with letters";
     EXPECT_EQ(x, 80 + 155 + Font::textWidth(last, fonts::kSmall));
 }
+
+}  // namespace

@@ -344,8 +344,6 @@ TEST_F(HudPanelTest, TheInfoTextListIsTheHudsOwnInTheChatBox) {
     EXPECT_TRUE(list.awake());
 }
 
-}  // namespace
-
 TEST_F(HudPanelTest, EnterOpensTheConsolesEntryWhichThenTakesTheTypedLine) {
     Console& console = Console::instance();
     ASSERT_FALSE(console.entryActive());
@@ -393,8 +391,6 @@ TEST_F(HudPanelTest, TheMessageButtonOpensTheEntryAndSendsItsLineWhenOpen) {
     EXPECT_FALSE(console.entryActive()) << "the second press sends the line";
     EXPECT_EQ(console.lines().size(), std::min<std::size_t>(lines + 1, Console::kMaxLines));
 }
-
-namespace {
 
 TEST(HudGeometry, TheElementTableWhole) {
     struct Row {
@@ -471,8 +467,6 @@ TEST(HudGeometry, DurabilityWarningsStandFromTheRightEdgeWithTheirFrames) {
     }
 }
 
-}  // namespace
-
 TEST_F(HudPanelTest, TheVKeyShowsTheWelcomeMessageForTenSeconds) {
     EXPECT_TRUE(key('v'));
     auto* message = dynamic_cast<MessagePanel*>(panels->panel(PanelManager::kPopupTextSlot));
@@ -483,3 +477,5 @@ TEST_F(HudPanelTest, TheVKeyShowsTheWelcomeMessageForTenSeconds) {
     EXPECT_EQ(text, "WELCOME TO KORVANTH SINGLE PLAYER BETA DEMO!");
     EXPECT_EQ(message->remainingMs(), 10000);
 }
+
+}  // namespace

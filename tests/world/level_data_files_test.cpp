@@ -18,7 +18,7 @@ TEST(LevelDataFilesTest, PathsByDungeonType) {
 }
 
 TEST(LevelDataFilesTest, ATileTableOfPartTilesIsRefusedWithOneLine) {
-    for (const std::string til : {std::string("\x01\x00\x02", 3), std::string(12, '\x01')}) {
+    for (const std::string& til : {std::string("\x01\x00\x02", 3), std::string(12, '\x01')}) {
         testsupport::TempDir dir;
         testsupport::LogCapture log;
         testsupport::GfxArchive archive({{"levels\\l2data\\l2.til", til}}, false);

@@ -21,6 +21,10 @@ class ScreenOffsets {
     // Frees the tables (finalization).
     static void release();
     static bool ready() { return viewCellOffsetX != nullptr; }
+    // A point inside the canvas but off its first row and column.
+    static bool onCanvas(std::int32_t x, std::int32_t y) {
+        return x >= 1 && x < canvasWidth && y >= 1 && y < canvasHeight;
+    }
 
     static inline std::int32_t canvasWidth = 800;
     static inline std::int32_t canvasHeight = kCanvasHeight;

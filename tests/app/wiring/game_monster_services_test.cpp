@@ -14,6 +14,7 @@
 #include "items/ItemServices.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
+#include "support/DynamicType.h"
 #include "world/MapEffects.h"
 
 namespace {
@@ -44,10 +45,10 @@ TEST_F(GameMonsterServicesTest, EnchantmentMissilesGoToTheLevelInPlay) {
     services.launchChargedBolts(hit, from, toward, 500, 2, 0.12f);
     const std::vector<MapMissile*> missiles = pendingMissiles();
     ASSERT_EQ(missiles.size(), 4u);
-    EXPECT_EQ(typeid(*missiles[0]), typeid(BoltMissile));
-    EXPECT_EQ(typeid(*missiles[1]), typeid(ArrowMissile));
-    EXPECT_EQ(typeid(*missiles[2]), typeid(ChargedBoltMissile));
-    EXPECT_EQ(typeid(*missiles[3]), typeid(ChargedBoltMissile));
+    EXPECT_EQ(testsupport::dynamicType(*missiles[0]), typeid(BoltMissile));
+    EXPECT_EQ(testsupport::dynamicType(*missiles[1]), typeid(ArrowMissile));
+    EXPECT_EQ(testsupport::dynamicType(*missiles[2]), typeid(ChargedBoltMissile));
+    EXPECT_EQ(testsupport::dynamicType(*missiles[3]), typeid(ChargedBoltMissile));
 
     services.launchWaveRing(hit, from, 12);
     EXPECT_EQ(pendingMissiles().size(), 4u + 12u);
@@ -67,8 +68,8 @@ TEST_F(GameMonsterServicesTest, TimedEffectsAreAFloorPatchOrAStrikingLight) {
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->lightState, 2);
     EXPECT_EQ(light->lifetime, 250);
-    EXPECT_EQ(typeid(*effects[2]), typeid(ExpiringEffect));
-    EXPECT_EQ(typeid(*effects[3]), typeid(ExpiringEffect));
+    EXPECT_EQ(testsupport::dynamicType(*effects[2]), typeid(ExpiringEffect));
+    EXPECT_EQ(testsupport::dynamicType(*effects[3]), typeid(ExpiringEffect));
 }
 
 TEST_F(GameMonsterServicesTest, WithoutALevelNothingIsLaunched) {
