@@ -2,10 +2,10 @@
 #include "audio/OpenAlDefaults.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/SoundCards.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -19,14 +19,6 @@ const char* const kNoLog = "0";
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return "";
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The configuration files OpenAL reads on this kind of machine: the system's, the user's and
@@ -78,7 +70,7 @@ void applyQuietOpenAlDefaults() {
     situation.driversChosen = std::getenv(kDriversVariable) != nullptr;
     for (const std::string& file : configFiles()) {
         if (situation.driversChosen) break;
-        situation.driversChosen = configChoosesDrivers(fileText(file));
+        situation.driversChosen = configChoosesDrivers(platform::readTextFile(file));
     }
     situation.logLevelChosen = std::getenv(kLogLevelVariable) != nullptr;
     for (const EnvironmentSetting& setting : quietOpenAlDefaults(situation)) {

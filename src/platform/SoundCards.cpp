@@ -2,8 +2,9 @@
 #include "platform/SoundCards.h"
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
+
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -20,11 +21,7 @@ bool listsSoundCard(const std::string& cardList) {
 }
 
 bool hasSoundCard() {
-    std::ifstream file("/proc/asound/cards");
-    if (!file) return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return listsSoundCard(text.str());
+    return listsSoundCard(readTextFile("/proc/asound/cards"));
 }
 
 }  // namespace platform
