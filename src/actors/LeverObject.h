@@ -32,4 +32,11 @@ class LeverObject : public DungeonObject {
     std::int32_t animDuration = 0;
     std::int32_t elapsed = 0;
     std::int32_t nextFrameAt = 0;  // 0: no animation running
+
+  private:
+    // The blood pedestal takes the stones of its quest one by one, the grim one the keystone;
+    // a pedestal the hero brings nothing to stays as it was.
+    bool operatePedestal();
+    void fireEvent(std::int32_t event);
+    void playPedestalSound(std::int32_t misc);
 };

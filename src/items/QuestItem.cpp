@@ -264,10 +264,7 @@ void QuestItem::onAcquired(bool speak) {
 }
 
 bool QuestItem::use(ItemUser& hero) {
-    // An item whose quest is over has nothing left to do.
-    const std::int32_t quest = questOf(baseId);
     ItemQuests* quests = hero.quests();
-    if (quest >= 0 && quests && questDone(*quests, quest)) return false;
     switch (baseId) {
         case kSoulstone: {
             ItemSelfHit hit;
@@ -290,6 +287,9 @@ bool QuestItem::use(ItemUser& hero) {
                 hero.speak(kNotHere);
                 return false;
             }
+            // Once the treasure is found the map has nothing left to show: marking the place
+            // again would set the finished quest's stage back to the map's.
+            if (quests && questDone(*quests, kTreasureQuest)) return false;
             if (quests) quests->setQuestStageOf(kTreasureQuest, 2);
             hero.revealTreasurePlace();
             return true;

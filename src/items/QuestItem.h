@@ -26,8 +26,8 @@ class QuestItem : public ITM_BASE {
     QuestItem(std::int32_t baseId, std::int32_t placement);
     explicit QuestItem(ByteBuffer& buffer);
 
-    // The quest whose step the item is, whose done state makes its right click do nothing;
-    // -1 for an item of no quest.
+    // The quest whose step the item is, whose done state leaves the item out of a save where the
+    // table says so; -1 for an item of no quest.
     static std::int32_t questOf(std::int32_t baseId);
     // Whether a save keeps the item while the quest log is as it is; true without one.
     static bool keptInSave(std::int32_t baseId, const ItemQuests* quests);

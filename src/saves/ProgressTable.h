@@ -22,15 +22,12 @@ class ProgressTable {
     // 0 for an absent key; current / maximum, or 1.0 once the maximum is reached.
     float fraction(std::int32_t key) const;
     // Adds the tick's logic delta to the entries in order; the first entry that reaches its
-    // maximum ends the walk. The countdown's expiry advances its quest once.
+    // maximum ends the walk. The expired countdown advances its quest at every tick until the
+    // quest is done.
     void advance(QuestLog& quests);
     void clear() { entries_.clear(); }
 
   private:
-    struct Slot {
-        Entry entry;
-        bool expiryHandled = false;
-    };
     // Kept in insertion order, which is the order of the walk.
-    std::vector<Slot> entries_;
+    std::vector<Entry> entries_;
 };

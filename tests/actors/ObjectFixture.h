@@ -42,18 +42,21 @@ struct ObjectSound {
     std::string kind;  // "item", "itemtype", "misc" or "speech"
     std::int32_t id;
     bool flat;
+    bool kept = false;  // a misc sound that stays loaded
 };
 
 class RecordingObjectServices : public ObjectServices {
   public:
     void playItemSound(std::int32_t id, std::int32_t x, std::int32_t y) override {
-        played.push_back({"item", id, x == 0 && y == 0});
+        played.push_back({"item", id, x == 0 && y == 0, false});
     }
-    void playMiscSound(std::int32_t id, bool, std::int32_t x, std::int32_t y) override {
-        played.push_back({"misc", id, x == 0 && y == 0});
+    void playMiscSound(std::int32_t id, bool keep, std::int32_t x, std::int32_t y) override {
+        played.push_back({"misc", id, x == 0 && y == 0, keep});
     }
-    void playHeroSpeech(std::int32_t id) override { played.push_back({"speech", id, true}); }
-    void playItemTypeSound(std::int32_t id) override { played.push_back({"itemtype", id, true}); }
+    void playHeroSpeech(std::int32_t id) override { played.push_back({"speech", id, true, false}); }
+    void playItemTypeSound(std::int32_t id) override {
+        played.push_back({"itemtype", id, true, false});
+    }
     std::int32_t drop(ObjectDrop kind, TilePoint, std::int32_t a, std::int32_t b) override {
         drops.push_back({kind, a, b});
         return dropAnswer;

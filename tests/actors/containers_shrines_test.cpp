@@ -145,6 +145,21 @@ TEST_F(ContainersShrinesTest, RacksStartEmptyTwoTimesInThreeUnlessTheyHoldAnItem
     SetUp();
     ChestObject& full = placed<ChestObject>(65, 0, 3);
     EXPECT_EQ(full.state, ChestObject::kClosed) << "a rack holding an item draws nothing";
+
+    // A rack that starts empty stays used whatever its record says of a trap: armed again it
+    // would drop an item it does not show and spring a trap from an empty rack.
+    const int traps[][2] = {{1, 0}, {7, 0}, {0, 1}, {7, 1}};
+    for (const auto& trap : traps) {
+        SCOPED_TRACE("p3 " + std::to_string(trap[0]) + ", p4 " + std::to_string(trap[1]));
+        TearDown();
+        SetUp();
+        crt::ScriptedDraws draws({1});
+        ChestObject& empty = placed<ChestObject>(2, 0, 0, trap[0], trap[1]);
+        EXPECT_EQ(empty.state, ChestObject::kUsed);
+        EXPECT_FALSE(empty.operate(&heroOnMap()));
+        EXPECT_TRUE(loot.drops.empty());
+        EXPECT_TRUE(loot.played.empty());
+    }
 }
 
 TEST_F(ContainersShrinesTest, TheBookcaseStirsTheMonstersAroundIt) {
@@ -352,8 +367,12 @@ TEST_F(ContainersShrinesTest, TheThaumaturgicOutcomeMakesTheLevelsContainersUsab
     hero().bindMap(&heroMap);
     hero().applyObjectOutcome(shrine->location, 16);
     hero().bindMap(nullptr);
+    // Broken in this very tick its picture has not moved from frame 0: it stands again all the
+    // same, a target that blocks its cell.
     EXPECT_EQ(barrel->state, 0);
+    EXPECT_EQ(barrel->frame, 0);
     EXPECT_TRUE(blocked({2, 2})) << "the barrel blocks its cell again";
+    EXPECT_EQ(world().targets().count(EntityKey(barrel->ownRef())), 1u);
     EXPECT_TRUE(barrel->hittable);
     EXPECT_EQ(chest->state, ChestObject::kClosed);
     EXPECT_EQ(chest->frame, 0);

@@ -12,6 +12,8 @@
 #include "actors/ObjectType47.h"
 #include "combat/Missile.h"
 #include "common/Random.h"
+#include "hero/Player.h"
+#include "items/QuestItem.h"
 #include "world/LevelEvents.h"
 #include "world/MapPiece.h"
 #include "world/VisionMap.h"
@@ -27,6 +29,7 @@ class DoorLeverTrapTest : public ObjectFixture {
   protected:
     void TearDown() override {
         hero().stats.base[CharacterStats::Dexterity].value = 0;
+        hero().inventory.discardAll();
         ObjectFixture::TearDown();
     }
     // A door in a wall across the room (cells x = 8, light and walking stopped), the hero on
@@ -56,6 +59,31 @@ class DoorLeverTrapTest : public ObjectFixture {
     }
     int timesFired(int id) { return 100 - events().find(id)->counter; }
     MapHero& heroOnMap() { return hero().presence; }
+    // A quest item of the base in the first free backpack cell, its id held by the quest as the
+    // item the quest is about; the id.
+    std::int32_t carryQuestItem(std::int32_t base, std::int32_t quest) {
+        const std::int32_t id = carry(base);
+        hero().quests.setExtra(quest, id);
+        return id;
+    }
+    std::int32_t carry(std::int32_t base) {
+        PlayerInventory& carried = hero().inventory;
+        auto item = std::make_unique<QuestItem>(base, ITM_BASE::kPlacedCarried);
+        const std::int32_t id = item->entityId;
+        for (int column = 0; column < PlayerInventory::kBackpackColumns; ++column) {
+            if (carried.backpack.itemAt(0, column)) continue;
+            EXPECT_TRUE(carried.backpack.place(std::move(item), 0, column));
+            break;
+        }
+        return id;
+    }
+    bool carries(std::int32_t id) {
+        for (int column = 0; column < PlayerInventory::kBackpackColumns; ++column) {
+            const ITM_BASE* item = hero().inventory.backpack.itemAt(0, column);
+            if (item && item->entityId == id) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(DoorLeverTrapTest, AClosedDoorStopsWalkingSightAndMissilesUntilTheHeroOpensIt) {
@@ -277,6 +305,111 @@ TEST_F(DoorLeverTrapTest, NamesOfLeversByTypeAndLevel) {
         put(c.type, {4, 4});
         play(1, {6, 6}, c.levelNumber);
         EXPECT_EQ(nameOf(*objectAt({4, 4})), c.name) << c.type << " on " << c.levelNumber;
+    }
+}
+
+constexpr std::int32_t kBloodstoneQuest = 8;
+constexpr std::int32_t kKeystoneQuest = 26;
+
+TEST_F(DoorLeverTrapTest, TheBloodPedestalTakesThreeStonesFiringEachOnesEventAndEndsTheQuest) {
+    for (int id : {31, 32, 33, 34}) addCountingEvent(id);
+    put(45, {4, 4}, 31, 32, 33, 34);
+    play(5, {6, 6}, 5);
+    auto* pedestal = objectAt<LeverObject>({4, 4});
+    ASSERT_NE(pedestal, nullptr);
+    hero().quests.setState(kBloodstoneQuest, QuestLog::kStarted);
+    const std::vector<std::vector<int>> firedAfter = {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}};
+    for (int stone = 0; stone < 3; ++stone) {
+        SCOPED_TRACE("stone " + std::to_string(stone + 1));
+        const std::int32_t id = carryQuestItem(QuestItem::kBloodstone, kBloodstoneQuest);
+        // A second stone in the pack is not the one the quest names: it stays.
+        const std::int32_t spare = carry(QuestItem::kBloodstone);
+        ASSERT_TRUE(pedestal->operate(&heroOnMap()));
+        EXPECT_FALSE(carries(id)) << "the stone is taken";
+        EXPECT_TRUE(carries(spare));
+        hero().inventory.takeItemById(spare).reset();
+        EXPECT_EQ(pedestal->frame, stone + 1);
+        EXPECT_EQ((std::vector<int>{timesFired(31), timesFired(32), timesFired(33)}),
+                  firedAfter[std::size_t(stone)]);
+        EXPECT_EQ(timesFired(34), 0);
+        EXPECT_EQ(hero().quests.isAdvanced(kBloodstoneQuest), stone == 2);
+        EXPECT_EQ(pedestal->state, stone == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(recorded.ids("misc"), (std::vector<std::int32_t>{5, 5, 6}));
+    EXPECT_EQ(recorded.ids("item"), std::vector<std::int32_t>{}) << "no lever's sound";
+    for (const ObjectSound& s : recorded.played) {
+        EXPECT_FALSE(s.flat) << "at the pedestal";
+        EXPECT_TRUE(s.kept);
+    }
+    EXPECT_EQ(nameOf(*pedestal), "");
+    EXPECT_EQ(pedestal->entityRef(), DungeonObject::noRef());
+
+    // Done: a fourth stone stays in the pack.
+    const std::int32_t fourth = carryQuestItem(QuestItem::kBloodstone, kBloodstoneQuest);
+    EXPECT_FALSE(pedestal->operate(&heroOnMap()));
+    EXPECT_TRUE(carries(fourth));
+    EXPECT_EQ(timesFired(34), 0);
+}
+
+TEST_F(DoorLeverTrapTest, TheGrimPedestalTakesTheKeystoneAndIsUsedAtOnce) {
+    for (int id : {41, 42}) addCountingEvent(id);
+    put(45, {4, 4}, 41, 42);
+    play(29, {6, 6}, 29);
+    auto* pedestal = objectAt<LeverObject>({4, 4});
+    ASSERT_NE(pedestal, nullptr);
+    const std::int32_t key = carryQuestItem(QuestItem::kKeystone, kKeystoneQuest);
+    ASSERT_TRUE(pedestal->operate(&heroOnMap()));
+    EXPECT_FALSE(carries(key));
+    EXPECT_EQ(timesFired(41), 1);
+    EXPECT_EQ(timesFired(42), 0);
+    EXPECT_EQ(pedestal->frame, 3);
+    EXPECT_EQ(pedestal->state, 1);
+    EXPECT_EQ(recorded.ids("misc"), (std::vector<std::int32_t>{6}));
+    EXPECT_FALSE(recorded.played.back().flat);
+    EXPECT_TRUE(recorded.played.back().kept);
+    EXPECT_EQ(hero().quests.quest(kKeystoneQuest).state, 0) << "the quest is not moved on";
+}
+
+// Without the item its own quest names a pedestal does nothing and waits for it; a pedestal
+// of any other level never takes anything.
+TEST_F(DoorLeverTrapTest, APedestalWithoutItsQuestsItemDoesNothingAndStaysUsable) {
+    struct PedestalCase {
+        int levelNumber;
+        std::int32_t base;   // the item carried
+        std::int32_t quest;  // the quest that names it
+        bool takes;
+    };
+    const PedestalCase cases[] = {
+        {5, QuestItem::kBloodstone, kBloodstoneQuest, true},
+        {5, QuestItem::kKeystone, kKeystoneQuest, false},
+        {5, -1, kBloodstoneQuest, false},
+        {29, QuestItem::kKeystone, kKeystoneQuest, true},
+        {29, QuestItem::kBloodstone, kBloodstoneQuest, false},
+        {29, -1, kKeystoneQuest, false},
+        {3, QuestItem::kBloodstone, kBloodstoneQuest, false},
+        {3, QuestItem::kKeystone, kKeystoneQuest, false},
+    };
+    for (const PedestalCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.levelNumber) + ", base " + std::to_string(c.base));
+        TearDown();
+        SetUp();
+        addCountingEvent(51);
+        put(45, {4, 4}, 51, 51, 51);
+        play(5, {6, 6}, c.levelNumber);
+        auto* pedestal = objectAt<LeverObject>({4, 4});
+        ASSERT_NE(pedestal, nullptr);
+        // Nothing carried: the quest still names an item, which the pack does not hold.
+        const std::int32_t id = c.base < 0 ? 424242 : carryQuestItem(c.base, c.quest);
+        hero().quests.setExtra(c.quest, id);
+        EXPECT_EQ(pedestal->operate(&heroOnMap()), c.takes);
+        EXPECT_EQ(carries(id), c.base >= 0 && !c.takes);
+        EXPECT_EQ(timesFired(51), c.takes ? 1 : 0);
+        EXPECT_EQ(pedestal->frame, c.takes ? (c.levelNumber == 5 ? 1 : 3) : 0);
+        if (c.takes) continue;
+        EXPECT_TRUE(recorded.played.empty());
+        EXPECT_EQ(pedestal->state, 0);
+        EXPECT_NE(nameOf(*pedestal), "") << "still named and usable";
+        EXPECT_TRUE(pedestal->hitTest(pedestal->screenX() + 2, pedestal->screenY() + 2));
     }
 }
 

@@ -2,9 +2,10 @@
 // first quest; the quest log panel then lists it and replays its line, and the next save holds
 // it started. A saved hero carrying the stone that ends the game right-clicks it: the screen
 // fades, the victory movies play, the credits follow, and the hero list shows the hero with one
-// more completed difficulty.
+// more completed difficulty; the stone ends the game as well for a hero who has won it before.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "CarryRun.h"
@@ -57,6 +58,29 @@ class QuestsRunTest : public e2e::CarryRun {
         }
         return matching;
     }
+    // A saved warrior with the stone that ends the game in his bag, its backpack slot; `alsoEdit`,
+    // when given, changes his file further.
+    int savedWarriorWithTheStone(const std::function<void(ByteBuffer&)>& alsoEdit = {}) {
+        int stoneSlot = -1;
+        savedWarriorChanged([&](ByteBuffer& file) {
+            const std::uint32_t backpack = savelayout::sectionOffset(savelayout::kBackpackSection);
+            // The last two free neighbours of a row, from the bottom row up.
+            for (int s = 38; s >= 0 && stoneSlot < 0; --s) {
+                if (s % 10 == 9) continue;
+                if (file.data()[backpack + kItemSlotSize * s] == 0 &&
+                    file.data()[backpack + kItemSlotSize * (s + 1)] == 0)
+                    stoneSlot = s;
+            }
+            if (stoneSlot < 0) return false;
+            const std::uint32_t slot = backpack + kItemSlotSize * std::uint32_t(stoneSlot);
+            QuestItem stone(QuestItem::kSoulstone, ITM_BASE::kPlacedCarried);
+            file.setCursor(slot);
+            stone.saveRecord(file);
+            if (alsoEdit) alsoEdit(file);
+            return true;
+        });
+        return stoneSlot;
+    }
     // The mean brightness (0 to 765) of a grid of points over the window's middle.
     int brightnessOfTheMiddle() const {
         e2e::WindowCapture shot(display->get(), window);
@@ -73,23 +97,7 @@ class QuestsRunTest : public e2e::CarryRun {
 };
 
 TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCountsTheDifficulty) {
-    int stoneSlot = -1;
-    savedWarriorChanged([&stoneSlot](ByteBuffer& file) {
-        const std::uint32_t backpack = savelayout::sectionOffset(savelayout::kBackpackSection);
-        // The last two free neighbours of a row, from the bottom row up.
-        for (int s = 38; s >= 0 && stoneSlot < 0; --s) {
-            if (s % 10 == 9) continue;
-            if (file.data()[backpack + kItemSlotSize * s] == 0 &&
-                file.data()[backpack + kItemSlotSize * (s + 1)] == 0)
-                stoneSlot = s;
-        }
-        if (stoneSlot < 0) return false;
-        const std::uint32_t slot = backpack + kItemSlotSize * std::uint32_t(stoneSlot);
-        QuestItem stone(QuestItem::kSoulstone, ITM_BASE::kPlacedCarried);
-        file.setCursor(slot);
-        stone.saveRecord(file);
-        return true;
-    });
+    const int stoneSlot = savedWarriorWithTheStone();
     if (HasFatalFailure()) return;
     EXPECT_EQ(savedCompletedDifficulties(), 0);
 
@@ -147,6 +155,30 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     key("Return");
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
     EXPECT_NE(log().find("APP: GameManager: level 0 on difficulty 1."), std::string::npos) << log();
+}
+
+TEST_F(QuestsRunTest, AWarriorWhoHasWonTheDifficultyEndsItAgainWithTheStone) {
+    const int stoneSlot = savedWarriorWithTheStone([](ByteBuffer& file) {
+        QuestLog quests;
+        quests.load(file);
+        quests.quests[0][QuestLog::kFinalQuest].state = QuestLog::kDone;
+        quests.save(file);
+        // The header's count, as the game writes it from the quests.
+        file.setCursor(savelayout::sectionOffset(savelayout::kHeaderSection) +
+                       e2e::kHeaderDifficultiesAt);
+        file.writeInt32(1);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(savedCompletedDifficulties(), 1);
+    EXPECT_EQ(savedQuest(QuestLog::kFinalQuest)[0], QuestLog::kDone);
+
+    key("i");
+    e2e::pause(500);
+    const Rect cell = InventoryPanel::cellRect(stoneSlot / 10, stoneSlot % 10);
+    moveTo(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
+    run("xdotool click 3");
+    ASSERT_TRUE(waitForLog("HERO: the game ends; the victory follows.", 1, 5000)) << log();
+    EXPECT_TRUE(waitForLog("SFX: movie sequence 5 starts.", 1, 10000)) << log();
 }
 
 TEST_F(QuestsRunTest, TheTavernOwnerHandsOutTheFirstQuestAndTheQuestLogListsIt) {

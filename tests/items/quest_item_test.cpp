@@ -220,10 +220,11 @@ TEST(QuestItemTest, TheSoulstoneEndsTheGameAndCompletesTheDifficulty) {
     EXPECT_EQ(hero.endings, 1);
     EXPECT_EQ(hero.log.get(29).state, 16);
 
-    // Once the difficulty is over the stone does nothing.
-    EXPECT_FALSE(stone.use(hero));
-    EXPECT_EQ(hero.endings, 1);
-    EXPECT_EQ(hero.selfHits.size(), 1u);
+    // A stone of a difficulty already won ends the game all the same.
+    EXPECT_TRUE(stone.use(hero));
+    EXPECT_EQ(hero.endings, 2);
+    EXPECT_EQ(hero.selfHits.size(), 2u);
+    EXPECT_EQ(hero.log.get(29).state, 16);
 }
 
 TEST(QuestItemTest, TheMapsOpenThePanelOrMarkThePlaceInTownOnly) {
@@ -242,12 +243,19 @@ TEST(QuestItemTest, TheMapsOpenThePanelOrMarkThePlaceInTownOnly) {
     EXPECT_EQ(hero.reveals, 1);
     EXPECT_EQ(hero.log.get(19).stage, 2);
 
-    hero.log.quests[19].state = 16;
+    // Their quests done: the star map still opens; the treasure map, whose mark would set the
+    // finished quest back to its stage 2, does nothing in town and says its line elsewhere.
+    hero.log.quests[19] = {16, 3, -1};
     hero.log.quests[28].state = 16;
-    EXPECT_FALSE(map.use(hero)) << "a done quest's map does nothing";
     EXPECT_FALSE(stars.use(hero));
+    EXPECT_EQ(hero.starMaps, 2);
+    EXPECT_FALSE(map.use(hero)) << "the treasure is found";
     EXPECT_EQ(hero.reveals, 1);
-    EXPECT_EQ(hero.starMaps, 1);
+    EXPECT_EQ(hero.log.get(19).stage, 3);
+    EXPECT_EQ(hero.log.get(19).state, 16);
+    hero.town = false;
+    EXPECT_FALSE(map.use(hero));
+    EXPECT_EQ(hero.speeches, (std::vector<int>{13, 13}));
 }
 
 TEST(QuestItemTest, TheSymbolGivesThreePointsToEachAttributeOrFreePointsAtTheMaximum) {

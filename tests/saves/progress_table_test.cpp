@@ -1,5 +1,5 @@
 // The progress table: fractions, the walk that stops at an expired entry, and the one-hour
-// countdown that advances quest 28 once.
+// countdown that advances quest 28 at every tick from its expiry until the quest is done.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,7 +39,7 @@ TEST(ProgressTableTest, ExpiredEntryStopsTheWalk) {
     EXPECT_EQ(table.fraction(8), 0.0f);
 }
 
-TEST(ProgressTableTest, CountdownOfOneHourAdvancesQuest28Once) {
+TEST(ProgressTableTest, CountdownOfOneHourAdvancesQuest28EveryTickUntilItIsDone) {
     ProgressTable table;
     QuestLog quests;
     table.set({ProgressTable::kCountdownKey, 0, 3600000});
@@ -55,10 +55,17 @@ TEST(ProgressTableTest, CountdownOfOneHourAdvancesQuest28Once) {
     EXPECT_EQ(quests.quest(28).state, QuestLog::kAdvanced);
     EXPECT_EQ(starMapPicture(table), 31);
 
-    // The quest moves on elsewhere; the expired countdown must not pull it back every tick.
-    quests.setState(28, 2);
-    for (int i = 0; i < 100; ++i) advance(table, quests, 75);
-    EXPECT_EQ(quests.quest(28).state, 2);
+    // Set back short of done, the quest is advanced again at the next tick, as often as that
+    // happens; once done the countdown leaves it.
+    for (std::int32_t state : {2, 4, 0}) {
+        quests.setState(28, state);
+        advance(table, quests, 75);
+        EXPECT_EQ(quests.quest(28).state, QuestLog::kAdvanced) << "from " << state;
+    }
+    EXPECT_EQ(starMapPicture(table), 31) << "still expired";
+    quests.setState(28, QuestLog::kDone);
+    advance(table, quests, 75);
+    EXPECT_EQ(quests.quest(28).state, QuestLog::kDone);
 }
 
 TEST(ProgressTableTest, CountdownLeavesAFinishedQuestAlone) {
