@@ -16,24 +16,46 @@ constexpr float kMaxDistance = 888.0f;
 constexpr int kDefaultPriority = 2;
 }  // namespace
 
+namespace {
+
+bool readHeaderOf(const FileData& file, const std::string& path, wav::Header& header) {
+    if (wav::readHeader(file.data.get(), static_cast<std::size_t>(file.size), header)) return true;
+    Log::writeLine("SFX: Sound file " + path + " has no WAV header that can be read.");
+    return false;
+}
+
+bool usableHeader(const wav::Header& header, const std::string& path) {
+    if (wav::check(header) == wav::Verdict::Ok) return true;
+    Log::writeLine("SFX: Sound file " + path + " has no usable sample or byte rate.");
+    return false;
+}
+
+float secondsOf(const wav::Header& header, std::uint32_t length) {
+    return static_cast<float>(length) / static_cast<float>(header.byteRate);
+}
+
+}  // namespace
+
 std::unique_ptr<Sound> Sound::create(const std::string& path, Mixer& mixer, int group) {
     if (!mixer.enabled()) return nullptr;
     FileData file = mixer.files().readFile(path);
     if (file.empty()) return nullptr;
     wav::Header header;
-    if (!wav::readHeader(file.data.get(), static_cast<std::size_t>(file.size), header)) {
-        Log::writeLine("SFX: Sound file " + path + " has no WAV header that can be read.");
-        return nullptr;
-    }
+    if (!readHeaderOf(file, path, header)) return nullptr;
     alFormatOf(header);  // refuses channel counts other than 1 and 2
-    if (wav::check(header) != wav::Verdict::Ok) {
-        Log::writeLine("SFX: Sound file " + path + " has no usable sample or byte rate.");
-        return nullptr;
-    }
+    if (!usableHeader(header, path)) return nullptr;
     std::uint32_t length = wav::usableDataLength(header, static_cast<std::size_t>(file.size));
     std::unique_ptr<Sound> sound(new Sound(mixer, group));
     sound->init(header, file.data.get() + header.dataOffset, length);
     return sound;
+}
+
+float Sound::fileSeconds(const std::string& path, AudioFiles& files) {
+    FileData file = files.readFile(path);
+    if (file.empty()) return 0.0f;
+    wav::Header header;
+    if (!readHeaderOf(file, path, header) || !usableHeader(header, path)) return 0.0f;
+    return secondsOf(header, wav::usableDataLength(header, static_cast<std::size_t>(file.size)));
 }
 
 Sound::Sound(Mixer& mixer, int group) : mixer_(mixer), group_(group) {}
@@ -50,7 +72,7 @@ void Sound::init(const wav::Header& header, const std::uint8_t* samples, std::ui
         error = al.error();
     }
     if (error != AL_NO_ERROR) alerrors::raise("Create Sound,", alerrors::alErrorText(error));
-    duration_ = static_cast<float>(length) / static_cast<float>(header.byteRate);
+    duration_ = secondsOf(header, length);
     holdsSource_ = false;
     positional_ = false;
     x_ = 0.0f;

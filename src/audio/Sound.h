@@ -7,6 +7,7 @@
 
 #include "audio/AlApi.h"
 
+class AudioFiles;
 class Mixer;
 namespace wav {
 struct Header;
@@ -18,6 +19,9 @@ class Sound {
     // be played (logged); mixerError "Unsupported audio format." for a channel count other
     // than 1 or 2, "Create Sound," for an OpenAL error.
     static std::unique_ptr<Sound> create(const std::string& path, Mixer& mixer, int group);
+    // Seconds the file would play, read from its header alone, with or without a device; 0
+    // when no archive holds it or its header cannot be played (logged as create logs it).
+    static float fileSeconds(const std::string& path, AudioFiles& files);
 
     // Never throws; an owner that wants OpenAL failures reported calls release first.
     virtual ~Sound();

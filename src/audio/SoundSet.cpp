@@ -152,32 +152,34 @@ void SoundSet::playVoice(VoiceKind kind, int speechId, const std::string& path, 
     voiceKind_ = kind;
 }
 
+void SoundSet::askVoice(VoiceKind kind, int speechId, const std::string& path, int group,
+                        float pitch) {
+    if (voiceKind_ == kind && speechId_ == speechId) return;
+    // Kept even when nothing plays, so that the line can still be timed by its file.
+    voicePath_ = path;
+    if (!muted_) playVoice(kind, speechId, path, group, pitch);
+}
+
 void SoundSet::playTownerSpeech(int speechId, int townerKind) {
-    if (muted_ || townerKind < 0 || townerKind >= soundtables::kTownerKindCount) return;
-    if (voiceKind_ == TownerVoice && speechId_ == speechId) return;
-    playVoice(TownerVoice, speechId, soundtables::townerSpeechPath(townerKind, speechId),
-              SpeechGroup, 1.0f);
+    if (townerKind < 0 || townerKind >= soundtables::kTownerKindCount) return;
+    askVoice(TownerVoice, speechId, soundtables::townerSpeechPath(townerKind, speechId),
+             SpeechGroup, 1.0f);
 }
 
 void SoundSet::playNarrator(int speechId) {
-    if (muted_ || (voiceKind_ == NarratorVoice && speechId_ == speechId)) return;
-    playVoice(NarratorVoice, speechId, soundtables::narratorSpeechPath(speechId), SpeechGroup,
-              1.0f);
+    askVoice(NarratorVoice, speechId, soundtables::narratorSpeechPath(speechId), SpeechGroup,
+             1.0f);
 }
 
 void SoundSet::playMonsterSpeech(int index) {
-    if (muted_ || index < 0 || index >= soundtables::kMonsterSpeechCount) return;
-    if (voiceKind_ == MonsterVoice && speechId_ == index) return;
-    playVoice(MonsterVoice, index, soundtables::monsterSpeechPath(index), SpeechGroup, 1.0f);
+    if (index < 0 || index >= soundtables::kMonsterSpeechCount) return;
+    askVoice(MonsterVoice, index, soundtables::monsterSpeechPath(index), SpeechGroup, 1.0f);
 }
 
 void SoundSet::playHeroSpeech(int speechId, int heroClass) {
-    if (muted_ || speechId < 0 || heroClass < 0 || heroClass >= soundtables::kHeroClassCount) {
-        return;
-    }
-    if (voiceKind_ == HeroVoice && speechId_ == speechId) return;
-    playVoice(HeroVoice, speechId, soundtables::heroSpeechPath(heroClass, speechId), HeroGroup,
-              soundtables::heroSpeechPitch(heroClass));
+    if (speechId < 0 || heroClass < 0 || heroClass >= soundtables::kHeroClassCount) return;
+    askVoice(HeroVoice, speechId, soundtables::heroSpeechPath(heroClass, speechId), HeroGroup,
+             soundtables::heroSpeechPitch(heroClass));
 }
 
 void SoundSet::pauseVoice() {
@@ -189,14 +191,24 @@ void SoundSet::pauseVoice() {
 
 void SoundSet::stopVoice() {
     paused_ = false;
-    speechId_ = -1;
-    voiceKind_ = NoVoice;
+    forgetVoice();
     freeSlot(voice_);
 }
 
+void SoundSet::forgetVoice() {
+    speechId_ = -1;
+    voiceKind_ = NoVoice;
+    voicePath_.clear();
+}
+
 int SoundSet::voiceDuration() const {
-    if (!voice_.sound) return 0;
-    return static_cast<int>(std::min<double>(voice_.sound->duration(), kLongestMs / 1000.0));
+    double seconds = 0.0;
+    if (voice_.sound) {
+        seconds = voice_.sound->duration();
+    } else if (!voicePath_.empty()) {
+        seconds = Sound::fileSeconds(voicePath_, mixer_.files());
+    }
+    return static_cast<int>(std::min<double>(seconds, kLongestMs / 1000.0));
 }
 
 void SoundSet::expire(SoundSlot& slot, int frameMs) {
@@ -212,10 +224,7 @@ void SoundSet::update(int frameMs) {
     for (SoundSlot& slot : heroes_) expire(slot, frameMs);
     if (paused_ || voice_.state != SlotState::Expiring) return;
     expire(voice_, frameMs);
-    if (voice_.state == SlotState::Free) {
-        speechId_ = -1;
-        voiceKind_ = NoVoice;
-    }
+    if (voice_.state == SlotState::Free) forgetVoice();
 }
 
 void SoundSet::stopAll() {
@@ -223,6 +232,5 @@ void SoundSet::stopAll() {
     for (SoundSlot& slot : items_) freeSlot(slot);
     for (SoundSlot& slot : heroes_) freeSlot(slot);
     freeSlot(voice_);
-    speechId_ = -1;
-    voiceKind_ = NoVoice;
+    forgetVoice();
 }

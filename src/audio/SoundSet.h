@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "audio/Sound.h"
 #include "audio/SoundTables.h"
@@ -71,7 +72,8 @@ class SoundSet {
 
     void pauseVoice();
     void stopVoice();
-    // Whole seconds of the voice; 0 without one.
+    // Whole seconds of the voice. A line asked for that made no voice (the mixer off, the set
+    // muted, the file damaged) is measured by its file's header; 0 when that cannot be read.
     int voiceDuration() const;
 
     // Frees the sounds whose keep-alive ran out once they are silent.
@@ -95,7 +97,10 @@ class SoundSet {
     void playEffect(SoundSlot& slot, const std::string& path, int group, int priority,
                     int keepAliveBase, SlotState loadedState, bool keep, float pitch, float x,
                     float y);
+    // A line's voice unless the same one is in the slot already.
+    void askVoice(VoiceKind kind, int speechId, const std::string& path, int group, float pitch);
     void playVoice(VoiceKind kind, int speechId, const std::string& path, int group, float pitch);
+    void forgetVoice();
     void freeSlot(SoundSlot& slot);
     void expire(SoundSlot& slot, int frameMs);
 
@@ -107,6 +112,8 @@ class SoundSet {
     SoundSlot voice_;
     int speechId_ = -1;
     int voiceKind_ = NoVoice;
+    // The file of the last line asked for, whether or not it made a voice.
+    std::string voicePath_;
     bool paused_ = false;
     bool muted_ = false;
 };

@@ -65,18 +65,25 @@ void SpeechTextBox::start(std::int32_t textNumber, std::int32_t category, std::i
     Font::wrapText(lines_, text, kFont, kWrapWidth, ' ');
     state_ = kPreparing;
     playVoice(category);
+    const bool silent = voiceNumber_ >= 0 && !voice_->playing();
     const std::int32_t seconds = voice_->durationSeconds();
     voice_->pause();
     scrollY_ = kStartY;
     state_ = kPaused;
-    const float distance = static_cast<float>(lines_.size()) * kLineHeight;
+    const auto lineCount = static_cast<std::int32_t>(lines_.size());
+    float ms = static_cast<float>(seconds) * 1000.0f;
+    if (silent) {
+        silentMs_ = seconds > 0 ? seconds * 1000 : lineCount * kReadingMsPerLine;
+        ms = static_cast<float>(silentMs_);
+    }
+    const float distance = static_cast<float>(lineCount * kLineHeight);
     // Without a voice the line ends at the next update, so the speed never matters.
-    speed_ = seconds > 0 ? distance / (static_cast<float>(seconds) * 1000.0f)
-                         : std::numeric_limits<float>::infinity();
+    speed_ = ms > 0.0f ? distance / ms : std::numeric_limits<float>::infinity();
 }
 
 void SpeechTextBox::playVoice(std::int32_t category) {
     if (voiceNumber_ >= 0) voice_->play(category, voiceNumber_, speaker_, heroSpeechExtra);
+    silentPlayedMs_ = 0;
     state_ = kPlaying;
 }
 
@@ -97,11 +104,19 @@ void SpeechTextBox::stop() {
     textNumber_ = 0;
     speaker_ = 0;
     state_ = kIdle;
+    silentMs_ = 0;
+    silentPlayedMs_ = 0;
 }
 
 bool SpeechTextBox::update(std::int32_t ms) {
-    if (state_ == kPlaying) scrollY_ -= speed_ * static_cast<float>(ms);
-    if (voice_->playing()) return true;
+    if (state_ == kPlaying) {
+        scrollY_ -= speed_ * static_cast<float>(ms);
+        silentPlayedMs_ += ms;
+    }
+    // A silent line "plays" exactly when its voice would: while playing and not yet over.
+    const bool speaking = silentMs_ > 0 ? state_ == kPlaying && silentPlayedMs_ < silentMs_
+                                        : voice_->playing();
+    if (speaking) return true;
     stop();
     return false;
 }

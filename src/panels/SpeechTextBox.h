@@ -21,6 +21,9 @@ class SpeechTextBox {
     static constexpr std::int32_t kWrapWidth = 520;
     static constexpr std::int32_t kFont = 1;
     static constexpr std::int32_t kTextColour = 4;
+    // How long a line of text stays to be read when its voice cannot play and its file gives
+    // no length either.
+    static constexpr std::int32_t kReadingMsPerLine = 3000;
 
     struct Layout {
         std::int32_t x = 0, y = 0, width = 0, height = 0;
@@ -46,7 +49,8 @@ class SpeechTextBox {
     void resume();
     // Ends the line: voice released, text cleared.
     void stop();
-    // Scrolls while playing; false (after stop) once the voice no longer plays.
+    // Scrolls while playing; false (after stop) once the voice no longer plays, or, for a
+    // line whose voice could not play, once the time it would have spoken has passed.
     bool update(std::int32_t ms);
     void render(RenderContext* context) const;
     void render(TextPainter& font) const;
@@ -63,6 +67,8 @@ class SpeechTextBox {
     std::int32_t textNumber() const { return textNumber_; }
     std::int32_t voiceNumber() const { return voiceNumber_; }
     std::int32_t speaker() const { return speaker_; }
+    // The time the line runs without its voice; 0 while the voice plays (or there is none).
+    std::int32_t silentMs() const { return silentMs_; }
     std::int32_t heroSpeechExtra = 0;
 
   private:
@@ -78,4 +84,8 @@ class SpeechTextBox {
     State state_ = kIdle;
     float scrollY_ = 0.0f;
     float speed_ = 0.0f;
+    // A voiced line whose voice cannot play (no sound device, a missing or damaged file) runs
+    // for as long as the voice would have, so that its text can still be read.
+    std::int32_t silentMs_ = 0;
+    std::int64_t silentPlayedMs_ = 0;
 };

@@ -19,7 +19,8 @@ class SpeechVoice {
     // Starts the voice of a category from its beginning.
     virtual void play(std::int32_t category, std::int32_t voice, std::int32_t speaker,
                       std::int32_t heroExtra) = 0;
-    // Whole seconds of the voice; 0 without one.
+    // Whole seconds of the voice last played; for one that could not play, of its file when
+    // that can be read; else 0.
     virtual std::int32_t durationSeconds() const = 0;
     // Pauses the voice where it is; the same line can be played again from its beginning.
     virtual void pause() = 0;

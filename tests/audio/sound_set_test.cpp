@@ -14,6 +14,8 @@ using audiotest::AudioRig;
 namespace {
 
 struct SetRig : AudioRig {
+    // Without start the mixer stays closed, as on a machine without a sound device.
+    explicit SetRig(bool start = true) : AudioRig(16, start) {}
     SoundSet set{mixer};
 
     // Every file the set may ask for is a short sound of the given bytes at 22,050 Hz mono.
@@ -320,6 +322,55 @@ TEST(SoundSetTest, AVoiceIsNotRestartedForTheSameLineAndIsReplacedAtOnceByAnothe
     rig.set.playTownerSpeech(14, 5);
     EXPECT_EQ(rig.set.voice(), nullptr);
     EXPECT_EQ(rig.set.speechId(), 13);
+}
+
+// A line that makes no voice (the mixer closed, the set muted) is still measured, from its
+// file's header; a missing or damaged file gives 0, and so does a voice stopped.
+TEST(SoundSetTest, AVoiceThatCannotPlayIsMeasuredByItsFile) {
+    struct Case {
+        const char* what;
+        bool mixerOpen, muted;
+        std::function<void(SoundSet&)> play;
+        std::string file, bytes;
+        int seconds;
+    };
+    encoders::WavFormat lowPitched;
+    lowPitched.sampleRate = 11025;
+    lowPitched.bitsPerSample = 8;
+    const std::string halfMinute = encoders::wavFile(lowPitched, std::string(11025 * 30, 'x'));
+    encoders::WavFormat threeChannels;
+    threeChannels.channels = 3;
+    const Case cases[] = {
+        {"the healer, mixer closed", false, false, [](SoundSet& s) { s.playTownerSpeech(12, 5); },
+         "sfx\\towners\\healer12.wav", encoders::wavFile({}, std::string(44100 * 2, 'x')), 2},
+        {"the narrator, mixer closed", false, false, [](SoundSet& s) { s.playNarrator(3); },
+         "sfx\\narrator\\nar03.wav", halfMinute, 30},
+        {"a unique monster, mixer closed", false, false,
+         [](SoundSet& s) { s.playMonsterSpeech(27); }, "sfx\\monsters\\bloodlord.wav",
+         encoders::wavFile({}, std::string(44100 * 7 + 200, 'x')), 7},
+        {"a hero, muted", true, true, [](SoundSet& s) { s.playHeroSpeech(96, 0); },
+         "sfx\\warrior\\warior96.wav", encoders::wavFile({}, std::string(44100 * 4, 'x')), 4},
+        {"a missing file", false, false, [](SoundSet& s) { s.playTownerSpeech(12, 5); },
+         "sfx\\towners\\healer13.wav", halfMinute, 0},
+        {"a header cut short", false, false, [](SoundSet& s) { s.playTownerSpeech(12, 5); },
+         "sfx\\towners\\healer12.wav", halfMinute.substr(0, 30), 0},
+        {"three channels", false, false, [](SoundSet& s) { s.playTownerSpeech(12, 5); },
+         "sfx\\towners\\healer12.wav", encoders::wavFile(threeChannels, std::string(4410, 'x')),
+         0},
+    };
+    for (const Case& c : cases) {
+        SetRig rig(c.mixerOpen);
+        rig.set.setMuted(c.muted);
+        rig.files.files[c.file] = c.bytes;
+        EXPECT_EQ(rig.set.voiceDuration(), 0) << c.what << ": nothing asked for";
+        c.play(rig.set);
+        EXPECT_EQ(rig.set.voice(), nullptr) << c.what;
+        EXPECT_EQ(rig.set.voiceDuration(), c.seconds) << c.what;
+        rig.set.pauseVoice();
+        EXPECT_EQ(rig.set.voiceDuration(), c.seconds) << c.what << ": paused";
+        rig.set.stopVoice();
+        EXPECT_EQ(rig.set.voiceDuration(), 0) << c.what << ": stopped";
+    }
 }
 
 TEST(SoundSetTest, PausedVoicesWaitAndStoppedOrExpiredOnesGo) {

@@ -1,14 +1,18 @@
 // The real program on the data kit: in the town the town people stand and move in their
 // frames, a click on the healer walks the hero to him and opens his dialog, TALK and GOSSIP
-// scroll his line through the speech box while his voice plays, and LEAVE closes the dialog.
+// scroll his line through the speech box while his voice plays (or, without a sound device,
+// for as long as it would have), and LEAVE closes the dialog.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "TownRun.h"
+#include "mkdata/KitPictures.h"
 #include "panels/TownerDialog.h"
 
 namespace {
@@ -46,6 +50,56 @@ class TownersRunTest : public e2e::TownRun {
             for (int x = 80 + 25 + 30; x < 80 + 25 + 330; x += 2) colours.push_back(shot.at(x, y));
         return colours;
     }
+    // In the healer's open dialog, TALK TO DAZIZ, then GOSSIP: his line starts.
+    void gossip() {
+        key("Return");
+        e2e::pause(300);
+        key("Return");
+        ASSERT_TRUE(waitForLog("DIALOG: town person 5 speaks line", 1, 5000)) << log();
+    }
+
+    // The speech box in the window: its picture ("data\textbox.cel", a fill crossed by grid
+    // lines every 32 pixels) and the part of it where the lines of text start.
+    static constexpr int kBoxLeft = 80 + 25, kBoxTop = 60 + 24, kBoxHeight = 303;
+    static constexpr int kTextLeft = kBoxLeft + 30, kTextRight = kBoxLeft + 280;
+    static bool onGridLine(int boxCoordinate) {
+        const int m = boxCoordinate % 32;
+        return m <= 1 || m == 31;
+    }
+    // Whether a point shows the picture's fill.
+    static bool showsBoxFill(const e2e::WindowCapture& shot, int x, int y) {
+        static const int fill = datakit::placeholderColour("data\\textbox.cel");
+        static const datakit::Rgb town = datakit::townPaletteColour(fill);
+        static const datakit::Rgb general = datakit::generalPaletteColour(fill);
+        const datakit::Rgb seen = shot.at(x, y);
+        return e2e::nearColour(seen, town) || e2e::nearColour(seen, general);
+    }
+    // Whether the speech page shows: the picture's fill covers most of the text's part.
+    static bool speechPageShown(const e2e::WindowCapture& shot) {
+        int points = 0, seen = 0;
+        for (int y = kBoxTop + 4; y < kBoxTop + kBoxHeight - 4; y += 3) {
+            for (int x = kTextLeft; x < kTextRight; x += 3) {
+                if (onGridLine(x - kBoxLeft) || onGridLine(y - kBoxTop)) continue;
+                ++points;
+                seen += showsBoxFill(shot, x, y);
+            }
+        }
+        return seen * 10 >= points * 7;
+    }
+    // The window rows of the text's part where something is written on the picture: points off
+    // its grid lines and inside its rim that do not show its fill.
+    static std::vector<int> writtenRows(const e2e::WindowCapture& shot) {
+        std::vector<int> rows;
+        for (int y = kBoxTop + 8; y < kBoxTop + kBoxHeight - 8; ++y) {
+            if (onGridLine(y - kBoxTop)) continue;
+            int ink = 0;
+            for (int x = kTextLeft; x < kTextRight; ++x)
+                ink += !onGridLine(x - kBoxLeft) && !showsBoxFill(shot, x, y);
+            if (ink >= 3) rows.push_back(y);
+        }
+        return rows;
+    }
+
     static int differences(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         int n = 0;
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
@@ -91,10 +145,8 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
     e2e::pause(500);
 
     // TALK TO DAZIZ, then GOSSIP: the line scrolls up the speech box.
-    key("Return");
-    e2e::pause(300);
-    key("Return");
-    ASSERT_TRUE(waitForLog("DIALOG: town person 5 speaks line", 1, 5000)) << log();
+    gossip();
+    if (HasFatalFailure()) return;
     e2e::pause(600);
     const std::vector<datakit::Rgb> early = speechBox();
     e2e::pause(1000);
@@ -111,6 +163,81 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
                               TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
     click(l.optionRows[7].x + l.optionRows[7].width / 2, l.optionRows[7].y + 9);
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 closes.", 1, 5000)) << log();
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+// Sets a variable of the environment the program starts in, for the length of a test.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable() {
+        if (hadOld_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// Without a sound device no voice plays, yet the healer's gossip is on screen for as long as
+// his voice lasts (the kit's voices, three seconds, read from the voice's file), scrolling up
+// the speech box; then the talk page is back.
+TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength) {
+    // The sound library finds no output at all, as on a machine without a sound card.
+    const ScopedVariable noDevice("ALSOFT_DRIVERS", "nonexistent");
+    const Cell arrival = arriveInTown();
+    ASSERT_GE(arrival.x, 0);
+    const Cell healer = lastCell(kHealer);
+    ASSERT_GE(healer.x, 0);
+    const Cell at = walkTowards(arrival, healer);
+    ASSERT_GE(at.x, 0);
+    clickCell(at, healer, 24);
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 talks.", 1, 15000)) << log();
+    e2e::pause(500);
+    gossip();
+    if (HasFatalFailure()) return;
+
+    // Captures at moments within the voice's three seconds, counted from the line's start as
+    // the log shows it (the line started a little earlier), looked at once all are taken; one
+    // that a busy machine took too late to tell is not looked at.
+    e2e::Clock clock;
+    std::vector<std::unique_ptr<e2e::WindowCapture>> shots;
+    std::vector<int> times;
+    for (const int moment : {300, 1100, 1900, 2400}) {
+        while (clock.ms() < moment) e2e::pause(10);
+        shots.push_back(std::make_unique<e2e::WindowCapture>(display->get(), window));
+        times.push_back(clock.ms());
+    }
+    int above = kBoxTop + kBoxHeight, looked = 0;
+    for (std::size_t i = 0; i < shots.size() && times[i] < 2700; ++i, ++looked) {
+        ASSERT_TRUE(speechPageShown(*shots[i]))
+            << "the speech page at " << times[i] << " ms\n" << log();
+        const std::vector<int> rows = writtenRows(*shots[i]);
+        ASSERT_FALSE(rows.empty()) << "the gossip's text at " << times[i] << " ms";
+        EXPECT_LT(rows.front(), above) << "the text moves up by " << times[i] << " ms";
+        above = rows.front();
+    }
+    EXPECT_GE(looked, 3) << "the captures came too late";
+    bool back = false;
+    while (!back && clock.ms() < 15000) {
+        e2e::pause(50);
+        back = !speechPageShown(e2e::WindowCapture(display->get(), window));
+    }
+    EXPECT_TRUE(back) << "the talk page comes back when the voice's time is over";
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
     pid = -1;

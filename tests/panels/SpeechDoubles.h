@@ -13,6 +13,8 @@ struct VoiceLog {
     std::vector<std::string> calls;
     std::int32_t seconds = 5;
     bool playing = false;
+    // False: no voice can play (no sound device); seconds is then its file's length.
+    bool canPlay = true;
 };
 
 class RecordingVoice : public SpeechVoice {
@@ -22,7 +24,7 @@ class RecordingVoice : public SpeechVoice {
               std::int32_t) override {
         log_.calls.push_back("play " + std::to_string(category) + " " + std::to_string(voice) +
                              " " + std::to_string(speaker));
-        log_.playing = true;
+        log_.playing = log_.canPlay;
     }
     std::int32_t durationSeconds() const override { return log_.seconds; }
     void pause() override {
@@ -31,7 +33,7 @@ class RecordingVoice : public SpeechVoice {
     }
     void resume() override {
         log_.calls.push_back("resume");
-        log_.playing = true;
+        log_.playing = log_.canPlay;
     }
     bool playing() const override { return log_.playing; }
     void release() override {

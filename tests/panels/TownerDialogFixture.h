@@ -23,12 +23,16 @@ class TownerDialogTest : public ::testing::Test {
         ScreenOffsets::setUp(800, 600, 800, 600);
         panels = std::make_unique<Panels>();
         texts = std::make_unique<TextManager>(textsWith());
-        box = std::make_unique<SpeechTextBox>(std::make_unique<RecordingVoice>(voice), texts.get());
+        box = std::make_unique<SpeechTextBox>(makeVoice(), texts.get());
         TownerDialog::useBox(box.get());
         makePanels();
         TownerDialog::initLayout();
         panels->layout();
         Player::instance().quests = QuestLog{};
+    }
+    // The voice the box speaks with; by default one the test controls through `voice`.
+    virtual std::unique_ptr<SpeechVoice> makeVoice() {
+        return std::make_unique<RecordingVoice>(voice);
     }
     // The dialogs of every town person; a test of more panels makes those too.
     virtual void makePanels() {

@@ -123,6 +123,29 @@ TEST_F(QuestLogPanelTest, EnterReplaysTheQuestsLineAndEnterOrEscapeEndsIt) {
     EXPECT_FALSE(panel.textShown()) << "the voice ended";
 }
 
+// Without a voice that plays, the replayed line stays for as long as its voice would have
+// spoken (here its file gives none: three seconds a line), paused time not counted.
+TEST_F(QuestLogPanelTest, AReplayedLineWhoseVoiceCannotPlayStaysItsTime) {
+    voice.canPlay = false;
+    voice.seconds = 0;
+    log.setState(6, 4);
+    log.setPlaceKind1(6, 13);
+    panel.onOpen();
+    key(13);
+    ASSERT_TRUE(panel.textShown());
+    const auto ms = static_cast<std::int32_t>(box.lines().size()) * 3000;
+    ASSERT_GT(ms, 0);
+    panel.update(ms / 2);
+    key(32);
+    panel.update(60000);
+    key(32);
+    panel.update(ms - ms / 2 - 1);
+    EXPECT_TRUE(panel.textShown());
+    EXPECT_FALSE(box.lines().empty());
+    panel.update(1);
+    EXPECT_FALSE(panel.textShown()) << "its time is over";
+}
+
 TEST_F(QuestLogPanelTest, APressOnARowPlaysItAndTheStripClearsTheSelection) {
     openWithQuests(3);
     const Rect row2 = panel.rowRect(2);

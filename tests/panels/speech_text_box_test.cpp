@@ -97,6 +97,70 @@ TEST_F(SpeechTextBoxTest, TheEndOfTheVoiceStopsTheBox) {
     EXPECT_TRUE(box.lines().empty());
 }
 
+// Without a voice that can play (no sound device, a missing or damaged file) a voiced line
+// runs as long as its voice would: the file's length when its header can be read, else three
+// seconds a line. The text scrolls at the speed that length gives; pause, resume and the end
+// are as with a voice.
+TEST_F(SpeechTextBoxTest, ALineWhoseVoiceCannotPlayRunsForItsFileLengthOrItsReadingTime) {
+    struct Case {
+        const char* what;
+        int lines;
+        std::int32_t fileSeconds;  // 0: the file cannot be read
+        std::int32_t ms;
+    };
+    const Case cases[] = {{"a 5-second file", 10, 5, 5000},
+                          {"a 1-second file", 4, 1, 1000},
+                          {"no file, 4 lines", 4, 0, 12000},
+                          {"no file, 2 lines", 2, 0, 6000}};
+    voice.canPlay = false;
+    for (const Case& c : cases) {
+        voice.seconds = c.fileSeconds;
+        SpeechTextBox box = boxWith(textOfLines(c.lines));
+        box.start(3, kTownPersonSpeech, 5);
+        ASSERT_EQ(static_cast<int>(box.lines().size()), c.lines) << c.what;
+        EXPECT_EQ(box.silentMs(), c.ms) << c.what;
+        EXPECT_FLOAT_EQ(box.speed(), c.lines * 32.0f / static_cast<float>(c.ms)) << c.what;
+        EXPECT_EQ(box.scrollY(), 345.0f);
+        EXPECT_EQ(box.state(), SpeechTextBox::kPaused);
+
+        box.playVoice(kTownPersonSpeech);
+        EXPECT_TRUE(box.update(c.ms / 2)) << c.what;
+        box.pause();
+        const float held = box.scrollY();
+        box.resume();
+        EXPECT_EQ(box.scrollY(), held);
+        EXPECT_TRUE(box.update(c.ms - c.ms / 2 - 1)) << c.what;
+        EXPECT_NEAR(box.scrollY(), 345.0f - box.speed() * static_cast<float>(c.ms - 1), 0.05f);
+        EXPECT_FALSE(box.lines().empty());
+        EXPECT_FALSE(box.update(1)) << c.what << ": the line ends as its voice would";
+        EXPECT_EQ(box.state(), SpeechTextBox::kIdle);
+        EXPECT_TRUE(box.lines().empty());
+    }
+
+    // Playing the line again starts its time again.
+    voice.seconds = 2;
+    SpeechTextBox box = boxWith(textOfLines(4));
+    box.start(3, kTownPersonSpeech, 5);
+    box.playVoice(kTownPersonSpeech);
+    EXPECT_TRUE(box.update(1500));
+    box.playVoice(kTownPersonSpeech);
+    EXPECT_TRUE(box.update(1500));
+    EXPECT_FALSE(box.update(500));
+
+    // A line of the trader, who has no voice, still ends at once; and once a voice plays again
+    // the box follows the voice, not a time.
+    box.start(3, kTownPersonSpeech, 11);
+    box.playVoice(kTownPersonSpeech);
+    EXPECT_FALSE(box.update(16));
+    voice.canPlay = true;
+    box.start(3, kTownPersonSpeech, 5);
+    box.playVoice(kTownPersonSpeech);
+    EXPECT_EQ(box.silentMs(), 0);
+    EXPECT_TRUE(box.update(60000));
+    voice.playing = false;
+    EXPECT_FALSE(box.update(16));
+}
+
 TEST_F(SpeechTextBoxTest, ANegativeTextNumberLeavesTheBoxIdleAndEmpty) {
     SpeechTextBox box = boxWith("A LINE");
     box.start(-1, kTownPersonSpeech, 5);

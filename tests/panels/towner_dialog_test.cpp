@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "audio/AudioRig.h"
+#include "audio/SoundSet.h"
+#include "audio/SoundTables.h"
 #include "common/KeyCodes.h"
 #include "common/Random.h"
 #include "hero/Player.h"
@@ -239,6 +243,75 @@ class GameTownDialogTest : public TownerDialogTest {
         TownerDialogTest::TearDown();
     }
 };
+
+// The game's dialogs speaking through the sound set of a mixer that never opened a device, as
+// on a machine without a sound card; the voices' files are in memory.
+class SilentTownDialogTest : public GameTownDialogTest {
+  protected:
+    std::unique_ptr<SpeechVoice> makeVoice() override {
+        return std::make_unique<SoundSetVoice>(&sounds);
+    }
+    void TearDown() override {
+        GameTownDialogTest::TearDown();
+        box.reset();
+    }
+    audiotest::AudioRig rig{16, false};
+    SoundSet sounds{rig.mixer};
+};
+
+// The gossip stays on the speech page for as long as its voice would have spoken: its file's
+// length, or three seconds a line when the file is missing or damaged. Its text scrolls up
+// meanwhile, Space holds it, and at its end the talk page is back.
+TEST_F(SilentTownDialogTest, TheGossipStaysForItsVoicesLengthWithoutASoundDevice) {
+    std::map<int, std::string> gossip;
+    for (int line = 17; line <= 26; ++line)
+        gossip[line] = "WORDS OF THE HEALER THAT TAKE MORE THAN ONE LINE OF THE SPEECH BOX TO "
+                       "SAY, AS HIS GOSSIP DOES";
+    *texts = paneltest::textsWith(gossip);
+    struct Case {
+        const char* what;
+        std::string file;  // empty: none
+        std::int32_t ms;   // 0: three seconds a line
+    };
+    const Case cases[] = {
+        {"its file", encoders::wavFile({}, std::string(44100 * 4 + 300, 'x')), 4000},
+        {"no file", "", 0},
+        {"a damaged file", "RIFF A CUT WAVE", 0},
+    };
+    ASSERT_FALSE(rig.mixer.enabled());
+    for (const Case& c : cases) {
+        auto& healer = static_cast<TownPersonDialog&>(talkTo(kHealer));
+        key(TownerDialog::kEnterKey);
+        const std::string path = soundtables::townerSpeechPath(
+            kHealer, texts->speechSoundId(healer.gossip(), kHealer));
+        rig.files.files.clear();
+        if (!c.file.empty()) rig.files.files[path] = c.file;
+        key(TownerDialog::kEnterKey);
+        ASSERT_EQ(mode(), kSpeechPage) << c.what;
+        const auto lines = static_cast<std::int32_t>(box->lines().size());
+        ASSERT_GT(lines, 2) << c.what;
+        const std::int32_t ms = c.ms > 0 ? c.ms : lines * 3000;
+
+        float last = box->scrollY();
+        for (std::int32_t t = 100; t < ms; t += 100) {
+            panels->update(100);
+            ASSERT_EQ(mode(), kSpeechPage) << c.what << " at " << t << " ms";
+            EXPECT_LT(box->scrollY(), last) << c.what << " at " << t << " ms";
+            last = box->scrollY();
+            if (t == ms / 2) {
+                key(TownerDialog::kSpaceKey);
+                panels->update(60000);
+                EXPECT_EQ(box->scrollY(), last) << c.what << ": held";
+                key(TownerDialog::kSpaceKey);
+            }
+        }
+        EXPECT_NEAR(box->scrollY(), 345.0f - lines * 32.0f * (ms - 100) / ms, 0.5f) << c.what;
+        panels->update(100);
+        EXPECT_EQ(mode(), kTalkPage) << c.what;
+        EXPECT_TRUE(box->lines().empty()) << c.what;
+        panels->closeAll();
+    }
+}
 
 class HeardQuestSteps : public QuestLogEffects {
   public:
