@@ -62,6 +62,15 @@ class CraftingPanel : public Panel {
     static constexpr const char* kNeedsAnvilText = "CRAFTING REQUIRES AN ANVIL";
     // Interface picture 42: the three pages side by side, the disabled button beyond them.
     static constexpr int kPagesPicture = 42;
+    // The pages picture: the list, craft and salvage pages side by side, the sunken look of
+    // the list page's buttons this far below them, and the disabled MOVE MATERIALS TO
+    // BACKPACK button beyond the three pages.
+    static constexpr std::int32_t kListPageX = 0;
+    static constexpr std::int32_t kCraftPageX = 320;
+    static constexpr std::int32_t kSalvagePageX = 640;
+    static constexpr std::int32_t kSunkenRowY = 352;
+    static constexpr std::int32_t kDisabledMoveX = 960 + 1;
+    static constexpr std::int32_t kDisabledMoveY = 1;
     // Item sounds: "titlemov.wav", "Swrdfkd.wav", "invrock.wav".
     static constexpr int kMoveSound = 65;
     static constexpr int kSalvageSound = 64;

@@ -19,15 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t kListPageX = 0;
-constexpr std::int32_t kCraftPageX = 320;
-constexpr std::int32_t kSalvagePageX = 640;
-// The sunken look of the list page's buttons lies this far below them in the picture.
-constexpr std::int32_t kSunkenRowY = 352;
-// The disabled MOVE MATERIALS TO BACKPACK button, beyond the three pages.
-constexpr std::int32_t kDisabledMoveX = 960 + 1;
-constexpr std::int32_t kDisabledMoveY = 1;
-
 std::int32_t scrollStyle(std::int32_t pressed, std::int32_t up, std::int32_t down) {
     return pressed == up ? 1 : pressed == down ? 2 : 0;
 }

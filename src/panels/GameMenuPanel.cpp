@@ -35,7 +35,7 @@ constexpr std::int32_t kDisabledColour = 5;
 
 // Interface pictures of the menu.
 constexpr int kTrackPicture = 12;
-constexpr int kFramePicture = 26;
+constexpr int kMenuFramePicture = 26;  // not the panels' frame texture (Panel::kFramePicture)
 constexpr int kKnobPicture = 27;
 
 // Entry i stands at y 60 + 45 i, its rectangle centred on x 320; a slider entry is 310 pixels
@@ -482,7 +482,7 @@ void GameMenuPanel::render(RenderContext* context) {
     drawFilledRect(float(backdrop_.x), float(backdrop_.y), float(backdrop_.width),
                    float(backdrop_.height));
     resetColor();
-    if (Image* frame = pictureOf(kFramePicture)) {
+    if (Image* frame = pictureOf(kMenuFramePicture)) {
         const std::int32_t width = frame->width();
         const std::int32_t x = originX() + kFrameX;
         frame->drawRegion(0, x, originY() + kFrameY, kFrameSplit, 0, width - kFrameSplit,

@@ -15,22 +15,13 @@
 #include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
 #include "ui/CarriedItemIcon.h"
+#include "ui/FrameTexturePieces.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelPopups.h"
 
 namespace {
 
-// Where the frame sheet keeps the shop's pieces: a row of tab pieces (plain, then highlighted),
-// a row of tab labels, and a row of the four action icons (plain, then pressed).
-constexpr std::int32_t kTabPieceY = 400;
-constexpr std::int32_t kTabLabelY = 426;
-constexpr std::int32_t kIconY = 446;
-constexpr std::int32_t kTabWidth = 73;
-constexpr std::int32_t kTabHeight = 24;
-constexpr std::int32_t kLabelWidth = 60;
-constexpr std::int32_t kLabelHeight = 12;
-constexpr std::int32_t kIconWidth = 33;
-constexpr std::int32_t kIconHeight = 32;
+namespace ft = frametexture;
 constexpr std::int32_t kRichGold = 4000000;
 
 // One label for armour, one for both weapon pages, one for the offer, one for the rest.
@@ -98,20 +89,20 @@ void ShopPanel::drawButtons(RenderContext* context) const {
         const Rect r = buttonRect(t);
         const bool current = t == currentTab_;
         if (!current) glColor4f(0.65f, 0.65f, 0.65f, 1.0f);
-        sheet->drawRegion(0, ox + r.x, oy + r.y, current ? kTabWidth : 0, kTabPieceY, r.width,
-                          r.height, false);
+        const Rect piece = ft::shopTab(current);
+        sheet->drawRegion(0, ox + r.x, oy + r.y, piece.x, piece.y, r.width, r.height, false);
         resetColor();
-        sheet->drawRegion(0, ox + r.x + (r.width - kLabelWidth) / 2, oy + r.y + 5,
-                          labelOf(kind) * kLabelWidth, kTabLabelY, kLabelWidth, kLabelHeight,
-                          false);
+        const Rect label = ft::shopLabel(labelOf(kind));
+        sheet->drawRegion(0, ox + r.x + (r.width - label.width) / 2, oy + r.y + 5, label.x, label.y,
+                          label.width, label.height, false);
     }
     for (int b = 0; b < 4; ++b) {
         const std::int32_t action = actions_[static_cast<std::size_t>(b)];
         if (action == kNoAction) continue;
         const Rect r = buttonRect(b + 4);
         const bool pressed = pressedButton_ == b + 4;
-        const std::int32_t sx = (iconOf(action) + (pressed ? 4 : 0)) * kIconWidth;
-        sheet->drawRegion(0, ox + r.x, oy + r.y, sx, kIconY, kIconWidth, kIconHeight, false);
+        const Rect icon = ft::shopIcon(iconOf(action), pressed);
+        sheet->drawRegion(0, ox + r.x, oy + r.y, icon.x, icon.y, icon.width, icon.height, false);
     }
 }
 

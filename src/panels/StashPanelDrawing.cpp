@@ -10,17 +10,11 @@
 #include "panels/GridItemDrawing.h"
 #include "panels/QuantityDialog.h"
 #include "panels/StashPanel.h"
+#include "ui/FrameTexturePieces.h"
 
 namespace {
 
-// In the frame sheet: the tab row, the pressed look of a button and the digits 0-9 (8 x 10
-// each, side by side).
-constexpr Rect kStashTabRowSource{19, 289, 309, 31};
-constexpr Rect kStashPressedButtonSource{330, 289, 26, 26};
-constexpr std::int32_t kStashDigitSourceX = 330;
-constexpr std::int32_t kStashDigitSourceY = 316;
-constexpr std::int32_t kStashDigitWidth = 8;
-constexpr std::int32_t kStashDigitHeight = 10;
+namespace ft = frametexture;
 constexpr Color kStashGrey{0.65f, 0.65f, 0.65f, 1.0f};
 constexpr Color kStashWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -50,14 +44,14 @@ void StashPanel::drawTabRow(RenderContext*) {
     if (!sheet) return;
     const std::int32_t ox = originX();
     const std::int32_t oy = originY();
-    sheet->drawRegion(0, ox + 5, oy + 15, kStashTabRowSource.x, kStashTabRowSource.y,
-                      kStashTabRowSource.width, kStashTabRowSource.height, false);
+    sheet->drawRegion(0, ox + 5, oy + 15, ft::kStashTabRow.x, ft::kStashTabRow.y,
+                      ft::kStashTabRow.width, ft::kStashTabRow.height, false);
     const bool tabButtonHeld = pressedButton_ >= kPreviousButton && pressedButton_ <= kNextButton;
     const std::int32_t highlighted = tabButtonHeld ? pressedButton_ : openTab() % kTabsPerPage + 1;
     const Rect lit = tabButtonRect(highlighted);
     applyColor(kStashGrey);
-    sheet->drawRegion(0, ox + lit.x + 1, oy + lit.y + 2, kStashPressedButtonSource.x,
-                      kStashPressedButtonSource.y, lit.width - 2, lit.height - 3, false);
+    sheet->drawRegion(0, ox + lit.x + 1, oy + lit.y + 2, ft::kStashPressedButton.x,
+                      ft::kStashPressedButton.y, lit.width - 2, lit.height - 3, false);
     applyColor(kStashWhite);
     for (std::int32_t n = 1; n <= kTabsPerPage; ++n) {
         const std::int32_t number = kTabsPerPage * openPage() + n;
@@ -69,15 +63,15 @@ void StashPanel::drawTabNumber(std::int32_t number, const Rect& button, bool ope
     Image* sheet = pictureOf(kFramePicture);
     if (!sheet) return;
     const std::string digits = std::to_string(number);
-    const std::int32_t width = kStashDigitWidth * std::int32_t(digits.size());
+    const std::int32_t width = ft::kStashDigitWidth * std::int32_t(digits.size());
     std::int32_t x = originX() + button.x + (button.width - width) / 2;
     const std::int32_t y =
-        originY() + button.y + (button.height - kStashDigitHeight) / 2 + (open ? 1 : 0);
+        originY() + button.y + (button.height - ft::kStashDigitHeight) / 2 + (open ? 1 : 0);
     if (open) applyColor(kStashGrey);
     for (char digit : digits) {
-        sheet->drawRegion(0, x, y, kStashDigitSourceX + kStashDigitWidth * (digit - '0'),
-                          kStashDigitSourceY, kStashDigitWidth, kStashDigitHeight, false);
-        x += kStashDigitWidth;
+        const Rect source = ft::stashDigit(digit - '0');
+        sheet->drawRegion(0, x, y, source.x, source.y, source.width, source.height, false);
+        x += ft::kStashDigitWidth;
     }
     if (open) applyColor(kStashWhite);
 }

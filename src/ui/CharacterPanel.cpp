@@ -6,6 +6,7 @@
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
 #include "hero/Player.h"
+#include "ui/FrameTexturePieces.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "ui/Rect.h"
@@ -15,15 +16,7 @@ namespace {
 
 constexpr int kCharacterPressSound = 65;  // "titlemov.wav"
 constexpr Color kOtherTabGrey{0.5f, 0.5f, 0.5f, 1.0f};
-// The tabs' pictures in the frame texture, one under the other.
-constexpr std::int32_t kTabSourceX = 378;
-constexpr std::int32_t kTabSourceY = 2;
-constexpr std::int32_t kTabSourceStep = 88;
-constexpr std::int32_t kTabSourceWidth = 24;
-constexpr std::int32_t kTabSourceHeight = 86;
-// The page backdrops in the frame texture: general, offence, defence, magic.
-constexpr std::int32_t kPageSources[CharacterPanel::kPageCount][2] = {
-    {21, 517}, {352, 517}, {684, 517}, {434, 1}};
+static_assert(frametexture::kCharacterPages == CharacterPanel::kPageCount);
 // A value stands 5 pixels above its cell's middle.
 constexpr std::int32_t kTextRaise = 5;
 
@@ -104,9 +97,9 @@ void CharacterPanel::drawTabs() const {
     for (std::int32_t k = 0; k < kPageCount; ++k) {
         const Cell& tab = cell(kFirstTabCell + k);
         if (k != page_) frameTexture_->setTint(kOtherTabGrey);
-        frameTexture_->drawRegion(0, originX() + tab.x - 1, originY() + tab.y - 1, kTabSourceX,
-                                  kTabSourceY + kTabSourceStep * k, kTabSourceWidth,
-                                  kTabSourceHeight, false);
+        const Rect source = frametexture::characterTab(k);
+        frameTexture_->drawRegion(0, originX() + tab.x - 1, originY() + tab.y - 1, source.x,
+                                  source.y, source.width, source.height, false);
         frameTexture_->clearColours();
     }
 }
@@ -129,8 +122,9 @@ void CharacterPanel::render(RenderContext* context) {
     drawTabs();
     drawFrame(originX(), pressedControl_ == kCloseControl);
     if (frameTexture_) {
-        frameTexture_->drawRegion(0, originX(), originY(), kPageSources[page_][0],
-                                  kPageSources[page_][1], kDockWidth, kDockHeight, false);
+        const Rect& source = frametexture::kCharacterPageSources[page_];
+        frameTexture_->drawRegion(0, originX(), originY(), source.x, source.y, source.width,
+                                  source.height, false);
     }
     drawButtons();
     if (!context) return;

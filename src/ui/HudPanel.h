@@ -58,6 +58,8 @@ class HudPanel : public HudPanelBase {
     void drawActionButton(RenderContext* context, int side);
     void drawDurabilityWarnings();
     void drawExperienceBar();
+    // The backdrop from the frame texture, under everything else of the HUD.
+    void drawBackdrop();
     void drawOrbs(bool lit);
 
     // The pointer in the info-text list's coordinates: the screen's.

@@ -11,6 +11,7 @@
 #include "gfx/NamedColors.h"
 #include "gfx/RenderContext.h"
 #include "ui/Console.h"
+#include "ui/FrameTexturePieces.h"
 #include "ui/HudLayout.h"
 #include "ui/HudPanel.h"
 #include "ui/PanelPopups.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr Color kBarGrey{0.612f, 0.612f, 0.612f, 1.0f};
 constexpr Color kUsableTint{0.075f, 0.075f, 0.682f, 0.118f};
 constexpr Color kUnusableTint{0.682f, 0.075f, 0.075f, 0.118f};
-constexpr std::int32_t kOrbHeight = 115;
 // Numbered button textures: frames 1 and 2 of the character panel's buttons, 41 x 22.
 constexpr int kLevelUpButton = 26;
 constexpr int kLevelUpHotButton = 27;
@@ -36,15 +36,18 @@ constexpr int kPocketNumberColour = 4;
 void HudPanel::drawOrbs(bool lit) {
     struct Orb {
         double value, maximum;
-        int sourceX, screenX;
+        Rect source;
+        int screenX;
     };
-    const Orb orbs[] = {{world_->life(), world_->maxLife(), 15, originX() - 78},
-                        {world_->mana(), world_->maxMana(), 195, originX() + 573}};
+    const Orb orbs[] = {
+        {world_->life(), world_->maxLife(), frametexture::kLifeOrb, originX() - 78},
+        {world_->mana(), world_->maxMana(), frametexture::kManaOrb, originX() + 573}};
     for (const Orb& orb : orbs) {
         const std::int32_t fill = hud::orbFill(orb.value, orb.maximum);
         if (fill < 1) continue;
-        frameTexture_->drawRegion(0, orb.screenX, originY() + 451 - fill, orb.sourceX, 121 - fill,
-                                  160, fill, lit);
+        frameTexture_->drawRegion(0, orb.screenX, originY() + 451 - fill, orb.source.x,
+                                  orb.source.y + orb.source.height - fill, orb.source.width, fill,
+                                  lit);
     }
 }
 
@@ -75,6 +78,14 @@ void HudPanel::drawDurabilityWarnings() {
     }
 }
 
+void HudPanel::drawBackdrop() {
+    namespace ft = frametexture;
+    frameTexture_->drawRegion(0, originX() + ft::kHudBackdropScreenX,
+                              originY() + ft::kHudBackdropScreenY, ft::kHudBackdrop.x,
+                              ft::kHudBackdrop.y, ft::kHudBackdrop.width, ft::kHudBackdrop.height,
+                              false);
+}
+
 void HudPanel::drawExperienceBar() {
     const Rect& bar = hud::element(hud::kExperienceBar).rect;
     const std::int32_t x = originX() + bar.x;
@@ -88,7 +99,8 @@ void HudPanel::drawExperienceBar() {
         drawFilledRect(x + 10, y + 2, filled, 4);
     }
     resetColor();
-    frameTexture_->drawRegion(0, x, y, 19, 152, bar.width, bar.height, false);
+    frameTexture_->drawRegion(0, x, y, frametexture::kExperienceBarX, frametexture::kExperienceBarY,
+                              bar.width, bar.height, false);
 }
 
 void HudPanel::render(RenderContext* context) {
@@ -112,7 +124,7 @@ void HudPanel::render(RenderContext* context) {
         console_->drawLines(*context);
     }
 
-    frameTexture_->drawRegion(0, ox - 80, oy + 332, 112, 364, 800, 148, false);
+    drawBackdrop();
     drawOrbs(true);
     drawActionButton(context, 0);
     drawActionButton(context, 1);
@@ -132,7 +144,9 @@ void HudPanel::render(RenderContext* context) {
         drawFilledRect(x, y, r.width, 1);
         resetColor();
         frameTexture_->setTint(colorPressedGrey);
-        frameTexture_->drawRegion(0, x, y + 1, r.x + 192, r.y + 32, r.width, r.height - 1, false);
+        const Rect source = frametexture::hudBackdropPart(r);
+        frameTexture_->drawRegion(0, x, y + 1, source.x, source.y, source.width, source.height - 1,
+                                  false);
         frameTexture_->clearColours();
         resetColor();
     }
@@ -146,7 +160,9 @@ void HudPanel::renderOverlay(RenderContext* context) {
     for (int row = 0; row < rows; ++row) {
         // The strip lies under the row's pockets: their rectangle moved to the screen.
         const Rect first = hud::pocketRect(row, 0);
-        frameTexture_->drawRegion(0, ox + first.x - 2, oy + first.y - 2, 357, 388, 148, 31, false);
+        const Rect& belt = frametexture::kBelt;
+        frameTexture_->drawRegion(0, ox + first.x - 2, oy + first.y - 2, belt.x, belt.y, belt.width,
+                                  belt.height, false);
         for (int pocket = 0; pocket < hud::kPocketsPerRow; ++pocket) {
             const int index = hud::kPocketsPerRow * row + pocket;
             const ITM_BASE* item = world_->beltItem(index);
@@ -182,7 +198,7 @@ void HudPanel::renderOverlay(RenderContext* context) {
 void HudPanel::renderMask(RenderContext*) {
     if (!frameTexture_) return;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    frameTexture_->drawRegion(0, originX() - 80, originY() + 332, 112, 364, 800, 148, false);
+    drawBackdrop();
     drawOrbs(false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

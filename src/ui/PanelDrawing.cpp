@@ -11,6 +11,7 @@
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 #include "gfx/RenderContext.h"
+#include "ui/FrameTexturePieces.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -122,9 +123,9 @@ Rect panelTitle(std::int32_t panelId) {
         case 9:
             return {142, 273, 122, 16};
         case 10:
-            // Its own picture beside the trade stash's: read from the stash's corner, the
-            // shop would be titled with the first half of the stash's title.
-            return {373, 273, 55, 16};
+            // Its own picture below the stash's tab row: read from the trade stash's corner,
+            // the shop would be titled with the first half of the stash's title.
+            return {19, 324, 55, 16};
         case 13:
             return {52, 273, 90, 16};
         case 16:
@@ -230,14 +231,18 @@ void Panel::drawFrame(std::int32_t x, bool closePressed, std::int32_t width,
                       std::int32_t height) const {
     Image* frame = pictureOf(kFramePicture);
     if (!frame) return;
-    frame->drawRegion(0, x, 37, 19, 162, 320, 24, false);
-    frame->drawRegion(0, x, height + 59, 19, 188, 320, 31, false);
+    namespace ft = frametexture;
+    frame->drawRegion(0, x, 37, ft::kDockTop.x, ft::kDockTop.y, ft::kDockTop.width,
+                      ft::kDockTop.height, false);
+    frame->drawRegion(0, x, height + 59, ft::kDockBottom.x, ft::kDockBottom.y,
+                      ft::kDockBottom.width, ft::kDockBottom.height, false);
     if (closePressed) {
         applyColor(colorBlack);
         drawFilledRect(x + 125, 415, 72, 1);
         resetColor();
         frame->setTint(colorPressedGrey);
-        frame->drawRegion(0, x + 125, 416, 144, 192, 72, 20, false);
+        frame->drawRegion(0, x + 125, 416, ft::kCloseButton.x, ft::kCloseButton.y,
+                          ft::kCloseButton.width, ft::kCloseButton.height, false);
         frame->clearColours();
         resetColor();
     }

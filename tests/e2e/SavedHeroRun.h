@@ -13,11 +13,16 @@ class SavedHeroRun : public HeroRun {
   protected:
     // A new hero of the class enters the town once and is saved; then `edit` changes its
     // character image (false refuses), and the program is started on it into the town on the
-    // difficulty of that row of the difficulty page (0 NORMAL), its HUD shown.
+    // difficulty of that row of the difficulty page (0 NORMAL), its HUD shown. `asNew`, when
+    // given, plays the new hero's first visit to the town before he is saved.
     void savedHeroChanged(int heroClass, const std::function<bool(ByteBuffer&)>& edit,
-                          int difficulty = 0) {
+                          int difficulty = 0, const std::function<void()>& asNew = {}) {
         newHeroIntoTown(heroClass);
         if (::testing::Test::HasFatalFailure()) return;
+        if (asNew) {
+            asNew();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
         pause(500);
         display->close(window);
         ASSERT_EQ(waitExit(pid, 20000), 0) << errors();

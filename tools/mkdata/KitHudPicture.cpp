@@ -1,160 +1,238 @@
-// The frame picture drawn piece by piece at the source rectangles the HUD and the docked
-// panels cut out of it, with DejaVu labels on the buttons and titles.
+// The frame texture drawn piece by piece from the interface's own table of source rectangles:
+// the HUD backdrop with its buttons, belt and sockets, the orb fills, the experience bar's
+// frame, the docked panels' frame pieces and titles, the character sheet, the stash's tab row
+// and digits and the shop's tabs, labels and icons.
 #include "KitHudPicture.h"
 
 #include <cstddef>
 #include <string>
 
-#include "GlyphRasteriser.h"
+#include "KitCanvas.h"
+#include "KitCharacterSheet.h"
 #include "encoders/PngEncoder.h"
+#include "panels/StashPanel.h"
+#include "ui/FrameTexturePieces.h"
+#include "ui/HudLayout.h"
+#include "ui/PanelIds.h"
 
 namespace datakit {
 namespace {
 
-constexpr Rgba kClear{0, 0, 0, 0};
-constexpr Rgba kStone{48, 46, 52, 255};
-constexpr Rgba kRim{196, 166, 104, 255};
-constexpr Rgba kShadow{24, 20, 16, 255};
-constexpr Rgba kSocket{16, 14, 12, 255};
-constexpr Rgba kLabel{240, 228, 190, 255};
+namespace ft = frametexture;
+using ft::Use;
 
-class Canvas {
-  public:
-    Canvas() : pixels_(static_cast<std::size_t>(kHudPictureWidth) * kHudPictureHeight * 4) {}
-
-    void put(int x, int y, const Rgba& c) {
-        if (x < 0 || y < 0 || x >= kHudPictureWidth || y >= kHudPictureHeight) return;
-        std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * kHudPictureWidth + x) * 4];
-        for (int i = 0; i < 4; ++i) p[i] = c[i];
-    }
-    void fill(int x, int y, int w, int h, const Rgba& c) {
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) put(i, j, c);
-    }
-    // A filled box with a light rim at its top-left and a dark one at its bottom-right, so it
-    // reads as a raised frame.
-    void frame(int x, int y, int w, int h, const Rgba& body, int rim = 2) {
-        fill(x, y, w, h, body);
-        fill(x, y, w, rim, kRim);
-        fill(x, y, rim, h, kRim);
-        fill(x, y + h - rim, w, rim, kShadow);
-        fill(x + w - rim, y, rim, h, kShadow);
-    }
-    void disc(int cx, int cy, int r, const Rgba& c) {
-        for (int j = -r; j <= r; ++j)
-            for (int i = -r; i <= r; ++i)
-                if (i * i + j * j <= r * r) put(cx + i, cy + j, c);
-    }
-    // Text centred in the box, as tall as fits.
-    void label(Rasteriser& fonts, const std::string& text, int x, int y, int w, int h) {
-        const int pixels = fonts.pixelsForCapitals(h >= 16 ? 9 : h - 6 > 5 ? h - 6 : 5);
-        int width = 0;
-        for (char c : text) width += fonts.render(c, pixels, 1.0).advance;
-        int pen = x + (w - width) / 2;
-        const int baseline = y + (h + pixels * 3 / 4) / 2;
-        for (char c : text) {
-            const Bitmap b = fonts.render(c, pixels, 1.0);
-            for (int j = 0; j < b.rows; ++j)
-                for (int i = 0; i < b.width; ++i)
-                    if (b.at(i, j)) put(pen + b.left + i, baseline - b.top + j, kLabel);
-            pen += b.advance;
-        }
-    }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
-
-  private:
-    std::vector<std::uint8_t> pixels_;
-};
-
-// The HUD backdrop's source origin: HUD point (x, y) lies at (x + 192, y + 32) of the picture.
-constexpr int kBackdropX = 112;
-constexpr int kBackdropY = 364;
-int backdropX(int hudX) {
-    return hudX + 192;
-}
-int backdropY(int hudY) {
-    return hudY + 32;
+Rect moved(const Rect& r, int dx, int dy) {
+    return {r.x + dx, r.y + dy, r.width, r.height};
 }
 
-void drawBackdrop(Canvas& c, Rasteriser& fonts) {
-    c.frame(kBackdropX, kBackdropY, 800, 148, kHudBackdropColour, 3);
+// The HUD backdrop's point of a HUD rectangle.
+Rect onBackdrop(const Rect& hud) {
+    return ft::hudBackdropPart(hud);
+}
+
+void drawBackdrop(KitCanvas& c, const Rect& r) {
+    c.frame(r, kHudBackdropColour, 3);
     // The orb sockets, dark where an orb is empty, under the centres the fills are drawn at.
-    c.disc(kBackdropX + 82, kBackdropY + 61, 56, kSocket);
-    c.disc(kBackdropX + 733, kBackdropY + 61, 56, kSocket);
+    c.disc(r.x + 82, r.y + 61, 56, kSocket);
+    c.disc(r.x + 733, r.y + 61, 56, kSocket);
     // The chat lines and the info text show through their box.
-    c.fill(backdropX(168), backdropY(390), 310, 80, kClear);
-    // The belt: five pockets on a strip.
-    c.frame(357, 388, 148, 31, kStone);
-    for (int p = 0; p < 5; ++p) c.frame(357 + 2 + 29 * p, 390, 29, 29, kSocket, 1);
-    // The buttons with their hotkeys.
-    struct Button {
-        int x, y, w, h;
-        const char* text;
-        Rgba colour;
-    };
-    const Button buttons[] = {
-        {88, 359, 71, 19, "CHAR", {120, 60, 40, 255}},
-        {88, 385, 71, 19, "SKILLS", {60, 100, 50, 255}},
-        {484, 359, 71, 19, "INV", {110, 90, 30, 255}},
-        {484, 385, 71, 19, "SPELLS", {50, 60, 120, 255}},
-        {316, 359, 27, 27, "M", {40, 100, 100, 255}},
-        {348, 359, 28, 27, "Q", {100, 40, 100, 255}},
-        {382, 359, 27, 27, "K", {90, 70, 40, 255}},
-        {415, 359, 27, 27, "E", {40, 80, 40, 255}},
-        {447, 359, 28, 27, "T", {80, 40, 40, 255}},
-        {57, 440, 27, 27, "ESC", {70, 70, 70, 255}},
-        {557, 440, 27, 27, "G", {70, 70, 90, 255}},
-    };
-    for (const Button& b : buttons) {
-        c.frame(backdropX(b.x), backdropY(b.y), b.w, b.h, b.colour);
-        c.label(fonts, b.text, backdropX(b.x), backdropY(b.y), b.w, b.h);
-    }
+    c.fill(onBackdrop({168, 390, 310, 80}), kClear);
     // The action button sockets.
-    c.frame(backdropX(95), backdropY(411), 58, 56, kSocket);
-    c.frame(backdropX(491), backdropY(411), 58, 56, kSocket);
+    c.frame(onBackdrop(hud::element(hud::kPrimaryButton).rect), kSocket);
+    c.frame(onBackdrop(hud::element(hud::kSecondaryButton).rect), kSocket);
 }
 
-void drawOrbFills(Canvas& c) {
-    // Cut out bottom-up by the fill height: discs in their 160 x 115 rectangles.
-    c.disc(15 + 80, 6 + 57, 56, kLifeOrbColour);
-    c.disc(195 + 80, 6 + 57, 56, kManaOrbColour);
+const char* hudButtonText(int element) {
+    switch (element) {
+        case hud::kCharacterButton:
+            return "CHAR";
+        case hud::kSkillsButton:
+            return "SKILLS";
+        case hud::kInventoryButton:
+            return "INV";
+        case hud::kSpellBookButton:
+            return "SPELLS";
+        case hud::kAutomapButton:
+            return "M";
+        case hud::kQuestLogButton:
+            return "Q";
+        case hud::kCraftingButton:
+            return "K";
+        case hud::kMessageButton:
+            return "E";
+        case hud::kTeamButton:
+            return "T";
+        case hud::kMenuButton:
+            return "ESC";
+        default:
+            return "G";
+    }
 }
 
-void drawPanelPieces(Canvas& c, Rasteriser& fonts) {
-    // The experience bar's frame: the bar shows through its middle.
-    c.frame(19, 152, 313, 8, kRim, 1);
-    c.fill(19 + 10, 152 + 2, 293, 4, kClear);
-    // A docked panel's top and bottom with the close button in the bottom one.
-    c.frame(19, 162, 320, 24, kStone, 3);
-    c.frame(19, 188, 320, 31, kStone, 3);
-    c.frame(144, 192, 72, 20, {110, 40, 40, 255});
-    c.label(fonts, "CLOSE", 144, 192, 72, 20);
-    // The titles of the docked panels.
-    struct Title {
-        int x, y, w;
-        const char* text;
-    };
-    const Title titles[] = {
-        {164, 256, 89, "QUESTS"},   {112, 223, 95, "CHARACTER"}, {217, 223, 94, "INVENTORY"},
-        {113, 240, 93, "SPELLS"},   {216, 240, 97, "SKILLS"},    {18, 256, 80, "CRAFTING"},
-        {109, 256, 48, "TEAM"},     {265, 273, 108, "STASH"},    {142, 273, 122, "PRIVATE"},
-        {52, 273, 90, "WAYPOINTS"}, {260, 256, 76, "OPTIONS"},   {373, 273, 55, "SHOP"},
-    };
-    for (const Title& t : titles) {
-        c.fill(t.x, t.y, t.w, 16, kStone);
-        c.label(fonts, t.text, t.x, t.y, t.w, 16);
+Rgba hudButtonColour(int element) {
+    static const Rgba kColours[] = {{120, 60, 40, 255}, {60, 100, 50, 255},  {110, 90, 30, 255},
+                                    {50, 60, 120, 255}, {40, 100, 100, 255}, {100, 40, 100, 255},
+                                    {90, 70, 40, 255},  {40, 80, 40, 255},   {80, 40, 40, 255},
+                                    {70, 70, 70, 255},  {70, 70, 90, 255}};
+    return kColours[(element - hud::kCharacterButton) % 11];
+}
+
+void drawHudButton(KitCanvas& c, int element) {
+    // The whole button; the pressed look leaves out its last row.
+    const Rect r = onBackdrop(hud::element(element).rect);
+    c.frame(r, hudButtonColour(element));
+    c.label(hudButtonText(element), r, r.height >= 20 ? 8 : 7);
+}
+
+void drawBelt(KitCanvas& c, const Rect& r) {
+    c.frame(r, kStone);
+    for (int p = 0; p < hud::kPocketsPerRow; ++p) {
+        c.frame({r.x + 2 + 29 * p, r.y + 2, 29, 29}, kSocket, 1);
+    }
+}
+
+void drawOrb(KitCanvas& c, const Rect& r, const Rgba& colour) {
+    // Cut out bottom-up by the fill height: a disc in its rectangle.
+    c.fill(r, kClear);
+    c.disc(r.x + r.width / 2, r.y + 57, 56, colour);
+}
+
+void drawExperienceBar(KitCanvas& c, const Rect& r) {
+    // The bar shows through the frame's middle.
+    c.frame(r, kRim, 1);
+    c.fill({r.x + 10, r.y + 2, r.width - 20, 4}, kClear);
+}
+
+void drawTitle(KitCanvas& c, int panelId, const Rect& r) {
+    c.fill(r, kStone);
+    c.label(panelTitleText(panelId), r, 9);
+}
+
+// The stash's tab row as the panel draws it at (5, 15): its buttons where the panel's
+// rectangles are, the page arrows labelled; the numbers come from the digits.
+void drawStashTabRow(KitCanvas& c, const Rect& r) {
+    c.frame(r, kStone, 1);
+    for (int b = StashPanel::kPreviousButton; b <= StashPanel::kNextButton; ++b) {
+        const Rect button = moved(StashPanel::tabButtonRect(b), r.x - 5, r.y - 15);
+        c.frame(button, {72, 62, 50, 255}, 2);
+        if (b == StashPanel::kPreviousButton) c.label("<", button, 9);
+        if (b == StashPanel::kNextButton) c.label(">", button, 9);
+    }
+}
+
+void drawDigit(KitCanvas& c, int digit, const Rect& r) {
+    c.fill(r, kClear);
+    c.label(std::string(1, char('0' + digit)), r, 8);
+}
+
+void drawShopLabel(KitCanvas& c, int label, const Rect& r) {
+    static const char* const kLabels[ft::kShopLabels] = {"ARMOUR", "WEAPONS", "OFFER", "OTHER"};
+    c.fill(r, kClear);
+    c.label(kLabels[label], r, 7);
+}
+
+void drawShopIcon(KitCanvas& c, int icon, const Rect& r) {
+    static const char* const kIcons[ft::kShopIcons] = {"FIX", "CHG", "BUY", "SELL"};
+    const bool pressed = icon >= ft::kShopIcons;
+    c.frame(r, pressed ? Rgba{40, 50, 40, 255} : Rgba{60, 90, 60, 255}, 2, pressed);
+    c.label(kIcons[icon % ft::kShopIcons], moved(r, pressed ? 1 : 0, pressed ? 1 : 0), 7);
+}
+
+void drawPiece(KitCanvas& c, const ft::Piece& p) {
+    const Rect& r = p.source;
+    switch (p.use) {
+        case Use::LifeOrb:
+            return drawOrb(c, r, kLifeOrbColour);
+        case Use::ManaOrb:
+            return drawOrb(c, r, kManaOrbColour);
+        case Use::ExperienceBar:
+            return drawExperienceBar(c, r);
+        case Use::HudBackdrop:
+            return drawBackdrop(c, r);
+        case Use::HudButton:
+            return drawHudButton(c, p.number);
+        case Use::Belt:
+            return drawBelt(c, r);
+        case Use::DockTop:
+            return c.frame(r, kStone, 3);
+        case Use::DockBottom:
+            return c.frame(r, kStone, 3);
+        case Use::CloseButton:
+            c.frame(r, {110, 40, 40, 255});
+            return c.label("CLOSE", r, 9);
+        case Use::Title:
+            return drawTitle(c, p.number, r);
+        case Use::CharacterTab:
+            return drawCharacterTab(c, p.number, r);
+        case Use::CharacterPage:
+            return drawCharacterPage(c, p.number, r);
+        case Use::StashTabRow:
+            return drawStashTabRow(c, r);
+        case Use::StashPressedButton:
+            return c.frame(r, {50, 42, 34, 255}, 2, true);
+        case Use::StashDigit:
+            return drawDigit(c, p.number, r);
+        case Use::ShopTab:
+            return c.frame(r, p.number ? Rgba{150, 120, 70, 255} : Rgba{90, 76, 56, 255}, 2);
+        case Use::ShopLabel:
+            return drawShopLabel(c, p.number, r);
+        case Use::ShopIcon:
+            return drawShopIcon(c, p.number, r);
     }
 }
 
 }  // namespace
 
+const char* panelTitleText(int panelId) {
+    switch (panelId) {
+        case kQuestLogPanel:
+            return "QUESTS";
+        case kCharacterPanel:
+            return "CHARACTER";
+        case kInventoryPanel:
+            return "INVENTORY";
+        case kSpellBookPanel:
+            return "SPELLS";
+        case kSkillPanel:
+            return "SKILLS";
+        case kCraftingPanel:
+            return "CRAFTING";
+        case kTeamPanel:
+            return "TEAM";
+        case kTradeStashPanel:
+            return "TRADE STASH";
+        case kPrivateStashPanel:
+            return "PRIVATE STASH";
+        case kShopPanel:
+            return "SHOP";
+        case kWaypointPanel:
+            return "WAYPOINTS";
+        case kGameOptionsPanel:
+            return "OPTIONS";
+        default:
+            return "";
+    }
+}
+
+FrameTexturePixels frameTexturePixels() {
+    KitCanvas canvas(kHudPictureWidth, kHudPictureHeight);
+    const std::vector<ft::Piece>& pieces = ft::pieces();
+    // A piece is drawn before the parts of it, which then show over it.
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].partOf >= 0) continue;
+        canvas.setPiece(std::int16_t(i));
+        drawPiece(canvas, pieces[i]);
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].partOf < 0) continue;
+        canvas.setPiece(std::int16_t(i));
+        drawPiece(canvas, pieces[i]);
+    }
+    return {canvas.takePixels(), canvas.takeOwners()};
+}
+
 std::vector<std::uint8_t> hudFramePixels() {
-    Canvas canvas;
-    Rasteriser fonts;
-    drawBackdrop(canvas, fonts);
-    drawOrbFills(canvas);
-    drawPanelPieces(canvas, fonts);
-    return std::move(canvas.pixels());
+    return frameTexturePixels().rgba;
 }
 
 std::vector<std::uint8_t> hudFramePicture() {

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "KitBackdrops.h"
+#include "KitCraftingPages.h"
 #include "KitHudPicture.h"
 #include "KitPictures.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
 #include "encoders/PngEncoder.h"
+#include "panels/CraftingPanel.h"
 #include "ui/Panel.h"
 #include "world/assets/InterfacePictureTable.h"
 #include "world/assets/UiArtTable.h"
@@ -255,6 +258,10 @@ void addInterfaceCels(DataKit& kit) {
             kit.add(KitArchive::Data, name, hudFramePicture());
             continue;
         }
+        if (index == CraftingPanel::kPagesPicture) {
+            kit.add(KitArchive::Data, name, craftingPagesPicture());
+            continue;
+        }
         if (isPng(name)) {
             // Power-of-two sides, as the PNG builder needs. The crafting panel's three pages
             // lie side by side in picture 42, their pressed looks below them.
@@ -264,10 +271,17 @@ void addInterfaceCels(DataKit& kit) {
             continue;
         }
         const CelShape shape = celShape(index);
+        const encoders::CelFrameHeader header = hasFrameHeaders(index)
+                                                    ? encoders::CelFrameHeader::Rows
+                                                    : encoders::CelFrameHeader::None;
+        if (hasDesignedBackdrop(index)) {
+            kit.add(
+                KitArchive::Base, name,
+                encoders::encodeCel({designedBackdrop(index, shape.width, shape.height)}, header));
+            continue;
+        }
         kit.add(KitArchive::Base, name,
-                celFile(name, shape.width, shape.height, shape.frames,
-                        hasFrameHeaders(index) ? encoders::CelFrameHeader::Rows
-                                               : encoders::CelFrameHeader::None));
+                celFile(name, shape.width, shape.height, shape.frames, header));
     }
     for (int n = 0; n < kStarMapCount; ++n) {
         const std::string name = ip::starMapFile(n);

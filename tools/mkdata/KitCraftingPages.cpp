@@ -1,0 +1,110 @@
+// The crafting pages laid out on the panel's own button and grid rectangles.
+#include "KitCraftingPages.h"
+
+#include "KitCanvas.h"
+#include "encoders/PngEncoder.h"
+#include "panels/CraftingPanel.h"
+
+namespace datakit {
+namespace {
+
+using CP = CraftingPanel;
+
+constexpr Rgba kPageBodyColour{52, 60, 48, 255};
+constexpr Rgba kPagesButton{88, 100, 70, 255};
+constexpr Rgba kSunkenButton{60, 68, 50, 255};
+constexpr Rgba kGreyed{70, 70, 70, 255};
+constexpr Rgba kPagesCellLine{150, 128, 96, 255};
+constexpr int kPagesCell = 30;
+constexpr int kPagesPitch = 29;
+
+Rect at(int pageX, int dy, const Rect& r) {
+    return {pageX + r.x, dy + r.y, r.width, r.height};
+}
+
+void button(KitCanvas& c, int pageX, int dy, int entry, const char* text, bool sunken = false) {
+    const Rect r = at(pageX, dy, CP::buttonRect(entry));
+    c.frame(r, sunken ? kSunkenButton : kPagesButton, 2, sunken);
+    c.label(text, r, r.height < 25 ? 7 : 6);
+}
+
+void inset(KitCanvas& c, int pageX, int entry) {
+    c.frame(at(pageX, 0, CP::buttonRect(entry)), kValueField, 1, true);
+}
+
+// The cells of a grid area: as many 30-pixel cells at a 29-pixel pitch as fit.
+void grid(KitCanvas& c, int pageX, int entry) {
+    const Rect area = at(pageX, 0, CP::buttonRect(entry));
+    const int columns = (area.width - kPagesCell) / kPagesPitch + 1;
+    const int rows = (area.height - kPagesCell) / kPagesPitch + 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Rect cell{area.x + kPagesPitch * column, area.y + kPagesPitch * row, kPagesCell,
+                            kPagesCell};
+            c.fill({cell.x + 1, cell.y + 1, cell.width - 2, cell.height - 2}, kInset);
+            c.outline(cell, kPagesCellLine);
+        }
+    }
+}
+
+void page(KitCanvas& c, int pageX) {
+    c.frame({pageX, 0, 320, 352}, kPageBodyColour, 3);
+}
+
+void listPage(KitCanvas& c) {
+    const int x = CP::kListPageX;
+    page(c, x);
+    inset(c, x, CP::kRecipeList);
+    inset(c, x, CP::kRecipeCount);
+    for (int sunken = 0; sunken < 2; ++sunken) {
+        const int dy = sunken ? CP::kSunkenRowY : 0;
+        button(c, x, dy, CP::kSelectRecipe, "SELECT", sunken);
+        button(c, x, dy, CP::kOpenSalvage, "SALVAGE", sunken);
+        button(c, x, dy, CP::kListUp, "^", sunken);
+        button(c, x, dy, CP::kListDown, "v", sunken);
+    }
+}
+
+void craftPage(KitCanvas& c) {
+    const int x = CP::kCraftPageX;
+    page(c, x);
+    inset(c, x, CP::kRecipeName);
+    inset(c, x, CP::kTextArea);
+    grid(c, x, CP::kWorkArea);
+    grid(c, x, CP::kMaterialsArea);
+    button(c, x, 0, CP::kCraftListRecipes, "RECIPES");
+    button(c, x, 0, CP::kCraftItem, "CRAFT");
+    button(c, x, 0, CP::kTextUp, "^");
+    button(c, x, 0, CP::kTextDown, "v");
+}
+
+void salvagePage(KitCanvas& c) {
+    const int x = CP::kSalvagePageX;
+    page(c, x);
+    grid(c, x, CP::kSalvageArea);
+    grid(c, x, CP::kStoreArea);
+    button(c, x, 0, CP::kSalvageListRecipes, "RECIPES");
+    button(c, x, 0, CP::kSalvageItems, "BREAK");
+    button(c, x, 0, CP::kMoveMaterials, "MOVE");
+    const Rect& move = CP::buttonRect(CP::kMoveMaterials);
+    const Rect disabled{CP::kDisabledMoveX, CP::kDisabledMoveY, move.width, move.height};
+    c.frame(disabled, kGreyed, 2);
+    c.label("MOVE", disabled, 6, Align::Centre, {130, 130, 130, 255});
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> craftingPagesPixels() {
+    KitCanvas canvas(kPagesPictureSide, kPagesPictureSide);
+    listPage(canvas);
+    craftPage(canvas);
+    salvagePage(canvas);
+    return canvas.takePixels();
+}
+
+std::vector<std::uint8_t> craftingPagesPicture() {
+    return encoders::encodePng(kPagesPictureSide, kPagesPictureSide, encoders::PngColour::Rgba,
+                               craftingPagesPixels());
+}
+
+}  // namespace datakit
