@@ -148,7 +148,10 @@ bool CharacterStats::spendAttributePoint(std::int32_t attribute) {
 }
 
 bool CharacterStats::canSpendAttributePoints() const {
-    if (total(FreePoints) < 1) return false;
+    return total(FreePoints) >= 1 && anyAttributeBelowMaximum();
+}
+
+bool CharacterStats::anyAttributeBelowMaximum() const {
     for (StatId id : {Strength, Magic, Dexterity, Vitality}) {
         if (base[id].value < attributeMaximum(id)) return true;
     }

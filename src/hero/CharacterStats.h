@@ -198,6 +198,8 @@ class CharacterStats {
     void unlockClassSkill(std::int32_t level);
     bool spendAttributePoint(std::int32_t attribute);
     bool canSpendAttributePoints() const;
+    // Whether some attribute's base is below its class maximum (one above it has no room).
+    bool anyAttributeBelowMaximum() const;
     bool isAttributeAtMaximum(std::int32_t attribute) const;
     void resetAttributes();
 

@@ -79,10 +79,8 @@ void CharacterStats::formatVitalityText(StatText& out) const {
 
 void CharacterStats::formatFreePointsText(StatText& out) const {
     const std::int32_t points = base[FreePoints].value;
-    bool roomLeft = false;
-    for (std::int32_t a = Strength; a <= Vitality; ++a)
-        roomLeft = roomLeft || !isAttributeAtMaximum(a);
-    out = {points >= 1 && roomLeft ? formatItemText("%i", points) : "", kLoweredText};
+    out = {points >= 1 && anyAttributeBelowMaximum() ? formatItemText("%i", points) : "",
+           kLoweredText};
 }
 
 void CharacterStats::formatPoolText(StatText& out, double value, double maximum, bool isMaximum,

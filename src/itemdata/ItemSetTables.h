@@ -51,6 +51,7 @@ extern const ItemSetRecord kItemSets[kItemSetTableRows];
 extern const SetItemRecord kSetItems[kSetItemTableRows];
 }  // namespace detail
 
+// Rows 0..28 and 0..105 in table order; any other row throws std::out_of_range.
 const ItemSetRecord& itemSetRow(int row);
 const SetItemRecord& setItemRow(int row);
 // The first row with the id; row 0 ("ANGELIC RAIMENT", "ANGELIC MANTLE") when none has it.

@@ -1,16 +1,23 @@
 // Lookups of the item sets and set items, set bonuses, and the pick of a set piece for a drop.
+#include <stdexcept>
+#include <string>
+
 #include "common/Random.h"
 #include "itemdata/ItemSetTables.h"
 
 namespace itemdata {
 
+// A row past the loaded ones is a fault of the caller: answering row 0 would make the loaded
+// table look one row longer, with a copy of row 0 at its end.
 const ItemSetRecord& itemSetRow(int row) {
-    if (row < 0 || row >= kItemSetCount) return detail::kItemSets[0];
+    if (row < 0 || row >= kItemSetCount)
+        throw std::out_of_range("item set row " + std::to_string(row));
     return detail::kItemSets[row];
 }
 
 const SetItemRecord& setItemRow(int row) {
-    if (row < 0 || row >= kSetItemCount) return detail::kSetItems[0];
+    if (row < 0 || row >= kSetItemCount)
+        throw std::out_of_range("set item row " + std::to_string(row));
     return detail::kSetItems[row];
 }
 

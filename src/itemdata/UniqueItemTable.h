@@ -34,7 +34,7 @@ namespace detail {
 extern const UniqueItemRecord kUniqueItems[kUniqueItemTableRows];
 }  // namespace detail
 
-// Rows 0..206 in table order.
+// Rows 0..206 in table order; any other row throws std::out_of_range.
 const UniqueItemRecord& uniqueItemRow(int row);
 // The first row with the id; row 0 ("EMPTY", no properties) when none has it.
 const UniqueItemRecord& uniqueItem(int id);

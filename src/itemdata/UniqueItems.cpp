@@ -1,4 +1,6 @@
 // Lookups of the unique items and the pick of one for a random drop.
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "common/Random.h"
@@ -7,7 +9,10 @@
 namespace itemdata {
 
 const UniqueItemRecord& uniqueItemRow(int row) {
-    if (row < 0 || row >= kUniqueItemCount) return detail::kUniqueItems[0];
+    // A row past the loaded ones is a fault of the caller: answering row 0 would make the
+    // loaded table look one row longer, with a copy of the placeholder at its end.
+    if (row < 0 || row >= kUniqueItemCount)
+        throw std::out_of_range("unique item row " + std::to_string(row));
     return detail::kUniqueItems[row];
 }
 

@@ -18,11 +18,12 @@ void loadItemDatabase(ItemDatabase& db) {
         db.prefixes.append(itemdata::prefixRow(row));
     for (int row = 0; row < itemdata::kMagicSuffixCount; ++row)
         db.suffixes.append(itemdata::suffixRow(row));
-    for (int row = 0; row < itemdata::kUniqueItemTableRows; ++row)
+    // The unique, set and set item tables each end in a placeholder row that is not loaded.
+    for (int row = 0; row < itemdata::kUniqueItemCount; ++row)
         db.uniqueItems.append(itemprop::knownPropertiesOnly(itemdata::uniqueItemRow(row)));
-    for (int row = 0; row < itemdata::kItemSetTableRows; ++row)
+    for (int row = 0; row < itemdata::kItemSetCount; ++row)
         db.itemSets.append(itemprop::knownPropertiesOnly(itemdata::itemSetRow(row)));
-    for (int row = 0; row < itemdata::kSetItemTableRows; ++row)
+    for (int row = 0; row < itemdata::kSetItemCount; ++row)
         db.setItems.append(itemprop::knownPropertiesOnly(itemdata::setItemRow(row)));
     // The closing "RECIPE END" row is no recipe.
     for (int id = 0; id < itemdata::kCraftRecipeCount; ++id)

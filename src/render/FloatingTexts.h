@@ -2,9 +2,9 @@
 // a short flight, and the store of the info panel's lines.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/Singletons.h"
@@ -78,7 +78,8 @@ class FloatingTextList {
     static std::int32_t flightOf(std::int32_t kind);
 
   private:
-    std::unordered_map<std::int32_t, std::unique_ptr<FloatingText>> texts_;
+    // By id, so the texts draw oldest first and a newer one lies over an older one.
+    std::map<std::int32_t, std::unique_ptr<FloatingText>> texts_;
     Camera* camera_;
     std::int32_t nextId_ = 0;
 };

@@ -21,19 +21,25 @@ HelpPanel::HelpPanel(std::int32_t x, std::int32_t y)
     : Panel(kNoPanel, x, y),
       centreX_(popupbox::startCentreX()),
       centreY_(popupbox::startCentreY()) {
-    const Image* picture = pictureOf(popupbox::kBoxPicture);
-    const std::int32_t width = picture ? picture->width() : popupbox::kFallbackWidth;
-    const std::int32_t height = picture ? picture->height() : popupbox::kFallbackHeight;
-    box_ = Rect{centreX_ - width / 2, centreY_ - height / 2, width, height};
     playInterfaceSound(66);
 }
 
+// The help opens for a new hero before the HUD's first frame has loaded the interface
+// pictures: the box takes the picture's size from the moment there is one, so it stands
+// centred from its first frame.
+Rect HelpPanel::box() const {
+    const Image* picture = pictureOf(popupbox::kBoxPicture);
+    const std::int32_t width = picture ? picture->width() : popupbox::kFallbackWidth;
+    const std::int32_t height = picture ? picture->height() : popupbox::kFallbackHeight;
+    return Rect{centreX_ - width / 2, centreY_ - height / 2, width, height};
+}
+
 Rect HelpPanel::drawnBox() const {
-    return popupbox::drawn(box_);
+    return popupbox::drawn(box());
 }
 
 Rect HelpPanel::drawnCloseSquare() const {
-    return popupbox::drawnCloseSquare(box_);
+    return popupbox::drawnCloseSquare(box());
 }
 
 void HelpPanel::close() {

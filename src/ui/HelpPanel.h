@@ -23,8 +23,9 @@ class HelpPanel : public Panel {
     void update(std::int32_t) override {}
     void render(RenderContext* context) override;
 
-    // The box as stored, its y 60 above where it is drawn.
-    const Rect& box() const { return box_; }
+    // The box as stored, its y 60 above where it is drawn: the box picture's size (a fallback
+    // size while it is not loaded) around the centre.
+    Rect box() const;
     std::int32_t firstLine() const { return firstLine_; }
     bool closeHovered() const { return closeHovered_ == 0; }
 
@@ -34,7 +35,6 @@ class HelpPanel : public Panel {
     Rect drawnCloseSquare() const;
     void close();
 
-    Rect box_{0, 0, 0, 0};
     std::int32_t centreX_ = 0;
     std::int32_t centreY_ = 0;
     std::int32_t closeHovered_ = -1;

@@ -6,9 +6,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/TilePoint.h"
@@ -148,7 +148,9 @@ class Level {
     LevelServices* services_ = nullptr;
     std::uint32_t seed_ = 0;
     MapHero* hero_ = nullptr;
-    std::unordered_map<std::int32_t, LevelTransition> transitions_;
+    // Kept in id order: a search over them (the warp's nearest transition) keeps the first of
+    // equals, which must not depend on a hash.
+    std::map<std::int32_t, LevelTransition> transitions_;
     std::unique_ptr<TileGrid> grid_;
     std::unique_ptr<LightManager> lights_;
     std::unique_ptr<VisionMap> sight_;

@@ -190,6 +190,27 @@ TEST_F(SelfSpellsTest, WarpTakesTheHeroToTheNearestEnabledTransition) {
     EXPECT_TRUE(nothingPaid());
 }
 
+// Two transitions 4 cells from the caster: the lower id wins, whichever the level got first.
+TEST_F(SelfSpellsTest, WarpKeepsTheLowerIdOfTwoTransitionsAtEqualDistance) {
+    const TilePoint idOne{14, 12};
+    const TilePoint idTwo{6, 8};
+    for (const bool oneFirst : {true, false}) {
+        SCOPED_TRACE(oneFirst ? "id 1 set first" : "id 2 set first");
+        if (oneFirst) {
+            transitionAt(1, idOne, true);
+            transitionAt(2, idTwo, true);
+        } else {
+            transitionAt(2, idTwo, true);
+            transitionAt(1, idOne, true);
+        }
+        hero.placements.clear();
+        ASSERT_TRUE(cast(kWarp, kSelfCaster, kSelfTarget, 35));
+        EXPECT_EQ(hero.placements, std::vector<TilePoint>{idOne});
+        level->removeTransition(1);
+        level->removeTransition(2);
+    }
+}
+
 TEST_F(SelfSpellsTest, TeleportMovesTheHeroNearTheTargetOrIsFree) {
     ASSERT_TRUE(cast(kTeleport, kSelfCaster, kSelfTarget, 30));
     EXPECT_EQ(hero.movesNear, std::vector<TilePoint>{kSelfTarget});

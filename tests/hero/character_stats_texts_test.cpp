@@ -76,6 +76,12 @@ TEST_F(CharacterStatsTextsTest, FreePointsShowOnlyWhileSomeAttributeHasRoom) {
         while (!stats.isAttributeAtMaximum(a)) ++stats.base[a].value;
     }
     EXPECT_EQ(format(&S::formatFreePointsText).text, "");
+    // An attribute past its maximum (from a damaged file or an old hero) has no room either.
+    stats.base[S::FreePoints].value = 7;
+    stats.base[S::Strength].value = 1000;  // the warrior's maximum is 999
+    EXPECT_EQ(format(&S::formatFreePointsText).text, "");
+    stats.base[S::Vitality].value -= 1;
+    EXPECT_EQ(format(&S::formatFreePointsText).text, "7") << "vitality has room again";
 }
 
 TEST_F(CharacterStatsTextsTest, LifeAndManaAreLoweredWhenShortOfTheirMaximumOrCutByItems) {
@@ -248,6 +254,82 @@ TEST_F(CharacterStatsTextsTest, DamagePerSecondWeighsCriticalHitsIntoTheAttackRa
     EXPECT_FLOAT_EQ(owner.lastDurationSpeed, 0.2f) << "the attack speed as a factor";
     owner.attackMs = 0;
     EXPECT_EQ(format(&S::formatDamagePerSecond).text, "0.0") << "no attack time, no blows";
+}
+
+// Worked by hand from the class tables and the damage, critical hit and rate formulas.
+TEST(CharacterPanelWorkedValuesTest, DamagePerSecondOfThreeClasses) {
+    struct Case {
+        const char* what;
+        std::int32_t heroClass, level, strength, dexterity;
+        StatEntry weapon, fire;
+        std::int32_t damagePercent, skillDamage, added, criticalBonus, attackMs;
+        bool oneHandedAlone;
+        const char* damage;
+        const char* critical;
+        const char* perSecond;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Term (20 + 30) x 10 / 200 = 2. Minimum 2 + 1 + 3 + 2 + 1 = 9, maximum 8 + 4 + 3 + 2 +
+        // 4 = 21: 15 a blow. Critical 5 + 10 + 20 / 8 - 10 / 5 = 15 % for 75 + 30 / 2 - 10 / 2 =
+        // 85 % more. 2 blows a second: 2 x 15 x 0.85 + 1.85 x 2 x 15 x 0.15 = 33.825.
+        {"warrior", 0, 10, 30, 20, {2, 8}, {1, 4}, 50, 0, 3, 10, 500, false, "9-21", "15%",
+         "33.82"},
+        // Term 20 x 20 / 100 = 4. Minimum 4 + 4 x 20 / 100 + 4 = 8.8, cut to 8; maximum 10 + 2 +
+        // 4 = 16: 12 a blow. Critical 10 + 30 / 8 - 20 / 5 = 9, held at the class's 10 %, for
+        // 50 + 10 - 10 = 50 %. 1.5625 blows: 16.875 + 2.8125 = 19.6875.
+        {"rogue", 1, 20, 20, 30, {4, 10}, {0, 0}, 0, 20, 0, 0, 640, false, "8-16", "10%",
+         "19.68"},
+        // Term (35 + 20) x 10 / 100 = 5, a lone one-handed weapon x 1.25: (3 + 5) x 1.25 = 10 and
+        // (7 + 5) x 1.25 = 15, 12.5 a blow. Critical 10 + 35 / 8 - 10 / 5 = 12 % for
+        // 100 + 10 - 5 = 105 %. 1.25 blows: 13.75 + 3.84375 = 17.59375.
+        {"assassin", 5, 10, 20, 35, {3, 7}, {0, 0}, 0, 0, 0, 0, 800, true, "10-15", "12%",
+         "17.59"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnerDouble owner;
+        owner.attackMs = c.attackMs;
+        owner.oneHandedAlone = c.oneHandedAlone;
+        S stats{&owner, "HERO", c.heroClass};
+        stats.base[S::Level].value = c.level;
+        stats.base[S::Strength].value = c.strength;
+        stats.base[S::Dexterity].value = c.dexterity;
+        stats.bonus[S::WeaponDamage] = c.weapon;
+        stats.bonus[S::FireDamage] = c.fire;
+        stats.bonus[S::DamagePercent].value = c.damagePercent;
+        stats.bonus[S::SkillBonus].value2 = c.skillDamage;
+        stats.bonus[S::AddedDamage].value = c.added;
+        stats.bonus[S::CriticalChance].value = c.criticalBonus;
+        StatText out;
+        stats.formatDamageText(out);
+        EXPECT_EQ(out.text, c.damage);
+        stats.formatCriticalChanceText(out);
+        EXPECT_EQ(out.text, c.critical);
+        stats.formatDamagePerSecond(out);
+        EXPECT_EQ(out.text, c.perSecond);
+        EXPECT_EQ(out.color, kPlain);
+    }
+}
+
+// Without the level term the reduction is the items' percent alone, so each value is set
+// directly: above the cap of 75 it shows at its limit; the ceiling of 90 holds the text.
+TEST_F(CharacterStatsTextsTest, DamageReductionShowsAtItsLimitAboveTheCapOf75) {
+    stats.base[S::Level].value = 0;
+    struct Case {
+        std::int32_t percent;
+        const char* text;
+        std::int32_t colour;
+    } cases[] = {{0, "0%", kPlain},     {-5, "0%", kLowered},  {40, "40%", kRaised},
+                 {75, "75%", kRaised},  {76, "76%", kAtLimit}, {90, "90%", kAtLimit},
+                 {120, "90%", kAtLimit}};
+    for (const Case& c : cases) {
+        stats.bonus[S::DamageReduction].value = c.percent;
+        const StatText text = format(&S::formatDamageReductionText);
+        EXPECT_EQ(text.text, c.text) << c.percent;
+        EXPECT_EQ(text.color, c.colour) << c.percent;
+    }
 }
 
 TEST_F(CharacterStatsTextsTest, CriticalHitsAndSpellHitAreShownInPercent) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFightFixture.h"
+#include "common/Random.h"
 #include "hero/ActionManagerPort.h"
 #include "items/EquipmentItem.h"
 #include "items/ItemBase.h"
@@ -121,6 +122,44 @@ TEST_F(PlayerFightTest, FountainsGiveALittleLifeOrManaAndNothingWhileDead) {
     hero.die(0);
     hero.drinkFromFountain(9);
     EXPECT_EQ(hero.stats.life, 0);
+}
+
+// The murky pool casts infravision for the hero, from his cell, aimed at cell (0, 0).
+TEST_F(PlayerFightTest, TheMurkyPoolCastsInfravisionForTheHero) {
+    CastSpy actions;
+    ActionManagerPort::install(&actions);
+    hero.drinkFromFountain(41);
+    ActionManagerPort::install(nullptr);
+    ASSERT_EQ(actions.casts.size(), 1u);
+    EXPECT_EQ(actions.casts[0].code, 43);
+    EXPECT_EQ(actions.casts[0].from, hero.cell);
+    EXPECT_EQ(actions.casts[0].target, (TilePoint{0, 0}));
+}
+
+// The fountain of tears raises one attribute by the hero's level and lowers another, the last
+// two of a shuffle bag of the four.
+TEST_F(PlayerFightTest, TheFountainOfTearsTradesOneAttributeForAnother) {
+    using S = CharacterStats;
+    hero.stats.base[S::Level].value = 12;
+    const std::int32_t strength = hero.stats.attributeTotal(S::Strength);
+    const std::int32_t vitality = hero.stats.attributeTotal(S::Vitality);
+    // Bag after each push: [2], [2 3], [4 3 2], [4 3 5 2]: strength is raised, vitality lowered.
+    crt::ScriptedDraws draws({0, 1, 0, 2});
+    const std::uint32_t before = crt::randState();
+    hero.drinkFromFountain(57);
+    EXPECT_EQ(draws.remaining(), 0u);
+    EXPECT_EQ(crt::randState(), before) << "four draws, one for each push";
+    const TimedEffectRecord* tears = hero.effects.find(40);
+    ASSERT_NE(tears, nullptr);
+    EXPECT_EQ(tears->kind, 0);
+    EXPECT_EQ(tears->remaining, 300000);
+    EXPECT_EQ(tears->flag, 0);
+    EXPECT_EQ(tears->modifiers[0].statId, S::Strength);
+    EXPECT_EQ(tears->modifiers[0].value, 12);
+    EXPECT_EQ(tears->modifiers[1].statId, S::Vitality);
+    EXPECT_EQ(tears->modifiers[1].value, -12);
+    EXPECT_EQ(hero.stats.attributeTotal(S::Strength), strength + 12);
+    EXPECT_EQ(hero.stats.attributeTotal(S::Vitality), vitality - 12);
 }
 
 }  // namespace

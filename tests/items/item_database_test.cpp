@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "common/Random.h"
@@ -48,6 +49,40 @@ TEST(ItemDatabaseTest, HoldsEveryTableRowOnce) {
     EXPECT_EQ(ids.size(), 242u);
     // Base ids are not rows.
     EXPECT_EQ(db.itemBases[18].baseId, 237);
+}
+
+// The unique, set and set item tables are loaded without their closing placeholder rows.
+TEST(ItemDatabaseTest, LoadsTheUniqueAndSetTablesWithoutTheirLastRow) {
+    const ItemDatabase& db = itemDatabase();
+    ASSERT_EQ(db.uniqueItems.count(), 207);
+    ASSERT_EQ(db.itemSets.count(), 29);
+    ASSERT_EQ(db.setItems.count(), 106);
+    // Every loaded row is its own table row, in table order, not a copy of row 0.
+    for (int row = 0; row < 207; ++row) {
+        const itemdata::UniqueItemRecord& loaded = db.uniqueItems[row];
+        const itemdata::UniqueItemRecord& table = itemdata::detail::kUniqueItems[row];
+        ASSERT_STREQ(loaded.name, table.name) << row;
+        ASSERT_EQ(loaded.id, table.id) << row;
+        ASSERT_EQ(loaded.baseId, table.baseId) << row;
+    }
+    for (int row = 0; row < 29; ++row) {
+        ASSERT_STREQ(db.itemSets[row].name, itemdata::detail::kItemSets[row].name) << row;
+        ASSERT_EQ(db.itemSets[row].id, itemdata::detail::kItemSets[row].id) << row;
+    }
+    for (int row = 0; row < 106; ++row) {
+        ASSERT_STREQ(db.setItems[row].name, itemdata::detail::kSetItems[row].name) << row;
+        ASSERT_EQ(db.setItems[row].id, itemdata::detail::kSetItems[row].id) << row;
+    }
+    // The last loaded rows are placeholders of their own tables.
+    EXPECT_STREQ(db.uniqueItems[206].name, "EMPTY");
+    EXPECT_STREQ(db.itemSets[28].name, "TEST SET");
+    EXPECT_STREQ(db.setItems[105].name, "DUMMY");
+
+    // Asking the tables for a row past the loaded ones is refused, not answered with row 0.
+    EXPECT_THROW(itemdata::uniqueItemRow(207), std::out_of_range);
+    EXPECT_THROW(itemdata::itemSetRow(29), std::out_of_range);
+    EXPECT_THROW(itemdata::setItemRow(106), std::out_of_range);
+    EXPECT_THROW(itemdata::setItemRow(-1), std::out_of_range);
 }
 
 TEST(ItemDatabaseTest, LookupsByIdFallBackToTheFirstRowOrNull) {

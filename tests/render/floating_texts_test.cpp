@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "common/CalculationModule.h"
 #include "common/LogicTime.h"
@@ -133,6 +136,23 @@ TEST_F(FloatingTextsTest, OnlyTextsInsideTheCanvasAreDrawnButAllKeepFlying) {
 
     list.enabled = false;
     EXPECT_TRUE(list.placements(1280).empty());
+}
+
+// Texts that overlap draw oldest first, so the newest lies on top; a finished one leaves the
+// order of the rest as it was.
+TEST_F(FloatingTextsTest, TextsDrawInTheOrderTheyWereAdded) {
+    crt::ScriptedDraws draws(std::deque<int>(8, 15));
+    list.add("short", 1, 0, 300, 300);  // kind 0: gone after 16 ticks of 75 ms
+    for (const char* name : {"b", "c", "d", "e", "f", "g"}) list.add(name, 1, 1, 300, 300);
+    auto order = [&] {
+        std::vector<std::string> out;
+        for (const auto& p : list.placements(1024)) out.push_back(*p.text);
+        return out;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"short", "b", "c", "d", "e", "f", "g"}));
+    for (int k = 0; k < 16; ++k) tick(75);
+    list.add("h", 1, 1, 300, 300);
+    EXPECT_EQ(order(), (std::vector<std::string>{"b", "c", "d", "e", "f", "g", "h"}));
 }
 
 TEST_F(FloatingTextsTest, ColourCodesPickFontAndColour) {

@@ -178,6 +178,153 @@ TEST_F(KitLevelsGlTest, ARandomCathedralLevelShowsItsFloorsAndWalls) {
     drawAndReadBack(*level, map->paletteVariant(), {200, -1, 204, 203}, false);
 }
 
+// The hero as one opaque rectangle standing on its anchor, (anchorX, anchorY) from the
+// position the renderer hands over; every other entity is left out.
+class HeroBox : public SpriteDrawer {
+  public:
+    static constexpr int kWidth = 40, kHeight = 80;
+    static constexpr Pixel kColour{250, 40, 220, 255};
+
+    void drawSprite(const DrawItem& item) override {
+        if (item.kind != kDrawHero) return;
+        left = item.screenX + anchorX - kWidth / 2;
+        top = item.screenY + anchorY - kHeight;
+        glTileDrawer().flush();  // the parts queued before it go under it
+        applyColor(Color{kColour[0] / 255.0f, kColour[1] / 255.0f, kColour[2] / 255.0f, 1.0f});
+        drawFilledRect(static_cast<float>(left), static_cast<float>(top), kWidth, kHeight);
+        resetColor();
+        drawn = true;
+    }
+    int anchorX = 0, anchorY = 0;
+    int left = 0, top = 0;
+    bool drawn = false;
+};
+
+// On level 1 the hero standing behind a wall that faces the sight area shows through it: in
+// the hero's rectangle, wherever that wall is the one thing drawn over the hero, the window
+// shows the wall's texel at alpha 0.7 over the hero's colour.
+TEST_F(KitLevelsGlTest, TheHeroShowsThroughAWallInFrontOfItOnLevelOne) {
+    std::unique_ptr<LevelMap> map = rendertest::randomCathedralMap(1234, 1);
+    ASSERT_TRUE(map);
+    std::unique_ptr<Level> level = rendertest::levelFromMap(*map, 1);
+    ASSERT_TRUE(level);
+    level->createLightAndSight();
+    const int variant = map->paletteVariant();
+    ResourceManager& manager = ResourceManager::instance();
+    ASSERT_TRUE(manager.loadTilesetTexture(1, variant));
+    const TileSheets& sheets = *manager.getTilesetTexture(1, variant);
+    const TileGrid& grid = level->grid();
+    const int frame = sheets.wholeFrameOfPiece[kWallPiece];
+    const int yOffset = 128, stride = 8 * grid.heightCells();
+    auto isWall = [&](int x, int y) {
+        const TileCell* c = grid.cellAt(x, y);
+        return c && c->tile != 0 && c->piece == kWallPiece;
+    };
+    // Whether the wall of cell (x, y) has an opaque texel at map pixel (px, py).
+    auto wallOpaqueAt = [&](int x, int y, int px, int py) {
+        const TileCell* c = grid.cellAt(x, y);
+        const int tx = px - c->left, ty = py - (c->top - yOffset);
+        return tx >= 0 && tx < 64 && ty >= 0 && ty < sheets.wholeSheet->height() &&
+               sink.texel(*sheets.wholeSheet, frame, tx, ty)[3] == 255;
+    };
+    // The pixels of the hero's rectangle (map pixels, its top-left given) that the wall of
+    // `front` alone covers among the walls drawn after the hero on `at`.
+    auto throughOnly = [&](TilePoint at, TilePoint front, int left, int top) {
+        const int heroKey = at.x * stride + at.y * 8 + 3;
+        std::vector<TilePoint> others;
+        for (int x = at.x; x <= at.x + 6; ++x)
+            for (int y = at.y; y <= at.y + 6; ++y)
+                if ((x != front.x || y != front.y) && isWall(x, y) &&
+                    x * stride + y * 8 + 1 > heroKey)
+                    others.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
+        std::vector<std::array<int, 2>> pixels;
+        for (int py = top; py < top + HeroBox::kHeight; ++py)
+            for (int px = left; px < left + HeroBox::kWidth; ++px) {
+                if (!wallOpaqueAt(front.x, front.y, px, py)) continue;
+                bool other = false;
+                for (const TilePoint& o : others) other = other || wallOpaqueAt(o.x, o.y, px, py);
+                if (!other) pixels.push_back({px, py});
+            }
+        return pixels;
+    };
+
+    // A floor cell whose wall one step nearer the viewer faces the sight area seen from it,
+    // with the most of the hero's rectangle behind that wall alone.
+    Player& hero = Player::instance();
+    HeroBox box;
+    auto standOn = [&](TilePoint cell) {
+        hero.cell = cell;
+        hero.pixelX = TileGrid::centreX(cell);
+        hero.pixelY = TileGrid::centreY(cell);
+        box.anchorX = hero.pixelX - hero.presence.screenX();
+        box.anchorY = hero.pixelY - hero.presence.screenY();
+    };
+    TilePoint best{0, 0}, bestFront{0, 0};
+    std::size_t bestCount = 0;
+    for (int x = 1; x + 1 < grid.widthCells(); ++x)
+        for (int y = 1; y + 1 < grid.heightCells(); ++y) {
+            const TileCell* c = grid.cellAt(x, y);
+            if (c->tile == 0 || c->piece != kFloorPiece || !isWall(x + 1, y + 1)) continue;
+            const TilePoint at{static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+            const TilePoint front{static_cast<std::uint16_t>(x + 1),
+                                  static_cast<std::uint16_t>(y + 1)};
+            const int amp = grid.automapType(grid.cellAt(front.x, front.y)->tile);
+            if (amp < 1 || amp > 12) continue;
+            level->sight()->update(at);
+            if (!level->isWallFacingSightArea(amp - 1, front.x, front.y)) continue;
+            standOn(at);
+            const std::size_t count = throughOnly(at, front, hero.pixelX - HeroBox::kWidth / 2,
+                                                  hero.pixelY - HeroBox::kHeight)
+                                          .size();
+            if (count > bestCount) {
+                bestCount = count;
+                best = at;
+                bestFront = front;
+            }
+        }
+    ASSERT_GT(bestCount, 200u) << "no wall of level 1 hides the hero alone";
+
+    standOn(best);
+    level->sight()->update(best);
+    Camera camera;
+    camera.centreOn(TileGrid::centreX(best), TileGrid::centreY(best), kWindowWidth,
+                    kWindowHeight);
+    PlayLevelScene scene(*level, camera, &hero.presence);
+    std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, glTileDrawer());
+    ASSERT_TRUE(renderer);
+    ASSERT_EQ(renderer->wallYOffset(), yOffset);
+    renderer->fitToScreen(kWindowWidth, kWindowHeight);
+    renderer->setLighting(false);
+    renderer->setSpriteDrawer(&box);
+    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
+    renderer->drawWorld();
+    resetColor();
+    ASSERT_TRUE(box.drawn);
+
+    const std::vector<std::uint8_t> shown = testsupport::windowPixels(kWindowWidth, kWindowHeight);
+    const std::vector<std::array<int, 2>> pixels =
+        throughOnly(best, bestFront, box.left + camera.x, box.top + camera.y);
+    ASSERT_GT(pixels.size(), 200u);
+    const TileCell* front = grid.cellAt(bestFront.x, bestFront.y);
+    int checked = 0;
+    for (const auto& [px, py] : pixels) {
+        const int wx = px - camera.x, wy = py - camera.y;
+        if (wx < 0 || wy < 0 || wx >= kWindowWidth || wy >= kWindowHeight) continue;
+        const Pixel wall =
+            sink.texel(*sheets.wholeSheet, frame, px - front->left, py - (front->top - yOffset));
+        const std::size_t at =
+            (static_cast<std::size_t>(kWindowHeight - 1 - wy) * kWindowWidth + wx) * 4;
+        for (int k = 0; k < 3; ++k) {
+            const double want = 0.7 * wall[k] + 0.3 * HeroBox::kColour[k];
+            ASSERT_NEAR(shown[at + k], want, 2.0)
+                << "channel " << k << " at window (" << wx << ", " << wy << "), hero on "
+                << best.x << "," << best.y;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+}
+
 // Draws every part the moment the renderer hands it over, so nothing is left out.
 class AtOnceDrawer : public TileDrawer {
   public:

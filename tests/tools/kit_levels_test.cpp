@@ -16,6 +16,9 @@
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 #include "render/KitLevelPlay.h"
+#include "render/KitTiles.h"
+#include "render/SceneDoubles.h"
+#include "render/TypeRenderers.h"
 #include "support/TempDir.h"
 #include "world/DunBlock.h"
 #include "world/LevelMap.h"
@@ -110,6 +113,26 @@ TEST_F(KitLevelsTest, EveryTypesTablesPiecesAndBlocksReadBack) {
     AcelData extensions;
     ASSERT_TRUE(extensions.load(ArchiveSet::instance().readFile("levels\\l1data\\exttile.cel")));
     EXPECT_GE(extensions.frameCount(), 12);
+}
+
+// A wall turns see-through only when its piece carries SOL bit 8: the kit's wall piece carries
+// it in exactly the dungeon types whose renderer draws see-through walls, and keeps its other
+// bits everywhere.
+TEST_F(KitLevelsTest, TheWallPieceMayTurnSeeThroughWhereItsTypesRendererDoesThat) {
+    for (const datakit::KitLevelType& t : datakit::kitLevelTypes()) {
+        SCOPED_TRACE(t.stem);
+        auto sol = load(t.stem + ".sol", ResourceKind::LevelSol);
+        ASSERT_TRUE(sol);
+        ASSERT_LT(static_cast<std::size_t>(rendertest::kWallPiece), sol->size());
+        const std::uint8_t wall = sol->data()[rendertest::kWallPiece];
+        rendertest::FakeScene scene(t.type, 1, 8, 8);
+        TileSheets sheets = rendertest::sizedSheets(8, t.blocksPerPiece / 2 * 32, {});
+        rendertest::RecordingDrawer drawer;
+        std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, drawer);
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ((wall & 8) != 0, renderer->transparency());
+        EXPECT_EQ(wall & 7, 1 | 2 | 4) << "solid, and blocks light and missiles";
+    }
 }
 
 TEST_F(KitLevelsTest, EveryLevelPaletteIsThere) {

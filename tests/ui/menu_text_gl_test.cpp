@@ -15,11 +15,10 @@
 #include "encoders/PaletteFiles.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
-#include "ports/GameStart.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
 #include "ui/HeroSelectScreen.h"
-#include "ui/HeroSlots.h"
+#include "ui/HeroSelectDoubles.h"
 #include "ui/MenuScreens.h"
 #include "ui/RecordingFont.h"
 #include "ui/SwitcherDouble.h"
@@ -143,30 +142,6 @@ TEST_F(MenuTextGlTest, CreditsLinesAreCutAtTheBoxEdgesOneLineAtATime) {
     EXPECT_EQ(cutAtBottom, 1);
     EXPECT_GT(whole, 5);  // empty lines draw nothing
 }
-
-// The hero selection's ways into a game, taken nowhere: only its pages are looked at.
-struct NoGameStart : GameStart {
-    void reset() override {}
-    void chooseDifficulty(std::int32_t) override {}
-    bool startNewHero(std::int32_t, std::int32_t, const std::string&) override { return true; }
-    bool startSavedHero(std::int32_t, std::int32_t) override { return true; }
-    void requestFirstLevel() override {}
-};
-
-// One saved hero, "ABEL", who has completed the normal difficulty.
-struct OneHeroSlots : HeroSlots {
-    int scanSlots() override { return 1; }
-    std::vector<HeroSummary> presentSlots() const override {
-        HeroSummary abel;
-        abel.name = "ABEL";
-        abel.slot = 4;
-        abel.level = 3;
-        abel.difficultiesCompleted = 1;
-        abel.present = true;
-        return {abel};
-    }
-    bool deleteSlot(int) override { return false; }
-};
 
 TEST_F(MenuTextGlTest, EveryScreenWritesExactlyItsOwnTexts) {
     SwitcherDouble menus;

@@ -9,11 +9,14 @@
 #include "common/KeyCodes.h"
 #include "gfx/Font.h"
 #include "render/base/ScreenOffsets.h"
+#include "support/RecordingPictureSource.h"
 #include "ui/HelpPanel.h"
 #include "ui/HelpText.h"
 #include "ui/MessagePanel.h"
 #include "ui/PanelManagerFixture.h"
 #include "ui/PopupBox.h"
+#include "world/assets/InterfaceGraphics.h"
+#include "world/assets/ResourceManager.h"
 
 namespace {
 
@@ -120,6 +123,31 @@ TEST_F(PopupTest, TheHelpBoxStandsAboveTheMiddleAndTakesThePointerWhereItIsDrawn
         EXPECT_EQ(help.onMouseMove(at), c.taken) << c.screenX << "," << c.screenY;
         EXPECT_EQ(help.closeHovered(), c.overClose) << c.screenX << "," << c.screenY;
     }
+}
+
+// A new hero's help opens before the HUD's first frame loads the interface pictures: from the
+// moment they are there, the box is the box picture's size centred where the help stands, and
+// takes the pointer where that picture is drawn.
+TEST_F(PopupTest, TheHelpOpenedBeforeThePicturesStandsCentredOnceTheyAreLoaded) {
+    ResourceManager::destroyInstance();
+    HelpPanel help(80, 60);
+    ASSERT_EQ(help.box().width, popupbox::kFallbackWidth);
+    std::vector<std::string> requests;
+    auto source = std::make_unique<testsupport::RecordingSource>(requests);
+    source->fileSizes["data\\textbox.cel"] = {590, 400};
+    ResourceManager::instance().setInterfaceGraphics(
+        std::make_unique<InterfaceGraphics>(std::move(source)));
+
+    // Centred on (400, 172): 295 on each side, 200 above and below.
+    EXPECT_EQ(help.box().x, 105);
+    EXPECT_EQ(help.box().y, -28);
+    EXPECT_EQ(help.box().width, 590);
+    EXPECT_EQ(help.box().height, 400);
+    EXPECT_TRUE(help.onMouseMove(pointer(107 - 80, 34)));
+    EXPECT_TRUE(help.closeHovered()) << "the close square in the drawn box's corner";
+    EXPECT_TRUE(help.onMouseMove(pointer(694 - 80, 431)));
+    EXPECT_FALSE(help.onMouseMove(pointer(695 - 80, 431)));
+    ResourceManager::destroyInstance();
 }
 
 TEST_F(PopupTest, AMessageIsUpperCasedWrappedToTwelveLinesAndSizedByThem) {

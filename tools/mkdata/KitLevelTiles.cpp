@@ -167,6 +167,14 @@ constexpr std::uint16_t kStairsPiece = 3;  // the town's only
 constexpr int kPieceCount = 120;
 constexpr int kAnimatedSources[] = {96, 103, 113, 116};
 
+// The renderers of dungeon types 1, 2, 4 and 5 draw a wall see-through where it faces the
+// hero's sight area, but only a wall whose piece allows it, so that the hero is not lost
+// behind it; the town's and types 3 and 6 never ask, and their pieces carry no such bit.
+constexpr std::uint8_t kSolSeeThrough = 8;
+bool wallsTurnSeeThrough(int type) {
+    return type == 1 || type == 2 || type == 4 || type == 5;
+}
+
 std::uint32_t patternType(int type) {
     return type == 5 ? 1 : type == 6 ? 2 : type;
 }
@@ -237,6 +245,7 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
 
     std::vector<std::uint8_t> sol(kPieceCount, 0);
     sol[kWallPiece] = 1 | 2 | 4;
+    if (wallsTurnSeeThrough(t.type)) sol[kWallPiece] |= kSolSeeThrough;
 
     std::vector<encoders::TilRecord> til;
     std::vector<encoders::AmpEntry> amp;

@@ -8,7 +8,9 @@
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
 #include "gfx/ColorMixTable.h"
+#include "gfx/FontTables.h"
 #include "gfx/IconTable.h"
+#include "ui/MenuDrawing.h"
 
 namespace datakit {
 namespace {
@@ -80,6 +82,45 @@ void addPalettes(DataKit& kit) {
     kit.add(KitArchive::Data, "palette\\general.pal", encoders::encodePal(kitPalette(1)));
 }
 
+namespace {
+
+// Whether the fonts draw their dimmed text (page titles, entries that cannot be chosen) through
+// the table of this file.
+bool dimsText(const std::string& name) {
+    for (int font = 0; font < fonts::kFontCount; ++font) {
+        const fonts::FontSpec& spec = fonts::fontSpec(font);
+        for (int slot = 1; slot < spec.variantCount; ++slot)
+            if (spec.variants[slot].number == kMenuDimmedColour &&
+                name == spec.variants[slot].colourMixFile)
+                return true;
+    }
+    return false;
+}
+
+// Every colour to the general palette's entry nearest a darker shade of it, so that dimmed text
+// reads darker than plain text of the same font on any picture.
+encoders::ColourMixBytes dimmingMix() {
+    const encoders::PaletteBytes general = kitPalette(1);
+    encoders::ColourMixBytes table = encoders::identityMix();
+    for (int i = 1; i < 255; ++i) {
+        long best = -1;
+        for (int j = 1; j < 255; ++j) {
+            long d = 0;
+            for (int k = 0; k < 3; ++k) {
+                const long want = general[3 * i + k] * 45 / 100;
+                d += (general[3 * j + k] - want) * (general[3 * j + k] - want);
+            }
+            if (best < 0 || d < best) {
+                best = d;
+                table[i] = static_cast<std::uint8_t>(j);
+            }
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
 void addColourMixes(DataKit& kit) {
     for (int id = 0; id < kColorMixCount; ++id) {
         const char* name = colorMixFileName(id);
@@ -87,6 +128,7 @@ void addColourMixes(DataKit& kit) {
         encoders::ColourMixBytes table = encoders::identityMix();
         // Each table moves the colours by its own step; 255 stays, as the game keeps it.
         for (int i = 1; i < 255; ++i) table[i] = static_cast<std::uint8_t>(1 + (i + id) % 254);
+        if (dimsText(name)) table = dimmingMix();
         kit.add(KitArchive::Base, name, encoders::encodeTrn(table));
     }
 }

@@ -8,53 +8,13 @@
 
 #include "common/DataBuffer.h"
 #include "gfx/IcelData.h"
-#include "support/SizedPicture.h"
+#include "support/RecordingPictureSource.h"
 #include "world/assets/InterfaceGraphics.h"
 #include "world/assets/InterfacePictureTable.h"
 
 namespace {
 
-// Records every request as one line: kind, frame range, compressed flag, file and size.
-class RecordingSource : public InterfacePictureSource {
-  public:
-    explicit RecordingSource(std::vector<std::string>& log) : log_(log) {}
-
-    std::unique_ptr<Image> icelImage(int frame, bool compressed, const std::string& file, int w,
-                                     int h) override {
-        log_.push_back(line("icel", frame, compressed, file, w, h));
-        return testsupport::sizedPicture(w ? w : 64, h ? h : 64);
-    }
-    std::unique_ptr<Image> acelImage(int frame, bool compressed, const std::string& file, int w,
-                                     int h) override {
-        log_.push_back(line("acel", frame, compressed, file, w, h));
-        return testsupport::sizedPicture(w, h);
-    }
-    std::unique_ptr<Image> pngImage(bool compressed, const std::string& file) override {
-        log_.push_back(line("png", 0, compressed, file, 0, 0));
-        return testsupport::sizedPicture(256, 256);
-    }
-    std::unique_ptr<ImageSheet> icelSheet(int first, int end, int w, int h, const std::string& file,
-                                          bool compressed) override {
-        log_.push_back(line("sheet " + std::to_string(first), end, compressed, file, w, h));
-        return testsupport::sizedSheet(w, h, end - first);
-    }
-    std::unique_ptr<DataBuffer> colourTable(const std::string& file) override {
-        log_.push_back("trn " + file);
-        return std::make_unique<DataBuffer>();
-    }
-    std::unique_ptr<IcelData> celFile(const std::string& file) override {
-        log_.push_back("cel " + file);
-        return std::make_unique<IcelData>();
-    }
-
-  private:
-    static std::string line(const std::string& kind, int frame, bool compressed,
-                            const std::string& file, int w, int h) {
-        return kind + " " + std::to_string(frame) + (compressed ? " c " : " u ") + file + " " +
-               std::to_string(w) + "x" + std::to_string(h);
-    }
-    std::vector<std::string>& log_;
-};
+using testsupport::RecordingSource;
 
 struct RecordedSet {
     std::vector<std::string> log;
