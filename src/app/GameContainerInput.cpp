@@ -16,6 +16,7 @@ void GameContainer::armKeyRepeat(std::int32_t key) {
     keyJustPressed_ = true;
     repeatEvent_ = KeyEvent{};
     repeatEvent_.key = key;
+    repeatEvent_.repeated = true;
     repeatTimer_ = 0;
     repeatDelay_ = kRepeatFirstDelayMs;
 }

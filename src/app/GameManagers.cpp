@@ -10,6 +10,7 @@
 #include "app/wiring/MovieAdapter.h"
 #include "app/wiring/ScreenAdapter.h"
 #include "audio/Mixer.h"
+#include "audio/OpenAlDefaults.h"
 #include "audio/MovieManager.h"
 #include "audio/SoundSet.h"
 #include "audio/TextManager.h"
@@ -56,6 +57,7 @@ MixerPort* GameManagers::mixer() {
 }
 
 void GameManagers::prepareMixer() {
+    applyQuietOpenAlDefaults();
     Mixer::instance().openDeviceAhead();
 }
 

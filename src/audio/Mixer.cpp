@@ -79,12 +79,14 @@ void Mixer::openDeviceAhead() {
 bool Mixer::initialize(bool enabled) {
     bool openedAhead = false;
     bool failedAhead = false;
+    std::string aheadFailure;
     if (ahead_.valid()) {
         try {
             ahead_.get();
             openedAhead = true;
-        } catch (const sfxerror::mixerError&) {
+        } catch (const sfxerror::mixerError& failure) {
             failedAhead = true;
+            aheadFailure = failure.what();
         }
     }
     // A second set-up starts from nothing rather than leak the first device; the device opened
@@ -93,8 +95,7 @@ bool Mixer::initialize(bool enabled) {
     enabled_ = enabled;
     if (!enabled) return true;
     if (failedAhead) {
-        enabled_ = false;
-        releaseAll();
+        playSilent(aheadFailure);
         return true;
     }
     try {
@@ -106,12 +107,21 @@ bool Mixer::initialize(bool enabled) {
         listenerGain_ = 1.0f;
         music_ = std::make_unique<AudioStream>(gains_, al_, files_);
         init_sources();
-    } catch (const sfxerror::mixerError&) {
-        // Sound stays off for the whole run; the game goes on without it.
-        enabled_ = false;
-        releaseAll();
+    } catch (const sfxerror::mixerError& failure) {
+        playSilent(failure.what());
     }
     return true;
+}
+
+void Mixer::playSilent(const std::string& failure) {
+    // Sound stays off for the whole run; the game goes on without it. A machine without a
+    // sound card is common and no fault: the log says so once, in the game's words.
+    Log::writeLine(device_ == nullptr
+                       ? std::string("SFX: no sound device: the game plays silent.")
+                       : "SFX: the sound device could not be set up (" + failure +
+                             "): the game plays silent.");
+    enabled_ = false;
+    releaseAll();
 }
 
 void Mixer::openDevice() {

@@ -76,6 +76,8 @@ class Mixer {
     void clear_sources();
     void unbind_buffers();
     void checkAlc(const char* context);
+    // A failed set-up: logged, sound off and everything the set-up reached let go.
+    void playSilent(const std::string& failure);
     // Lets go of everything the set-up or shutdown reached, whatever failed on the way.
     void releaseAll() noexcept;
     float gainOfStep(int step) const;

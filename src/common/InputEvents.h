@@ -8,6 +8,9 @@ struct KeyEvent {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    // Sent again by the key repeat while the key is held, not pressed anew: what guards a
+    // held key against acting too often must let every fresh press through.
+    bool repeated = false;
 };
 
 // Button codes: 0 none (a move without a held button), 1 left, 2 middle, 3 right;

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "SDL.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 namespace {
@@ -56,13 +56,6 @@ bool sdlKnowsNoDrives() {
     return compat && (!fake || !*fake);
 }
 
-std::string readMountTable() {
-    std::ifstream in("/proc/mounts");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::string mountPointOf(const std::string& device, const std::string& mountTable) {
@@ -96,7 +89,7 @@ std::vector<std::string> discFolders() {
             folders.push_back(name);
             continue;
         }
-        if (mountTable.empty()) mountTable = readMountTable();
+        if (mountTable.empty()) mountTable = readTextFile("/proc/mounts");
         std::string folder = mountPointOf(name, mountTable);
         if (!folder.empty()) folders.push_back(folder);
     }

@@ -335,9 +335,14 @@ void HeroSelectScreen::moveDown() {
     sounds_->playItemFlat(kMenuMoveSound, 1.0f);
 }
 
-void HeroSelectScreen::nameKey(std::int32_t key) {
+void HeroSelectScreen::nameKey(const KeyEvent& event) {
+    std::int32_t key = event.key;
     if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-    if (key == static_cast<unsigned char>(lastCharacter_) && repeatGuard_ > 0) return;
+    // The guard slows a held key's repeat; a key pressed again is a letter typed again, however
+    // quickly ("BRAKKA" keeps both K).
+    if (event.repeated && key == static_cast<unsigned char>(lastCharacter_) && repeatGuard_ > 0) {
+        return;
+    }
     if (key == keycode::Backspace) {
         if (!chosen_.name.empty()) chosen_.name.pop_back();
         return;
@@ -359,7 +364,7 @@ void HeroSelectScreen::nameKey(std::int32_t key) {
 void HeroSelectScreen::onKeyDown(const KeyEvent& event) {
     if (!takingInput()) return;
     if (page_ == kNamePage) {
-        nameKey(event.key);
+        nameKey(event);
         return;
     }
     if (event.key == keycode::Enter) {

@@ -82,7 +82,7 @@ class HeroSelectScreen : public MenuScreen {
     void clearPage(Page page, std::int32_t rows);
     void moveUp();
     void moveDown();
-    void nameKey(std::int32_t key);
+    void nameKey(const KeyEvent& event);
     void select() const;  // the titlslct sound
     void activateHeroList(std::int32_t index, std::int32_t button, bool entry);
     // A list page's click: the page's other button goes back to the hero list, OK and a click

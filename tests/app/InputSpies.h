@@ -21,7 +21,7 @@ inline std::string describe(const char* what, const MouseEvent& e) {
 
 inline std::string describe(const char* what, const KeyEvent& e) {
     return std::string(what) + " " + std::to_string(e.key) + (e.shift ? " shift" : "") +
-           (e.ctrl ? " ctrl" : "") + (e.alt ? " alt" : "");
+           (e.ctrl ? " ctrl" : "") + (e.alt ? " alt" : "") + (e.repeated ? " repeated" : "");
 }
 
 class Panels : public PanelManager {

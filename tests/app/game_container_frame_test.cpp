@@ -47,6 +47,7 @@ TEST_F(GameContainerFrameTest, PaletteCyclesEvery50MsAtMostOnceAFrame) {
     EXPECT_EQ(screen.paletteSteps - before, 2);
 }
 
+// The repeats are marked as such: the press itself is not (the application's test sends it).
 TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750OfHoldingThenEvery125WithoutModifiers) {
     startAtTitle();
     KeyEvent press{'a', true, false, false};
@@ -57,7 +58,7 @@ TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750OfHoldingThenEvery125Withou
     // after a slow frame is not repeated before its release.
     container->update(900);
     container->update(750);
-    EXPECT_TRUE(calls.empty() || calls.back() != "menu keydown 97");
+    EXPECT_TRUE(calls.empty() || calls.back() != "menu keydown 97 repeated");
     container->update(1);
     container->update(125);
     container->update(1);
@@ -68,7 +69,7 @@ TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750OfHoldingThenEvery125Withou
     for (const auto& c : calls) {
         if (c.rfind("menu keydown", 0) == 0) repeats.push_back(c);
     }
-    EXPECT_THAT(repeats, ElementsAre("menu keydown 97", "menu keydown 97"));
+    EXPECT_THAT(repeats, ElementsAre("menu keydown 97 repeated", "menu keydown 97 repeated"));
     EXPECT_FALSE(container->keyHeld());
     EXPECT_EQ(container->repeatDelay(), 750);
 }

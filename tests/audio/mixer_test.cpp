@@ -7,6 +7,7 @@
 #include "AudioRig.h"
 #include "audio/AudioStream.h"
 #include "common/Errors.h"
+#include "support/LogCapture.h"
 
 using audiotest::AudioRig;
 
@@ -63,6 +64,8 @@ TEST(MixerTest, ADeviceOpenedAheadIsKeptByTheSetUpOrLeftClosed) {
         ASSERT_NE(rig.mixer.musicStream(), nullptr);
     }
     {
+        testsupport::TempDir dir;
+        testsupport::LogCapture capture;
         AudioRig rig(16, false);
         rig.al.devicePresent = false;
         rig.mixer.openDeviceAhead();
@@ -70,6 +73,7 @@ TEST(MixerTest, ADeviceOpenedAheadIsKeptByTheSetUpOrLeftClosed) {
         EXPECT_FALSE(rig.mixer.enabled());
         EXPECT_FALSE(rig.mixer.contextReady());
         EXPECT_EQ(rig.al.openDevices, 0);
+        EXPECT_TRUE(capture.contains("SFX: no sound device: the game plays silent.\n"));
     }
     {
         AudioRig rig(16, false);
@@ -133,22 +137,37 @@ TEST(MixerTest, FailedSetUpLeavesSoundDisabledAndReleasesDeviceAndContext) {
     struct Case {
         const char* what;
         void (*arrange)(testsupport::FakeOpenAl&);
+        // The one line the log says of it.
+        const char* logged;
     };
+    const char* const kNoDevice = "SFX: no sound device: the game plays silent.\n";
     const Case cases[] = {
-        {"no device", [](testsupport::FakeOpenAl& al) { al.devicePresent = false; }},
-        {"no context", [](testsupport::FakeOpenAl& al) { al.contextsAvailable = false; }},
+        {"no device", [](testsupport::FakeOpenAl& al) { al.devicePresent = false; }, kNoDevice},
+        {"no context", [](testsupport::FakeOpenAl& al) { al.contextsAvailable = false; },
+         "SFX: the sound device could not be set up (Init sfx context, OpenALC bad device passed "
+         "to function.): the game plays silent.\n"},
         {"context not current",
          [](testsupport::FakeOpenAl& al) {
              al.failNext("makeContextCurrent", ALC_INVALID_CONTEXT);
-         }},
-        {"fewer than 14 sources", [](testsupport::FakeOpenAl& al) { al.sourceLimit = 10; }},
+         },
+         "SFX: the sound device could not be set up (Init sfx context, OpenALC bad context "
+         "passed to function.): the game plays silent.\n"},
+        {"fewer than 14 sources", [](testsupport::FakeOpenAl& al) { al.sourceLimit = 10; },
+         "SFX: the sound device could not be set up (init_sources,, OpenAL invalid value.): "
+         "the game plays silent.\n"},
         {"stream source",
-         [](testsupport::FakeOpenAl& al) { al.failNext("genBuffers", AL_OUT_OF_MEMORY); }},
+         [](testsupport::FakeOpenAl& al) { al.failNext("genBuffers", AL_OUT_OF_MEMORY); },
+         "SFX: the sound device could not be set up ("},
     };
+    testsupport::TempDir dir;
     for (const Case& c : cases) {
+        testsupport::LogCapture capture;
         AudioRig rig(16, false);
         c.arrange(rig.al);
         EXPECT_TRUE(rig.mixer.initialize(true)) << c.what;
+        const std::string log = capture.text();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << c.what << "\n" << log;
+        EXPECT_EQ(log.find(" plays silent."), log.rfind(" plays silent.")) << "once";
         EXPECT_FALSE(rig.mixer.enabled()) << c.what;
         EXPECT_FALSE(rig.mixer.contextReady()) << c.what;
         EXPECT_EQ(rig.al.openDevices, 0) << c.what;

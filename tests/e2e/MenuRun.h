@@ -217,9 +217,9 @@ class MenuRun : public ::testing::Test {
         pause(kInputGuardWaitMs);
     }
 
-    // On the hero list with NEW HERO selected: a new hero of that name and class (its place
-    // in the list of classes, the warrior's first) sets out.
-    void newHero(const std::string& name, int heroClass) {
+    // On the hero list with NEW HERO selected: a new hero of that name (typed a key every
+    // typingMs) and class (its place in the list of classes, the warrior's first) sets out.
+    void newHero(const std::string& name, int heroClass, int typingMs = 120) {
         key("Return");  // NEW HERO
         pause(300);
         for (int i = 0; i < heroClass; ++i) {
@@ -228,7 +228,7 @@ class MenuRun : public ::testing::Test {
         }
         key("Return");
         pause(400);
-        run("xdotool type --delay 120 " + name);
+        run("xdotool type --delay " + std::to_string(typingMs) + " " + name);
         pause(300);
         key("Return");
     }

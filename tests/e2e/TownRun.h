@@ -75,6 +75,21 @@ class TownRun : public MenuRun {
         return false;
     }
 
+    // Enter, the command typed in lower case (a key every typingMs), Enter; the log's line that
+    // starts with `shown` after the ones there were, or "" when none comes.
+    std::string command(const std::string& typed, const std::string& shown, int typingMs = 120) {
+        const int before = countOf(log(), shown);
+        key("Return");
+        pause(200);
+        run("xdotool type --delay " + std::to_string(typingMs) + " '" + typed + "'");
+        pause(200);
+        key("Return");
+        if (!waitForLog(shown, before + 1, 5000)) return "";
+        const std::string text = log();
+        const auto at = text.rfind(shown);
+        return text.substr(at, text.find('\n', at) - at);
+    }
+
     // The cell of the last log line "<what> at x,y."; {-1, -1} when there is none.
     Cell lastCell(const std::string& what) const {
         const std::string text = log();

@@ -5,36 +5,17 @@
 #include <cstdio>
 #include <string>
 
-#include "MenuRun.h"
+#include "TownRun.h"
 
 namespace {
 
-using e2e::kMenuPoints;
-
-class ConsoleRunTest : public e2e::MenuRun {
+class ConsoleRunTest : public e2e::TownRun {
   protected:
     // A new warrior "KAI" from the start into the town.
     void newHeroInTown() {
-        toHeroList();
+        newWarriorIntoTown();
         if (HasFatalFailure()) return;
-        newWarrior("kai");
-        ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "LOADING COMPLETE", pid, 20000))
-            << "the town did not load\n"
-            << log() << errors();
         e2e::pause(1000);
-    }
-
-    // Enter, the command typed in lower case, Enter; the line the log shows for it.
-    std::string command(const std::string& typed, const std::string& shown) {
-        key("Return");
-        e2e::pause(200);
-        run("xdotool type --delay 120 '" + typed + "'");
-        e2e::pause(200);
-        key("Return");
-        if (!e2e::waitForText(dir.file("log.txt"), shown, pid, 5000)) return "";
-        const std::string text = log();
-        const auto at = text.find(shown);
-        return text.substr(at, text.find('\n', at) - at);
     }
 };
 

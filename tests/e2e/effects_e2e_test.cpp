@@ -43,21 +43,6 @@ class EffectsRunTest : public e2e::SavedHeroRun {
         return e2e::waitForHudShown(*display, window, timeoutMs);
     }
 
-    // Enter, the command typed in lower case, Enter; the log's line that starts with `shown`
-    // after the ones there were, or "" when none comes.
-    std::string command(const std::string& typed, const std::string& shown) {
-        const int before = e2e::countOf(log(), shown);
-        key("Return");
-        e2e::pause(200);
-        run("xdotool type --delay 120 '" + typed + "'");
-        e2e::pause(200);
-        key("Return");
-        if (!waitForLog(shown, before + 1, 5000)) return "";
-        const std::string text = log();
-        const auto at = text.rfind(shown);
-        return text.substr(at, text.find('\n', at) - at);
-    }
-
     int lifeRows() const { return e2e::lifeOrbRows(*display, window); }
     bool waitForLifeRows(bool (*wanted)(int), int timeoutMs, int& rows) const {
         return e2e::waitForLifeOrbRows(*display, window, wanted, timeoutMs, rows);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "GameRun.h"
+#include "platform/SoundCards.h"
 
 using ::testing::HasSubstr;
 
@@ -106,6 +107,28 @@ TEST_F(StartupTest, WindowArgumentSelectsTheFixed800x600Mode) {
     EXPECT_EQ(height, 600);
     EXPECT_THAT(log(), HasSubstr("APP: 800x600 static resolution mode."));
     EXPECT_EQ(testsupport::readFile(dir.file("stderr.txt")), "");
+}
+
+// A machine without a sound card, the player having chosen no OpenAL settings: the start
+// writes nothing on standard error (neither the sound libraries' complaints nor OpenAL's), the
+// log says once that the game plays silent, and the game runs and ends as with sound.
+TEST_F(StartupTest, WithoutASoundDeviceStartsQuietAndSaysSoInItsLog) {
+    if (platform::hasSoundCard()) GTEST_SKIP() << "this machine has a sound card";
+    e2e::writeData(dir.path());
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"ALSOFT_DRIVERS", "ALSOFT_LOGLEVEL", "ALSOFT_CONF"}) {
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+        unsetenv(name);
+    }
+    const int exitCode = runUntilClosed({"window"});
+    for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(testsupport::readFile(dir.file("stderr.txt")), "");
+    const std::string text = log();
+    const std::string silent = "SFX: no sound device: the game plays silent.\n";
+    EXPECT_EQ(e2e::countOf(text, silent), 1) << text;
+    EXPECT_LT(text.find(silent), text.find("APP: GameContainer: initializing Mixer instance completed."));
+    EXPECT_THAT(text, HasSubstr("APP: Clean finished."));
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ class HeroSelectTest : public ContainerFixture {
         ASSERT_EQ(screen->inputState(), MenuScreen::kTakingInput);
     }
     void key(std::int32_t code) { screen->onKeyDown({code, false, false, false}); }
+    // The key repeat's event of a held key.
+    void repeat(std::int32_t code) { screen->onKeyDown({code, false, false, false, true}); }
     void keys(const std::string& text) {
         for (char c : text) key(c);
     }
@@ -424,15 +426,23 @@ TEST_F(HeroSelectTest, NameRules) {
     keys("ab");
     EXPECT_EQ(screen->chosen().name, "AB") << "letters are stored as capitals";
     EXPECT_EQ(screen->lastCharacter(), 'B');
-    key('b');
-    EXPECT_EQ(screen->chosen().name, "AB") << "the same letter within 250 ms enters once";
+    // A held B repeats: a repeat within 250 ms of the last B enters nothing, one after it does.
+    repeat('b');
+    EXPECT_EQ(screen->chosen().name, "AB") << "a held letter's repeat within 250 ms";
     screen->update(249);
-    key('B');
+    repeat('B');
     EXPECT_EQ(screen->chosen().name, "AB");
     screen->update(1);
     EXPECT_EQ(screen->lastCharacter(), HeroSelectScreen::kNoCharacter);
-    key('B');
+    repeat('B');
     EXPECT_EQ(screen->chosen().name, "ABB");
+    // A letter pressed anew is typed however quickly: "brakka" keeps both K.
+    keys("k");
+    repeat('k');
+    keys("k");
+    EXPECT_EQ(screen->chosen().name, "ABBKK");
+    key(keycode::Backspace);
+    key(keycode::Backspace);
 
     // Characters the medium font has no glyph for are dropped (ESC and the arrows among
     // them); the glyphs it has are kept.

@@ -1,0 +1,60 @@
+// The real program on the data kit, driven by quick hands: a hero's name typed a key every
+// 50 ms arrives whole, its doubled letter included, as does a console command typed as fast;
+// the game menu's steps a key every 100 ms from right after it opens, and the main menu's once
+// it takes input, each move their selection.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HeroRun.h"
+
+namespace {
+
+using e2e::kMenuPoints;
+
+class QuickKeysRunTest : public e2e::HeroRun {};
+
+TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu) {
+    toHeroList();
+    if (HasFatalFailure()) return;
+    newHero("brakka", 0, 50);
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+    ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs));
+    key("Escape");  // a new hero's help ends
+    e2e::pause(500);
+
+    // The console names the hero as he was typed.
+    const std::string atm = command("@atm", "CONSOLE: SYS: ", 50);
+    EXPECT_EQ(atm.rfind("CONSOLE: SYS: BRAKKA AT MIN ", 0), 0u) << atm << "\n" << log();
+
+    // ESC opens the game menu; DOWN three times steps over RESTART IN TOWN (a living hero's
+    // menu has it off) to NEW GAME, which leaves for the hero list. A step lost would stop on
+    // an options page instead.
+    key("Escape");
+    for (int i = 0; i < 3; ++i) {
+        e2e::pause(100);
+        key("Down");
+    }
+    e2e::pause(100);
+    key("Return");
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
+        << "NEW GAME did not lead to the hero list\n"
+        << log();
+
+    // The main menu once its input guard is over: DOWN three times steps over MULTI PLAYER
+    // (off) to EXIT GAME, which ends the program; a step lost would open the credits instead.
+    e2e::pause(e2e::kInputGuardWaitMs);
+    key("Escape");
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
+    e2e::pause(e2e::kInputGuardWaitMs);
+    for (int i = 0; i < 3; ++i) {
+        e2e::pause(100);
+        key("Down");
+    }
+    e2e::pause(100);
+    key("Return");
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << "EXIT GAME did not end the program\n" << errors();
+    pid = -1;
+}
+
+}  // namespace
