@@ -49,6 +49,10 @@ KORVANTH_JOBS="$jobs" "$root/scripts/build-release.sh"
 stage_done "optimised build"
 
 export ALSOFT_DRIVERS=null MESA_SHADER_CACHE_DISABLE=true LIBGL_ALWAYS_SOFTWARE=1
+# With no session bus named, the D-Bus library SDL uses forks a launcher to find one; a fork
+# from a process whose other threads hold the sanitizer allocator's lock can hang the child
+# for ever. A bus address that cannot connect fails at once and forks nothing.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/korvanth-test-bus"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
