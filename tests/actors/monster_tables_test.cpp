@@ -1,9 +1,11 @@
-// The monster type and unique monster tables: sizes, rows written out in full, the empty rows,
-// and the rules the dungeon generator relies on.
+// The monster type and unique monster tables: every row and column against the design's rows,
+// the empty rows, and the rules the dungeon generator relies on.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "MonsterTableRows.h"
 #include "actors/MonsterTables.h"
 
 using namespace actors;
@@ -37,6 +39,67 @@ TEST(MonsterTablesTest, UsedTypeRowsHoldTheirValues) {
     EXPECT_EQ(4096, wyrm.specialDamageKinds);
     EXPECT_EQ(2420u, wyrm.graphicsCost);
     EXPECT_EQ(386u, monsterType(114).graphicsCost);
+}
+
+// Every column of every type row: the listed rows hold their values, all others are empty rows.
+TEST(MonsterTablesTest, EveryTypeRowHoldsItsGivenValues) {
+    monsterrows::TypeRow empty = {-1, "NA", 1, 0, 0, 0, 1, 0, 0, {0, 0, 0, 0}, 0, 0, 0, 0,
+                                  0,  0,    0, 39, 0, 0, 0};
+    std::vector<const monsterrows::TypeRow*> given(kMonsterTypeCount, &empty);
+    for (const monsterrows::TypeRow& row : monsterrows::kTypeRows) given.at(row.row) = &row;
+    for (int row = 0; row < kMonsterTypeCount; ++row) {
+        const monsterrows::TypeRow& want = *given[row];
+        const MonsterType& got = monsterType(row);
+        SCOPED_TRACE("type row " + std::to_string(row) + " " + want.name);
+        EXPECT_STREQ(got.name, want.name);
+        EXPECT_EQ(got.graphicsCost, want.cost);
+        EXPECT_EQ(got.minDungeonLevel, want.minDungeonLevel);
+        EXPECT_EQ(got.maxDungeonLevel, want.maxDungeonLevel);
+        EXPECT_EQ(got.minHitPoints, want.minHitPoints);
+        EXPECT_EQ(got.maxHitPoints, want.maxHitPoints);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.experience, want.experience);
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(got.resistances[r], want.resistances[r]) << r;
+        EXPECT_EQ(got.armour, want.armour);
+        EXPECT_EQ(got.toHit, want.toHit);
+        EXPECT_EQ(got.minDamage, want.minDamage);
+        EXPECT_EQ(got.maxDamage, want.maxDamage);
+        EXPECT_EQ(got.meleeDamageKinds, want.meleeKinds);
+        EXPECT_EQ(got.specialDamageKinds, want.specialKinds);
+        EXPECT_EQ(got.colourTranslation, want.colour);
+        EXPECT_EQ(got.graphicsId, want.graphics);
+        EXPECT_EQ(got.aiKind, want.aiKind);
+        EXPECT_EQ(got.grade, want.grade);
+        EXPECT_EQ(got.abilityFlags, want.flags);
+        EXPECT_EQ(got.reserved[0], 0);
+        EXPECT_EQ(got.reserved[1], 0);
+    }
+}
+
+// Every column of every unique row, in the same way.
+TEST(MonsterTablesTest, EveryUniqueRowHoldsItsGivenValues) {
+    monsterrows::UniqueRow empty = {-1, "NA", 0, 0, 0, 0, 109, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 1};
+    std::vector<const monsterrows::UniqueRow*> given(kUniqueMonsterCount, &empty);
+    for (const monsterrows::UniqueRow& row : monsterrows::kUniqueRows) given.at(row.row) = &row;
+    for (int row = 0; row < kUniqueMonsterCount; ++row) {
+        const monsterrows::UniqueRow& want = *given[row];
+        const UniqueMonster& got = uniqueMonster(row);
+        SCOPED_TRACE("unique row " + std::to_string(row) + " " + want.name);
+        EXPECT_STREQ(got.name, want.name);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.treasureLevel, want.treasureLevel);
+        EXPECT_EQ(got.minDamage, want.minDamage);
+        EXPECT_EQ(got.maxDamage, want.maxDamage);
+        EXPECT_EQ(got.colourTranslation, want.colour);
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(got.resistances[r], want.resistances[r]) << r;
+        EXPECT_EQ(got.hitPoints, want.hitPoints);
+        EXPECT_EQ(got.typeRow, want.typeRow);
+        EXPECT_EQ(got.aiKind, want.aiKind);
+        EXPECT_EQ(got.grade, want.grade);
+        EXPECT_EQ(got.escort, want.escort);
+        EXPECT_EQ(got.halfLevel, want.halfLevel);
+        EXPECT_EQ(got.lootBonus, want.lootBonus);
+    }
 }
 
 TEST(MonsterTablesTest, EmptyTypeRowsAndRowsOutsideTheTable) {
