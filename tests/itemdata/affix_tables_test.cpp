@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "AffixTableRows.h"
 #include "common/Random.h"
 #include "itemdata/AffixEffects.h"
 #include "itemdata/AffixTables.h"
@@ -104,6 +107,47 @@ TEST(AffixTablesTest, PricedRowsAreExactlyAsGiven) {
         EXPECT_EQ(row.kindMask, given.kindMask);
         EXPECT_EQ(row.group, given.group);
         EXPECT_EQ(row.weight, given.weight);
+    }
+}
+
+// Every row of both tables in table order, every column but the prices, as the design lists them.
+TEST(AffixTablesTest, EveryRowHoldsItsListedColumnsInTableOrder) {
+    for (bool prefix : {true, false}) {
+        const int count = prefix ? kMagicPrefixCount : kMagicSuffixCount;
+        const affixrows::AffixRow* given =
+            prefix ? affixrows::kPrefixRows : affixrows::kSuffixRows;
+        ASSERT_EQ(count, static_cast<int>(prefix ? std::size(affixrows::kPrefixRows)
+                                                 : std::size(affixrows::kSuffixRows)));
+        for (int row = 0; row < count; ++row) {
+            const affixrows::AffixRow& want = given[row];
+            const AffixRecord& got = prefix ? prefixRow(row) : suffixRow(row);
+            SCOPED_TRACE(std::string(prefix ? "prefix row " : "suffix row ") +
+                         std::to_string(row) + " " + want.name);
+            EXPECT_EQ(got.id, want.id);
+            EXPECT_STREQ(got.name, want.name);
+            for (const char* alt : got.altNames) EXPECT_STREQ(alt, "");
+            EXPECT_EQ(got.effect, want.effect);
+            EXPECT_EQ(got.randomAllowed, want.randomAllowed);
+            EXPECT_EQ(got.attribute, want.attribute);
+            EXPECT_EQ(got.min1, want.min1);
+            EXPECT_EQ(got.max1, want.max1);
+            EXPECT_EQ(got.min2, want.min2);
+            EXPECT_EQ(got.max2, want.max2);
+            EXPECT_EQ(got.rolled, want.rolled);
+            EXPECT_EQ(got.level, want.level);
+            EXPECT_EQ(got.kindMask, want.kindMask);
+            EXPECT_EQ(got.group, want.group);
+            EXPECT_EQ(got.weight, want.weight);
+        }
+    }
+}
+
+TEST(AffixTablesTest, EveryEffectHasItsNameAndFormat) {
+    ASSERT_EQ(std::size(affixrows::kEffects), static_cast<std::size_t>(kAffixEffectCount));
+    for (int effect = 0; effect < kAffixEffectCount; ++effect) {
+        SCOPED_TRACE(effect);
+        EXPECT_STREQ(affixEffectName(effect), affixrows::kEffects[effect].name);
+        EXPECT_STREQ(affixEffectFormat(effect), affixrows::kEffects[effect].format);
     }
 }
 
@@ -377,5 +421,32 @@ TEST(AffixTablesTest, RareNameWordsComeFromTheRangeOfTheSlot) {
         EXPECT_EQ(randomRareNameWord(c.equipLocation, c.itemKind), c.word)
             << c.equipLocation << " " << c.itemKind;
         EXPECT_EQ(draws.remaining(), 0u);  // one draw even without a range
+    }
+}
+
+// Every row of the range table: a draw of 0 gives its first word, the width its last, one more
+// wraps to the first again; combinations the table does not name give 0.
+TEST(AffixTablesTest, EveryRareNameRangeOfTheTable) {
+    struct Row {
+        int equipLocation, itemKind, first, last;
+    };
+    const Row rows[] = {{5, 30, 70, 85},    {6, 44, 61, 69},    {7, 25, 11, 21},
+                        {8, 1, 1, 10},      {9, 33, 105, 116},  {10, 27, 49, 60},
+                        {10, 36, 86, 104},  {11, 4, 33, 48},    {11, 16, 22, 32},
+                        {11, 27, 49, 60},   {11, 35, 117, 124}, {11, 36, 86, 104},
+                        {12, 42, 127, 134}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.equipLocation) + " " + std::to_string(row.itemKind));
+        const int width = row.last - row.first;
+        for (auto [draw, word] : {std::pair{0, row.first}, std::pair{width, row.last},
+                                  std::pair{width + 1, row.first}}) {
+            crt::ScriptedDraws draws({draw});
+            EXPECT_EQ(randomRareNameWord(row.equipLocation, row.itemKind), word) << draw;
+        }
+    }
+    for (auto [location, kind] : {std::pair{10, 4}, std::pair{10, 16}, std::pair{11, 37},
+                                  std::pair{10, 35}, std::pair{13, 36}, std::pair{1, 7}}) {
+        crt::ScriptedDraws draws({3});
+        EXPECT_EQ(randomRareNameWord(location, kind), 0) << location << " " << kind;
     }
 }

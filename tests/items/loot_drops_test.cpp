@@ -351,6 +351,44 @@ TEST_F(LootDropsTest, RewardsAreUniquesOnNormalAndRaresOfTheirKindLater) {
     EXPECT_FALSE(loot.dropRewardItem(6, cell, 22));
 }
 
+// Every reward code of the table: its unique item on normal, a rare of its kinds on the harder
+// difficulties, and nothing for the codes the table leaves empty.
+TEST_F(LootDropsTest, EveryRewardCodeGivesItsUniqueOrARareOfItsKinds) {
+    FakeHero hero;
+    struct Reward {
+        int code, uniqueId;
+        std::int32_t kinds;
+    };
+    const Reward rewards[] = {{1, 3, 0x40},   {3, 110, 0x400}, {4, 34, 0x1},   {6, 29, 0x1},
+                              {8, 44, 0xE},   {9, 1, 0x40},    {11, 16, 0x80}, {18, 75, 0x800},
+                              {20, 17, 0x80}, {25, 35, 0x1},   {26, -1, 0x800}};
+    for (const Reward& r : rewards) {
+        SCOPED_TRACE("reward " + std::to_string(r.code));
+        loot.difficulty = 0;
+        crt::srand(5);
+        ASSERT_TRUE(loot.dropRewardItem(0, cell, r.code));
+        ITM_BASE& unique = ground(groundCount() - 1);
+        ASSERT_EQ(testsupport::dynamicType(unique), typeid(UniqueItem));
+        if (r.uniqueId >= 0) {
+            EXPECT_EQ(static_cast<UniqueItem&>(unique).uniqueId(), r.uniqueId);
+        }
+        for (int d = 1; d <= 3; ++d) {
+            loot.difficulty = d;
+            crt::srand(5);
+            ASSERT_TRUE(loot.dropRewardItem(0, cell, r.code)) << "difficulty " << d;
+            ITM_BASE& rare = ground(groundCount() - 1);
+            EXPECT_EQ(testsupport::dynamicType(rare), typeid(RareItem)) << "difficulty " << d;
+            EXPECT_NE(itemdb::baseKindMask(rare.baseId) & r.kinds, 0) << "difficulty " << d;
+        }
+    }
+    for (int code : {-1, 0, 2, 7, 10, 14, 15, 21, 23, 24, 27, 40}) {
+        for (int d = 0; d <= 3; ++d) {
+            loot.difficulty = d;
+            EXPECT_FALSE(loot.dropRewardItem(0, cell, code)) << code << " on " << d;
+        }
+    }
+}
+
 // A named monster's drop on NIGHTMARE runs the quality cascade at the unique monsters' chances
 // for bases up to the nightmare grade: a seed whose item roll passes the unique try makes the
 // highest unique of its base that the monster's level allows, as the loot of the fight.

@@ -2,7 +2,9 @@
 // one base, each decision checked against its draws.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "BaseItemIds.h"
 #include "ItemDoubles.h"
@@ -33,6 +35,30 @@ class LootManagerTest : public ::testing::Test {
     LootManager& loot = LootManager::instance();
 };
 
+TEST_F(LootManagerTest, ChanceTablesHoldEveryDropQualityRow) {
+    struct Row {
+        std::int32_t unique, set, rare, magicBase;
+        double levelFactor;  // 0: the base's level adds nothing
+    };
+    const Row rows[kDropQualityCount] = {
+        {45, 45, 200, 1000, 0.0}, {15, 15, 100, 333, 12.9}, {10, 10, 50, 150, 8.9},
+        {5, 5, 50, 333, 16.9},    {5, 5, 50, 150, 8.9},     {2, 2, 30, 150, 8.9},
+        {0, 0, 0, 0, 0.0},        {0, 0, 0, 0, 0.0},        {1, 1, 30, 150, 8.9},
+        {1, 1, 100, 1000, 0.0}};
+    const LootManager& fresh = loot;
+    for (int quality = 0; quality < kDropQualityCount; ++quality) {
+        SCOPED_TRACE("drop quality " + std::to_string(quality));
+        const Row& want = rows[quality];
+        EXPECT_EQ(fresh.uniqueChance[quality], want.unique);
+        EXPECT_EQ(fresh.setChance[quality], want.set);
+        EXPECT_EQ(fresh.rareChance[quality], want.rare);
+        EXPECT_EQ(fresh.magicChanceBase[quality], want.magicBase);
+        // A base of level 99 adds a hundred times the factor, which shows its tenths.
+        EXPECT_EQ(fresh.magicChance(quality, 99),
+                  want.magicBase + static_cast<std::int32_t>((99 + 1) * want.levelFactor));
+    }
+}
+
 TEST_F(LootManagerTest, MagicChanceAddsTheBaseLevelByQuality) {
     EXPECT_EQ(loot.magicChance(2, 9), 239);
     EXPECT_EQ(loot.magicChance(1, 9), 462);
@@ -40,6 +66,21 @@ TEST_F(LootManagerTest, MagicChanceAddsTheBaseLevelByQuality) {
     EXPECT_EQ(loot.magicChance(0, 40), 1000);
     EXPECT_EQ(loot.magicChance(9, 40), 1000);
     EXPECT_EQ(loot.magicChance(6, 40), 0);
+}
+
+// The exponent of each mode, seen through a magic find of 500 on a chance of 1000: the logarithm
+// raised to 2.99, 2.93, 2.8 and 2.36 gives 235.672, 211.204, 166.555 and 74.552.
+TEST_F(LootManagerTest, EveryMagicFindModeHasItsExponent) {
+    FakeHero hero;
+    hero.base[itemstat::kMagicFind].value = 500;
+    const std::pair<MagicFindMode, std::int32_t> cases[] = {{MagicFindMode::Magic, 6000},
+                                                            {MagicFindMode::Rare, 3356},
+                                                            {MagicFindMode::Set, 3112},
+                                                            {MagicFindMode::Unique, 2665},
+                                                            {MagicFindMode::Spare, 1745}};
+    for (auto [mode, expected] : cases) {
+        EXPECT_EQ(loot.magicFindChance(1000, mode), expected) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(LootManagerTest, MagicFindRaisesTheBetterQualitiesByAPowerOfItsLogarithm) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "../../items/ItemDoubles.h"
@@ -327,6 +328,75 @@ TEST_F(ShopManagerTest, EachStoreBuysItsOwnKinds) {
     for (const Case& c : cases) {
         EXPECT_EQ(shops.storeWants(c.item, c.store), c.wanted)
             << "store " << c.store << " item " << (c.item ? c.item->baseId : -1);
+    }
+}
+
+// Every base in the table through every store: the page its kind goes to, and the standard items
+// of the witch and the healer refused.
+TEST_F(ShopManagerTest, EveryBaseGoesToThePageItsKindNames) {
+    const std::set<int> armour = {1, 2, 3, 19, 25, 33, 34, 42, 43};
+    const std::set<int> smithWeapons = {4, 16, 18, 27, 36};
+    const std::set<int> tradeWeapons = {4, 16, 18, 27, 35, 36, 37};
+    auto expectedPage = [&](std::int32_t store, int baseId, int kind) {
+        switch (store) {
+            case kBlacksmithStore:
+                return armour.count(kind) ? 0 : smithWeapons.count(kind) ? 1 : 3;
+            case kBoyStore:
+                return armour.count(kind) ? 0 : tradeWeapons.count(kind) ? 1 : 2;
+            case kTraderStore:
+                return armour.count(kind) ? 1 : tradeWeapons.count(kind) ? 2 : 3;
+            case kWitchStore:
+                if (baseId == 1 || baseId == 5) return -1;  // her standard potions
+                return kind == 35 || kind == 37 ? 0 : 1;
+            default:
+                if (baseId == 0 || baseId == 4) return -1;  // the healer's standard potions
+                return 0;
+        }
+    };
+    for (int row = 0; row < itemdata::kItemBaseCount; ++row) {
+        const itemdata::ItemBaseRecord& base = itemdata::itemBaseRow(row);
+        for (std::int32_t store :
+             {kBlacksmithStore, kHealerStore, kBoyStore, kWitchStore, kTraderStore}) {
+            shops.clearAllStock();
+            auto item = std::make_unique<PricedItem>(base.baseId, 100);
+            const std::int32_t id = item->entityId;
+            shops.sellItem(100, store, std::move(item));
+            EXPECT_EQ(pageHolding(store, id), expectedPage(store, base.baseId, base.itemKind))
+                << "store " << store << " base " << base.baseId << " kind " << int(base.itemKind);
+        }
+    }
+}
+
+// What each store buys, for every base in the table.
+TEST_F(ShopManagerTest, EveryStoreBuysTheKindsAndSlotsOfItsList) {
+    const std::set<int> smithKinds = {1,  2,  3,  4,  16, 18, 19, 25, 27,
+                                      30, 33, 34, 36, 42, 43, 44, 45};
+    const std::set<int> boyKinds = {1,  2,  3,  4,  16, 18, 19, 25, 27,
+                                    30, 33, 34, 35, 36, 37, 42, 43, 44};
+    auto wanted = [&](std::int32_t store, int kind, int slot) {
+        switch (store) {
+            case kBlacksmithStore:
+                return smithKinds.count(kind) != 0 || slot == 14 || slot == 15;
+            case kHealerStore:
+                return slot == 1 || slot == 2;
+            case kBoyStore:
+                return boyKinds.count(kind) != 0;
+            case kWitchStore:
+                return std::set<int>{1, 2, 3, 5, 6, 14, 15}.count(slot) != 0 ||
+                       ((slot == 10 || slot == 11) && (kind == 35 || kind == 37));
+            default:
+                return boyKinds.count(kind) != 0 || std::set<int>{1, 2, 3, 14}.count(slot) != 0;
+        }
+    };
+    for (int row = 0; row < itemdata::kItemBaseCount; ++row) {
+        const itemdata::ItemBaseRecord& base = itemdata::itemBaseRow(row);
+        const PricedItem item(base.baseId, 100);
+        for (std::int32_t store :
+             {kBlacksmithStore, kHealerStore, kBoyStore, kWitchStore, kTraderStore}) {
+            EXPECT_EQ(shops.storeWants(&item, store),
+                      wanted(store, base.itemKind, base.equipLocation))
+                << "store " << store << " base " << base.baseId;
+        }
     }
 }
 
