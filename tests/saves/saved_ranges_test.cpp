@@ -103,7 +103,7 @@ TEST_F(SavedRangesTest, OptionsOutOfRangeComeBackAsTheirDefaults) {
         {"trade page 127", kTradeTab, {3, 127}, firstTab},
         {"trade page -128", kTradeTab, {3, 0x80}, firstTab},
         {"trade tab 9, the last", kTradeTab, {9, 0}, {9, 0}},
-        {"trade tab 10, the first past the end", kTradeTab, {10, 0}, firstTab},
+        {"trade tab 10 on page 1, the first past the end", kTradeTab, {10, 1}, firstTab},
         {"private tab 49 on page 4, the last", kPrivateTab, {49, 4}, {49, 4}},
         {"private tab 50 on page 5", kPrivateTab, {50, 5}, firstTab},
         {"private tab 35 on page 0, not its own", kPrivateTab, {35, 0}, firstTab},
