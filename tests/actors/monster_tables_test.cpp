@@ -43,8 +43,8 @@ TEST(MonsterTablesTest, UsedTypeRowsHoldTheirValues) {
 
 // Every column of every type row: the listed rows hold their values, all others are empty rows.
 TEST(MonsterTablesTest, EveryTypeRowHoldsItsGivenValues) {
-    monsterrows::TypeRow empty = {-1, "NA", 1, 0, 0, 0, 1, 0, 0, {0, 0, 0, 0}, 0, 0, 0, 0,
-                                  0,  0,    0, 39, 0, 0, 0};
+    monsterrows::TypeRow empty = {-1, "NA", 1, 0, 0, 0,  1, 0, 0, {0, 0, 0, 0}, 0, 0,
+                                  0,  0,    0, 0, 0, 39, 0, 0, 0};
     std::vector<const monsterrows::TypeRow*> given(kMonsterTypeCount, &empty);
     for (const monsterrows::TypeRow& row : monsterrows::kTypeRows) given.at(row.row) = &row;
     for (int row = 0; row < kMonsterTypeCount; ++row) {

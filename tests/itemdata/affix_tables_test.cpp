@@ -114,15 +114,14 @@ TEST(AffixTablesTest, PricedRowsAreExactlyAsGiven) {
 TEST(AffixTablesTest, EveryRowHoldsItsListedColumnsInTableOrder) {
     for (bool prefix : {true, false}) {
         const int count = prefix ? kMagicPrefixCount : kMagicSuffixCount;
-        const affixrows::AffixRow* given =
-            prefix ? affixrows::kPrefixRows : affixrows::kSuffixRows;
+        const affixrows::AffixRow* given = prefix ? affixrows::kPrefixRows : affixrows::kSuffixRows;
         ASSERT_EQ(count, static_cast<int>(prefix ? std::size(affixrows::kPrefixRows)
                                                  : std::size(affixrows::kSuffixRows)));
         for (int row = 0; row < count; ++row) {
             const affixrows::AffixRow& want = given[row];
             const AffixRecord& got = prefix ? prefixRow(row) : suffixRow(row);
-            SCOPED_TRACE(std::string(prefix ? "prefix row " : "suffix row ") +
-                         std::to_string(row) + " " + want.name);
+            SCOPED_TRACE(std::string(prefix ? "prefix row " : "suffix row ") + std::to_string(row) +
+                         " " + want.name);
             EXPECT_EQ(got.id, want.id);
             EXPECT_STREQ(got.name, want.name);
             for (const char* alt : got.altNames) EXPECT_STREQ(alt, "");
@@ -430,10 +429,9 @@ TEST(AffixTablesTest, EveryRareNameRangeOfTheTable) {
     struct Row {
         int equipLocation, itemKind, first, last;
     };
-    const Row rows[] = {{5, 30, 70, 85},    {6, 44, 61, 69},    {7, 25, 11, 21},
-                        {8, 1, 1, 10},      {9, 33, 105, 116},  {10, 27, 49, 60},
-                        {10, 36, 86, 104},  {11, 4, 33, 48},    {11, 16, 22, 32},
-                        {11, 27, 49, 60},   {11, 35, 117, 124}, {11, 36, 86, 104},
+    const Row rows[] = {{5, 30, 70, 85},   {6, 44, 61, 69},  {7, 25, 11, 21},    {8, 1, 1, 10},
+                        {9, 33, 105, 116}, {10, 27, 49, 60}, {10, 36, 86, 104},  {11, 4, 33, 48},
+                        {11, 16, 22, 32},  {11, 27, 49, 60}, {11, 35, 117, 124}, {11, 36, 86, 104},
                         {12, 42, 127, 134}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.equipLocation) + " " + std::to_string(row.itemKind));

@@ -40,11 +40,11 @@ TEST_F(LootManagerTest, ChanceTablesHoldEveryDropQualityRow) {
         std::int32_t unique, set, rare, magicBase;
         double levelFactor;  // 0: the base's level adds nothing
     };
-    const Row rows[kDropQualityCount] = {
-        {45, 45, 200, 1000, 0.0}, {15, 15, 100, 333, 12.9}, {10, 10, 50, 150, 8.9},
-        {5, 5, 50, 333, 16.9},    {5, 5, 50, 150, 8.9},     {2, 2, 30, 150, 8.9},
-        {0, 0, 0, 0, 0.0},        {0, 0, 0, 0, 0.0},        {1, 1, 30, 150, 8.9},
-        {1, 1, 100, 1000, 0.0}};
+    const Row rows[kDropQualityCount] = {{45, 45, 200, 1000, 0.0}, {15, 15, 100, 333, 12.9},
+                                         {10, 10, 50, 150, 8.9},   {5, 5, 50, 333, 16.9},
+                                         {5, 5, 50, 150, 8.9},     {2, 2, 30, 150, 8.9},
+                                         {0, 0, 0, 0, 0.0},        {0, 0, 0, 0, 0.0},
+                                         {1, 1, 30, 150, 8.9},     {1, 1, 100, 1000, 0.0}};
     const LootManager& fresh = loot;
     for (int quality = 0; quality < kDropQualityCount; ++quality) {
         SCOPED_TRACE("drop quality " + std::to_string(quality));
