@@ -4,7 +4,9 @@
 // monster tables' own, and a kind added from outside the world is built by the population.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -201,6 +203,38 @@ TEST_F(ActorKindsTest, ObjectRecordsChooseTheirClassByType) {
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->objectType(), 60);
     EXPECT_EQ(layout->cell(), (TilePoint{4, 5}));
+}
+
+// Every object type against the class it builds, with all parameters 0 (which pick the library
+// tome, the chest, the first door variant and the plain waypoint where parameters matter).
+TEST_F(ActorKindsTest, EveryObjectTypeBuildsItsClass) {
+    using C = ObjectClass;
+    const std::optional<ObjectClass> kNone;
+    // By object type 0..90; kNone: the type builds nothing.
+    const std::optional<ObjectClass> classOfType[] = {
+        C::Decoration, C::CorruptedFlame, C::Chest, C::Decoration, C::BarrelShrine,
+        C::BarrelShrine, C::Chest, C::QuestBook, C::Chest, C::Fountain, C::LibraryTome,
+        C::LibraryTome, C::Chest, C::CorruptedFlame, C::CorruptedFlame, C::Decoration,
+        C::CorruptedFlame, C::Chest, C::Chest, C::Chest, C::Chest, C::Lever, C::Lever, C::Lever,
+        C::Chest, C::LoopedAnim, C::LoopedAnim, C::LoopedAnim, kNone, C::Light, kNone,
+        C::LoopedAnim, C::Fountain, C::CorruptedFlame, C::Door, C::Door, C::Door, C::Lever,
+        C::BarrelShrine, C::Chest, C::Waypoint, C::Fountain, kNone, C::MushroomPatch, C::Fountain,
+        C::Lever, C::Fountain, C::Type47, C::Decoration, C::BarrelShrine, C::BarrelShrine,
+        C::CorruptedFlame, C::Decoration, C::Decoration, C::Lever, C::Lever, C::Lever, C::Fountain,
+        C::Decoration, C::Decoration, kNone, C::Decoration, C::LoopedAnim, kNone, kNone, C::Chest,
+        C::CorruptedFlame, C::CorruptedFlame, C::CorruptedFlame, C::CorruptedFlame, kNone, kNone,
+        kNone, kNone, kNone, kNone, kNone, kNone, kNone, C::BarrelShrine, C::Stash, kNone,
+        C::VileTome, C::ManaOrb, C::HellforgeAnvil, kNone, C::Anvil, kNone, kNone, kNone, kNone,
+    };
+    for (int type = 0; type < static_cast<int>(std::size(classOfType)); ++type) {
+        SCOPED_TRACE("object type " + std::to_string(type));
+        ObjectSpec spec;
+        const bool made = objectSpecOf(spawn(4, type, 1, 1), spec);
+        ASSERT_EQ(made, classOfType[type].has_value());
+        if (made) {
+            EXPECT_EQ(spec.objectClass, *classOfType[type]);
+        }
+    }
 }
 
 TEST_F(ActorKindsTest, TheCowFacesItsParameterUnderItsOwnTypeAndTheOthersTalk) {

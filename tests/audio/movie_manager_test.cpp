@@ -2,6 +2,8 @@
 // sound and bad movies.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "AudioRig.h"
 #include "MovieFixtures.h"
 #include "audio/MovieManager.h"
@@ -355,10 +357,22 @@ TEST(MovieTableTest, SequencesQueueTheirMoviesInOrder) {
     EXPECT_EQ(movieSequence(7), (std::vector<Q>{{5, false}, {8, false}, {9, true}}));
     EXPECT_TRUE(movieSequence(0).empty());
     EXPECT_TRUE(movieSequence(8).empty());
-    EXPECT_STREQ(movieFile(0), "gendata\\logo.smk");
-    EXPECT_STREQ(movieFile(4), "gendata\\doom.smk");
-    EXPECT_STREQ(movieFile(9), "gendata\\loopdend.smk");
     EXPECT_EQ(movieFile(10), nullptr);
+    EXPECT_EQ(movieFile(-1), nullptr);
+}
+
+TEST(MovieTableTest, EveryMovieNumberNamesItsFile) {
+    const char* const files[] = {
+        "gendata\\logo.smk",     "gendata\\zarvek1.smk",  "gendata\\fbutch3.smk",
+        "gendata\\fprst3.smk",   "gendata\\doom.smk",     "gendata\\zarvvic1.smk",
+        "gendata\\zarvvic2.smk", "gendata\\zarvvic3.smk", "gendata\\zarvend.smk",
+        "gendata\\loopdend.smk",
+    };
+    ASSERT_EQ(std::size(files), static_cast<std::size_t>(kMovieCount));
+    for (int movie = 0; movie < kMovieCount; ++movie) {
+        ASSERT_NE(movieFile(movie), nullptr) << "movie " << movie;
+        EXPECT_STREQ(movieFile(movie), files[movie]) << "movie " << movie;
+    }
 }
 
 }  // namespace

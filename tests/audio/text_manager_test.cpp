@@ -2,7 +2,9 @@
 // speech sounds.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <vector>
 
 #include "audio/TextManager.h"
 #include "common/Singletons.h"
@@ -113,6 +115,70 @@ TEST(TextManagerTest, EveryKindVoicesExactlyTheLinesOfItsTable) {
         int size = speechTableSize(table);
         EXPECT_NE(speechSoundOf(size - 1, kind), -1) << "kind " << kind;
         EXPECT_EQ(speechSoundOf(size, kind), -1) << "kind " << kind;
+    }
+}
+
+// The text tables: the size of each, the table each town person kind reads, and the speech
+// sound of every line of every kind.
+TEST(TextManagerTest, EveryTableHoldsItsLinesAndEveryLineItsSound) {
+    const int tableSizes[] = {35, 38, 8, 39, 39, 36, 40, 36, 1, 36, 20, 10, 14};
+    ASSERT_EQ(std::size(tableSizes), static_cast<std::size_t>(kSpeechFileCount));
+    for (int table = 0; table < kSpeechFileCount; ++table) {
+        EXPECT_EQ(speechTableSize(table), tableSizes[table]) << "table " << table;
+    }
+    // Table read by kinds 0..10; kind 2 (the cow) has none.
+    const int tableOfKind[] = {7, 3, -1, 8, 0, 1, 5, 2, 4, 9, 6};
+    for (int kind = 0; kind < kTownPersonKinds; ++kind) {
+        EXPECT_EQ(speechTableOfKind(kind), tableOfKind[kind]) << "kind " << kind;
+    }
+
+    const struct {
+        int kind;
+        std::vector<int> sounds;
+    } voiced[] = {
+        {0, {
+              1, 2, 3, 4, 6, 8, 10, 11, 12, 13, 16, 18, 19, 20, 31, 32, 33, 34, 35, 36, 37, 39, 40,
+              38, 9, 17, 5, 14, 24, 25, 26, 21, 22, 23, 7, 15,
+        }},
+        {1, {
+              1, 2, 3, 4, 7, 10, 12, 13, 21, 22, 23, 14, 17, 24, 25, 26, 19, 20, 44, 45, 46, 47,
+              48, 49, 50, 51, 52, 53, 55, 56, 54, 11, 18, 5, 15, 9, 6, 8, 16,
+        }},
+        {4, {
+              1, 2, 3, 4, 7, 10, 12, 13, 14, 15, 17, 19, 20, 21, 27, 28, 29, 30, 31, 32, 34, 35,
+              23, 24, 25, 26, 33, 11, 18, 5, 22, 9, 15, 8, 16,
+        }},
+        {5, {
+              1, 2, 3, 20, 21, 22, 5, 8, 10, 11, 12, 13, 18, 26, 27, 19, 37, 38, 39, 40, 41, 42,
+              43, 45, 46, 47, 44, 9, 17, 23, 24, 25, 14, 7, 4, 6, 15, 16,
+        }},
+        {6, {
+              1, 2, 3, 4, 7, 10, 11, 12, 13, 14, 17, 18, 19, 20, 32, 33, 34, 35, 36, 37, 38, 39,
+              40, 42, 41, 43, 21, 22, 23, 24, 5, 15, 9, 6, 8, 16,
+        }},
+        {7, {
+              5, 6, 7, 1, 2, 4, 3, 0,
+        }},
+        {8, {
+              1, 2, 4, 7, 10, 12, 13, 14, 15, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+              33, 34, 35, 32, 11, 19, 5, 16, 9, 6, 8, 17, 3, 0, 36, 37, 38,
+        }},
+        {9, {
+              0, 21, 22, 23, 24, 25, 1, 2, 5, 8, 10, 11, 12, 13, 16, 18, 19, 20, 36, 37, 38, 39,
+              40, 41, 43, 44, 45, 42, 9, 17, 3, 14, 7, 4, 6, 15,
+        }},
+        {10, {
+              1, 2, 3, 4, 7, 10, 12, 13, 14, 15, 18, 20, 22, 23, 24, 25, 26, 21, 37, 38, 39, 40,
+              41, 42, 43, 44, 45, 46, 47, 49, 50, 48, 11, 19, 5, 16, 9, 6, 8, 17,
+        }},
+    };
+    for (const auto& row : voiced) {
+        const int lines = static_cast<int>(row.sounds.size());
+        for (int line = 0; line < lines; ++line) {
+            EXPECT_EQ(speechSoundOf(line, row.kind), row.sounds[static_cast<std::size_t>(line)])
+                << "kind " << row.kind << " line " << line;
+        }
+        EXPECT_EQ(speechSoundOf(lines, row.kind), -1) << "kind " << row.kind;
     }
 }
 

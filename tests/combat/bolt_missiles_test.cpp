@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 #include "MissileFixture.h"
 #include "combat/BoltMissiles.h"
+#include "common/CalculationModule.h"
 #include "common/Random.h"
 #include "world/CellPosition.h"
 #include "world/Level.h"
@@ -227,6 +229,75 @@ TEST_F(BoltMissilesTest, VivavaduDropsShardsOfKind48OnADrawOf0AndSoundsWhileMany
     rain.soundCountdown = 0;
     rain.update(10);
     EXPECT_EQ(sounds.played.size(), 2u);
+}
+
+// How a kind picks its row: a fixed row, or the row of its angle among 16 or 8 directions.
+constexpr std::int32_t kRowBy16 = -16;
+constexpr std::int32_t kRowBy8 = -8;
+
+struct ExpectedKindLook {
+    std::int32_t kind;
+    std::int32_t row;  // kRowBy16, kRowBy8 or the fixed row
+    std::int32_t lightRadius;  // 0: unlit
+    LightColour colour;
+    bool movingLight;
+};
+
+void expectKindLook(const Missile& m, const ExpectedKindLook& want, double angle) {
+    std::int32_t row = want.row;
+    if (row == kRowBy16) row = CalculationModule::direction16(static_cast<int>(angle));
+    if (row == kRowBy8) row = CalculationModule::direction8(static_cast<int>(angle));
+    EXPECT_EQ(m.row, row);
+    if (want.lightRadius == 0) {
+        EXPECT_EQ(m.light, nullptr);
+        return;
+    }
+    ASSERT_NE(m.light, nullptr);
+    EXPECT_EQ(m.light->radius(), want.lightRadius);
+    EXPECT_EQ(m.light->colour, want.colour);
+    EXPECT_EQ(m.lightMoves, want.movingLight);
+}
+
+// Every bolt and wave kind against its row, light and colour; kinds outside the tables fly on
+// row 0 unlit. The angle lies where 16 and 8 directions give different rows.
+TEST_F(BoltMissilesTest, EveryKindFliesOnItsRowWithItsLight) {
+    const LightColour kRed{1, 0, 0};
+    const LightColour kGreen{0, 1, 0};
+    const LightColour kWhite{1, 1, 1};
+    const LightColour kBlue{0, 0, 1};
+    const LightColour kLightYellow{1, 1, 0.376f};
+    const LightColour kPurple{0.502f, 0, 0.502f};
+    const LightColour kOrange{1, 0.647f, 0};
+    const LightColour kLightCyan{0.502f, 1, 1};
+    const double angle = 100;
+    ASSERT_NE(CalculationModule::direction16(100), CalculationModule::direction8(100));
+    const ExpectedKindLook bolts[] = {
+        {0, kRowBy16, 4, kGreen, false},       {6, kRowBy8, 6, kBlue, false},
+        {9, kRowBy16, 6, kWhite, false},       {12, 1, 6, kWhite, true},
+        {13, 0, 7, kRed, false},            {15, kRowBy16, 8, kBlue, false},
+        {19, 2, 5, kWhite, false},          {20, kRowBy8, 5, kOrange, false},
+        {23, 0, 7, kPurple, false},         {27, 0, 7, kBlue, false},
+        {28, 0, 7, kLightYellow, false},    {29, 0, 7, kRed, false},
+        {32, kRowBy8, 5, kWhite, false},       {38, kRowBy16, 8, kWhite, false},
+        {39, kRowBy16, 8, kOrange, false},     {40, kRowBy16, 8, kRed, false},
+        {41, kRowBy16, 8, kLightYellow, false}, {44, kRowBy16, 4, kLightCyan, false},
+        {48, kRowBy16, 8, kLightCyan, false},  {1, 0, 0, kWhite, false},
+        {47, 0, 0, kWhite, false},
+    };
+    for (const ExpectedKindLook& want : bolts) {
+        SCOPED_TRACE("bolt kind " + std::to_string(want.kind));
+        BoltMissile bolt(*level, want.kind, kStartCell, HitRecord{}, HitRecord{}, angle, 500, 0.1);
+        expectKindLook(bolt, want, angle);
+    }
+    const ExpectedKindLook waves[] = {
+        {12, 1, 6, kRed, false},       {17, 0, 0, kWhite, false}, {19, 2, 6, kWhite, false},
+        {23, 0, 6, kWhite, false},     {47, 0, 6, kLightCyan, false}, {9, 0, 0, kWhite, false},
+    };
+    for (const ExpectedKindLook& want : waves) {
+        SCOPED_TRACE("wave kind " + std::to_string(want.kind));
+        WaveMissile wave(*level, want.kind, kStartCell, HitRecord{}, angle, 500, 0.1, 50);
+        expectKindLook(wave, want, angle);
+    }
 }
 
 }  // namespace

@@ -206,3 +206,27 @@ TEST_F(HomingMissileTest, ExplodesAtTheCellBeforeAWallAndWhenItsStepsRunOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The homing kinds' lights: moving, in the kind's radius and colour; any other kind is unlit.
+TEST_F(HomingMissileTest, EachHomingKindCarriesItsMovingLight) {
+    const struct {
+        std::int32_t kind, radius;
+        LightColour colour;
+    } kinds[] = {{11, 6, {1, 1, 1}}, {32, 4, {0.502f, 0, 0.502f}}, {9, 0, {}}};
+    for (const auto& want : kinds) {
+        SCOPED_TRACE(want.kind);
+        HomingMissile* m = spirit(want.kind, {10, 14});
+        if (want.radius == 0) {
+            EXPECT_EQ(m->light, nullptr);
+            continue;
+        }
+        ASSERT_NE(m->light, nullptr);
+        EXPECT_EQ(m->light->radius(), want.radius);
+        EXPECT_EQ(m->light->colour, want.colour);
+        EXPECT_TRUE(m->lightMoves);
+    }
+}
+
+}  // namespace

@@ -64,4 +64,34 @@ TEST_F(CalculationModuleTest, DirectionTablesFollowTheirSectors) {
     }
 }
 
+
+// Every whole degree against the sectors of both direction tables.
+TEST_F(CalculationModuleTest, EveryAngleFallsInItsSector) {
+    struct Sector {
+        int first, last, direction;
+    };
+    const Sector eight[] = {{248, 292, 0}, {293, 337, 7}, {338, 359, 6}, {0, 23, 6},
+                            {24, 68, 5},   {69, 114, 4},  {115, 159, 3}, {160, 205, 2},
+                            {206, 247, 1}};
+    const Sector sixteen[] = {{255, 284, 0},  {230, 254, 1},  {200, 229, 2},  {188, 199, 3},
+                              {172, 187, 4},  {160, 171, 5},  {130, 159, 6},  {105, 129, 7},
+                              {75, 104, 8},   {50, 74, 9},    {20, 49, 10},   {8, 19, 11},
+                              {352, 359, 12}, {0, 7, 12},     {340, 351, 13}, {310, 339, 14},
+                              {285, 309, 15}};
+    int covered8 = 0;
+    for (const Sector& s : eight) {
+        for (int angle = s.first; angle <= s.last; ++angle, ++covered8) {
+            EXPECT_EQ(CalculationModule::direction8(angle), s.direction) << angle;
+        }
+    }
+    int covered16 = 0;
+    for (const Sector& s : sixteen) {
+        for (int angle = s.first; angle <= s.last; ++angle, ++covered16) {
+            EXPECT_EQ(CalculationModule::direction16(angle), s.direction) << angle;
+        }
+    }
+    EXPECT_EQ(covered8, 360);
+    EXPECT_EQ(covered16, 360);
+}
+
 }  // namespace

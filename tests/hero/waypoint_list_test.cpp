@@ -1,6 +1,8 @@
 // The waypoint list: the destinations, discovery per difficulty and the saved found flags.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "hero/WaypointList.h"
@@ -28,6 +30,23 @@ TEST(WaypointListTest, ANewHeroKnowsOnlyTheTownInEveryDifficulty) {
     EXPECT_EQ(w.destinations[8].name, "HELL LEVEL 16");
     EXPECT_EQ(w.destinations[8].level, 16);
     for (const WaypointDestination& d : w.destinations) EXPECT_EQ(d.type, 2);
+}
+
+TEST(WaypointListTest, EveryDestinationHasItsLevelAndName) {
+    const struct {
+        std::int32_t level;
+        const char* name;
+    } expected[] = {
+        {0, "RADUROVI"},          {2, "CATHEDRAL LEVEL 2"}, {4, "CATHEDRAL LEVEL 4"},
+        {6, "CATACOMBS LEVEL 6"}, {8, "CATACOMBS LEVEL 8"}, {10, "CAVES LEVEL 10"},
+        {12, "CAVES LEVEL 12"},   {14, "HELL LEVEL 14"},    {16, "HELL LEVEL 16"},
+    };
+    const WaypointList w;
+    ASSERT_EQ(std::size(w.destinations), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(w.destinations[i].level, expected[i].level) << "waypoint " << i;
+        EXPECT_EQ(w.destinations[i].name, expected[i].name) << "waypoint " << i;
+    }
 }
 
 TEST(WaypointListTest, DiscoveryMarksTheLevelsWaypointInTheCurrentDifficultyOnly) {

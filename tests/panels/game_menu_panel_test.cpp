@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameMenuHostDouble.h"
 #include "app/ContainerFixture.h"
@@ -70,6 +72,35 @@ class GameMenuTest : public ::testing::Test {
     GameMenuHostDouble* game = nullptr;
     std::unique_ptr<GameMenuPanel> menu;
 };
+
+// Every entry of the three pages under its label; the video page's values follow their prefix.
+TEST_F(GameMenuTest, EveryPageListsItsEntriesUnderTheirLabels) {
+    const std::vector<std::string> main = {"RESUME GAME",     "SOUND OPTIONS", "VIDEO OPTIONS",
+                                           "RESTART IN TOWN", "NEW GAME",      "EXIT GAME"};
+    const std::vector<std::string> sound = {"GLOBAL", "MUSIC ", "SOUND ", "PREVIOUS MENU"};
+    const std::vector<std::string> video = {"GAMMA",           "ZOOM ",
+                                            "FRAMES PER SECOND: ", "RESOLUTION: ",
+                                            "FULLSCREEN MODE: ", "ACCEPT CHANGES",
+                                            "PREVIOUS MENU"};
+    const struct {
+        std::int32_t page;
+        const std::vector<std::string>& labels;
+        bool prefixes;
+    } pages[] = {{GameMenuPanel::kMainPage, main, false},
+                 {GameMenuPanel::kSoundPage, sound, false},
+                 {GameMenuPanel::kVideoPage, video, true}};
+    for (const auto& p : pages) {
+        // No entry after the last.
+        EXPECT_EQ(menu->label(p.page, static_cast<std::int32_t>(p.labels.size())), "")
+            << "page " << p.page;
+        for (std::size_t i = 0; i < p.labels.size(); ++i) {
+            const std::string label = menu->label(p.page, static_cast<std::int32_t>(i));
+            const bool value = p.prefixes && i >= 2 && i <= 4;
+            EXPECT_EQ(value ? label.substr(0, p.labels[i].size()) : label, p.labels[i])
+                << "page " << p.page << " entry " << i;
+        }
+    }
+}
 
 TEST_F(GameMenuTest, TheCursorSkipsRestartInTownWhileTheHeroLives) {
     struct Case {

@@ -2,6 +2,7 @@
 // change nothing, the sell, repair and recharge modes and the price lines of the item popup.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -143,6 +144,49 @@ TEST_F(ShopPanelTest, TabsExistOnlyForPagesWithStockAndFollowTheStore) {
     EXPECT_EQ(ShopPanel::pageGrid(kTraderStore, ShopPanel::kOfferPage),
               ShopManager::instance().traderPage(0));
     EXPECT_EQ(ShopPanel::pageGrid(7, ShopPanel::kOtherPage), nullptr);
+}
+
+// Every store's pages by page kind, its actions and its price factors; the trader's offer is a
+// store of its own.
+TEST_F(ShopPanelTest, EveryStoreHasItsPagesActionsAndFactors) {
+    using P = ShopPanel;
+    constexpr std::int32_t kNoPage = -1;
+    const struct {
+        std::int32_t store, offerFlag;
+        std::array<std::int32_t, 6> pageOfKind;  // by page kind 0..5
+        std::array<std::int32_t, 4> actions;
+        double buyFactor, sellFactor;
+    } stores[] = {
+        {kBlacksmithStore, 0, {0, 1, 2, kNoPage, 3, kNoPage},
+         {P::kBuy, P::kSell, P::kRepair, P::kRepairAll}, 1.0, 0.25},
+        {kHealerStore, 0, {kNoPage, kNoPage, kNoPage, kNoPage, 0, 1},
+         {P::kBuy, P::kSell, P::kNoAction, P::kNoAction}, 1.0, 0.1},
+        {kBoyStore, 0, {0, 1, kNoPage, kNoPage, 2, kNoPage},
+         {P::kBuy, P::kSell, P::kNoAction, P::kNoAction}, 2.5, 0.1},
+        {kWitchStore, 0, {kNoPage, 0, kNoPage, kNoPage, 1, 2},
+         {P::kBuy, P::kSell, P::kRecharge, P::kRechargeAll}, 1.0, 0.25},
+        {kTraderStore, 0, {1, 2, kNoPage, 0, 3, kNoPage},
+         {P::kBuy, P::kSell, P::kNoAction, P::kNoAction}, 1.5, 0.1},
+        {kTraderStore, 1, {1, 2, kNoPage, 0, 3, kNoPage},
+         {P::kBuy, P::kSell, P::kNoAction, P::kNoAction}, 1.5, 0.1},
+    };
+    for (const auto& want : stores) {
+        SCOPED_TRACE("store " + std::to_string(want.store) + " offer " +
+                     std::to_string(want.offerFlag));
+        for (std::int32_t kind = 0; kind < 6; ++kind) {
+            const std::int32_t page = want.pageOfKind[static_cast<std::size_t>(kind)];
+            EXPECT_EQ(ShopPanel::pageGrid(want.store, kind),
+                      page == kNoPage ? nullptr : ShopManager::instance().page(want.store, page))
+                << "page kind " << kind;
+        }
+        panel.setUp(want.store, want.offerFlag);
+        for (int button = 0; button < 4; ++button) {
+            EXPECT_EQ(panel.action(button), want.actions[static_cast<std::size_t>(button)])
+                << "action " << button;
+        }
+        EXPECT_DOUBLE_EQ(ShopPrices::current().buyFactor, want.buyFactor);
+        EXPECT_DOUBLE_EQ(ShopPrices::current().sellFactor, want.sellFactor);
+    }
 }
 
 TEST_F(ShopPanelTest, GoldEqualToThePriceBuysAndLessChangesNothing) {

@@ -149,6 +149,142 @@ TEST_F(SkillPanelTest, TheShieldWallsDescriptionStandsLineByLine) {
     EXPECT_EQ(lines[cooldown].y, lines[cooldown - 1].y + 36);
 }
 
+// Every skill's own text word for word, and each value line in its place, told by the words
+// before its first number.
+TEST_F(SkillPanelTest, EverySkillShowsItsOwnTextAndValueLines) {
+    const struct {
+        std::int32_t skill;
+        std::vector<std::string> text;
+        std::vector<std::string> valueStarts;
+    } skills[] = {
+        {0,
+         {
+             "ATTEMPTS TO REPAIR AN ITEM.", "MAXIMUM ITEM DURABILITY", "MAY BE REDUCED BASED ON",
+             "CHARACTER LEVEL AND ITEM", "QUALITY LEVEL.",
+         },
+         {}},
+        {1,
+         {"QUICK SLASH THAT HITS UP TO", "THREE TARGETS IN FRONT"},
+         {"TO HIT: +", "DAMAGE: +"}},
+        {2,
+         {
+             "MIGHTY STRIKE THAT REPELS", "ENEMIES IN FRONT OF WARRIOR.",
+             "TEMPORARILY INCREASES DEFENSE.",
+         },
+         {"ARMOR: +", "ADDS ", "TO HIT: +"}},
+        {3,
+         {"WARRIOR TAKES ON DEFENSIVE", "TACTIC INCREASING HIS DEFENSE."},
+         {
+             "PHYSICAL RESISTANCE: +", "DAMAGE TAKEN FROM ENEMIES: -", "ATTACKER TAKES ",
+             "BLOCK CHANCE: +", "DURATION: ",
+         }},
+        {4,
+         {"CLOSES THE DISTANCE WITH AN", "ENEMY DEALING EXTRA DAMAGE", "BASED ON DISTANCE PASSED."},
+         {"MAX DISTANCE BONUS: 10", "DAMAGE PER SQUARE: +", "TO HIT: +"}},
+        {5,
+         {
+             "ATTEMPTS TO DISARM TRAPPED", "DOOR OR CHEST. CHANCE IS BASED",
+             "ON DUNGEON LEVEL AND", "CHARACTER DEXTERITY RATIO.",
+         },
+         {}},
+        {6,
+         {"ROGUE FIRES MULTIPLE ARROWS", "AT COST OF REDUCED POWER."},
+         {"NUMBER OF ARROWS: ", "DAMAGE: "}},
+        {7,
+         {
+             "ROGUE DRAWS BOW WITH EXTRA", "STRENGTH WHAT CAN MAKE SOME",
+             "ARROWS PASS THROUGH ENEMIES.",
+         },
+         {"PIERCE CHANCE: "}},
+        {8,
+         {"FIRES AN ARROW THAT TRACKS", "YOUR TARGET OR SEEKS IT'S OWN."},
+         {"TO HIT: +", "DAMAGE: +"}},
+        {9,
+         {
+             "MAGICALLY CHANGES AN ARROW", "INTO A DREADFULL STAR THAT",
+             "EXPLODES ON HIT, DAMAGING", "TARGET AND ADJACENT ENEMIES.",
+         },
+         {"DAMAGE: +", "ADJACENT DAMAGE: "}},
+        {10,
+         {
+             "ATTEMPTS TO RECHARGE STAFF.", "MAXIMUM STAFF CHARGE LEVEL",
+             "MAY BE REDUCED BASED ON", "CHARACTER LEVEL AND SPELL", "QUALITY LEVEL.",
+         },
+         {}},
+        {11,
+         {
+             "CASTER ENTERS A TRANCE IN", "WHICH HE CAN ADAPT SPELLS",
+             "TO SUCCESSFULY AVOID PART OF", "TARGET ELEMENTAL RESISTANCES.",
+         },
+         {"TARGET RESISTANCES: ", "DURATION: "}},
+        {12,
+         {
+             "CREATES MAGICAL SHIELD THAT", "CONSUMES MANA INSTEAD OF", "HEALTH WHEN CASTER TAKES",
+             "DAMAGE AND INCREASES CASTER", "PHYSICAL RESISTANCE.",
+         },
+         {"PHYSICAL RESISTANCE: +", "DURATION: "}},
+        {13,
+         {
+             "CASTER PARTIALY FADES OUT", "OF REALITY WHICH MAKES HIM",
+             "MORE RESISTANT TO ATTACKS", "AND ABLE TO MOVE FASTER.",
+         },
+         {
+             "ALL RESISTANCES: ", "ARMOR CLASS: +", "ATTACKER TAKES ", "WALK SPEED INCREASED BY ",
+             "DURATION: ",
+         }},
+        {14,
+         {"POWERFUL REALITY AFFECTING", "SPELL THAT CAUSES TIME AROUND", "CASTER TO FLOW SLOWER."},
+         {"TIME SLOWED BY: ", "DURATION: "}},
+        {15,
+         {
+             "BARBARIAN GOES BERSERK", "INCREASING HIS POWER AND", "ENDURANCE FOR SHORT TIME.",
+             "CAUSES LETHARGY UPON END.",
+         },
+         {"STRENGTH: +", "DEXTERITY: +", "VITALITY: +", "DURATION: "}},
+        {16,
+         {"QUICK SLASH THAT HITS UP TO", "THREE TARGETS IN FRONT"},
+         {"TO HIT: +", "DAMAGE: +"}},
+        {17,
+         {
+             "EACH SUCCESSFUL HIT INREASES", "BARBARIAN OFFENSIVE CAPABILITIES",
+             "AND REDUCES DAMAGE ENDURANCE.",
+         },
+         {
+             "MAXIMUM STACKS: ", "BONUS PER EACH STACK:", "DAMAGE: +", "HIT CHANCE: +", "SPEED: +",
+             "ARMOR: ", "RESISTANCES: ", "DURATION: ",
+         }},
+        {18,
+         {"BARBARIAN RELEASES HIS", "INNER RAGE WHICH IMBUES", "HIM WITH ELEMENT OF FIRE."},
+         {
+             "DAMAGE TAKEN FROM ENEMIES: -", "FIRE HIT DAMAGE: ", "ATTACKERS TAKE ", "PENETRATES ",
+             "DURATION: ",
+         }},
+        {19,
+         {
+             "MASSIVE ATTACK THAT CRUSHES", "ENEMY IN FRONT OF BARBARIAN.",
+             "THIS ATTACK HAS FIXED SPEED.", "CAUSES SHORT DEFENSE PENALTY.",
+         },
+         {"TO HIT: +", "DAMAGE: +"}},
+    };
+    for (const auto& want : skills) {
+        SCOPED_TRACE("skill " + std::to_string(want.skill));
+        const std::vector<std::string> texts = textsOf(describe(want.skill));
+        // The name, the level and the kind come first; the modifiers' heading follows.
+        const std::size_t first = 3;
+        const std::size_t count = want.text.size() + want.valueStarts.size();
+        ASSERT_GT(texts.size(), first + count);
+        for (std::size_t i = 0; i < want.text.size(); ++i) {
+            EXPECT_EQ(texts[first + i], want.text[i]) << "text line " << i;
+        }
+        for (std::size_t i = 0; i < want.valueStarts.size(); ++i) {
+            const std::string& line = texts[first + want.text.size() + i];
+            EXPECT_EQ(line.substr(0, want.valueStarts[i].size()), want.valueStarts[i])
+                << "value line " << i << ": " << line;
+        }
+        EXPECT_EQ(texts[first + count], "SKILL POWER MODIFIERS:");
+    }
+}
+
 TEST_F(SkillPanelTest, AManaCostedSkillShowsItsPercentItsBaseAndItsTotal) {
     const PlayerCaster caster(stats);
     const std::vector<SkillDescriptionLine> lines = describe(skillid::kElementalDrain);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,47 @@ TEST(LoadingPicturesTest, TransitionsChooseTheirPicture) {
     EXPECT_STREQ(loadingpictures::picture(6).palette, "gendata\\cutl6.pal");
     EXPECT_STREQ(loadingpictures::picture(-1).picture, "gendata\\cutportr.cel");
     EXPECT_STREQ(loadingpictures::picture(12).picture, "gendata\\cutportr.cel");
+}
+
+TEST(LoadingPicturesTest, EveryPictureHasItsFilesAndBar) {
+    const LoadingPicture pictures[] = {
+        {"gendata\\cutstart.cel", "gendata\\cutstart.pal", false},
+        {"gendata\\cuttt.cel", "gendata\\cuttt.pal", false},
+        {"gendata\\cutl1d.cel", "gendata\\cutl1d.pal", true},
+        {"gendata\\cut2.cel", "gendata\\cut2.pal", true},
+        {"gendata\\cut3.cel", "gendata\\cut3.pal", false},
+        {"gendata\\cut4.cel", "gendata\\cut4.pal", false},
+        {"Nlevels\\cutl6.cel", "gendata\\cutl6.pal", true},
+        {"Nlevels\\cutl5.cel", "gendata\\cutl5.pal", false},
+        {"gendata\\cutgate.cel", "gendata\\cutgate.pal", false},
+        {"gendata\\cutportl.cel", "gendata\\cutportl.pal", false},
+        {"gendata\\cutportr.cel", "gendata\\cutportr.pal", false},
+        {"gendata\\quotes.cel", "gendata\\quotes.pal", false},
+    };
+    ASSERT_EQ(std::size(pictures), static_cast<std::size_t>(loadingpictures::kCount));
+    for (int n = 0; n < loadingpictures::kCount; ++n) {
+        const LoadingPicture& row = loadingpictures::picture(n);
+        EXPECT_STREQ(row.picture, pictures[n].picture) << "picture " << n;
+        EXPECT_STREQ(row.palette, pictures[n].palette) << "picture " << n;
+        EXPECT_EQ(row.barAtTop, pictures[n].barAtTop) << "picture " << n;
+    }
+}
+
+// Every destination level of a stairs transition, 0..33, from the town and from a dungeon.
+TEST(LoadingPicturesTest, EveryDestinationLevelShowsItsPicture) {
+    // -1: picture 2 leaving a dungeon, else 1.
+    const int byDestination[] = {0,  -1, -1, -1, -1, 3,  3,  3,  3,  4,  4,  4,
+                                 4,  5,  5,  5,  5,  -1, 10, 9,  -1, -1, 10, 3,
+                                 -1, 0,  4,  4,  10, 10, 8,  0,  10, 10};
+    for (int destination = 0; destination < static_cast<int>(std::size(byDestination));
+         ++destination) {
+        for (bool leaving : {false, true}) {
+            const int want = byDestination[destination] >= 0 ? byDestination[destination]
+                                                             : (leaving ? 2 : 1);
+            EXPECT_EQ(loadingpictures::forTransition(leaving, destination, 0), want)
+                << "to " << destination << (leaving ? " leaving a dungeon" : "");
+        }
+    }
 }
 
 TEST(LoadingLayoutTest, PictureFrameAndBarSitAroundTheCentredPicture) {

@@ -212,6 +212,21 @@ TEST(IconAtlasTest, IconsFramesAndTitlesComeFromTheirCells) {
     EXPECT_FALSE(pd::panelTitle(10).x == pd::panelTitle(8).x &&
                  pd::panelTitle(10).y == pd::panelTitle(8).y);
     EXPECT_EQ(pd::panelTitle(16).y, 256);
+    // Every title picture but the shop's (checked above), 16 pixels high.
+    const struct {
+        std::int32_t id, x, y, width;
+    } titles[] = {
+        {1, 164, 256, 89},  {2, 112, 223, 95}, {3, 217, 223, 94}, {4, 113, 240, 93},
+        {5, 216, 240, 97},  {6, 18, 256, 80},  {7, 109, 256, 48}, {8, 265, 273, 108},
+        {9, 142, 273, 122}, {13, 52, 273, 90}, {16, 260, 256, 76},
+    };
+    for (const auto& t : titles) {
+        const Rect r = pd::panelTitle(t.id);
+        EXPECT_EQ(r.x, t.x) << "panel " << t.id;
+        EXPECT_EQ(r.y, t.y) << "panel " << t.id;
+        EXPECT_EQ(r.width, t.width) << "panel " << t.id;
+        EXPECT_EQ(r.height, 16) << "panel " << t.id;
+    }
     for (std::int32_t untitled : {0, 11, 12, 14, 15, 17, 18}) {
         EXPECT_EQ(pd::panelTitle(untitled).width, 0) << untitled;
     }

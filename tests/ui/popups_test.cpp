@@ -3,6 +3,7 @@
 // time, and both as the panel manager's one popup.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,60 @@ TEST(HelpTextTest, TheKeyboardReferenceLeadsAndTheHeadingsStandWhereTheyShould) 
     }
     EXPECT_EQ(helptext::line(92), nullptr);
     EXPECT_EQ(helptext::line(-1), nullptr);
+}
+
+// The keyboard reference word for word, and every section's heading on its line.
+TEST(HelpTextTest, EveryReferenceLineAndHeadingReadsAsTheGameWritesIt) {
+    const char* const reference[] = {
+        "KEYBOARD SHORTCUTS",
+        "ESC:   DISPLAY MAIN MENU",
+        "TAB:   DISPLAY AUTO-MAP",
+        "SPACE:  HIDE ALL INFO SCREENS",
+        "ENTER:  WRITE TO CHAT",
+        "ALT:   HOLD ALT KEY TO SHOW DROPS, CTRL: LOCK ITEM TAGS",
+        "A:   OPEN PRIMARY SPEEDBOOK",
+        "S:   OPEN SECONDARY SPEEDBOOK",
+        "B:   OPEN SPELLBOOK",
+        "F:   OPEN SKILLBOOK",
+        "I:   OPEN INVENTORY SCREEN",
+        "C:   OPEN CHARACTER SCREEN",
+        "Q:   OPEN QUEST LOG",
+        "K:   OPEN CRAFTING PANEL",
+        "T:   OPEN TEAM INFORMATION",
+        "G:   OPEN GAME SETTINGS LOG",
+        "W:   SWAP WEAPON SET, ONLY WORKS OUT OF COMBAT",
+        "P:   GAME PAUSE",
+        "M:   MUSIC PAUSE/CONTINUE",
+        "~:   OPEN BELT",
+        "MOUSE WHEEL:  ZOOM GAME SCREEN",
+        "+ / -:   ZOOM AUTO-MAP",
+        "1-5:   USE BELT ITEM",
+        "F1-F8:   SET HOT KEY FOR SKILL OR SPELL",
+        "F9-F12:   QUICK CHAT MESSAGES",
+    };
+    for (int n = 0; n < static_cast<int>(std::size(reference)); ++n) {
+        ASSERT_NE(helptext::line(n), nullptr) << n;
+        EXPECT_STREQ(helptext::line(n), reference[n]) << "line " << n;
+    }
+    const struct {
+        int line;
+        const char* text;
+    } headings[] = {
+        {25, "QUICK ITEM MOVEMENT THROUGH INVENTORIES:"},
+        {46, "MOVEMENT:"},
+        {50, "COMBAT:"},
+        {54, "AUTO-MAP"},
+        {60, "PICKING UP OBJECTS:"},
+        {67, "GOLD:"},
+        {71, "SPELLS:"},
+        {78, "USING THE SPEEDBOOK FOR SPELLS AND SKILLS:"},
+        {84, "SETTING SPELL HOTKEYS:"},
+        {89, "SPELL BOOKS:"},
+    };
+    for (const auto& h : headings) {
+        ASSERT_NE(helptext::line(h.line), nullptr) << h.line;
+        EXPECT_STREQ(helptext::line(h.line), h.text) << "line " << h.line;
+    }
 }
 
 class PopupTest : public ::testing::Test {

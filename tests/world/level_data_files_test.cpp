@@ -15,6 +15,14 @@ TEST(LevelDataFilesTest, PathsByDungeonType) {
     EXPECT_EQ(leveldata::tablePath(0, ".til"), "levels\\towndata\\town.til");
     EXPECT_EQ(leveldata::tablePath(1, ".amp"), "levels\\l1data\\l1.amp");
     EXPECT_EQ(leveldata::tablePath(6, ".sol"), "Nlevels\\L6Data\\l6.sol");
+    const char* const tilePaths[] = {
+        "levels\\towndata\\town.til", "levels\\l1data\\l1.til",  "levels\\l2data\\l2.til",
+        "levels\\l3data\\l3.til",     "levels\\l4data\\l4.til",  "Nlevels\\L5Data\\l5.til",
+        "Nlevels\\L6Data\\l6.til",
+    };
+    for (int type = 0; type < leveldata::kDungeonTypeCount; ++type) {
+        EXPECT_EQ(leveldata::tablePath(type, ".til"), tilePaths[type]) << type;
+    }
 }
 
 TEST(LevelDataFilesTest, ATileTableOfPartTilesIsRefusedWithOneLine) {

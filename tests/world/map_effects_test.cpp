@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "common/Random.h"
 #include "world/EffectFixture.h"
@@ -307,6 +308,59 @@ TEST_F(MapEffectsTest, TheDestructorGivesBackTheLightSlot) {
     std::int32_t after = -1;
     ASSERT_TRUE(level->lights()->findFreeStaticSlot(after));
     EXPECT_EQ(after, before);
+}
+
+// Every kind of the animated effects against its row, light range, colour, hit radius and
+// centre rule, built with a damaging non-physical record. Kinds 3, 5 and 22 draw their row and
+// are left to the draw's own test; a kind outside the table is unlit and keeps row 0.
+TEST_F(MapEffectsTest, EveryAnimatedKindHasItsRowLightAndHitSquare) {
+    const LightColour white{1, 1, 1};
+    const LightColour red{1, 0, 0};
+    const LightColour blue{0, 0, 1};
+    const LightColour lightYellow{1, 1, 0.376f};
+    const LightColour purple{0.502f, 0, 0.502f};
+    const LightColour paleCyan{0.502f, 1, 1};
+    const LightColour none{0, 0, 0};
+    const struct {
+        std::int32_t kind, row, lightMin, lightMax;
+        LightColour colour;
+        std::int32_t hitRadius;
+        bool hitsCentre;
+    } kinds[] = {
+        {2, 0, 2, 10, white, 1, false},       {10, 0, 5, 12, red, 1, true},
+        {13, 1, 2, 10, red, 1, false},        {16, 0, 2, 10, blue, 0, true},
+        {24, 0, 2, 10, red, 1, true},         {27, 1, 2, 10, blue, 1, false},
+        {28, 1, 2, 10, lightYellow, 1, false}, {29, 1, 2, 10, red, 1, false},
+        {30, 0, 0, 0, none, 0, true},         {32, 8, 1, 6, white, 0, true},
+        {33, 0, 2, 8, purple, 0, true},       {34, 0, 2, 8, white, 0, true},
+        {35, 0, 2, 8, white, 0, true},        {36, 0, 5, 15, white, 0, true},
+        {37, 0, 1, 6, white, 0, true},        {44, 18, 4, 8, paleCyan, 0, true},
+        {45, 0, 2, 6, paleCyan, 0, true},     {49, 0, 2, 10, paleCyan, 1, false},
+    };
+    for (const auto& want : kinds) {
+        SCOPED_TRACE("graphic kind " + std::to_string(want.kind));
+        AnimatedEffect e(want.kind, kStartCell, *level, damaging(5, 0));
+        EXPECT_EQ(e.row, want.row);
+        EXPECT_EQ(e.lightMin, want.lightMin);
+        EXPECT_EQ(e.lightMax, want.lightMax);
+        EXPECT_EQ(e.hitRadius, want.hitRadius);
+        EXPECT_EQ(e.hitsCentre, want.hitsCentre);
+        if (want.lightMin == 0) {
+            EXPECT_FALSE(e.hasLight());
+            continue;
+        }
+        ASSERT_TRUE(e.hasLight());
+        ASSERT_NE(e.light, nullptr);
+        EXPECT_EQ(e.light->colour, want.colour);
+        EXPECT_EQ(e.lightRadius(), want.lightMin);
+    }
+    // The kinds whose square follows the damage: none without it.
+    for (std::int32_t kind : {27, 28, 29}) {
+        AnimatedEffect e(kind, kStartCell, *level, HitRecord{});
+        EXPECT_EQ(e.hitRadius, 0) << kind;
+    }
+    // Kind 2 hits its centre only for physical damage.
+    EXPECT_TRUE(AnimatedEffect(2, kStartCell, *level, damaging(5, 1)).hitsCentre);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // palette's steps, and the draw queue's order.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "render/base/AnimTilePalette.h"
 #include "render/DrawQueue.h"
 #include "render/base/TilePagePlan.h"
@@ -58,6 +61,37 @@ TEST(TilesetTablesTest, LevelPaletteByTypeAndVariant) {
     EXPECT_EQ(tileset::typeFiles(6).lastClearEntry, 15);
     EXPECT_TRUE(tileset::hasOverlay(5));
     EXPECT_FALSE(tileset::hasOverlay(3));
+}
+
+// Every dungeon type's tile files, blocks per piece, overlay and see-through palette entries.
+TEST(TilesetTablesTest, EveryTypeHasItsFilesAndClearEntries) {
+    const struct {
+        const char* min;
+        const char* cel;
+        int blocksPerPiece;
+        const char* overlay;  // "" for none
+        int firstClear, lastClear;  // 0, 0 for none
+    } types[] = {
+        {"levels\\towndata\\town.min", "levels\\towndata\\town.cel", 16, "", 0, 0},
+        {"levels\\l1data\\l1.min", "levels\\l1data\\l1.cel", 10, "levels\\l1data\\l1s.cel", 0, 0},
+        {"levels\\l2data\\l2.min", "levels\\l2data\\l2.cel", 10, "levels\\l2data\\l2s.cel", 0, 0},
+        {"levels\\l3data\\l3.min", "levels\\l3data\\l3.cel", 10, "", 1, 31},
+        {"levels\\l4data\\l4.min", "levels\\l4data\\l4.cel", 16, "", 1, 30},
+        {"Nlevels\\L5Data\\l5.min", "Nlevels\\L5Data\\l5.cel", 10,
+         "Nlevels\\L5Data\\l5s.cel", 0, 0},
+        {"Nlevels\\L6Data\\l6.min", "Nlevels\\L6Data\\l6.cel", 10, "", 1, 15},
+    };
+    for (int type = 0; type < static_cast<int>(std::size(types)); ++type) {
+        SCOPED_TRACE("dungeon type " + std::to_string(type));
+        const tileset::TypeFiles& row = tileset::typeFiles(type);
+        EXPECT_STREQ(row.min, types[type].min);
+        EXPECT_STREQ(row.cel, types[type].cel);
+        EXPECT_EQ(row.blocksPerPiece, types[type].blocksPerPiece);
+        EXPECT_STREQ(row.overlay, types[type].overlay);
+        EXPECT_EQ(tileset::hasOverlay(type), *types[type].overlay != '\0');
+        EXPECT_EQ(row.firstClearEntry, types[type].firstClear);
+        EXPECT_EQ(row.lastClearEntry, types[type].lastClear);
+    }
 }
 
 TEST(AnimTilePaletteTest, RotateAndBlendStepTheCycledEntries) {
