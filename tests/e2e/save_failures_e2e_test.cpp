@@ -159,10 +159,10 @@ TEST_F(SaveFailuresRunTest, AHeroFileThatCannotBeReplacedIsToldAtTheNextStartUnt
     // The next start says so on the hero selection, with the file; the log names the save.
     toHeroSelection();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitForMessage({"UNFINISHED SAVE", "AN EARLIER SAVE WAITS TO BE FINISHED:",
-                                "SAVE0.CHR CANNOT BE WRITTEN. MAKE IT",
-                                "WRITABLE TO LOAD OR SAVE ANY HERO."},
-                               e2e::kScreenShowsMs));
+    EXPECT_TRUE(waitForMessage(
+        {"UNFINISHED SAVE", "AN EARLIER SAVE WAITS TO BE FINISHED:",
+         "SAVE0.CHR CANNOT BE WRITTEN. MAKE IT", "WRITABLE TO LOAD OR SAVE ANY HERO."},
+        e2e::kScreenShowsMs));
     EXPECT_NE(log().find("SAVE: An earlier save is not finished: Data\\player_save\\save.journal "
                          "waits to put save0.chr.new, shared.box.new in place, and save0.chr "
                          "cannot be replaced"),
@@ -214,10 +214,10 @@ TEST_F(SaveFailuresRunTest, ADamagedSharedStashIsToldWithItsFileAndKeptAsItIs) {
 
     toHeroSelection();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitForMessage({"DAMAGED SHARED STASH", "SHARED.BOX IS DAMAGED; NO HERO LOADS.",
-                                "PUT BACK A GOOD COPY, OR MOVE IT",
-                                "AWAY TO PLAY WITH AN EMPTY STASH."},
-                               e2e::kScreenShowsMs));
+    EXPECT_TRUE(
+        waitForMessage({"DAMAGED SHARED STASH", "SHARED.BOX IS DAMAGED; NO HERO LOADS.",
+                        "PUT BACK A GOOD COPY, OR MOVE IT", "AWAY TO PLAY WITH AN EMPTY STASH."},
+                       e2e::kScreenShowsMs));
     EXPECT_NE(log().find("LOAD: Data\\player_save\\shared.box "), std::string::npos) << log();
     EXPECT_NE(log().find("No hero loads until it reads, so that none of its items is lost."),
               std::string::npos)

@@ -521,11 +521,13 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
                   "AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT SAVE1.CHR CANNOT BE WRITTEN. "
                   "MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO HERO LOADS "
                   "OR SAVES UNTIL THEN.");
-        EXPECT_TRUE(logHas("SAVE: An earlier save is not finished: "
-                           "Data\\player_save\\save.journal waits to put save1.chr.new, "
-                           "shared.box.new in place, and save1.chr cannot be replaced"));
-        EXPECT_TRUE(logHas("LOAD: Data\\player_save\\save0.chr is not loaded until the earlier "
-                           "save is finished"));
+        EXPECT_TRUE(
+            logHas("SAVE: An earlier save is not finished: "
+                   "Data\\player_save\\save.journal waits to put save1.chr.new, "
+                   "shared.box.new in place, and save1.chr cannot be replaced"));
+        EXPECT_TRUE(
+            logHas("LOAD: Data\\player_save\\save0.chr is not loaded until the earlier "
+                   "save is finished"));
         EXPECT_FALSE(logHas("not a pair"));
         TestHero newcomer;
         newcomer.heroCode = 2;
@@ -552,7 +554,8 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
     TestHero hero;
     ASSERT_TRUE(mended.selectSlot(1));
     ASSERT_TRUE(mended.loadCharacter(hero, false));
-    EXPECT_EQ(hero.sharedStash[0].freeCellCount(), Player::kStashPageRows * Player::kStashPageColumns)
+    EXPECT_EQ(hero.sharedStash[0].freeCellCount(),
+              Player::kStashPageRows * Player::kStashPageColumns)
         << "the stash page saved empty";
     EXPECT_NE(hero.sharedStash[1].itemStartingAt(9, 9), nullptr);
     EXPECT_EQ(loadedName(0), "FIRST");
