@@ -48,8 +48,8 @@ class SaveManager : public HeroSaver {
     bool saveHero(Player& player) override;
     // The problem of the last saveHero that failed, or of the last scan.
     std::string failureNotice() const override { return problemNotice(problem_); }
-    // What the last scan, save or load found in the way of the heroes' files; None when the
-    // last one went well or failed for a reason of its own hero.
+    // What the last scan or saveHero found in the way of the heroes' files; None when nothing
+    // was, or when it failed for a reason of its own hero.
     const SaveProblem& problem() const { return problem_; }
 
     // Reads the header of every slot's file; lists a slot only with its class and level in range.
