@@ -46,6 +46,8 @@ constexpr std::int32_t kLevelRefusedNoticeMs = 8000;
 // A hero whose save failed plays on: the message box says so over whatever popup was open.
 constexpr std::int32_t kUnsavedNoticeMs = 10000;
 const char* const kUnsavedNoticeEnd = ". THE GAME GOES ON UNSAVED; THE LOG FILE NAMES THE FILE.";
+// After the save files' own words of what went wrong.
+const char* const kUnsavedReasonEnd = " THE GAME GOES ON UNSAVED.";
 constexpr std::int32_t kObserverLeaveKind = 5;
 
 ViewPort* view() {
@@ -389,8 +391,14 @@ void GameManager::updatePlaying() {
     // The hero's frame on a map shows a failed save's notice over him once and forgets it; the
     // message box says it too, where the player reads it.
     if (current_->hasHero() && hero_.map() && !hero_.unsavedNotice().empty()) {
-        PanelManager::instance().showMessage(hero_.unsavedNotice() + kUnsavedNoticeEnd,
-                                             kUnsavedNoticeMs, 0);
+        // The save files say what stood in the way of that save, when they know.
+        HeroSaver* saver = HeroSaver::installed();
+        const std::string reason = saver ? saver->failureNotice() : std::string();
+        const std::string told =
+            hero_.unsavedNotice() +
+            (reason.empty() ? std::string(kUnsavedNoticeEnd) : ": " + reason + kUnsavedReasonEnd);
+        Log::writeLine("APP: GameManager: the message box says: " + told);
+        PanelManager::instance().showMessage(told, kUnsavedNoticeMs, 0);
     }
     if (current_->hasHero()) hero_.update();
     current_->update(hero_.cell);

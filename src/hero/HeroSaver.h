@@ -1,5 +1,6 @@
 // Where the hero's saves go: the save files, as the game's wiring installs them.
 #pragma once
+#include <string>
 
 class Player;
 
@@ -8,6 +9,9 @@ class HeroSaver {
     virtual ~HeroSaver() = default;
     // The save of Player::save, by the hero's code; false when nothing was saved or loaded.
     virtual bool saveHero(Player& player) = 0;
+    // After a saveHero that answered false: what the screen tells the player of it (the file,
+    // what is wrong, what to do), upper case; empty when there is nothing more to tell.
+    virtual std::string failureNotice() const { return {}; }
 
     // The saver Player::save goes through; none until the game's wiring installs one (a save
     // without one does nothing and answers false).

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -104,7 +105,7 @@ bool isStagedName(const std::string& name, const std::function<bool(const std::s
 
 }  // namespace
 
-PendingSet finishFileSet(const std::string& journal) {
+PendingSet finishFileSet(const std::string& journal, PendingDetail* detail) {
     if (!entryExists(journal)) return PendingSet::None;
     std::vector<std::string> names;
     if (!readJournal(journal, names)) {
@@ -112,16 +113,28 @@ PendingSet finishFileSet(const std::string& journal) {
         return PendingSet::Damaged;
     }
     std::string folder = folderOf(journal);
+    auto failed = [&](const std::string& name) {
+        const int error = errno;
+        if (detail) {
+            *detail = PendingDetail{};
+            detail->error = error;
+            detail->failedName = name;
+            for (const std::string& waiting : names) {
+                if (entryExists(inFolder(folder, waiting + kStagedSuffix)))
+                    detail->waiting.push_back(waiting);
+            }
+        }
+        return PendingSet::Failed;
+    };
     for (const std::string& name : names) {
         std::string staged = inFolder(folder, name + kStagedSuffix);
         // A staged file that is gone was put in place before the interruption.
         if (!entryExists(staged)) continue;
-        if (::rename(staged.c_str(), inFolder(folder, name).c_str()) != 0)
-            return PendingSet::Failed;
+        if (::rename(staged.c_str(), inFolder(folder, name).c_str()) != 0) return failed(name);
     }
     // The renames must be on disk before the journal that would repeat them is gone.
     syncFolder(folder);
-    if (::unlink(journal.c_str()) != 0) return PendingSet::Failed;
+    if (::unlink(journal.c_str()) != 0) return failed(baseName(journal));
     return PendingSet::Finished;
 }
 
@@ -146,7 +159,14 @@ FileSetResult replaceFilesTogether(const std::string& journal,
         return result;
     }
     // Committed: from here on the set is saved, whatever happens to this process.
-    result.ok = finishFileSet(journal) == PendingSet::Finished;
+    result.committed = true;
+    result.ok = finishFileSet(journal, &result.pending) == PendingSet::Finished;
+    if (!result.ok) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (baseName(files[i].hostPath) == result.pending.failedName)
+                result.failedFile = static_cast<int>(i);
+        }
+    }
     return result;
 }
 

@@ -14,9 +14,20 @@ struct FileBytes {
     std::size_t size;
 };
 
+// What a committed set that could not be put in place waits for.
+struct PendingDetail {
+    std::vector<std::string> waiting;  // the names whose "<name>.new" is still staged
+    std::string failedName;            // the name that could not be replaced, or the journal's
+    int error = 0;                     // errno of that step
+};
+
 struct FileSetResult {
     bool ok = false;
     int failedFile = -1;  // the file that could not be staged or replaced; -1 for the journal
+    // The set was committed but not all put in place: its journal stays, and the next
+    // finishFileSet completes it once it can.
+    bool committed = false;
+    PendingDetail pending;  // when committed and not ok
 };
 
 // Stages each file as "<name>.new" flushed to disk, then writes the journal (atomically):
@@ -35,7 +46,8 @@ enum class PendingSet {
 };
 
 // Puts in place the staged files of a set whose journal was written and removes the journal.
-PendingSet finishFileSet(const std::string& journalHostPath);
+// On Failed, detail (when given) tells what still waits and what could not be done.
+PendingSet finishFileSet(const std::string& journalHostPath, PendingDetail* detail = nullptr);
 
 // Removes in folder what interrupted writes left of the files whose names `owned` accepts:
 // temporary files "<name>.tmpXXXXXX" and, unless a journal is pending, staged "<name>.new"

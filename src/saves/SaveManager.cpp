@@ -1,12 +1,16 @@
 // Character files, the shared stash and the options: section order, checksums and slot rules.
 #include "saves/SaveManager.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "common/Log.h"
 #include "common/SaveChecksums.h"
@@ -30,6 +34,8 @@ namespace {
 
 const char* const kFallbackCharacterFile = "Data\\player_save\\err.chr";
 const char* const kFallbackStashFile = "Data\\player_save\\err.box";
+// Why a stash that does not read refuses every hero's load.
+const char* const kStashKept = "No hero loads until it reads, so that none of its items is lost.";
 // Beside the save files while a character file and the stash replace their old pair.
 const char* const kSaveJournal = "Data\\player_save\\save.journal";
 
@@ -85,6 +91,30 @@ bool hostFileExists(const std::string& gamePath) {
 
 std::string journalHostPath() {
     return platform::resolvePath(kSaveJournal);
+}
+
+// Whether the file is a regular file this process may open for reading.
+bool regularFileOpens(const std::string& gamePath) {
+    int fd = ::open(platform::resolvePath(gamePath).c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+// "a.new, b.new" for the names a journal still waits to put in place.
+std::string stagedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name + ".new";
+    return text.empty() ? "nothing" : text;
+}
+
+// What the log says of a committed save that is not all in place, and why.
+std::string unfinishedSaveLine(const platform::PendingDetail& detail) {
+    return std::string(kSaveJournal) + " waits to put " + stagedNames(detail.waiting) +
+           " in place, and " + detail.failedName + " cannot be replaced (" +
+           std::strerror(detail.error) + ")";
 }
 
 }  // namespace
@@ -149,6 +179,7 @@ bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
     } else {
         if (!character_.saveFile(characterFile_)) {
             logLine("SAVE: Cannot write " + characterFile_ + ".");
+            problem_ = {SaveProblem::CannotWrite, shownFileName(characterFile_)};
             return false;
         }
         // The new hero's shared pages are empty until they are read: never write them over
@@ -162,30 +193,38 @@ bool SaveManager::writeCharacterAndStash() {
     std::string characterPath = platform::resolvePath(characterFile_);
     std::string stashPath = platform::resolvePath(stashFile_);
     std::vector<std::uint8_t> characterImage, stashImage;
+    auto cannotWrite = [this](const std::string& file) {
+        logLine("SAVE: Cannot write " + file + ".");
+        problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
+        return false;
+    };
     if (!platform::ensureParentFolders(characterPath) || !character_.fileImage(characterImage)) {
-        logLine("SAVE: Cannot write " + characterFile_ + ".");
-        return false;
+        return cannotWrite(characterFile_);
     }
-    if (!stash_.fileImage(stashImage)) {
-        logLine("SAVE: Cannot write " + stashFile_ + ".");
-        return false;
-    }
+    if (!stash_.fileImage(stashImage)) return cannotWrite(stashFile_);
     platform::FileSetResult result = platform::replaceFilesTogether(
         journalHostPath(), {{characterPath, characterImage.data(), characterImage.size()},
                             {stashPath, stashImage.data(), stashImage.size()}});
     if (result.ok) return true;
-    if (result.failedFile == 0) {
-        logLine("SAVE: Cannot write " + characterFile_ + ".");
-    } else if (result.failedFile == 1) {
-        logLine("SAVE: Cannot write " + stashFile_ + ".");
-    } else {
-        logLine("SAVE: Cannot write " + characterFile_ + " and " + stashFile_ + " together.");
+    if (result.committed) {
+        // Saved all the same: the journal puts the pair in place at the next start, load or
+        // save that can replace the files; until then no hero loads or saves.
+        logLine("SAVE: The save of " + characterFile_ + " and " + stashFile_ +
+                " is not finished: " + unfinishedSaveLine(result.pending) +
+                ". The next start, load or save finishes it once it can.");
+        problem_ = {SaveProblem::UnfinishedSave, shownFileName(result.pending.failedName)};
+        return false;
     }
+    if (result.failedFile == 0) return cannotWrite(characterFile_);
+    if (result.failedFile == 1) return cannotWrite(stashFile_);
+    logLine("SAVE: Cannot write " + characterFile_ + " and " + stashFile_ + " together.");
+    problem_ = {SaveProblem::CannotWrite, shownFileName(kSaveJournal)};
     return false;
 }
 
 bool SaveManager::finishInterruptedSave() {
-    switch (platform::finishFileSet(journalHostPath())) {
+    platform::PendingDetail detail;
+    switch (platform::finishFileSet(journalHostPath(), &detail)) {
         case platform::PendingSet::None:
             return true;
         case platform::PendingSet::Finished:
@@ -198,7 +237,8 @@ bool SaveManager::finishInterruptedSave() {
         case platform::PendingSet::Failed:
             break;
     }
-    logLine(std::string("SAVE: The interrupted save of ") + kSaveJournal + " cannot be finished.");
+    logLine("SAVE: An earlier save is not finished: " + unfinishedSaveLine(detail) + ".");
+    problem_ = {SaveProblem::UnfinishedSave, shownFileName(detail.failedName)};
     return false;
 }
 
@@ -283,23 +323,39 @@ bool SaveManager::refuseLoad(const std::string& why) {
     return false;
 }
 
+bool SaveManager::readStashFile(const std::string& file) {
+    stash_.clear();
+    // A missing stash is an empty one; a stash that is there but does not read is not.
+    if (!hostFileExists(file)) return true;
+    if (!stash_.loadFile(file)) {
+        const bool opens = regularFileOpens(file);
+        problem_ = {opens ? SaveProblem::StashDamaged : SaveProblem::StashUnreadable,
+                    shownFileName(file)};
+        return refuseLoad(file + " cannot be read. " +
+                          (opens ? "The file is damaged. " : "The file cannot be opened. ") +
+                          kStashKept);
+    }
+    if (!verifyStash()) {
+        problem_ = {SaveProblem::StashDamaged, shownFileName(file)};
+        return refuseLoad(file + " fails its checksum. " + kStashKept);
+    }
+    return true;
+}
+
 bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
     // A refused load leaves the hero, and what he may write, as they were.
     if (!finishInterruptedSave()) {
-        return refuseLoad(characterFile_ + " and " + stashFile_ +
-                          " are not a pair saved together.");
+        return refuseLoad(characterFile_ +
+                          " is not loaded until the earlier save is finished, so that no item of "
+                          "the shared stash is lost or doubled.");
     }
     character_.clear();
-    stash_.clear();
     if (!character_.loadFile(characterFile_)) {
         return refuseLoad(characterFile_ +
                           (hostFileExists(characterFile_) ? " cannot be read." : " is missing."));
     }
-    // A missing stash is an empty one; a stash that is there but does not read is not.
-    bool stashRead = stash_.loadFile(stashFile_) || !hostFileExists(stashFile_);
     if (!verifyCharacter()) return refuseLoad(characterFile_ + " fails its checksum.");
-    if (!stashRead) return refuseLoad(stashFile_ + " cannot be read.");
-    if (!verifyStash()) return refuseLoad(stashFile_ + " fails its checksum.");
+    if (!readStashFile(stashFile_)) return false;
     if (!characterOnly) {
         const std::string damage = heroSectionsDamage(character_);
         if (!damage.empty()) return refuseLoad(characterFile_ + ": " + damage);
@@ -347,6 +403,7 @@ void SaveManager::readSharedStash(Player& player) {
 // ---- the hero's save by its code ----
 
 bool SaveManager::saveHero(Player& player) {
+    problem_ = SaveProblem{};
     std::int32_t code = player.heroCode;
     bool ok = false;
     if (code == 0) {
@@ -354,6 +411,14 @@ bool SaveManager::saveHero(Player& player) {
     } else if (code >= 1 && code <= 6) {
         player.stats.name = player.name;
         player.stats.heroClass = player.heroClass;
+        // No slot is free to claim while a save that may fill one waits. The new hero then
+        // owns no file, so none of his later saves may write one.
+        if (!finishInterruptedSave()) {
+            logLine("SAVE: Not saved: the new hero waits for the earlier save to be finished.");
+            characterBlocked_ = stashBlocked_ = true;
+            player.heroCode = 0;
+            return false;
+        }
         int slot = slotInRange(player.slot) && claimSlot(player.slot) ? player.slot : -1;
         if (slot < 0) {
             slot = firstFreeSlot();
@@ -365,6 +430,7 @@ bool SaveManager::saveHero(Player& player) {
         }
         if (slot < 0) {
             logLine("SAVE: Not saved: no free slot for the new hero.");
+            characterBlocked_ = stashBlocked_ = true;
         } else {
             player.slot = slot;
             ok = saveCharacter(player, true);
@@ -403,7 +469,10 @@ int SaveManager::firstFreeSlot() const {
 }
 
 int SaveManager::scanSlots() {
-    finishInterruptedSave();
+    problem_ = SaveProblem{};
+    // With a save unfinished the files on disk may not be a pair: the stash is looked at
+    // once the save is in place.
+    if (finishInterruptedSave()) readStashFile(savePath(-1));
     removeSaveLeftovers();
     int count = 0;
     damaged_.clear();

@@ -9,6 +9,7 @@
 #include "common/ByteBuffer.h"
 #include "hero/HeroSaver.h"
 #include "ports/HeroSummary.h"
+#include "saves/SaveProblem.h"
 
 class Player;
 
@@ -45,8 +46,15 @@ class SaveManager : public HeroSaver {
     // hero claims its slot (or the first free one when its slot is taken) and is saved
     // character-only; a saved hero selects its slot and is loaded. The code becomes 0.
     bool saveHero(Player& player) override;
+    // The problem of the last saveHero that failed, or of the last scan.
+    std::string failureNotice() const override { return problemNotice(problem_); }
+    // What the last scan or saveHero found in the way of the heroes' files; None when nothing
+    // was, or when it failed for a reason of its own hero.
+    const SaveProblem& problem() const { return problem_; }
 
     // Reads the header of every slot's file; lists a slot only with its class and level in range.
+    // Finishes an interrupted save first and looks at the shared stash: problem() tells what
+    // stands in the way of every hero.
     int scanSlots();
     std::vector<HeroSummary> presentSlots() const;
     // The slots of the last scan whose file is there but does not read as a hero (logged).
@@ -95,6 +103,9 @@ class SaveManager : public HeroSaver {
     void signStash();
     // Logs why a load is refused; false.
     bool refuseLoad(const std::string& why);
+    // Whether the stash file reads into the stash buffer and passes its checksum (a missing
+    // one is empty and reads); otherwise the problem, logged as the load's refusal.
+    bool readStashFile(const std::string& file);
 
     Player* current_ = nullptr;
     ByteBuffer character_;
@@ -111,4 +122,5 @@ class SaveManager : public HeroSaver {
     int ownedSlot_ = -1;
     bool characterBlocked_ = false;
     bool stashBlocked_ = false;
+    SaveProblem problem_;
 };

@@ -189,11 +189,10 @@ void HeroSelectScreen::drawDialog(RenderContext* context) {
         drawMenuText(context, kDim, x0 + 320, y0 + 228, "ARE YOU SURE YOU WANT TO DELETE");
         drawMenuText(context, kDim, x0 + 320, y0 + 256, "THE CHARACTER \"" + chosen_.name + "\"?");
     } else {
-        const Message& text = message(messageKind_);
-        if (text.title) drawMenuText(context, kDim, x0 + 320, y0 + kTitleY, text.title);
+        drawMenuText(context, kDim, x0 + 320, y0 + kTitleY, messageText(0));
         const std::int32_t lineY[] = {228, 256, 284};
         for (int i = 0; i < 3; ++i) {
-            if (text.lines[i]) drawMenuText(context, kDim, x0 + 320, y0 + lineY[i], text.lines[i]);
+            drawMenuText(context, kDim, x0 + 320, y0 + lineY[i], messageText(i + 1));
         }
     }
     for (std::int32_t r = 0; r < std::int32_t(labels_.size()) && r < 2; ++r) {

@@ -62,6 +62,7 @@ void HeroSelectScreen::onEnter() {
     selection_ = 0;
     firstVisible_ = 0;
     damagedTold_.clear();
+    problemTold_ = SaveProblem{};
     showHeroList();
     // The game that sent the player back says why.
     if (game_.takeTownRefusal()) showMessage(kTownNotBuilt);
@@ -94,7 +95,21 @@ void HeroSelectScreen::showHeroList() {
                      [](const HeroSummary& a, const HeroSummary& b) { return a.name < b.name; });
     for (const HeroSummary& record : records_) labels_.push_back(record.name);
     labels_.push_back("NEW HERO");
-    // A hero left off the list is told of once, not at every return to the list.
+    // What stands in the way of every hero is told first, then a hero left off the list; each
+    // once, not at every return to the list.
+    const SaveProblem problem = slots_.saveProblem();
+    if (problem != problemTold_) {
+        problemTold_ = problem;
+        const std::int32_t kind = problem.kind == SaveProblem::UnfinishedSave    ? kUnfinishedSave
+                                  : problem.kind == SaveProblem::StashDamaged    ? kDamagedStash
+                                  : problem.kind == SaveProblem::StashUnreadable ? kUnreadableStash
+                                                                                 : 0;
+        if (kind != 0) {
+            showMessage(kind);
+            messageFile_ = problem.file;
+            return;
+        }
+    }
     const std::vector<int> damaged = slots_.damagedSlots();
     if (damaged == damagedTold_) return;
     damagedTold_ = damaged;
@@ -146,7 +161,14 @@ void HeroSelectScreen::showDeleteConfirmation() {
 void HeroSelectScreen::showMessage(std::int32_t kind) {
     clearPage(kMessagePage, 1);
     messageKind_ = kind;
+    messageFile_.clear();
     labels_ = {"OK"};
+}
+
+std::string HeroSelectScreen::messageText(std::int32_t line) const {
+    const Message& text = message(messageKind_);
+    if (line == 0) return messageLine(text.title, messageFile_);
+    return line >= 1 && line <= 3 ? messageLine(text.lines[line - 1], messageFile_) : "";
 }
 
 bool HeroSelectScreen::newHeroSelected() const {
@@ -280,8 +302,7 @@ void HeroSelectScreen::activateDeleteConfirmation(std::int32_t index) {
 }
 
 void HeroSelectScreen::activateMessage(std::int32_t index) {
-    if (messageKind_ == kDeleteFailed || messageKind_ == kNoFreeSlot ||
-        messageKind_ == kDamagedHero || messageKind_ == kTownNotBuilt) {
+    if (messageKind_ >= kDeleteFailed) {
         select();
         showHeroList();
     } else if (index == 0) {

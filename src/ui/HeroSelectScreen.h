@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ports/HeroSummary.h"
+#include "saves/SaveProblem.h"
 #include "ui/MenuScreen.h"
 #include "ui/SheetAnimation.h"
 
@@ -63,6 +64,8 @@ class HeroSelectScreen : public MenuScreen {
     std::int32_t firstVisible() const { return firstVisible_; }
     std::int32_t workingSlot() const { return workingSlot_; }
     std::int32_t messageKind() const { return messageKind_; }
+    // The message's title (0) or line (1 to 3) as drawn, its file named.
+    std::string messageText(std::int32_t line) const;
     std::int32_t chosenDifficulty() const { return chosenDifficulty_; }
     const std::vector<std::string>& labels() const { return labels_; }
     const std::vector<HeroSummary>& records() const { return records_; }
@@ -132,6 +135,9 @@ class HeroSelectScreen : public MenuScreen {
     std::int32_t messageKind_ = 0;
     // The damaged slots the player was last told of.
     std::vector<int> damagedTold_;
+    // The save files' problem the player was last told of, and the file the message names.
+    SaveProblem problemTold_;
+    std::string messageFile_;
     std::int32_t chosenDifficulty_ = 0;
     SheetAnimation logo_;
     SheetAnimation focus_;

@@ -34,7 +34,18 @@ const Message kMessages[] = {
     {"FAILED TO ENTER THE TOWN",
      {"THE TOWN CANNOT BE BUILT: ITS GAME", "DATA IS DAMAGED OR MISSING. THE LOG",
       "FILE NAMES THE FILE."}},
+    {"UNFINISHED SAVE",
+     {"AN EARLIER SAVE WAITS TO BE FINISHED:", "{FILE} CANNOT BE WRITTEN. MAKE IT",
+      "WRITABLE TO LOAD OR SAVE ANY HERO."}},
+    {"DAMAGED SHARED STASH",
+     {"{FILE} IS DAMAGED; NO HERO LOADS.", "PUT BACK A GOOD COPY, OR MOVE IT",
+      "AWAY TO PLAY WITH AN EMPTY STASH."}},
+    {"UNREADABLE SHARED STASH",
+     {"{FILE} CANNOT BE READ; NO HERO", "LOADS. MAKE THE FILE READABLE OR PUT",
+      "BACK A GOOD COPY OF IT."}},
 };
+
+const char* const kFilePlace = "{FILE}";
 
 }  // namespace
 
@@ -87,8 +98,16 @@ const char* difficultyName(std::int32_t difficulty) {
 }
 
 const Message& message(std::int32_t kind) {
-    const bool known = kind >= 1 && kind <= kTownNotBuilt;
+    const bool known = kind >= 1 && kind <= kUnreadableStash;
     return kMessages[known ? kind : 0];
+}
+
+std::string messageLine(const char* line, const std::string& file) {
+    if (!line) return "";
+    std::string text = line;
+    const std::string::size_type at = text.find(kFilePlace);
+    if (at != std::string::npos) text.replace(at, std::string(kFilePlace).size(), file);
+    return text;
 }
 
 }  // namespace heroselect

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ports/HeroSummary.h"
 #include "ui/Rect.h"
@@ -53,7 +54,14 @@ constexpr std::int32_t kNoFreeSlot = 5;
 constexpr std::int32_t kDamagedHero = 6;
 // The last game's town could not be built from the data.
 constexpr std::int32_t kTownNotBuilt = 7;
-// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 7 above.
+// What stands in the way of every hero, with the file it names: a save that waits to be
+// finished, a shared stash that is damaged or cannot be read.
+constexpr std::int32_t kUnfinishedSave = 8;
+constexpr std::int32_t kDamagedStash = 9;
+constexpr std::int32_t kUnreadableStash = 10;
+// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 10 above.
 const Message& message(std::int32_t kind);
+// A message line (null for none: empty) with the file's name where it says "{FILE}".
+std::string messageLine(const char* line, const std::string& file);
 
 }  // namespace heroselect

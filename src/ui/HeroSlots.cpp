@@ -14,6 +14,7 @@ class SaveManagerSlots : public HeroSlots {
     std::vector<int> damagedSlots() const override {
         return SaveManager::instance().damagedSlots();
     }
+    SaveProblem saveProblem() const override { return SaveManager::instance().problem(); }
     bool deleteSlot(int slot) override { return SaveManager::instance().deleteSlot(slot); }
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ports/HeroSummary.h"
+#include "saves/SaveProblem.h"
 
 class HeroSlots {
   public:
@@ -14,6 +15,9 @@ class HeroSlots {
     virtual std::vector<HeroSummary> presentSlots() const = 0;
     // The slots of the last scan whose file is there but does not read as a hero.
     virtual std::vector<int> damagedSlots() const { return {}; }
+    // What the last scan found in the way of every hero: a save that waits to be finished, a
+    // shared stash that does not read.
+    virtual SaveProblem saveProblem() const { return {}; }
     // Removes the slot's character file; false when it is absent or cannot be removed.
     virtual bool deleteSlot(int slot) = 0;
 };

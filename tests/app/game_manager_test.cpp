@@ -450,24 +450,41 @@ TEST_F(GameManagerTest, NewHeroIsSavedWhenItStartsAndASavedHeroIsNotWritten) {
 
 TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
     startNewGameInTown();
-    // The save a level entry makes fails (the saving itself is the save manager's tests').
+    // The save a level entry makes fails (the saving itself is the save manager's tests'); the
+    // save files may say what is wrong and what the player can do, and the box says it too.
     struct FailingSaver : HeroSaver {
         bool saveHero(Player&) override { return false; }
+        std::string failureNotice() const override { return reason; }
+        std::string reason;
     } saver;
-    HeroSaver::install(&saver);
-    EXPECT_FALSE(Player::instance().save());
-    HeroSaver::install(&SaveManager::instance());
-    testsupport::HeroMapDouble map;  // the level double has no map of its own
-    Player::instance().bindMap(&map);
-    frames(2);
-    Player::instance().bindMap(nullptr);
-    EXPECT_EQ(game->state, GameManager::Playing);
-    auto* notice =
-        dynamic_cast<MessagePanel*>(PanelManager::instance().panel(PanelManager::kPopupTextSlot));
-    ASSERT_NE(notice, nullptr) << "the message box takes the help's place";
-    ASSERT_FALSE(notice->lines().empty());
-    EXPECT_EQ(notice->lines()[0].rfind("THE HERO COULD NOT BE SAVED", 0), 0u);
-    EXPECT_TRUE(Player::instance().unsavedNotice().empty()) << "shown once";
+    const struct {
+        const char* reason;
+        const char* told;
+    } cases[] = {
+        {"", "THE HERO COULD NOT BE SAVED. THE GAME GOES ON UNSAVED; THE LOG FILE NAMES THE FILE."},
+        {"SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.",
+         "THE HERO COULD NOT BE SAVED: SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER "
+         "WRITABLE. THE GAME GOES ON UNSAVED."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        saver.reason = c.reason;
+        HeroSaver::install(&saver);
+        EXPECT_FALSE(Player::instance().save());
+        testsupport::HeroMapDouble map;  // the level double has no map of its own
+        Player::instance().bindMap(&map);
+        frames(2);
+        Player::instance().bindMap(nullptr);
+        HeroSaver::install(&SaveManager::instance());
+        EXPECT_EQ(game->state, GameManager::Playing);
+        auto* notice = dynamic_cast<MessagePanel*>(
+            PanelManager::instance().panel(PanelManager::kPopupTextSlot));
+        ASSERT_NE(notice, nullptr) << "the message box takes the help's place";
+        std::string told;
+        for (const std::string& line : notice->lines()) told += line;  // a line keeps its space
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(Player::instance().unsavedNotice().empty()) << "shown once";
+    }
 }
 
 TEST_F(GameManagerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {

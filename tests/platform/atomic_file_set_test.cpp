@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileSet.h"
+#include "support/ImmutableFile.h"
 #include "support/TempDir.h"
 
 using testsupport::fileExists;
@@ -131,12 +133,44 @@ TEST_F(AtomicFileSetTest, ACommittedSetThatCannotBePutInPlaceKeepsItsJournal) {
     ASSERT_EQ(::unlink("box/a"), 0);
     ASSERT_EQ(::mkdir("box/a", 0755), 0);
     writeFile("box/a/inside", "");  // a folder that is not empty takes no rename
-    EXPECT_EQ(platform::finishFileSet(kJournal), platform::PendingSet::Failed);
+    platform::PendingDetail detail;
+    EXPECT_EQ(platform::finishFileSet(kJournal, &detail), platform::PendingSet::Failed);
+    EXPECT_EQ(detail.waiting, std::vector<std::string>{"a"});
+    EXPECT_EQ(detail.failedName, "a");
+    EXPECT_NE(detail.error, 0);
     EXPECT_TRUE(fileExists(kJournal));
     // A new set is not begun over it.
     std::string newB = "new b";
     EXPECT_FALSE(platform::replaceFilesTogether(kJournal, {bytesOf("box/b", newB)}).ok);
     EXPECT_EQ(readFile("box/b"), "old b");
+}
+
+// A file that may not be replaced once the set is committed (immutable: the superuser is refused
+// too) keeps the set waiting, staged in full, and says which file holds it up; the old files
+// stand. The next finish after the file is freed puts the whole set in place.
+TEST_F(AtomicFileSetTest, ACommittedSetWaitsForAFileThatMayNotBeReplaced) {
+    std::string newA = "new a", newB = "new b";
+    {
+        testsupport::ImmutableFile locked("box/a");
+        if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+        auto result = platform::replaceFilesTogether(
+            kJournal, {bytesOf("box/a", newA), bytesOf("box/b", newB)});
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.committed);
+        EXPECT_EQ(result.failedFile, 0);
+        EXPECT_EQ(result.pending.waiting, (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(result.pending.failedName, "a");
+        EXPECT_EQ(result.pending.error, EPERM);
+        EXPECT_EQ(readFile("box/a"), "old a");
+        EXPECT_EQ(readFile("box/b"), "old b");
+        EXPECT_EQ(entries("box"),
+                  (std::vector<std::string>{"a", "a.new", "b", "b.new", "set.journal"}));
+        EXPECT_EQ(platform::finishFileSet(kJournal), platform::PendingSet::Failed);
+    }
+    EXPECT_EQ(platform::finishFileSet(kJournal), platform::PendingSet::Finished);
+    EXPECT_EQ(readFile("box/a"), "new a");
+    EXPECT_EQ(readFile("box/b"), "new b");
+    EXPECT_EQ(entries("box"), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(AtomicFileSetTest, CleanUpRemovesOnlyTheLeftoversOfOwnedNames) {

@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "SaveFiles.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
 #include "saves/SaveManager.h"
+#include "support/ImmutableFile.h"
 #include "support/TempDir.h"
 
 using namespace savetest;
@@ -80,6 +83,9 @@ TEST_F(SaveMendsTest, FailedCharacterWriteIsReportedLoggedAndKeepsTheStash) {
     hero.sharedStash[0].clear();
     EXPECT_FALSE(manager.saveCharacter(hero, false));
     EXPECT_TRUE(logHas("SAVE: Cannot write Data\\player_save\\save0.chr."));
+    EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::CannotWrite, "SAVE0.CHR"}));
+    EXPECT_EQ(manager.failureNotice(),
+              "SAVE0.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.");
     // The stash is not written after a failed character write: the pair stays consistent.
     EXPECT_EQ(readFile(hostStash()), stashBefore);
 }
@@ -98,6 +104,7 @@ TEST_F(SaveMendsTest, FailedStashWriteKeepsThePreviousPairAndIsLogged) {
     fillHero(hero, 8, "FIRST");
     EXPECT_FALSE(manager.saveCharacter(hero, false));
     EXPECT_TRUE(logHas("SAVE: Cannot write Data\\player_save\\shared.box."));
+    EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::CannotWrite, "SHARED.BOX"}));
     EXPECT_EQ(readFile(hostSlot(0)), characterBefore);
 }
 
@@ -303,10 +310,17 @@ TEST_F(SaveMendsTest, DamagedStashRefusesLoadsAndIsNeverOverwritten) {
 
     SaveManager manager;
     manager.scanSlots();
+    EXPECT_EQ(manager.presentSlots().size(), 1u) << "the hero is listed";
+    EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::StashDamaged, "SHARED.BOX"}))
+        << "and the scan tells what keeps him from loading";
     TestHero first;
     first.heroCode = 8;
     first.slot = 0;
     EXPECT_FALSE(manager.saveHero(first));
+    EXPECT_EQ(manager.failureNotice(),
+              "THE SHARED STASH SHARED.BOX IS DAMAGED. PUT BACK A GOOD COPY OF IT, OR MOVE IT "
+              "AWAY TO PLAY WITH AN EMPTY SHARED STASH.");
+    EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box fails its checksum"));
     EXPECT_FALSE(manager.saveHero(first));
     EXPECT_EQ(readFile(hostSlot(0)), firstBefore);
 
@@ -340,6 +354,7 @@ TEST_F(SaveMendsTest, UnreadableStashRefusesLoadsAndIsNeverOverwritten) {
     struct Case {
         const char* what;
         void (*damage)();
+        SaveProblem::Kind told = SaveProblem::StashDamaged;
     };
     const Case cases[] = {
         {"truncated",
@@ -359,8 +374,10 @@ TEST_F(SaveMendsTest, UnreadableStashRefusesLoadsAndIsNeverOverwritten) {
          [] {
              ASSERT_EQ(::unlink(hostStash()), 0);
              ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
-         }},
-        {"no read permission", [] { ASSERT_EQ(::chmod(hostStash(), 0200), 0); }},
+         },
+         SaveProblem::StashUnreadable},
+        {"no read permission", [] { ASSERT_EQ(::chmod(hostStash(), 0200), 0); },
+         SaveProblem::StashUnreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,10 +396,12 @@ TEST_F(SaveMendsTest, UnreadableStashRefusesLoadsAndIsNeverOverwritten) {
 
         SaveManager manager;
         manager.scanSlots();
+        EXPECT_EQ(manager.problem(), (SaveProblem{c.told, "SHARED.BOX"}));
         TestHero first;
         first.heroCode = 7;
         first.slot = 0;
         EXPECT_FALSE(manager.saveHero(first));
+        EXPECT_EQ(manager.problem(), (SaveProblem{c.told, "SHARED.BOX"}));
         EXPECT_FALSE(manager.saveHero(first));  // the hero's next save, as on entering a level
         EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box cannot be read."));
 
@@ -450,6 +469,96 @@ TEST_F(SaveMendsTest, AnInterruptedPairIsFinishedBeforeTheNextLoad) {
     EXPECT_EQ(readFile(hostStash()), newStash);
     EXPECT_FALSE(fileExists("Data/player_save/save.journal"));
     EXPECT_TRUE(logHas("SAVE: An interrupted save was finished."));
+}
+
+// A save whose file cannot be replaced (immutable: not even the superuser may) is committed and
+// waits beside the files. Until it can be finished no hero loads or saves, and the save
+// manager says which file is in the way; the log names the journal and what it waits to move.
+// Once the file may be replaced the next scan finishes the save.
+TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished) {
+    saveHeroInSlot(0, 7, "FIRST");
+    saveHeroInSlot(1, 8, "SECOND");
+    const std::string first = readFile(hostSlot(0));
+    const std::string second = readFile(hostSlot(1));
+    const std::string stash = readFile(hostStash());
+    const SaveProblem unfinished{SaveProblem::UnfinishedSave, "SAVE1.CHR"};
+    std::string staged;
+    {
+        testsupport::ImmutableFile locked(hostSlot(1));
+        if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+
+        TestHero hero;
+        SaveManager manager;
+        manager.scanSlots();
+        EXPECT_EQ(manager.problem(), SaveProblem{});
+        ASSERT_TRUE(manager.selectSlot(1));
+        ASSERT_TRUE(manager.loadCharacter(hero, false));
+        hero.sharedStash[0].clear();  // the page's items left the stash
+        EXPECT_FALSE(manager.saveCharacter(hero, false));
+        EXPECT_EQ(manager.problem(), unfinished);
+        EXPECT_TRUE(logHas(
+            "SAVE: The save of Data\\player_save\\save1.chr and Data\\player_save\\shared.box "
+            "is not finished: Data\\player_save\\save.journal waits to put save1.chr.new, "
+            "shared.box.new in place, and save1.chr cannot be replaced (" +
+            std::string(std::strerror(EPERM)) + ")."))
+            << readFile("log.txt");
+        EXPECT_EQ(readFile(hostSlot(1)), second);
+        EXPECT_EQ(readFile(hostStash()), stash) << "the old pair stands until the new one is in";
+        EXPECT_TRUE(fileExists("Data/player_save/save.journal"));
+        staged = readFile(hostSlot(1) + ".new");
+        EXPECT_FALSE(staged.empty());
+        EXPECT_TRUE(fileExists(std::string(hostStash()) + ".new"));
+
+        // The next start: both heroes are listed, neither loads, nothing is written.
+        SaveManager next;
+        EXPECT_EQ(next.scanSlots(), 2);
+        EXPECT_EQ(next.problem(), unfinished);
+        TestHero other;
+        other.heroCode = 7;
+        other.slot = 0;
+        EXPECT_FALSE(next.saveHero(other));
+        EXPECT_EQ(next.failureNotice(),
+                  "AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT SAVE1.CHR CANNOT BE WRITTEN. "
+                  "MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO HERO LOADS "
+                  "OR SAVES UNTIL THEN.");
+        EXPECT_TRUE(
+            logHas("SAVE: An earlier save is not finished: "
+                   "Data\\player_save\\save.journal waits to put save1.chr.new, "
+                   "shared.box.new in place, and save1.chr cannot be replaced"));
+        EXPECT_TRUE(
+            logHas("LOAD: Data\\player_save\\save0.chr is not loaded until the earlier "
+                   "save is finished"));
+        EXPECT_FALSE(logHas("not a pair"));
+        TestHero newcomer;
+        newcomer.heroCode = 2;
+        newcomer.slot = 2;
+        newcomer.name = "NEWCOMER";
+        EXPECT_FALSE(next.saveHero(newcomer)) << "no slot is claimed while the save waits";
+        // Nor is he written anywhere once the way is clear: he owns no file.
+        locked.release();
+        EXPECT_FALSE(next.saveHero(newcomer));
+        EXPECT_FALSE(fileExists(hostSlot(2)));
+        EXPECT_FALSE(fileExists("Data/player_save/err.chr"));
+        EXPECT_EQ(readFile(hostSlot(1)), second);
+        EXPECT_EQ(readFile(hostSlot(0)), first);
+        EXPECT_EQ(readFile(hostStash()), stash);
+    }
+    // The file may be replaced again: the next scan finishes the save, and all is well.
+    SaveManager mended;
+    EXPECT_EQ(mended.scanSlots(), 2);
+    EXPECT_EQ(mended.problem(), SaveProblem{});
+    EXPECT_TRUE(logHas("SAVE: An interrupted save was finished."));
+    EXPECT_FALSE(fileExists("Data/player_save/save.journal"));
+    EXPECT_FALSE(fileExists(hostSlot(1) + ".new"));
+    EXPECT_EQ(readFile(hostSlot(1)), staged);
+    TestHero hero;
+    ASSERT_TRUE(mended.selectSlot(1));
+    ASSERT_TRUE(mended.loadCharacter(hero, false));
+    EXPECT_EQ(hero.sharedStash[0].freeCellCount(),
+              Player::kStashPageRows * Player::kStashPageColumns)
+        << "the stash page saved empty";
+    EXPECT_NE(hero.sharedStash[1].itemStartingAt(9, 9), nullptr);
+    EXPECT_EQ(loadedName(0), "FIRST");
 }
 
 TEST_F(SaveMendsTest, ThePlayersSaveGoesThroughTheSlotRules) {

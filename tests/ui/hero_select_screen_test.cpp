@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <utility>
 
@@ -52,6 +53,7 @@ class SlotsDouble : public HeroSlots {
         return present;
     }
     std::vector<int> damagedSlots() const override { return damaged; }
+    SaveProblem saveProblem() const override { return problem; }
     bool deleteSlot(int slot) override {
         deleted.push_back(slot);
         if (deleteFails) return false;
@@ -64,6 +66,7 @@ class SlotsDouble : public HeroSlots {
     std::vector<HeroSummary> heroes;
     std::vector<int> deleted;
     std::vector<int> damaged;
+    SaveProblem problem;
     bool deleteFails = false;
     int scans = 0;
 };
@@ -222,6 +225,59 @@ TEST_F(HeroSelectTest, ADamagedHeroFileIsToldOnceThenTheListShows) {
     screen->showHeroList();
     EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
     EXPECT_EQ(screen->page(), Page::kMessagePage);
+}
+
+// What stands in the way of every hero is told with its file before the list, once while it
+// stands, and before a damaged hero file; a new problem is told again.
+TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
+    struct Case {
+        SaveProblem problem;
+        std::int32_t kind;
+        std::array<const char*, 4> text;  // title and the three lines
+    };
+    const Case cases[] = {
+        {{SaveProblem::UnfinishedSave, "SAVE1.CHR"},
+         heroselect::kUnfinishedSave,
+         {"UNFINISHED SAVE", "AN EARLIER SAVE WAITS TO BE FINISHED:",
+          "SAVE1.CHR CANNOT BE WRITTEN. MAKE IT", "WRITABLE TO LOAD OR SAVE ANY HERO."}},
+        {{SaveProblem::StashDamaged, "SHARED.BOX"},
+         heroselect::kDamagedStash,
+         {"DAMAGED SHARED STASH", "SHARED.BOX IS DAMAGED; NO HERO LOADS.",
+          "PUT BACK A GOOD COPY, OR MOVE IT", "AWAY TO PLAY WITH AN EMPTY STASH."}},
+        {{SaveProblem::StashUnreadable, "SHARED.BOX"},
+         heroselect::kUnreadableStash,
+         {"UNREADABLE SHARED STASH", "SHARED.BOX CANNOT BE READ; NO HERO",
+          "LOADS. MAKE THE FILE READABLE OR PUT", "BACK A GOOD COPY OF IT."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text[0]);
+        slots.heroes = {hero("ABEL", 4)};
+        slots.damaged = {2};
+        slots.problem = c.problem;
+        open();
+        ASSERT_EQ(screen->page(), Page::kMessagePage);
+        EXPECT_EQ(screen->messageKind(), c.kind);
+        for (int line = 0; line < 4; ++line) EXPECT_EQ(screen->messageText(line), c.text[line]);
+        key(keycode::Enter);  // OK: the damaged hero file follows
+        EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
+        EXPECT_EQ(screen->messageText(0), "DAMAGED HERO FILE");
+        key(keycode::Enter);
+        EXPECT_EQ(screen->page(), Page::kHeroList) << "each told once";
+        EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
+        screen->showHeroList();
+        EXPECT_EQ(screen->page(), Page::kHeroList);
+        // Another file in the way is told again; once mended, nothing is.
+        slots.problem.file = "SAVE7.CHR";
+        screen->showHeroList();
+        EXPECT_EQ(screen->messageKind(), c.kind);
+        std::string told;
+        for (int line = 1; line < 4; ++line) told += screen->messageText(line) + " ";
+        EXPECT_NE(told.find("SAVE7.CHR "), std::string::npos) << told;
+        key(keycode::Enter);
+        slots.problem = SaveProblem{};
+        screen->showHeroList();
+        EXPECT_EQ(screen->page(), Page::kHeroList);
+    }
 }
 
 // A game whose last town could not be built.

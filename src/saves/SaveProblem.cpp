@@ -1,0 +1,33 @@
+// The notices of the save files' problems.
+#include "saves/SaveProblem.h"
+
+#include <cctype>
+
+std::string shownFileName(const std::string& gamePath) {
+    std::string::size_type slash = gamePath.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? gamePath : gamePath.substr(slash + 1);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string problemNotice(const SaveProblem& problem) {
+    const std::string& file = problem.file;
+    switch (problem.kind) {
+        case SaveProblem::None:
+            break;
+        case SaveProblem::UnfinishedSave:
+            return "AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT " + file +
+                   " CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES "
+                   "IT, AND NO HERO LOADS OR SAVES UNTIL THEN.";
+        case SaveProblem::StashUnreadable:
+            return "THE SHARED STASH " + file +
+                   " CANNOT BE READ. MAKE THE FILE READABLE OR PUT BACK A GOOD COPY OF IT.";
+        case SaveProblem::StashDamaged:
+            return "THE SHARED STASH " + file +
+                   " IS DAMAGED. PUT BACK A GOOD COPY OF IT, OR MOVE IT AWAY TO PLAY WITH AN "
+                   "EMPTY SHARED STASH.";
+        case SaveProblem::CannotWrite:
+            return file + " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
+    }
+    return "";
+}

@@ -1,0 +1,30 @@
+// What keeps the heroes from their save files, in the words the screens tell the player: the
+// file, what is wrong with it and what the player can do.
+#pragma once
+#include <string>
+
+struct SaveProblem {
+    enum Kind {
+        None,
+        // A committed save of a hero and the shared stash is not yet in place: no hero loads
+        // or saves until it is, so that no item of the shared stash is lost or doubled.
+        UnfinishedSave,
+        StashUnreadable,  // the shared stash is there but cannot be opened
+        StashDamaged,     // it opens but does not unpack or fails its checksum
+        CannotWrite,      // a save file could not be written; nothing was replaced
+    };
+    Kind kind = None;
+    std::string file;  // the file's own name as the player sees it in the save folder
+
+    bool operator==(const SaveProblem& other) const {
+        return kind == other.kind && file == other.file;
+    }
+    bool operator!=(const SaveProblem& other) const { return !(*this == other); }
+};
+
+// The file's name without its folder, upper case as the game's notices are.
+std::string shownFileName(const std::string& gamePath);
+
+// What the message box over the game says after the hero's failed save or load; empty for
+// None.
+std::string problemNotice(const SaveProblem& problem);

@@ -1,0 +1,237 @@
+// The real program on the data kit when the hero's saves fail. A hero file that may not be
+// replaced (immutable: the superuser is refused too) when the window closes: the save waits
+// beside the files, the next start says on the hero list which file is in the way and what to
+// do, and once the file is free the save is finished. A shared stash with eight bytes changed:
+// the hero list says so and names it. The message box over a refused hero's game says the same,
+// and in both cases the files keep every item as it was.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "TownRun.h"
+#include "gfx/FontTables.h"
+#include "support/ImmutableFile.h"
+
+namespace {
+
+using e2e::kHeroFile;
+using e2e::kLoadingComplete;
+using e2e::kMenuPoints;
+using e2e::kOriginX;
+using e2e::kOriginY;
+using e2e::kStashFile;
+
+const char* const kJournal = "Data/player_save/save.journal";
+const char* const kNotAPair = "are not a pair saved together";
+const char* const kLoadFailed = "HERO: Player: the saved hero could not be loaded from slot 0.";
+
+// The hero selection's message: its title and three lines.
+using Message = std::array<std::string, 4>;
+
+class SaveFailuresRunTest : public e2e::TownRun {
+  protected:
+    std::string fileBytes(const char* name) const { return testsupport::readFile(dir.file(name)); }
+
+    void closeAndExpectZero() {
+        display->close(window);
+        EXPECT_EQ(e2e::waitExit(pid, 30000), 0) << "no crash, no hang\n" << errors();
+        pid = -1;
+    }
+
+    // A new warrior in the town, the save of his entry done (the town shows under the HUD).
+    void newWarriorSaved() {
+        newWarriorIntoTown();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(waitForHudShown(*display, window, e2e::kScreenShowsMs)) << log();
+        ASSERT_FALSE(fileBytes(kHeroFile).empty());
+        ASSERT_FALSE(fileBytes(kStashFile).empty());
+    }
+
+    // From the start through the main menu's SINGLE PLAYER, whatever the hero selection shows.
+    void toHeroSelection() {
+        start();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(skipToMainMenu()) << errors();
+        e2e::pause(e2e::kInputGuardWaitMs);
+        key("Return");  // SINGLE PLAYER
+    }
+
+    // The pixel width the medium font gives a text.
+    static int textWidth(const std::string& text) {
+        int width = 0;
+        for (char c : text) width += fonts::characterAdvance(c, fonts::kMedium);
+        return width;
+    }
+
+    // The first and last column with ink in a message row (0 the title, 1 to 3 the lines) over
+    // the dialog picture; {0, -1} for none.
+    std::pair<int, int> messageInk(const e2e::WindowCapture& shot, int row) const {
+        const datakit::Rgb body = datakit::menuPictureColour(uiart::kMainMenu);
+        const datakit::Rgb grid = datakit::menuPatternColour(uiart::kMainMenu);
+        const int top = row == 0 ? 170 : 228 + 28 * (row - 1);
+        int first = 0, last = -1;
+        for (int x = 20; x < 620; ++x) {
+            for (int y = top; y < top + 20; ++y) {
+                if (e2e::onBlend(shot.at(kOriginX + x, kOriginY + y), body, grid)) continue;
+                if (last < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+        return {first, last};
+    }
+
+    // Waits until the dialog shows the message: each row's ink as wide as its text and centred
+    // on the dialog. False (with what the rows showed) after timeoutMs.
+    bool waitForMessage(const Message& message, int timeoutMs) const {
+        std::string seen;
+        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
+            if (!showsBackground(uiart::kMainMenu, kMenuPoints)) continue;
+            e2e::WindowCapture shot(display->get(), window);
+            bool all = true;
+            seen.clear();
+            for (int row = 0; row < 4; ++row) {
+                const auto [first, last] = messageInk(shot, row);
+                const int want = textWidth(message[row]);
+                seen += " row " + std::to_string(row) + ": " + std::to_string(last - first + 1) +
+                        " wide at " + std::to_string(first) + " (" + std::to_string(want) +
+                        " wanted)";
+                all = all && std::abs(last - first + 1 - want) <= 6 &&
+                      std::abs((first + last) / 2 - 320) <= 6;
+            }
+            if (all) return true;
+        }
+        e2e::noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the message \"" +
+                          message[0] + "\";" + seen);
+        return false;
+    }
+
+    // OK on the message, and the hero list with the hero shows.
+    void okToHeroList() {
+        e2e::pause(e2e::kInputGuardWaitMs);
+        key("Return");
+        ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
+            << log();
+    }
+
+    // The listed hero's game in NORMAL: refused by the save files, the blank hero plays on in
+    // the town and the message box says why.
+    void startRefusedHero(const std::string& told) {
+        e2e::pause(e2e::kInputGuardWaitMs);
+        key("Return");  // the hero: its difficulty page
+        e2e::pause(300);
+        key("Return");  // NORMAL
+        ASSERT_TRUE(waitForLog(kLoadFailed, 1, 20000)) << log();
+        ASSERT_TRUE(waitForLog("APP: GameManager: the message box says: " + told, 1, 20000))
+            << log();
+        EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
+    }
+};
+
+TEST_F(SaveFailuresRunTest, AHeroFileThatCannotBeReplacedIsToldAtTheNextStartUntilItsSaveIsDone) {
+    newWarriorSaved();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string hero = fileBytes(kHeroFile);
+    const std::string stash = fileBytes(kStashFile);
+    auto locked = std::make_unique<testsupport::ImmutableFile>(dir.file(kHeroFile));
+    if (!locked->held()) GTEST_SKIP() << locked->whyNot();
+
+    // The save when the window closes cannot put the hero file in place: it waits, and the
+    // program ends as it should.
+    closeAndExpectZero();
+    EXPECT_NE(log().find("SAVE: The save of Data\\player_save\\save0.chr and "
+                         "Data\\player_save\\shared.box is not finished: "
+                         "Data\\player_save\\save.journal waits to put save0.chr.new, "
+                         "shared.box.new in place, and save0.chr cannot be replaced"),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(fileBytes(kHeroFile), hero);
+    EXPECT_EQ(fileBytes(kStashFile), stash);
+    ASSERT_TRUE(testsupport::fileExists(dir.file(kJournal)));
+    const std::string stagedHero = fileBytes("Data/player_save/save0.chr.new");
+    const std::string stagedStash = fileBytes("Data/player_save/shared.box.new");
+    ASSERT_FALSE(stagedHero.empty());
+    ASSERT_FALSE(stagedStash.empty());
+
+    // The next start says so on the hero selection, with the file; the log names the save.
+    toHeroSelection();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitForMessage(
+        {"UNFINISHED SAVE", "AN EARLIER SAVE WAITS TO BE FINISHED:",
+         "SAVE0.CHR CANNOT BE WRITTEN. MAKE IT", "WRITABLE TO LOAD OR SAVE ANY HERO."},
+        e2e::kScreenShowsMs));
+    EXPECT_NE(log().find("SAVE: An earlier save is not finished: Data\\player_save\\save.journal "
+                         "waits to put save0.chr.new, shared.box.new in place, and save0.chr "
+                         "cannot be replaced"),
+              std::string::npos)
+        << log();
+    okToHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    // The hero is still listed; his game is refused, and the message box over it says why.
+    startRefusedHero(
+        "THE HERO COULD NOT BE LOADED: AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT SAVE0.CHR "
+        "CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO "
+        "HERO LOADS OR SAVES UNTIL THEN. THE GAME GOES ON UNSAVED.");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(log().find("LOAD: Data\\player_save\\save0.chr is not loaded until the earlier save "
+                         "is finished"),
+              std::string::npos);
+    EXPECT_EQ(log().find(kNotAPair), std::string::npos) << log();
+    closeAndExpectZero();
+    EXPECT_EQ(fileBytes(kHeroFile), hero);
+    EXPECT_EQ(fileBytes(kStashFile), stash);
+    EXPECT_EQ(fileBytes("Data/player_save/save0.chr.new"), stagedHero);
+
+    // Once the file may be replaced the next start finishes the save, and the hero plays.
+    locked->release();
+    ASSERT_FALSE(locked->held());
+    toHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(log().find("SAVE: An interrupted save was finished."), std::string::npos) << log();
+    EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
+    EXPECT_EQ(fileBytes(kHeroFile), stagedHero);
+    EXPECT_EQ(fileBytes(kStashFile), stagedStash);
+    key("Return");  // the hero: its difficulty page
+    e2e::pause(300);
+    key("Return");  // NORMAL
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << log();
+    EXPECT_EQ(log().find("could not be loaded"), std::string::npos) << log();
+    closeAndExpectZero();
+}
+
+TEST_F(SaveFailuresRunTest, ADamagedSharedStashIsToldWithItsFileAndKeptAsItIs) {
+    newWarriorSaved();
+    ASSERT_FALSE(HasFatalFailure());
+    closeAndExpectZero();
+    const std::string hero = fileBytes(kHeroFile);
+    std::string stash = fileBytes(kStashFile);
+    ASSERT_GT(stash.size(), 64u);
+    for (std::size_t i = 0; i < 8; ++i) stash[stash.size() / 2 + i] ^= 0x5a;
+    testsupport::writeFile(dir.file(kStashFile), stash);
+
+    toHeroSelection();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(
+        waitForMessage({"DAMAGED SHARED STASH", "SHARED.BOX IS DAMAGED; NO HERO LOADS.",
+                        "PUT BACK A GOOD COPY, OR MOVE IT", "AWAY TO PLAY WITH AN EMPTY STASH."},
+                       e2e::kScreenShowsMs));
+    EXPECT_NE(log().find("LOAD: Data\\player_save\\shared.box "), std::string::npos) << log();
+    EXPECT_NE(log().find("No hero loads until it reads, so that none of its items is lost."),
+              std::string::npos)
+        << log();
+    okToHeroList();
+    ASSERT_FALSE(HasFatalFailure());
+    startRefusedHero(
+        "THE HERO COULD NOT BE LOADED: THE SHARED STASH SHARED.BOX IS DAMAGED. PUT BACK A GOOD "
+        "COPY OF IT, OR MOVE IT AWAY TO PLAY WITH AN EMPTY SHARED STASH. THE GAME GOES ON "
+        "UNSAVED.");
+    ASSERT_FALSE(HasFatalFailure());
+    closeAndExpectZero();
+    EXPECT_EQ(fileBytes(kStashFile), stash) << "the damaged stash is kept as it is";
+    EXPECT_EQ(fileBytes(kHeroFile), hero);
+}
+
+}  // namespace
