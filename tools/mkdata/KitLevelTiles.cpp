@@ -212,14 +212,20 @@ const CathedralWay kCathedralWays[] = {
     {0xF, {64, 67, 68, 59}},
 };
 
+// The AMP type of a tile from which of its half-cells are wall. The types name the sides of
+// the tile's diamond a wall runs along, and the renderers of the types with see-through walls
+// take them for the cells behind a wall that must be in sight for it to turn see-through: a
+// wall along x (the low-y row) is seen from smaller y, a wall along y (the low-x column) from
+// smaller x, a corner or a post from both.
 std::uint8_t automapShape(std::uint8_t pattern) {
     switch (pattern) {
         case 0x0:
             return 1;  // solid: the column
-        case 0xC:
-            return 3;  // the low-y row is wall
+        case 0xC:  // the low-y row is wall
+        case 0xD:  // its far half-cell alone
+            return 2;
         case 0xA:
-            return 2;  // the low-x column is wall
+            return 3;  // the low-x column is wall
         case 0x8:
         case 0xE:
             return 4;
