@@ -294,8 +294,8 @@ class HeroBehindWallsGlTest : public KitLevelsGlTest {
     // there, the hero's colour first.
     void expectHeroShowsThrough(TilePoint at, const std::vector<TilePoint>& seeThrough) {
         const std::vector<Covered> pixels = coveredOnlyBy(at, seeThrough);
-        ASSERT_GT(pixels.size(), 200u) << "walls hide little of the hero on " << at.x << ","
-                                       << at.y;
+        ASSERT_GT(pixels.size(), 200u)
+            << "walls hide little of the hero on " << at.x << "," << at.y;
         Player& hero = Player::instance();
         hero.cell = at;
         hero.pixelX = TileGrid::centreX(at);
@@ -321,7 +321,8 @@ class HeroBehindWallsGlTest : public KitLevelsGlTest {
         ASSERT_EQ(box.left + camera.x, hero.pixelX - HeroBox::kWidth / 2);
         ASSERT_EQ(box.top + camera.y, hero.pixelY - HeroBox::kHeight);
 
-        const std::vector<std::uint8_t> shown = testsupport::windowPixels(kWindowWidth, kWindowHeight);
+        const std::vector<std::uint8_t> shown =
+            testsupport::windowPixels(kWindowWidth, kWindowHeight);
         int checked = 0;
         for (const Covered& c : pixels) {
             const int wx = c.px - camera.x, wy = c.py - camera.y;

@@ -155,12 +155,15 @@ TEST_F(KitLevelsTest, EveryWallCellFacesTheFloorInSightBehindIt) {
             level->createLightAndSight();
             level->sight()->update({0, 0});
             const TileGrid& grid = level->grid();
-            auto isFloor = [&](int x, int y) { return grid.cellAt(x, y)->piece == rendertest::kFloorPiece; };
+            auto isFloor = [&](int x, int y) {
+                return grid.cellAt(x, y)->piece == rendertest::kFloorPiece;
+            };
             const int amp = grid.automapType(tile);
             for (int x = 2; x <= 3; ++x)
                 for (int y = 2; y <= 3; ++y) {
                     if (isFloor(x, y) || (!isFloor(x - 1, y) && !isFloor(x, y - 1))) continue;
-                    EXPECT_TRUE(amp >= 1 && amp <= 12 && level->isWallFacingSightArea(amp - 1, x, y))
+                    EXPECT_TRUE(amp >= 1 && amp <= 12 &&
+                                level->isWallFacingSightArea(amp - 1, x, y))
                         << "tile " << tile << " (AMP type " << amp << "), cell " << x << "," << y;
                     EXPECT_FALSE(grid.isCellFree(x, y, 8)) << "tile " << tile;
                 }

@@ -221,8 +221,8 @@ std::uint8_t automapShape(std::uint8_t pattern) {
     switch (pattern) {
         case 0x0:
             return 1;  // solid: the column
-        case 0xC:  // the low-y row is wall
-        case 0xD:  // its far half-cell alone
+        case 0xC:      // the low-y row is wall
+        case 0xD:      // its far half-cell alone
             return 2;
         case 0xA:
             return 3;  // the low-x column is wall
@@ -263,8 +263,7 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
         // The record lists (2x, 2y), (2x, 2y+1), (2x+1, 2y), (2x+1, 2y+1); the pattern's
         // bits are (2x, 2y), (2x+1, 2y), (2x, 2y+1), (2x+1, 2y+1).
         til.push_back({piece(0), piece(2), piece(1), piece(3)});
-        amp.push_back(
-            {automapShape(leveltiles::floorPattern(patternType(t.type), tile)), 0});
+        amp.push_back({automapShape(leveltiles::floorPattern(patternType(t.type), tile)), 0});
     }
     kit.add(KitArchive::Base, t.stem + ".til", encoders::encodeTil(til));
     kit.add(KitArchive::Base, t.stem + ".sol", encoders::encodeSol(sol));
