@@ -251,8 +251,10 @@ class HeroBehindWallsGlTest : public KitLevelsGlTest {
     }
 
     // The pixels of the hero's rectangle on `at` that walls drawn after the hero cover, all of
-    // those walls among `seeThrough`.
-    std::vector<Covered> coveredOnlyBy(TilePoint at, const std::vector<TilePoint>& seeThrough) {
+    // those walls among `seeThrough`; with `hidden`, also how many of its pixels other walls
+    // drawn after the hero cover.
+    std::vector<Covered> coveredOnlyBy(TilePoint at, const std::vector<TilePoint>& seeThrough,
+                                       std::size_t* hidden = nullptr) {
         const int stride = 8 * grid().heightCells();
         const int heroKey = at.x * stride + at.y * 8 + 3;
         const int left = TileGrid::centreX(at) - HeroBox::kWidth / 2;
@@ -285,6 +287,7 @@ class HeroBehindWallsGlTest : public KitLevelsGlTest {
                     other = other || !listed(w);
                 }
                 if (!c.walls.empty() && !other) pixels.push_back(std::move(c));
+                if (other && hidden) ++*hidden;
             }
         return pixels;
     }
@@ -377,23 +380,34 @@ TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAWallInFrontOfIt) {
     expectHeroShowsThrough(best, {bestFront});
 }
 
-// Behind a long straight wall, of either direction, the hero shows through every part of the
-// wall drawn over it: each stands with floor in sight behind it, so each draws at 0.7.
+// Behind a long straight wall, of either direction, between two rooms or at a room's front
+// with the rock beyond it, the hero shows through every part of the wall drawn over it, and
+// nothing else covers him: each part stands with floor in sight behind it, so each draws at
+// 0.7.
 TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAStraightWallOfEitherDirection) {
-    struct Direction {
+    struct Case {
         const char* name;
         int alongX, alongY;  // one step along the wall
+        bool floorInFront;
     };
-    for (const Direction d : {Direction{"along x", 1, 0}, Direction{"along y", 0, 1}}) {
+    const Case cases[] = {
+        {"along x between rooms", 1, 0, true},
+        {"along y between rooms", 0, 1, true},
+        {"along x at a room's front", 1, 0, false},
+        {"along y at a room's front", 0, 1, false},
+    };
+    for (const Case& d : cases) {
         SCOPED_TRACE(d.name);
         // Behind the wall is the side of smaller y for a wall along x, of smaller x for one
         // along y: the side the view looks at it from.
         const int backX = -d.alongY, backY = -d.alongX;
-        // A floor cell with, one step nearer the viewer, a run of five wall cells one cell
-        // thick, floor on both sides; the hero stands on the floor behind its second cell.
+        // A floor cell with, one step nearer the viewer, a run of five wall cells with floor
+        // behind them; the hero stands on the floor behind its second cell. Of those that no
+        // other wall covers, the one with the most of the hero behind the run.
         TilePoint best{0, 0};
         std::vector<TilePoint> bestWall;
         std::size_t bestCount = 0;
+        int candidates = 0;
         for (int x = 4; x + 4 < grid().widthCells(); ++x)
             for (int y = 4; y + 4 < grid().heightCells(); ++y) {
                 if (!isPiece(x, y, kFloorPiece)) continue;
@@ -403,18 +417,22 @@ TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAStraightWallOfEitherDirection)
                     const int wx = x + 1 + k * d.alongX, wy = y + 1 + k * d.alongY;
                     straight = isPiece(wx, wy, kWallPiece) &&
                                isPiece(wx + backX, wy + backY, kFloorPiece) &&
-                               isPiece(wx - backX, wy - backY, kFloorPiece);
+                               isPiece(wx - backX, wy - backY, kFloorPiece) == d.floorInFront;
                     wall.push_back(cell(wx, wy));
                 }
                 if (!straight) continue;
-                const std::size_t count = coveredOnlyBy(cell(x, y), wall).size();
-                if (count > bestCount) {
+                ++candidates;
+                std::size_t hidden = 0;
+                const std::size_t count = coveredOnlyBy(cell(x, y), wall, &hidden).size();
+                if (hidden == 0 && count > bestCount) {
                     bestCount = count;
                     best = cell(x, y);
                     bestWall = wall;
                 }
             }
-        ASSERT_GT(bestCount, 1000u) << "no straight wall of level 1 hides the hero";
+        ASSERT_GT(candidates, 0) << "no such wall on level 1";
+        ASSERT_GT(bestCount, 1000u)
+            << "behind each of " << candidates << " such walls more than the wall hides the hero";
         expectHeroShowsThrough(best, bestWall);
     }
 }

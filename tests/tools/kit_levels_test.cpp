@@ -3,6 +3,8 @@
 // builders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "common/ArchiveSet.h"
 #include "common/Random.h"
@@ -103,7 +105,11 @@ TEST_F(KitLevelsTest, EveryTypesTablesPiecesAndBlocksReadBack) {
                 ASSERT_LT(static_cast<std::uint32_t>(piece), sol->size());
                 bool floor = (pattern >> bit) & 1;
                 EXPECT_EQ(sol->data()[piece] == 0, floor) << "tile " << tile << " bit " << bit;
-                EXPECT_EQ(pieces[static_cast<std::size_t>(piece)].kind == 0, floor);
+                // What is not floor is a wall, or rock that shows nothing at all.
+                const MinPiece& drawn = pieces[static_cast<std::size_t>(piece)];
+                const bool nothing = std::all_of(drawn.blockValues.begin(), drawn.blockValues.end(),
+                                                 [](std::int32_t v) { return v == 0; });
+                EXPECT_EQ(drawn.kind == 0 && !nothing, floor) << "tile " << tile << " bit " << bit;
             }
         }
         if (!t.overlay.empty()) {
@@ -161,7 +167,9 @@ TEST_F(KitLevelsTest, EveryWallCellFacesTheFloorInSightBehindIt) {
             const int amp = grid.automapType(tile);
             for (int x = 2; x <= 3; ++x)
                 for (int y = 2; y <= 3; ++y) {
-                    if (isFloor(x, y) || (!isFloor(x - 1, y) && !isFloor(x, y - 1))) continue;
+                    if (grid.cellAt(x, y)->piece != rendertest::kWallPiece ||
+                        (!isFloor(x - 1, y) && !isFloor(x, y - 1)))
+                        continue;
                     EXPECT_TRUE(amp >= 1 && amp <= 12 &&
                                 level->isWallFacingSightArea(amp - 1, x, y))
                         << "tile " << tile << " (AMP type " << amp << "), cell " << x << "," << y;
