@@ -1,9 +1,8 @@
 // Level tiles that read as a place when drawn: every floor is one flat colour of its dungeon
 // type with a thin outline, every wall a tall block in a second colour, and the cathedral's
-// rock outside its rooms nothing at all. Which cells of a
-// tile are floor follows the floor pass's own table, opened where the cathedral's stairs,
-// gaps, arches and doors let a hero through, so the pictures, the SOL flags and the walkable
-// half-cells always agree.
+// rock outside its rooms nothing at all. Which cells of a tile are floor follows the floor
+// pass's own table, opened where the cathedral's stairs, gaps, arches and doors let a hero
+// through, so the pictures, the SOL flags and the walkable half-cells always agree.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
