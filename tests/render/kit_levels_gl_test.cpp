@@ -396,8 +396,8 @@ TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAStraightWallOfEitherDirection)
         {"along x at a room's front", 1, 0, false},
         {"along y at a room's front", 0, 1, false},
     };
-    for (const Case& d : cases) {
-        SCOPED_TRACE(d.name);
+    // One case at a time, so that each reports on its own.
+    auto showsThrough = [&](const Case& d) {
         // Behind the wall is the side of smaller y for a wall along x, of smaller x for one
         // along y: the side the view looks at it from.
         const int backX = -d.alongY, backY = -d.alongX;
@@ -434,6 +434,10 @@ TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAStraightWallOfEitherDirection)
         ASSERT_GT(bestCount, 1000u)
             << "behind each of " << candidates << " such walls more than the wall hides the hero";
         expectHeroShowsThrough(best, bestWall);
+    };
+    for (const Case& d : cases) {
+        SCOPED_TRACE(d.name);
+        showsThrough(d);
     }
 }
 
