@@ -5,6 +5,10 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "app/wiring/PlayLevelScene.h"
 #include "common/CalculationModule.h"
 #include "gfx/DrawPrimitives.h"
@@ -200,129 +204,241 @@ class HeroBox : public SpriteDrawer {
     bool drawn = false;
 };
 
-// On level 1 the hero standing behind a wall that faces the sight area shows through it: in
-// the hero's rectangle, wherever that wall is the one thing drawn over the hero, the window
-// shows the wall's texel at alpha 0.7 over the hero's colour.
-TEST_F(KitLevelsGlTest, TheHeroShowsThroughAWallInFrontOfItOnLevelOne) {
-    std::unique_ptr<LevelMap> map = rendertest::randomCathedralMap(1234, 1);
-    ASSERT_TRUE(map);
-    std::unique_ptr<Level> level = rendertest::levelFromMap(*map, 1);
-    ASSERT_TRUE(level);
-    level->createLightAndSight();
-    const int variant = map->paletteVariant();
-    ResourceManager& manager = ResourceManager::instance();
-    ASSERT_TRUE(manager.loadTilesetTexture(1, variant));
-    const TileSheets& sheets = *manager.getTilesetTexture(1, variant);
-    const TileGrid& grid = level->grid();
-    const int frame = sheets.wholeFrameOfPiece[kWallPiece];
-    const int yOffset = 128, stride = 8 * grid.heightCells();
-    auto isWall = [&](int x, int y) {
-        const TileCell* c = grid.cellAt(x, y);
-        return c && c->tile != 0 && c->piece == kWallPiece;
-    };
-    // Whether the wall of cell (x, y) has an opaque texel at map pixel (px, py).
-    auto wallOpaqueAt = [&](int x, int y, int px, int py) {
-        const TileCell* c = grid.cellAt(x, y);
-        const int tx = px - c->left, ty = py - (c->top - yOffset);
-        return tx >= 0 && tx < 64 && ty >= 0 && ty < sheets.wholeSheet->height() &&
-               sink.texel(*sheets.wholeSheet, frame, tx, ty)[3] == 255;
-    };
-    // The pixels of the hero's rectangle (map pixels, its top-left given) that the wall of
-    // `front` alone covers among the walls drawn after the hero on `at`.
-    auto throughOnly = [&](TilePoint at, TilePoint front, int left, int top) {
-        const int heroKey = at.x * stride + at.y * 8 + 3;
-        std::vector<TilePoint> others;
-        for (int x = at.x; x <= at.x + 6; ++x)
-            for (int y = at.y; y <= at.y + 6; ++y)
-                if ((x != front.x || y != front.y) && isWall(x, y) &&
-                    x * stride + y * 8 + 1 > heroKey)
-                    others.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)});
-        std::vector<std::array<int, 2>> pixels;
-        for (int py = top; py < top + HeroBox::kHeight; ++py)
-            for (int px = left; px < left + HeroBox::kWidth; ++px) {
-                if (!wallOpaqueAt(front.x, front.y, px, py)) continue;
-                bool other = false;
-                for (const TilePoint& o : others) other = other || wallOpaqueAt(o.x, o.y, px, py);
-                if (!other) pixels.push_back({px, py});
-            }
-        return pixels;
+// Level 1 of a fixed seed with the hero standing somewhere on it: which walls cover the hero's
+// rectangle, and what the window shows there once the level is drawn.
+class HeroBehindWallsGlTest : public KitLevelsGlTest {
+  protected:
+    // A pixel of the hero's rectangle (map pixels) and the walls drawn over it, in drawing order.
+    struct Covered {
+        int px, py;
+        std::vector<TilePoint> walls;
     };
 
-    // A floor cell whose wall one step nearer the viewer faces the sight area seen from it,
-    // with the most of the hero's rectangle behind that wall alone.
-    Player& hero = Player::instance();
-    HeroBox box;
-    auto standOn = [&](TilePoint cell) {
-        hero.cell = cell;
-        hero.pixelX = TileGrid::centreX(cell);
-        hero.pixelY = TileGrid::centreY(cell);
+    void SetUp() override {
+        KitLevelsGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        map_ = rendertest::randomCathedralMap(1234, 1);
+        ASSERT_TRUE(map_);
+        level_ = rendertest::levelFromMap(*map_, 1);
+        ASSERT_TRUE(level_);
+        level_->createLightAndSight();
+        ResourceManager& manager = ResourceManager::instance();
+        ASSERT_TRUE(manager.loadTilesetTexture(1, map_->paletteVariant()));
+        sheets_ = manager.getTilesetTexture(1, map_->paletteVariant());
+        frame_ = sheets_->wholeFrameOfPiece[kWallPiece];
+    }
+    void TearDown() override {
+        level_.reset();
+        map_.reset();
+        KitLevelsGlTest::TearDown();
+    }
+
+    const TileGrid& grid() const { return level_->grid(); }
+    bool isPiece(int x, int y, int piece) const {
+        const TileCell* c = grid().cellAt(x, y);
+        return c && c->tile != 0 && c->piece == piece;
+    }
+    static TilePoint cell(int x, int y) {
+        return {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
+    }
+
+    // The texel of the wall of cell `wall` at map pixel (px, py); alpha 0 off the frame.
+    Pixel wallTexel(TilePoint wall, int px, int py) {
+        const TileCell* c = grid().cellAt(wall.x, wall.y);
+        const int tx = px - c->left, ty = py - (c->top - kWallYOffset);
+        if (tx < 0 || tx >= 64 || ty < 0 || ty >= sheets_->wholeSheet->height()) return {};
+        return sink.texel(*sheets_->wholeSheet, frame_, tx, ty);
+    }
+
+    // The pixels of the hero's rectangle on `at` that walls drawn after the hero cover, all of
+    // those walls among `seeThrough`; with `hidden`, also how many of its pixels other walls
+    // drawn after the hero cover.
+    std::vector<Covered> coveredOnlyBy(TilePoint at, const std::vector<TilePoint>& seeThrough,
+                                       std::size_t* hidden = nullptr) {
+        const int stride = 8 * grid().heightCells();
+        const int heroKey = at.x * stride + at.y * 8 + 3;
+        const int left = TileGrid::centreX(at) - HeroBox::kWidth / 2;
+        const int top = TileGrid::centreY(at) - HeroBox::kHeight;
+        // Those whose frame reaches the rectangle, sorted as the draw queue sorts them: by x,
+        // then by y.
+        std::vector<TilePoint> after;
+        for (int x = at.x; x <= at.x + 8; ++x)
+            for (int y = at.y; y <= at.y + 8; ++y) {
+                if (!isPiece(x, y, kWallPiece) || x * stride + y * 8 + 1 <= heroKey) continue;
+                const TileCell* c = grid().cellAt(x, y);
+                const int frameTop = c->top - kWallYOffset;
+                if (c->left < left + HeroBox::kWidth && c->left + 64 > left &&
+                    frameTop < top + HeroBox::kHeight &&
+                    frameTop + sheets_->wholeSheet->height() > top)
+                    after.push_back(cell(x, y));
+            }
+        auto listed = [&](TilePoint w) {
+            return std::any_of(seeThrough.begin(), seeThrough.end(),
+                               [&](TilePoint s) { return s.x == w.x && s.y == w.y; });
+        };
+        std::vector<Covered> pixels;
+        for (int py = top; py < top + HeroBox::kHeight; ++py)
+            for (int px = left; px < left + HeroBox::kWidth; ++px) {
+                Covered c{px, py, {}};
+                bool other = false;
+                for (TilePoint w : after) {
+                    if (wallTexel(w, px, py)[3] != 255) continue;
+                    c.walls.push_back(w);
+                    other = other || !listed(w);
+                }
+                if (!c.walls.empty() && !other) pixels.push_back(std::move(c));
+                if (other && hidden) ++*hidden;
+            }
+        return pixels;
+    }
+
+    // Draws the level unlit with the hero on `at` and checks every pixel of its rectangle that
+    // only walls of `seeThrough` cover: each of them lays its texel at alpha 0.7 over what was
+    // there, the hero's colour first.
+    void expectHeroShowsThrough(TilePoint at, const std::vector<TilePoint>& seeThrough) {
+        const std::vector<Covered> pixels = coveredOnlyBy(at, seeThrough);
+        ASSERT_GT(pixels.size(), 200u)
+            << "walls hide little of the hero on " << at.x << "," << at.y;
+        Player& hero = Player::instance();
+        hero.cell = at;
+        hero.pixelX = TileGrid::centreX(at);
+        hero.pixelY = TileGrid::centreY(at);
+        HeroBox box;
         box.anchorX = hero.pixelX - hero.presence.screenX();
         box.anchorY = hero.pixelY - hero.presence.screenY();
-    };
+        level_->sight()->update(at);
+        Camera camera;
+        camera.centreOn(hero.pixelX, hero.pixelY, kWindowWidth, kWindowHeight);
+        PlayLevelScene scene(*level_, camera, &hero.presence);
+        std::unique_ptr<LevelRenderer> renderer =
+            makeLevelRenderer(scene, *sheets_, glTileDrawer());
+        ASSERT_TRUE(renderer);
+        ASSERT_EQ(renderer->wallYOffset(), kWallYOffset);
+        renderer->fitToScreen(kWindowWidth, kWindowHeight);
+        renderer->setLighting(false);
+        renderer->setSpriteDrawer(&box);
+        testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
+        renderer->drawWorld();
+        resetColor();
+        ASSERT_TRUE(box.drawn);
+        ASSERT_EQ(box.left + camera.x, hero.pixelX - HeroBox::kWidth / 2);
+        ASSERT_EQ(box.top + camera.y, hero.pixelY - HeroBox::kHeight);
+
+        const std::vector<std::uint8_t> shown =
+            testsupport::windowPixels(kWindowWidth, kWindowHeight);
+        int checked = 0;
+        for (const Covered& c : pixels) {
+            const int wx = c.px - camera.x, wy = c.py - camera.y;
+            if (wx < 0 || wy < 0 || wx >= kWindowWidth || wy >= kWindowHeight) continue;
+            double want[3] = {HeroBox::kColour[0], HeroBox::kColour[1], HeroBox::kColour[2]};
+            for (TilePoint w : c.walls) {
+                const Pixel wall = wallTexel(w, c.px, c.py);
+                for (int k = 0; k < 3; ++k) want[k] = 0.7 * wall[k] + 0.3 * want[k];
+            }
+            const std::size_t i =
+                (static_cast<std::size_t>(kWindowHeight - 1 - wy) * kWindowWidth + wx) * 4;
+            for (int k = 0; k < 3; ++k)
+                ASSERT_NEAR(shown[i + k], want[k], 2.0)
+                    << "channel " << k << " at window (" << wx << ", " << wy << ") under "
+                    << c.walls.size() << " wall(s), the nearest on " << c.walls.back().x << ","
+                    << c.walls.back().y << "; hero on " << at.x << "," << at.y;
+            ++checked;
+        }
+        EXPECT_GT(checked, 200);
+    }
+
+    static constexpr int kWallYOffset = 128;
+    std::unique_ptr<LevelMap> map_;
+    std::unique_ptr<Level> level_;
+    const TileSheets* sheets_ = nullptr;
+    int frame_ = -1;
+};
+
+// The hero standing behind a wall that faces the sight area shows through it: wherever that
+// wall is the one thing drawn over the hero, the window shows the wall at 0.7 over the hero.
+TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAWallInFrontOfIt) {
+    // A floor cell whose wall one step nearer the viewer faces the sight area seen from it,
+    // with the most of the hero's rectangle behind that wall alone.
     TilePoint best{0, 0}, bestFront{0, 0};
     std::size_t bestCount = 0;
-    for (int x = 1; x + 1 < grid.widthCells(); ++x)
-        for (int y = 1; y + 1 < grid.heightCells(); ++y) {
-            const TileCell* c = grid.cellAt(x, y);
-            if (c->tile == 0 || c->piece != kFloorPiece || !isWall(x + 1, y + 1)) continue;
-            const TilePoint at{static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
-            const TilePoint front{static_cast<std::uint16_t>(x + 1),
-                                  static_cast<std::uint16_t>(y + 1)};
-            const int amp = grid.automapType(grid.cellAt(front.x, front.y)->tile);
+    for (int x = 1; x + 1 < grid().widthCells(); ++x)
+        for (int y = 1; y + 1 < grid().heightCells(); ++y) {
+            if (!isPiece(x, y, kFloorPiece) || !isPiece(x + 1, y + 1, kWallPiece)) continue;
+            const TilePoint front = cell(x + 1, y + 1);
+            const int amp = grid().automapType(grid().cellAt(front.x, front.y)->tile);
             if (amp < 1 || amp > 12) continue;
-            level->sight()->update(at);
-            if (!level->isWallFacingSightArea(amp - 1, front.x, front.y)) continue;
-            standOn(at);
-            const std::size_t count = throughOnly(at, front, hero.pixelX - HeroBox::kWidth / 2,
-                                                  hero.pixelY - HeroBox::kHeight)
-                                          .size();
-            if (count > bestCount) {
+            const std::size_t count = coveredOnlyBy(cell(x, y), {front}).size();
+            if (count <= bestCount) continue;
+            level_->sight()->update(cell(x, y));
+            if (level_->isWallFacingSightArea(amp - 1, front.x, front.y)) {
                 bestCount = count;
-                best = at;
+                best = cell(x, y);
                 bestFront = front;
             }
         }
     ASSERT_GT(bestCount, 200u) << "no wall of level 1 hides the hero alone";
+    expectHeroShowsThrough(best, {bestFront});
+}
 
-    standOn(best);
-    level->sight()->update(best);
-    Camera camera;
-    camera.centreOn(TileGrid::centreX(best), TileGrid::centreY(best), kWindowWidth,
-                    kWindowHeight);
-    PlayLevelScene scene(*level, camera, &hero.presence);
-    std::unique_ptr<LevelRenderer> renderer = makeLevelRenderer(scene, sheets, glTileDrawer());
-    ASSERT_TRUE(renderer);
-    ASSERT_EQ(renderer->wallYOffset(), yOffset);
-    renderer->fitToScreen(kWindowWidth, kWindowHeight);
-    renderer->setLighting(false);
-    renderer->setSpriteDrawer(&box);
-    testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
-    renderer->drawWorld();
-    resetColor();
-    ASSERT_TRUE(box.drawn);
-
-    const std::vector<std::uint8_t> shown = testsupport::windowPixels(kWindowWidth, kWindowHeight);
-    const std::vector<std::array<int, 2>> pixels =
-        throughOnly(best, bestFront, box.left + camera.x, box.top + camera.y);
-    ASSERT_GT(pixels.size(), 200u);
-    const TileCell* front = grid.cellAt(bestFront.x, bestFront.y);
-    int checked = 0;
-    for (const auto& [px, py] : pixels) {
-        const int wx = px - camera.x, wy = py - camera.y;
-        if (wx < 0 || wy < 0 || wx >= kWindowWidth || wy >= kWindowHeight) continue;
-        const Pixel wall =
-            sink.texel(*sheets.wholeSheet, frame, px - front->left, py - (front->top - yOffset));
-        const std::size_t at =
-            (static_cast<std::size_t>(kWindowHeight - 1 - wy) * kWindowWidth + wx) * 4;
-        for (int k = 0; k < 3; ++k) {
-            const double want = 0.7 * wall[k] + 0.3 * HeroBox::kColour[k];
-            ASSERT_NEAR(shown[at + k], want, 2.0)
-                << "channel " << k << " at window (" << wx << ", " << wy << "), hero on "
-                << best.x << "," << best.y;
-        }
-        ++checked;
+// Behind a long straight wall, of either direction, between two rooms or at a room's front
+// with the rock beyond it, the hero shows through every part of the wall drawn over it, and
+// nothing else covers him: each part stands with floor in sight behind it, so each draws at
+// 0.7.
+TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAStraightWallOfEitherDirection) {
+    struct Case {
+        const char* name;
+        int alongX, alongY;  // one step along the wall
+        bool floorInFront;
+    };
+    const Case cases[] = {
+        {"along x between rooms", 1, 0, true},
+        {"along y between rooms", 0, 1, true},
+        {"along x at a room's front", 1, 0, false},
+        {"along y at a room's front", 0, 1, false},
+    };
+    // One case at a time, so that each reports on its own.
+    auto showsThrough = [&](const Case& d) {
+        // Behind the wall is the side of smaller y for a wall along x, of smaller x for one
+        // along y: the side the view looks at it from.
+        const int backX = -d.alongY, backY = -d.alongX;
+        // A floor cell with, one step nearer the viewer, a run of five wall cells with floor
+        // behind them; the hero stands on the floor behind its second cell. Of those that no
+        // other wall covers, the one with the most of the hero behind the run.
+        TilePoint best{0, 0};
+        std::vector<TilePoint> bestWall;
+        std::size_t bestCount = 0;
+        int candidates = 0;
+        for (int x = 4; x + 4 < grid().widthCells(); ++x)
+            for (int y = 4; y + 4 < grid().heightCells(); ++y) {
+                if (!isPiece(x, y, kFloorPiece)) continue;
+                std::vector<TilePoint> wall;
+                bool straight = true;
+                for (int k = -2; k <= 2 && straight; ++k) {
+                    const int wx = x + 1 + k * d.alongX, wy = y + 1 + k * d.alongY;
+                    straight = isPiece(wx, wy, kWallPiece) &&
+                               isPiece(wx + backX, wy + backY, kFloorPiece) &&
+                               isPiece(wx - backX, wy - backY, kFloorPiece) == d.floorInFront;
+                    wall.push_back(cell(wx, wy));
+                }
+                if (!straight) continue;
+                ++candidates;
+                std::size_t hidden = 0;
+                const std::size_t count = coveredOnlyBy(cell(x, y), wall, &hidden).size();
+                if (hidden == 0 && count > bestCount) {
+                    bestCount = count;
+                    best = cell(x, y);
+                    bestWall = wall;
+                }
+            }
+        ASSERT_GT(candidates, 0) << "no such wall on level 1";
+        ASSERT_GT(bestCount, 1000u)
+            << "behind each of " << candidates << " such walls more than the wall hides the hero";
+        expectHeroShowsThrough(best, bestWall);
+    };
+    for (const Case& d : cases) {
+        SCOPED_TRACE(d.name);
+        showsThrough(d);
     }
-    EXPECT_GT(checked, 200);
 }
 
 // Draws every part the moment the renderer hands it over, so nothing is left out.

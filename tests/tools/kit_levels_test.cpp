@@ -3,6 +3,8 @@
 // builders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "common/ArchiveSet.h"
 #include "common/Random.h"
@@ -25,6 +27,7 @@
 #include "world/LevelTileTables.h"
 #include "world/LevelTransitionTable.h"
 #include "world/PathFinder.h"
+#include "world/VisionMap.h"
 
 namespace {
 
@@ -102,7 +105,11 @@ TEST_F(KitLevelsTest, EveryTypesTablesPiecesAndBlocksReadBack) {
                 ASSERT_LT(static_cast<std::uint32_t>(piece), sol->size());
                 bool floor = (pattern >> bit) & 1;
                 EXPECT_EQ(sol->data()[piece] == 0, floor) << "tile " << tile << " bit " << bit;
-                EXPECT_EQ(pieces[static_cast<std::size_t>(piece)].kind == 0, floor);
+                // What is not floor is a wall, or rock that shows nothing at all.
+                const MinPiece& drawn = pieces[static_cast<std::size_t>(piece)];
+                const bool nothing = std::all_of(drawn.blockValues.begin(), drawn.blockValues.end(),
+                                                 [](std::int32_t v) { return v == 0; });
+                EXPECT_EQ(drawn.kind == 0 && !nothing, floor) << "tile " << tile << " bit " << bit;
             }
         }
         if (!t.overlay.empty()) {
@@ -132,6 +139,43 @@ TEST_F(KitLevelsTest, TheWallPieceMayTurnSeeThroughWhereItsTypesRendererDoesThat
         ASSERT_TRUE(renderer);
         EXPECT_EQ((wall & 8) != 0, renderer->transparency());
         EXPECT_EQ(wall & 7, 1 | 2 | 4) << "solid, and blocks light and missiles";
+    }
+}
+
+// Whatever its shape, a wall stands see-through in front of the floor behind it: every tile of
+// the types with see-through walls, alone among floor tiles with all that floor in sight, has
+// each of its wall cells with floor one step behind (towards smaller x or y) facing the sight
+// area by its AMP type, and keeps its piece's see-through bit.
+TEST_F(KitLevelsTest, EveryWallCellFacesTheFloorInSightBehindIt) {
+    for (const datakit::KitLevelType& t : datakit::kitLevelTypes()) {
+        if (t.type != 1 && t.type != 2 && t.type != 4 && t.type != 5) continue;
+        SCOPED_TRACE(t.stem);
+        const int floor = rendertest::tileOfPattern(t.type, 0xF, t.highestTile);
+        ASSERT_NE(floor, 0);
+        for (int tile = 1; tile <= t.highestTile; ++tile) {
+            LevelMap map("ONE TILE", 3, 3, static_cast<std::uint32_t>(t.type), 1, 0);
+            for (int x = 0; x < 3; ++x)
+                for (int y = 0; y < 3; ++y) map.setTile(x, y, x == 1 && y == 1 ? tile : floor);
+            std::unique_ptr<Level> level = rendertest::levelFromMap(map, 1);
+            ASSERT_TRUE(level);
+            level->createLightAndSight();
+            level->sight()->update({0, 0});
+            const TileGrid& grid = level->grid();
+            auto isFloor = [&](int x, int y) {
+                return grid.cellAt(x, y)->piece == rendertest::kFloorPiece;
+            };
+            const int amp = grid.automapType(tile);
+            for (int x = 2; x <= 3; ++x)
+                for (int y = 2; y <= 3; ++y) {
+                    if (grid.cellAt(x, y)->piece != rendertest::kWallPiece ||
+                        (!isFloor(x - 1, y) && !isFloor(x, y - 1)))
+                        continue;
+                    EXPECT_TRUE(amp >= 1 && amp <= 12 &&
+                                level->isWallFacingSightArea(amp - 1, x, y))
+                        << "tile " << tile << " (AMP type " << amp << "), cell " << x << "," << y;
+                    EXPECT_FALSE(grid.isCellFree(x, y, 8)) << "tile " << tile;
+                }
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // Level tiles that read as a place when drawn: every floor is one flat colour of its dungeon
-// type with a thin outline, every wall a tall block in a second colour. Which cells of a
-// tile are floor follows the floor pass's own table, opened where the cathedral's stairs,
-// gaps, arches and doors let a hero through, so the pictures, the SOL flags and the walkable
-// half-cells always agree.
+// type with a thin outline, every wall a tall block in a second colour, and the cathedral's
+// rock outside its rooms nothing at all. Which cells of a tile are floor follows the floor
+// pass's own table, opened where the cathedral's stairs, gaps, arches and doors let a hero
+// through, so the pictures, the SOL flags and the walkable half-cells always agree.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -162,6 +162,8 @@ constexpr std::uint16_t kFloorPiece = 0;
 constexpr std::uint16_t kWallPiece = 1;
 constexpr std::uint16_t kStreetPiece = 2;
 constexpr std::uint16_t kStairsPiece = 3;  // the town's only
+// Solid rock beyond a room's walls: drawn as nothing, so that it hides nothing behind it.
+constexpr std::uint16_t kRockPiece = 4;
 // The cave floors the animated tiles are made of (pieces 97, 104, 114 and 117 counted from 1);
 // every MIN is long enough to hold them.
 constexpr int kPieceCount = 120;
@@ -212,14 +214,47 @@ const CathedralWay kCathedralWays[] = {
     {0xF, {64, 67, 68, 59}},
 };
 
+// The cathedral's walls along the rock outside the rooms, and the rock itself: each is drawn
+// as the wall of its kind between two rooms, one half-cell thick on the side of the room it
+// faces, with rock where the other has floor. The rock tile has no wall at all.
+constexpr int kCathedralRock = 203;
+struct RockWall {
+    int tile, twin;
+};
+constexpr RockWall kCathedralRockWalls[] = {
+    {199, 1},  // along x
+    {200, 2},  // along y
+    {201, 3},  // the post by a wall's end
+    {202, 4},  // a crossing
+    {204, 6},  // the end of a wall along x
+    {205, 7},  // the end of a wall along y
+};
+
+// The half-cells of a tile that hold no wall as the layout means them (the floor pattern, and
+// rock on the cathedral), in the floor pattern's bit order.
+std::uint8_t layoutFloor(int type, int tile) {
+    if (type == 1 || type == 5) {
+        if (tile == kCathedralRock) return 0xF;
+        for (const RockWall& r : kCathedralRockWalls)
+            if (r.tile == tile) return leveltiles::floorPattern(1, r.twin);
+    }
+    return leveltiles::floorPattern(patternType(type), tile);
+}
+
+// The AMP type of a tile from which of its half-cells are wall. The types name the sides of
+// the tile's diamond a wall runs along, and the renderers of the types with see-through walls
+// take them for the cells behind a wall that must be in sight for it to turn see-through: a
+// wall along x (the low-y row) is seen from smaller y, a wall along y (the low-x column) from
+// smaller x, a corner or a post from both.
 std::uint8_t automapShape(std::uint8_t pattern) {
     switch (pattern) {
         case 0x0:
             return 1;  // solid: the column
-        case 0xC:
-            return 3;  // the low-y row is wall
+        case 0xC:      // the low-y row is wall
+        case 0xD:      // its far half-cell alone
+            return 2;
         case 0xA:
-            return 2;  // the low-x column is wall
+            return 3;  // the low-x column is wall
         case 0x8:
         case 0xE:
             return 4;
@@ -241,24 +276,29 @@ void addTypeTiles(DataKit& kit, const KitLevelType& t) {
         piecesBlocks(floorPicture(height, 9, 24), cel);  // cycled colours only
     while (static_cast<int>(pieces.size()) < kPieceCount) pieces.push_back(pieces[kFloorPiece]);
     for (int n : kAnimatedSources) pieces[static_cast<std::size_t>(n)] = water;
+    pieces[kRockPiece] = encoders::MinPieceValues(static_cast<std::size_t>(t.blocksPerPiece), 0);
     if (t.type == 0) pieces[kStairsPiece] = piecesBlocks(stairsPicture(height), cel);
 
     std::vector<std::uint8_t> sol(kPieceCount, 0);
     sol[kWallPiece] = 1 | 2 | 4;
     if (wallsTurnSeeThrough(t.type)) sol[kWallPiece] |= kSolSeeThrough;
+    sol[kRockPiece] = 1 | 2 | 4;
 
     std::vector<encoders::TilRecord> til;
     std::vector<encoders::AmpEntry> amp;
     for (int tile = 1; tile <= t.highestTile; ++tile) {
         const std::uint8_t pattern = kitWalkablePattern(t.type, tile);
+        const std::uint8_t layout = layoutFloor(t.type, tile);
         std::uint16_t floor = isStreetTile(t.type, tile) ? kStreetPiece : kFloorPiece;
         if (t.type == 0 && tile == kTownStairsTile) floor = kStairsPiece;
-        auto piece = [&](int bit) { return (pattern >> bit) & 1 ? floor : kWallPiece; };
+        auto piece = [&](int bit) {
+            if ((pattern >> bit) & 1) return floor;
+            return (layout >> bit) & 1 ? kRockPiece : kWallPiece;
+        };
         // The record lists (2x, 2y), (2x, 2y+1), (2x+1, 2y), (2x+1, 2y+1); the pattern's
         // bits are (2x, 2y), (2x+1, 2y), (2x, 2y+1), (2x+1, 2y+1).
         til.push_back({piece(0), piece(2), piece(1), piece(3)});
-        amp.push_back(
-            {automapShape(leveltiles::floorPattern(patternType(t.type), tile)), 0});
+        amp.push_back({automapShape(layout), 0});
     }
     kit.add(KitArchive::Base, t.stem + ".til", encoders::encodeTil(til));
     kit.add(KitArchive::Base, t.stem + ".sol", encoders::encodeSol(sol));
