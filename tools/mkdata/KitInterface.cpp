@@ -129,8 +129,7 @@ IndexedImage singlePicture(int width, int height, bool keyed) {
 
 // Frames stacked top to bottom; frame k carries a band of its own colour in its right half,
 // lower the later the frame, so a screenshot tells the frames apart.
-IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed,
-                          int bandLeft = -1) {
+IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed, int bandLeft = -1) {
     if (bandLeft < 0) bandLeft = width / 2;
     IndexedImage image(width, frameHeight * frames, kBody);
     const int inner = std::max(1, frameHeight - 2 * kMargin);
@@ -275,15 +274,16 @@ IndexedImage gameMenuFrame(int width, int height) {
     IndexedImage shown(width, height, kNameBoxIndex);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (y < 2 || y >= height - 2 || x < 2 || x >= width - 2) shown.set(x, y, kGoldTextIndex);
+            if (y < 2 || y >= height - 2 || x < 2 || x >= width - 2)
+                shown.set(x, y, kGoldTextIndex);
         }
     }
     writeGameName(shown, {12, 8, width - 24, height - 16}, height / 2, kGoldTextIndex);
     IndexedImage image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int from = x < kGameMenuFrameSplit ? width - kGameMenuFrameSplit + x
-                                                     : x - kGameMenuFrameSplit;
+            const int from =
+                x < kGameMenuFrameSplit ? width - kGameMenuFrameSplit + x : x - kGameMenuFrameSplit;
             image.set(x, y, shown.at(from, y));
         }
     }

@@ -26,7 +26,7 @@ struct TextEntry {
     std::array<std::uint8_t, 3> rgb;
 };
 constexpr TextEntry kTextEntries[] = {
-    {kPlainTextIndex, {255, 255, 255}}, {kDimmedTextIndex, {144, 144, 144}},
+    {kPlainTextIndex, {255, 255, 255}}, {kDimmedTextIndex, {150, 150, 150}},
     {kRedTextIndex, {255, 132, 116}},   {kBlueTextIndex, {146, 192, 255}},
     {kGoldTextIndex, {255, 214, 110}},  {kGreenTextIndex, {150, 236, 140}},
     {kNameBoxIndex, {20, 18, 28}},
@@ -80,11 +80,16 @@ std::uint8_t textIndex(int font, int variantNumber) {
     if (!fonts::validFont(font) || fonts::variantSlot(font, variantNumber) == 0)
         return kPlainTextIndex;
     switch (variantNumber) {
-        case kMenuDimmedColour: return kDimmedTextIndex;
-        case 2: return kRedTextIndex;
-        case 3: return kBlueTextIndex;
-        case 4: return kGoldTextIndex;
-        default: return kGreenTextIndex;
+        case kMenuDimmedColour:
+            return kDimmedTextIndex;
+        case 2:
+            return kRedTextIndex;
+        case 3:
+            return kBlueTextIndex;
+        case 4:
+            return kGoldTextIndex;
+        default:
+            return kGreenTextIndex;
     }
 }
 

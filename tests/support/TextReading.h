@@ -1,0 +1,63 @@
+// How well a line of text reads in a picture of the window: the box it stands on is the colour
+// most points of its rectangle show; its letters' body is the colour most of the other points
+// show, leaving out their black shadow (and the blend of letter edges, which the count of
+// each colour puts behind the body's). The contrast of the two is what a reader sees.
+#pragma once
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "mkdata/KitInterface.h"
+#include "mkdata/TextContrast.h"
+#include "ui/Rect.h"
+
+namespace testsupport {
+
+struct TextReading {
+    datakit::Rgb box{};
+    datakit::Rgb body{};
+    int letterPoints = 0;
+    double contrast = 0;
+    // "" when the text reads at 4.5:1 and more; else what was seen.
+    std::string fault(const std::string& what) const {
+        if (letterPoints < kFewestLetterPoints) return what + ": no letters";
+        if (contrast >= datakit::kReadableContrast) return "";
+        return what + ": letters " + describe(body) + " on " + describe(box) + " read at " +
+               std::to_string(contrast) + ":1";
+    }
+    static constexpr int kFewestLetterPoints = 12;
+
+    static std::string describe(const datakit::Rgb& c) {
+        return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," +
+               std::to_string(c[2]) + ")";
+    }
+};
+
+// The reading of the text in canvas rectangle r, each canvas point read by at (x, y).
+inline TextReading readText(const std::function<datakit::Rgb(int, int)>& at, const Rect& r) {
+    auto near = [](const datakit::Rgb& a, const datakit::Rgb& b, int limit) {
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(a[c]) - int(b[c])) > limit) return false;
+        return true;
+    };
+    std::map<datakit::Rgb, int> counts;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) ++counts[at(x, y)];
+    TextReading reading;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most) most = n, reading.box = colour;
+    const datakit::Rgb black{0, 0, 0};
+    const bool darkBox = near(reading.box, black, 16);
+    most = 0;
+    for (const auto& [colour, n] : counts) {
+        if (near(colour, reading.box, 24) || (!darkBox && near(colour, black, 16))) continue;
+        reading.letterPoints += n;
+        if (n > most) most = n, reading.body = colour;
+    }
+    reading.contrast = datakit::contrastRatio(reading.body, reading.box);
+    return reading;
+}
+
+}  // namespace testsupport
