@@ -241,28 +241,33 @@ TEST_F(ReadableTextRunTest, InTownTheSwordsPopupTheTooltipsAndTheNameLabelsRead)
     moveTo(40, 300);
 }
 
-// A kill on level 1 writes its experience in the HUD's message lines; the pointer on them
-// clears their shade, and they read.
+// A first-level warrior's kill on level 1 writes its experience in the HUD's message lines; the
+// pointer on them clears their shade, and they read.
 TEST_F(ReadableTextRunTest, AfterAKillTheMessageLinesRead) {
-    const e2e::Cell hero = sturdyWarriorOnLevelOne();
+    // A warrior of the first level, who gains experience from a monster there, with life to
+    // outlast the fight, on a level 1 with a pack of zombies near the arrival.
+    constexpr std::int32_t kVitality = 200;
+    choosesTime = true;
+    const e2e::Cell hero =
+        sturdyHeroOnLevelOne(e2e::kWarrior, kVitality, {}, e2e::kZombiePackSeeds);
     ASSERT_GE(hero.x, 0) << log();
-    const std::vector<e2e::Foe> foes = monstersAlive();
-    ASSERT_FALSE(foes.empty()) << log();
-    killMonster(foes.front());
-    if (HasFailure()) return;
+    const e2e::Foe foe = meetMonster(hero);
+    ASSERT_FALSE(foe.name.empty()) << log();
+    ASSERT_GE(killMonster(foe).x, 0);
     moveTo(kHudMessageBox.x + kHudMessageBox.width / 2,
            kHudMessageBox.y + kHudMessageBox.height / 2);
     picture("message-lines", [](const e2e::WindowCapture& shot) -> std::string {
+        int lines = 0;
         for (int row = 0; row < 6; ++row) {
             const Rect r{kHudMessageBox.x + 2, kHudMessageBox.y + 1 + kHudMessageRow * row,
                          kHudMessageBox.width - 12, kHudMessageRow};
             const testsupport::TextReading reading = readText(reader(shot), r);
             if (reading.letterPoints < testsupport::TextReading::kFewestLetterPoints) continue;
+            ++lines;
             const std::string fault = reading.fault("message row " + std::to_string(row));
             if (!fault.empty()) return fault;
-            return "";
         }
-        return "no message line";
+        return lines > 0 ? "" : "no message line";
     });
 }
 

@@ -1,7 +1,8 @@
 // How well a line of text reads in a picture of the window: the box it stands on is the colour
-// most points of its rectangle show; its letters' body is the colour most of the other points
-// show, leaving out their black shadow (and the blend of letter edges, which the count of
-// each colour puts behind the body's). The contrast of the two is what a reader sees.
+// most points of its rectangle show; the game writes light letters on dark boxes, so their body
+// is the colour most of the points clearly lighter than the box show (their black shadow, the
+// darker things a shade covers and the blend of the letters' edges, which the count of each
+// colour puts behind the body's, stay out). The contrast of the two is what a reader sees.
 #pragma once
 #include <cstdlib>
 #include <functional>
@@ -48,11 +49,11 @@ inline TextReading readText(const std::function<datakit::Rgb(int, int)>& at, con
     int most = 0;
     for (const auto& [colour, n] : counts)
         if (n > most) most = n, reading.box = colour;
-    const datakit::Rgb black{0, 0, 0};
-    const bool darkBox = near(reading.box, black, 16);
+    const double boxLight = datakit::relativeLuminance(reading.box);
     most = 0;
     for (const auto& [colour, n] : counts) {
-        if (near(colour, reading.box, 24) || (!darkBox && near(colour, black, 16))) continue;
+        if (near(colour, reading.box, 24)) continue;
+        if (datakit::relativeLuminance(colour) < 1.5 * boxLight + 0.025) continue;
         reading.letterPoints += n;
         if (n > most) most = n, reading.body = colour;
     }
