@@ -257,9 +257,21 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
     return image;
 }
 
+// Panels and text boxes, on which the game writes: their fill is the first colour on from the
+// name's own on which the fonts' white and gold letters read at 4.5:1.
+constexpr double kPanelFillLight = 0.1;
+std::uint8_t fillColour(const std::string& name, int width, int height, bool sky) {
+    std::uint8_t fill = placeholderColour(name);
+    if (sky || width < 64 || height < 64) return fill;
+    for (int tries = 0;
+         tries < 200 && relativeLuminance(generalPaletteColour(fill)) > kPanelFillLight; ++tries)
+        fill = static_cast<std::uint8_t>(32 + (fill - 32 + 1) % 200);
+    return fill;
+}
+
 encoders::Bytes celFile(const std::string& name, int width, int height, int frames,
                         encoders::CelFrameHeader header, bool sky = false) {
-    std::uint8_t fill = placeholderColour(name);
+    const std::uint8_t fill = fillColour(name, width, height, sky);
     std::vector<IndexedImage> images;
     for (int k = 0; k < frames; ++k) images.push_back(celFrame(width, height, fill, k, sky));
     return encoders::encodeCel(images, header);

@@ -27,7 +27,7 @@ struct TextEntry {
 };
 constexpr TextEntry kTextEntries[] = {
     {kPlainTextIndex, {255, 255, 255}}, {kDimmedTextIndex, {150, 150, 150}},
-    {kRedTextIndex, {255, 132, 116}},   {kBlueTextIndex, {146, 192, 255}},
+    {kRedTextIndex, {255, 150, 140}},   {kBlueTextIndex, {146, 192, 255}},
     {kGoldTextIndex, {255, 214, 110}},  {kGreenTextIndex, {150, 236, 140}},
     {kNameBoxIndex, {20, 18, 28}},
 };
