@@ -227,7 +227,8 @@ TEST_F(ReadableTextRunTest, InTownTheSwordsPopupTheTooltipsAndTheNameLabelsRead)
 
     // The tooltip of the HUD's CHAR button, on the game's shade above it.
     {
-        const Rect area{0, 380, 800, 110};
+        // Near the button only: a town person walking by changes the world further off.
+        const Rect area{kCharTipX - 200, 410, 400, 80};
         const std::vector<datakit::Rgb> before = colours(area);
         moveTo(kCharTipX, kCharTipY);
         picture("hud-tooltip", [=](const e2e::WindowCapture& shot) -> std::string {
