@@ -13,6 +13,8 @@ class PausePanel : public Panel {
     static constexpr std::int32_t kCentreX = 320;
     static constexpr std::int32_t kPausedY = 140;
     static constexpr std::int32_t kContinueY = 185;
+    // How far the shade under the lines reaches past them.
+    static constexpr std::int32_t kShadeMargin = 8;
 
     PausePanel();
 

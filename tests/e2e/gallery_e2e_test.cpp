@@ -304,7 +304,10 @@ class GalleryRunTest : public e2e::CarryRun {
 };
 
 TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
-    std::filesystem::remove_all(galleryFolder());
+    // Last run's pictures go; the folders of other runs' pictures stay.
+    std::error_code ignored;
+    for (const auto& old : std::filesystem::directory_iterator(galleryFolder(), ignored))
+        if (old.is_regular_file()) std::filesystem::remove(old.path(), ignored);
     const Rect canvas{0, 0, 800, 600};
 
     // A new warrior: crafting is not yet open to him, K says so.

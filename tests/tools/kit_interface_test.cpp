@@ -2,6 +2,7 @@
 // with its loader's rules (frames, sizes, keys, power-of-two sides) and shows its own colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -90,14 +91,15 @@ TEST_F(KitInterfaceTest, MenuBackgroundsFillTheMenuAreaInColoursApart) {
         EXPECT_EQ(datakit::menuPictureSize(id).width, 640);
         EXPECT_EQ(datakit::menuPictureSize(id).frameHeight, 480);
     }
-    // A screenshot tells the screens apart by these colours.
+    // A screenshot tells the screens apart by these colours: the end-to-end runs take a point
+    // for a colour within 12 of it in each channel, so no point may pass for two of them.
     for (int a : backgrounds) {
         for (int b : backgrounds) {
             if (a == b) continue;
             datakit::Rgb ca = datakit::menuPictureColour(a), cb = datakit::menuPictureColour(b);
             int distance = 0;
-            for (int c = 0; c < 3; ++c) distance += std::abs(ca[c] - cb[c]);
-            EXPECT_GT(distance, 60) << a << " and " << b;
+            for (int c = 0; c < 3; ++c) distance = std::max(distance, std::abs(ca[c] - cb[c]));
+            EXPECT_GT(distance, 2 * 12) << a << " and " << b;
         }
     }
 }

@@ -96,7 +96,7 @@ TEST_F(DataKitTest, FontsDrawReadableLettersInsideTheirAdvances) {
     for (int font = 0; font < 3; ++font) {
         SCOPED_TRACE(font);
         const fonts::FontSpec& spec = fonts::fontSpec(font);
-        const std::uint8_t body = datakit::placeholderColour(spec.fileName);
+        const std::uint8_t body = datakit::kPlainTextIndex;
         IcelData data;
         ASSERT_TRUE(data.load(ArchiveSet::instance().readFile(spec.fileName)));
         std::vector<std::vector<std::string>> letters;

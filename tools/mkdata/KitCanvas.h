@@ -24,8 +24,8 @@ constexpr Rgba kSocket{16, 14, 12, 255};
 constexpr Rgba kLabel{240, 228, 190, 255};
 // The dark inset an item stands on.
 constexpr Rgba kInset{22, 20, 26, 255};
-// The light field the game writes a value or a name on: its text reads on it.
-constexpr Rgba kValueField{150, 138, 112, 255};
+// The dark field the game writes a value or a name on: the fonts' light text reads on it.
+constexpr Rgba kValueField{40, 34, 26, 255};
 
 // How a label sits in its box across.
 enum class Align { Left, Centre, Right };

@@ -1,6 +1,7 @@
 // The kit's three bitmap fonts with real letter shapes: DejaVu Sans Bold (Debian's
 // fonts-dejavu-core, a free licence) rasterised with FreeType without smoothing, one glyph per
-// cell, each letter squeezed into its advance, with a black shadow so text reads on any picture.
+// cell, each letter squeezed into its advance, in the palettes' white with a black shadow, so
+// text reads on any picture and the fonts' tables colour it.
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -86,7 +87,7 @@ void addFonts(DataKit& kit) {
     Rasteriser rasteriser;
     for (int font = 0; font < fonts::kFontCount; ++font) {
         const fonts::FontSpec& spec = fonts::fontSpec(font);
-        const std::uint8_t colour = placeholderColour(spec.fileName);
+        const std::uint8_t colour = kPlainTextIndex;
         const int pixels = rasteriser.pixelsForCapitals(shapeOf(font).capHeight);
         std::vector<IndexedImage> glyphs;
         for (int i = 0; i < spec.glyphCount; ++i)

@@ -10,8 +10,10 @@
 
 #include "KitBackdrops.h"
 #include "KitCraftingPages.h"
+#include "KitGameName.h"
 #include "KitHudPicture.h"
 #include "KitPictures.h"
+#include "TextContrast.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
@@ -30,6 +32,7 @@ using encoders::IndexedImage;
 constexpr std::uint8_t kBlack = 0;
 constexpr std::uint8_t kBody = 1;
 constexpr std::uint8_t kGrid = 2;
+constexpr std::uint8_t kNameInk = 3;
 constexpr int kFirstBand = 16;
 constexpr int kBandColours = 240;
 constexpr int kMargin = 2;
@@ -64,16 +67,43 @@ Rgb hsv(double hue, double saturation, double value) {
     return {byte(r), byte(g), byte(b)};
 }
 
-// Hues far apart for neighbouring ids and for the pictures one menu screen shows together.
+// Hues far apart for neighbouring ids and for the pictures one menu screen shows together; the
+// title's own amber keeps it apart from the other dark backdrops.
 double pictureHue(int id) {
+    if (id == uiart::kTitle) return 30.0;
     return std::fmod(id * 107.4, 360.0);
 }
+
+// The pictures that show the game's name, and the box it stands in on each: the title's upper
+// part, and the logos left of the strip where their frames' bands run.
+bool showsName(int id) {
+    return id == uiart::kTitle || id == uiart::kLogo || id == uiart::kSmallLogo;
+}
+constexpr int kBandStrip = 24;
+Rect nameBox(int id, int width, int frameHeight) {
+    if (id == uiart::kTitle) return {100, 40, width - 200, 120};
+    return {kMargin + 6, kMargin, width - kBandStrip - 2 * kMargin - 12, frameHeight - 2 * kMargin};
+}
+int nameCapHeight(int id, int frameHeight) {
+    return id == uiart::kTitle ? 72 : frameHeight * 3 / 5;
+}
+
+// The backdrops and logos carry text: their body and grid stay dark enough that the fonts'
+// dimmed grey reads on them at 4.5:1 and more.
+bool carriesText(int id) {
+    return isBackground(id) || showsName(id);
+}
+constexpr double kDarkBody = 0.012;
+const Rgb kNameGold{255, 218, 128};
 
 encoders::PaletteBytes menuPalette(int id, int frames) {
     encoders::PaletteBytes palette{};
     auto put = [&](int index, const Rgb& c) { std::memcpy(&palette[3 * index], c.data(), 3); };
     put(kBody, menuPictureColour(id));
     put(kGrid, menuPatternColour(id));
+    if (showsName(id)) {
+        put(kNameInk, kNameGold);
+    }
     for (int k = 0; k < std::min(frames, kBandColours); ++k) {
         put(kFirstBand + k, hsv(pictureHue(id) + 180.0, 0.6, 0.35 + 0.6 * k / std::max(1, frames)));
     }
@@ -99,7 +129,8 @@ IndexedImage singlePicture(int width, int height, bool keyed) {
 
 // Frames stacked top to bottom; frame k carries a band of its own colour in its right half,
 // lower the later the frame, so a screenshot tells the frames apart.
-IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed) {
+IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed, int bandLeft = -1) {
+    if (bandLeft < 0) bandLeft = width / 2;
     IndexedImage image(width, frameHeight * frames, kBody);
     const int inner = std::max(1, frameHeight - 2 * kMargin);
     const int band = std::max(1, inner / frames);
@@ -112,7 +143,7 @@ IndexedImage sheetPicture(int width, int frameHeight, int frames, bool keyed) {
                               y >= frameHeight - kMargin;
                 if (keyed && margin) {
                     image.set(x, top + y, kBlack);
-                } else if (x >= width / 2 && y >= bandTop && y < bandTop + band) {
+                } else if (x >= bandLeft && y >= bandTop && y < bandTop + band) {
                     image.set(x, top + y,
                               static_cast<std::uint16_t>(kFirstBand + k % kBandColours));
                 }
@@ -226,12 +257,49 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
     return image;
 }
 
+// Panels and text boxes, on which the game writes: their fill is the first colour on from the
+// name's own on which the fonts' white and gold letters read at 4.5:1.
+constexpr double kPanelFillLight = 0.1;
+std::uint8_t fillColour(const std::string& name, int width, int height, bool sky) {
+    std::uint8_t fill = placeholderColour(name);
+    if (sky || width < 64 || height < 64) return fill;
+    for (int tries = 0;
+         tries < 200 && relativeLuminance(generalPaletteColour(fill)) > kPanelFillLight; ++tries)
+        fill = static_cast<std::uint8_t>(32 + (fill - 32 + 1) % 200);
+    return fill;
+}
+
 encoders::Bytes celFile(const std::string& name, int width, int height, int frames,
                         encoders::CelFrameHeader header, bool sky = false) {
-    std::uint8_t fill = placeholderColour(name);
+    const std::uint8_t fill = fillColour(name, width, height, sky);
     std::vector<IndexedImage> images;
     for (int k = 0; k < frames; ++k) images.push_back(celFrame(width, height, fill, k, sky));
     return encoders::encodeCel(images, header);
+}
+
+// The game menu's frame (interface picture 26): the name in gold on a near-black box with a
+// gold rim. The game draws the picture's first columns at its right end, so the box is laid
+// out as the menu shows it and its columns moved to where the game takes them from.
+constexpr int kGameMenuFramePicture = 26;
+constexpr int kGameMenuFrameSplit = 22;
+IndexedImage gameMenuFrame(int width, int height) {
+    IndexedImage shown(width, height, kNameBoxIndex);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (y < 2 || y >= height - 2 || x < 2 || x >= width - 2)
+                shown.set(x, y, kGoldTextIndex);
+        }
+    }
+    writeGameName(shown, {12, 8, width - 24, height - 16}, height / 2, kGoldTextIndex);
+    IndexedImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int from =
+                x < kGameMenuFrameSplit ? width - kGameMenuFrameSplit + x : x - kGameMenuFrameSplit;
+            image.set(x, y, shown.at(from, y));
+        }
+    }
+    return image;
 }
 
 encoders::Bytes pngFile(const std::string& name, int width, int height) {
@@ -274,6 +342,11 @@ void addInterfaceCels(DataKit& kit) {
         const encoders::CelFrameHeader header = hasFrameHeaders(index)
                                                     ? encoders::CelFrameHeader::Rows
                                                     : encoders::CelFrameHeader::None;
+        if (index == kGameMenuFramePicture) {
+            kit.add(KitArchive::Base, name,
+                    encoders::encodeCel({gameMenuFrame(shape.width, shape.height)}, header));
+            continue;
+        }
         if (hasDesignedBackdrop(index)) {
             kit.add(
                 KitArchive::Base, name,
@@ -339,22 +412,47 @@ MenuPictureSize menuPictureSize(int id) {
     return {side, side};
 }
 
+namespace {
+
+// The brightness (HSV value) of a picture's body: the brightest of its hue under the darkness
+// limit for the pictures that carry text.
+double bodyValue(int id) {
+    double value = 0.9;
+    if (carriesText(id)) {
+        while (value > 0.01 && relativeLuminance(hsv(pictureHue(id), 0.75, value)) > kDarkBody)
+            value -= 0.005;
+    }
+    return value;
+}
+
+}  // namespace
+
 Rgb menuPictureColour(int id) {
-    return hsv(pictureHue(id), 0.75, 0.9);
+    return hsv(pictureHue(id), 0.75, bodyValue(id));
 }
 
 Rgb menuPatternColour(int id) {
-    return hsv(pictureHue(id), 0.75, 0.3);
+    // Under text the lines are darker than the body, elsewhere a dark shade of its hue.
+    return hsv(pictureHue(id), 0.75, carriesText(id) ? bodyValue(id) * 0.55 : 0.3);
 }
 
 encoders::Bytes menuPictureFile(int id) {
     MenuPictureSize size = menuPictureSize(id);
     if (size.width == 0) return {};
     const uiart::UiArtEntry& entry = uiart::entry(id);
+    const bool named = showsName(id);
     IndexedImage image =
         entry.frameCount == 0
             ? singlePicture(size.width, size.frameHeight, entry.keyed)
-            : sheetPicture(size.width, size.frameHeight, entry.frameCount, entry.keyed);
+            : sheetPicture(size.width, size.frameHeight, entry.frameCount, entry.keyed,
+                           named ? size.width - kBandStrip - kMargin : -1);
+    if (named) {
+        const Rect box = nameBox(id, size.width, size.frameHeight);
+        for (int k = 0; k < std::max<int>(1, entry.frameCount); ++k) {
+            writeGameName(image, {box.x, box.y + k * size.frameHeight, box.width, box.height},
+                          nameCapHeight(id, size.frameHeight), kNameInk);
+        }
+    }
     return encoders::encodePcx(image, menuPalette(id, entry.frameCount));
 }
 

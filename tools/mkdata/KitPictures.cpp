@@ -10,6 +10,7 @@
 #include "gfx/ColorMixTable.h"
 #include "gfx/FontTables.h"
 #include "gfx/IconTable.h"
+#include "render/SpriteDrawing.h"
 #include "ui/MenuDrawing.h"
 
 namespace datakit {
@@ -18,8 +19,25 @@ namespace {
 using encoders::IndexedImage;
 using encoders::kTransparentPixel;
 
+// The letters' colours: white, a grey a little over half as bright, and light red, blue, gold
+// and green, each 4.5 times as bright as black and more (the game's boxes are dark).
+struct TextEntry {
+    std::uint8_t index;
+    std::array<std::uint8_t, 3> rgb;
+};
+constexpr TextEntry kTextEntries[] = {
+    {kPlainTextIndex, {255, 255, 255}}, {kDimmedTextIndex, {150, 150, 150}},
+    {kRedTextIndex, {255, 150, 140}},   {kBlueTextIndex, {146, 192, 255}},
+    {kGoldTextIndex, {255, 214, 110}},  {kGreenTextIndex, {150, 236, 140}},
+    {kNameBoxIndex, {20, 18, 28}},
+};
+// The town palette's entry the hovered item label's box is filled with: a dark blue that every
+// text colour reads on.
+constexpr std::array<std::uint8_t, 3> kHoveredLabelBox{34, 38, 74};
+
 // A palette whose entries run through the hues, so neighbouring indices differ clearly;
-// entry 0 is black as the game expects of its background.
+// entry 0 is black as the game expects of its background. The fonts' entries hold the text
+// colours.
 encoders::PaletteBytes kitPalette(int shift) {
     encoders::PaletteBytes p{};
     for (int i = 1; i < 256; ++i) {
@@ -29,6 +47,11 @@ encoders::PaletteBytes kitPalette(int shift) {
         p[3 * i + 1] = static_cast<std::uint8_t>(((255 - hue) * level) / 255);
         p[3 * i + 2] = static_cast<std::uint8_t>(((hue * 3) % 256 * level) / 255);
     }
+    auto put = [&p](int index, const std::array<std::uint8_t, 3>& rgb) {
+        for (int k = 0; k < 3; ++k) p[3 * index + k] = rgb[k];
+    };
+    for (const TextEntry& e : kTextEntries) put(e.index, e.rgb);
+    if (shift == 0) put(SpriteDrawing::kHoveredLabelPaletteColour, kHoveredLabelBox);
     return p;
 }
 
@@ -52,6 +75,23 @@ IndexedImage icon(int number, int width, int height) {
 }
 
 }  // namespace
+
+std::uint8_t textIndex(int font, int variantNumber) {
+    if (!fonts::validFont(font) || fonts::variantSlot(font, variantNumber) == 0)
+        return kPlainTextIndex;
+    switch (variantNumber) {
+        case kMenuDimmedColour:
+            return kDimmedTextIndex;
+        case 2:
+            return kRedTextIndex;
+        case 3:
+            return kBlueTextIndex;
+        case 4:
+            return kGoldTextIndex;
+        default:
+            return kGreenTextIndex;
+    }
+}
 
 std::uint8_t placeholderColour(const std::string& name) {
     std::uint32_t h = 2166136261u;
@@ -84,17 +124,15 @@ void addPalettes(DataKit& kit) {
 
 namespace {
 
-// Whether the fonts draw their dimmed text (page titles, entries that cannot be chosen) through
-// the table of this file.
-bool dimsText(const std::string& name) {
+// The variant number of the font page coloured through the table of this file, or -1 when no
+// font uses it.
+int fontVariantOf(const std::string& name) {
     for (int font = 0; font < fonts::kFontCount; ++font) {
         const fonts::FontSpec& spec = fonts::fontSpec(font);
         for (int slot = 1; slot < spec.variantCount; ++slot)
-            if (spec.variants[slot].number == kMenuDimmedColour &&
-                name == spec.variants[slot].colourMixFile)
-                return true;
+            if (name == spec.variants[slot].colourMixFile) return spec.variants[slot].number;
     }
-    return false;
+    return -1;
 }
 
 // Every colour to the general palette's entry nearest a darker shade of it, so that dimmed text
@@ -128,7 +166,16 @@ void addColourMixes(DataKit& kit) {
         encoders::ColourMixBytes table = encoders::identityMix();
         // Each table moves the colours by its own step; 255 stays, as the game keeps it.
         for (int i = 1; i < 255; ++i) table[i] = static_cast<std::uint8_t>(1 + (i + id) % 254);
-        if (dimsText(name)) table = dimmingMix();
+        // The fonts' tables turn the plain letters into their own colour; the one that dims
+        // text (page titles, entries that cannot be chosen) dims every colour.
+        const int variant = fontVariantOf(name);
+        if (variant == kMenuDimmedColour) table = dimmingMix();
+        if (variant >= 0) {
+            for (int font = 0; font < fonts::kFontCount; ++font) {
+                if (fonts::variantSlot(font, variant) != 0)
+                    table[kPlainTextIndex] = textIndex(font, variant);
+            }
+        }
         kit.add(KitArchive::Base, name, encoders::encodeTrn(table));
     }
 }

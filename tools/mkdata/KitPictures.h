@@ -17,6 +17,22 @@ void addCursorSheets(DataKit& kit);
 std::array<std::uint8_t, 3> townPaletteColour(int n);
 std::array<std::uint8_t, 3> generalPaletteColour(int n);
 
+// The palette entries the fonts draw their letters in, the same in both palettes: the plain
+// glyphs' white, the grey the dimming table turns it into, and the light colours of the small
+// font's coloured tables. They lie above the entries the general palette cycles.
+constexpr std::uint8_t kPlainTextIndex = 246;
+constexpr std::uint8_t kDimmedTextIndex = 247;
+constexpr std::uint8_t kRedTextIndex = 248;
+constexpr std::uint8_t kBlueTextIndex = 249;
+constexpr std::uint8_t kGoldTextIndex = 250;
+constexpr std::uint8_t kGreenTextIndex = 251;
+// A near-black of both palettes for boxes that carry the game's name.
+constexpr std::uint8_t kNameBoxIndex = 252;
+
+// The entry a font's variant number colours the plain glyphs with: the plain entry for the
+// plain page and for numbers that select no table of that font.
+std::uint8_t textIndex(int font, int variantNumber);
+
 // A colour index that tells one placeholder from another, picked from the file's name.
 std::uint8_t placeholderColour(const std::string& name);
 
