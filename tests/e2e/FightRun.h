@@ -145,7 +145,7 @@ class FightRun : public SavedHeroRun {
             return Cell{};
         }
         if (walkDownToLevelOne(arrival).x < 0) return Cell{};
-        pause(1500);  // its first step off the stairs
+        standingAfter("HERO: Player: enters level 1", 5000);  // its first step off the stairs
         return heroCell();
     }
 
@@ -249,7 +249,7 @@ class FightRun : public SavedHeroRun {
         toHeroList();
         if (HasFatalFailure()) return Cell{};
         newHero("kai", heroClass);
-        if (!waitForLog(kLoadingComplete, 1, 20000)) {
+        if (!waitForLog(kLoadingComplete, 1, kLevelLoadsMs)) {
             ADD_FAILURE() << "no town\n" << log() << errors();
             return Cell{};
         }
@@ -258,11 +258,10 @@ class FightRun : public SavedHeroRun {
             ADD_FAILURE() << "no arrival in town\n" << log();
             return Cell{};
         }
-        pause(500);
         const int made = savedClass();
         if (made >= 0 && made != heroClass) return Cell{};  // the hero list made another class
-        key("Escape");                                      // a new hero's help ends
-        pause(500);
+        endGreetingHelp();
+        if (HasFatalFailure()) return Cell{};
         return fromTheTownToLevelOne(seed);
     }
 

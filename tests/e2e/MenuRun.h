@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
 constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 150;
 // How long a menu screen may take to show after the key that asks for it, on a loaded machine.
 constexpr int kScreenShowsMs = 15000;
+// How long a level may take to load after the step that asks for it, on a loaded machine: a
+// wait ends as soon as the load does, so only a run that fails waits this long.
+constexpr int kLevelLoadsMs = 60000;
 
 // The window of the "window" argument: the canvas is the window, and the menus' 640 x 480
 // area starts at (80, 60).
@@ -75,6 +79,18 @@ class Clock {
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
+
+// Polls `shown` every 50 ms until it holds: the one wait for what the game shows or logs after
+// a key or click, in place of a fixed pause that a loaded machine can outrun. False (the wait
+// noted under `what`) when it did not hold within timeoutMs.
+inline bool waitUntil(const std::function<bool()>& shown, int timeoutMs, const std::string& what) {
+    for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+        if (shown()) return true;
+    }
+    if (shown()) return true;
+    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what);
+    return false;
+}
 
 inline std::string describe(const datakit::Rgb& c) {
     return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);

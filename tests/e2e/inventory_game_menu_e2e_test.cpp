@@ -23,8 +23,8 @@ class InventoryGameMenuRunTest : public e2e::CarryRun {};
 TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExitAndRestart) {
     newWarriorIntoTown();
     if (HasFatalFailure()) return;
-    e2e::pause(800);
-    key("Escape");  // a new hero's help ends
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
     e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, e2e::kScreenShowsMs)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();

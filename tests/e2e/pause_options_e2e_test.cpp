@@ -32,8 +32,8 @@ class PauseOptionsRunTest : public e2e::CarryRun {
 TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARestart) {
     newWarriorIntoTown();
     if (HasFatalFailure()) return;
-    e2e::pause(800);
-    key("Escape");  // a new hero's help ends
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
     e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();

@@ -153,7 +153,7 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     key("Down");
     e2e::pause(300);
     key("Return");
-    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs)) << log();
     EXPECT_NE(log().find("APP: GameManager: level 0 on difficulty 1."), std::string::npos) << log();
 }
 
