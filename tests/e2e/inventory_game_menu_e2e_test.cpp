@@ -30,10 +30,12 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     const std::vector<datakit::Rgb> closed = mainHandColours();
 
     key("i");
-    e2e::pause(500);
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return sameColours(closed, mainHandColours()) < int(closed.size()); },
+                       e2e::kScreenShowsMs, "the inventory panel"))
+        << "the inventory opened with I";
     const std::vector<datakit::Rgb> sword = mainHandColours();
     const int all = int(sword.size());
-    ASSERT_LT(sameColours(closed, sword), all) << "the inventory opened with I";
 
     // The sword comes onto the cursor: the place shows no icon.
     clickMainHand();
