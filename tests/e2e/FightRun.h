@@ -410,8 +410,11 @@ class FightRun : public SavedHeroRun {
             for (std::size_t i = done; i <= next; ++i) {
                 if (!doors.count({way[i].x, way[i].y}) || opened.count({way[i].x, way[i].y}))
                     continue;
+                const std::string opens = "OBJECTS: The door at " + std::to_string(way[i].x) + "," +
+                                          std::to_string(way[i].y) + " opens.";
+                const int before = countOf(log(), opens);
                 clickCell(hero, way[i], kMonsterLift);
-                pause(3000);
+                waitForLog(opens, before + 1, kScreenShowsMs);
                 opened.insert({way[i].x, way[i].y});
                 if (i > 0) hero = way[i - 1];
                 next = i;

@@ -142,10 +142,12 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     // The hero was saved with the difficulty counted; the hero list reads it.
     EXPECT_EQ(savedCompletedDifficulties(), 1);
     key("space");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, 5000)) << errors();
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, e2e::kScreenShowsMs))
+        << errors();
     e2e::pause(400);
     key("Return");  // SINGLE PLAYER
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, 5000)) << errors();
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, e2e::kScreenShowsMs))
+        << errors();
     e2e::pause(500);
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
     key("Return");  // the hero: its difficulty page, NIGHTMARE open now
