@@ -25,8 +25,11 @@ const char* const kStashFile = "Data/player_save/shared.box";
 constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
 
 // A menu screen ignores input for its first 250 ms by its own rule, counted in real time
-// however slow the frames: a key this long after the screen shows is taken.
-constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 150;
+// however slow the frames. The frame that reads a key counts the time since the frame before
+// only after it has read the key, so a key is taken once the guard's time has passed and then
+// a whole frame more: on a loaded machine a frame of software drawing can take most of a
+// second. A key this long after the screen shows is taken.
+constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 750;
 // How long a menu screen may take to show after the key that asks for it, on a loaded machine.
 constexpr int kScreenShowsMs = 15000;
 // How long a level may take to load after the step that asks for it, on a loaded machine: a

@@ -116,7 +116,7 @@ class DamagedDataRunTest : public e2e::MenuRun {
         EXPECT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
             << why << ": no message\n"
             << log();
-        e2e::pause(400);
+        e2e::pause(e2e::kInputGuardWaitMs);
         key("Return");  // OK
         EXPECT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs)) << why;
     }
@@ -138,10 +138,10 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
     testsupport::writeFile(dir.file(kHeroFile), "not a hero");
     start();
     ASSERT_TRUE(skipIntroToTitle()) << errors();
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Return");  // SINGLE PLAYER: the message comes over the list at once
     ASSERT_TRUE(waitForLog("save0.chr is damaged", 5000)) << log();
     EXPECT_EQ(e2e::countOf(log(), "save0.chr is damaged"), 1) << log();

@@ -105,7 +105,7 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     e2e::pause(500);
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Up");  // EXIT GAME
     e2e::pause(200);
     key("Return");

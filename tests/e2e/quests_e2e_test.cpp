@@ -144,11 +144,11 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     key("space");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, e2e::kScreenShowsMs))
         << errors();
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Return");  // SINGLE PLAYER
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, e2e::kScreenShowsMs))
         << errors();
-    e2e::pause(500);
+    e2e::pause(e2e::kInputGuardWaitMs);
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
     key("Return");  // the hero: its difficulty page, NIGHTMARE open now
     e2e::pause(500);
