@@ -94,9 +94,10 @@ e2e_stage() {
   log=$(mktemp)
   local rc=0
   ctest "$@" --output-on-failure -L e2e --repeat until-pass:2 2>&1 | tee "$log" || rc=$?
-  # ctest names each try that did not pass "Test #N: name ...***Failed" (or Timeout, ...).
+  # ctest names each try that did not pass "Test #N: name ...***Failed" (or Timeout, ...); a
+  # parameterised test's name is followed by its parameter.
   local again
-  again=$(sed -nE 's/.*Test +#[0-9]+: +([^ ]+) [ .]*\*\*\*.*/\1/p' "$log" | sort -u)
+  again=$(sed -nE 's/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" | sort -u)
   rm -f "$log"
   local count=0
   [ -n "$again" ] && count=$(wc -l <<< "$again")
