@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl1.2-compat-dev libsdl-image1.2-dev libglew-dev libopenal-dev
   zlib1g-dev libbz2-dev libstorm-dev
   libgl1-mesa-dri libgl-dev libglu1-mesa-dev libx11-dev pkg-config
-  xvfb xauth xdotool x11-apps imagemagick ffmpeg ccache clang libclang-rt-dev
+  xvfb xauth xdotool x11-apps imagemagick ffmpeg ccache clang libclang-rt-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev cmake g++ make
   libfreetype-dev fonts-dejavu-core
 )

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitized test build, a clang build for its warnings,
-# the fuzz targets and the optimised build the play command makes, and runs every test with
-# ctest: the unit tests and a few end-to-end runs against the sanitized program, the fuzz
-# targets, and every end-to-end run against the optimised program players run. Each stage's
-# time is printed at the end.
+# Installs what is missing, builds the sanitized test build, checks the code through clang for
+# its warnings, builds the fuzz targets and the optimised build the play command makes, and runs
+# every test with ctest: the unit tests and a few end-to-end runs against the sanitized program,
+# the fuzz targets, and every end-to-end run against the optimised program players run. Each
+# stage's time is printed at the end, and how many end-to-end runs needed their second try.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -31,12 +31,22 @@ cmake --build "$build" -j "$jobs"
 stage_done "sanitized test build"
 
 # The same code through clang, which warns of other things than g++: only its warnings are
-# wanted, so it compiles without sanitizers or optimiser, and any warning fails the build.
+# wanted, and clang gives them all while it checks the code, before it makes any. So each file
+# is only checked (-fsyntax-only) and its object file is an empty stand-in, as are the libraries
+# and programs linked from them; any warning fails the build. With nothing compiled there is no
+# precompiled header to make either.
+syntax_only=(
+  -DCMAKE_CXX_COMPILE_OBJECT="<CMAKE_CXX_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -fsyntax-only <SOURCE> && touch <OBJECT>"
+  -DCMAKE_C_COMPILE_OBJECT="<CMAKE_C_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -fsyntax-only <SOURCE> && touch <OBJECT>"
+  -DCMAKE_CXX_ARCHIVE_CREATE="touch <TARGET>" -DCMAKE_CXX_ARCHIVE_APPEND="touch <TARGET>"
+  -DCMAKE_CXX_ARCHIVE_FINISH="touch <TARGET>" -DCMAKE_CXX_LINK_EXECUTABLE="touch <TARGET>"
+  -DCMAKE_CXX_CREATE_SHARED_MODULE="touch <TARGET>" -DCMAKE_CXX_CREATE_SHARED_LIBRARY="touch <TARGET>"
+)
 CC=clang CXX=clang++ cmake -S . -B "$root/build/clang" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=OFF "${syntax_only[@]}" \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DKORVANTH_WERROR=ON
 cmake --build "$root/build/clang" -j "$jobs"
-stage_done "clang build for its warnings"
+stage_done "clang check for its warnings"
 
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DKORVANTH_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
   -DKORVANTH_WERROR=ON
@@ -72,10 +82,30 @@ xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 # side as the other tests do; they wait for what the game logs or shows, never for a time.
 e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.DamagedFiles|MonstersRunTest|MerchantsRunTest\.AWarriorSells)'
 # Each run draws with software GL and its own X server: side by side they take half the cores,
-# at least two, so that no run waits on another for the machine. A run that fails is run once
-# more: the levels are laid from the clock's seed, and a few of them (a fight on a level the
-# walk finds crowded) can still end a run by chance; a fault of the game fails both times.
+# at least two, so that no run waits on another for the machine.
 e2e_jobs=$(( jobs / 2 > 2 ? jobs / 2 : 2 ))
+# A run that fails is run once more, only as a guard: every run waits for what the game logs
+# or shows and lays its levels from a seed of its own, so none should need it, and the stage
+# says which did. A fault of the game fails both times.
+retries=()
+e2e_stage() {
+  local name=$1 log
+  shift
+  log=$(mktemp)
+  local rc=0
+  ctest "$@" --output-on-failure -L e2e --repeat until-pass:2 2>&1 | tee "$log" || rc=$?
+  # ctest names each try that did not pass "Test #N: name ...***Failed" (or Timeout, ...); a
+  # parameterised test's name is followed by its parameter.
+  local again
+  again=$(sed -nE 's/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" | sort -u)
+  rm -f "$log"
+  local count=0
+  [ -n "$again" ] && count=$(wc -l <<< "$again")
+  echo "end-to-end runs that needed a retry ($name): $count"
+  [ -n "$again" ] && sed 's/^/  /' <<< "$again"
+  retries+=("$(printf '%-34s %4d' "$name" "$count")${again:+  ($(echo $again))}")
+  return $rc
+}
 
 status=0
 "${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE e2e -E "$gl_tests" \
@@ -84,17 +114,18 @@ stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
 stage_done "GL tests"
-ctest --test-dir "$build" --output-on-failure -j "$e2e_jobs" -L e2e -R "$e2e_sanitized" \
-  --repeat until-pass:2 || status=$?
+e2e_stage "sanitized program" --test-dir "$build" -j "$e2e_jobs" -R "$e2e_sanitized" \
+  || status=$?
 stage_done "end-to-end, sanitized program"
 ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
 stage_done "fuzz targets"
 KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" \
-  ctest --test-dir "$build" --output-on-failure -j "$e2e_jobs" -L e2e --repeat until-pass:2 \
-  || status=$?
+  e2e_stage "optimised program" --test-dir "$build" -j "$e2e_jobs" || status=$?
 stage_done "end-to-end, optimised program"
 
 echo "Stage times on $jobs cores:"
 printf '  %s\n' "${stages[@]}"
 printf '  %-34s %4d s\n' "in all" "$SECONDS"
+echo "End-to-end runs that needed a retry:"
+printf '  %s\n' "${retries[@]}"
 exit $status

@@ -207,7 +207,8 @@ class CarryRun : public FightRun {
         key("Return");  // the hero: its difficulty page
         pause(300);
         key("Return");  // NORMAL
-        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, kLevelLoadsMs)) << "no town\n"
+                                                                    << log() << errors();
         ASSERT_NE(log().find("HERO: Player: enters level 0"), std::string::npos) << log();
         ASSERT_TRUE(waitForMenuShown(false, kScreenShowsMs)) << "the town shows";
         pause(800);

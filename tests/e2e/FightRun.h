@@ -145,7 +145,7 @@ class FightRun : public SavedHeroRun {
             return Cell{};
         }
         if (walkDownToLevelOne(arrival).x < 0) return Cell{};
-        pause(1500);  // its first step off the stairs
+        standingAfter("HERO: Player: enters level 1", 5000);  // its first step off the stairs
         return heroCell();
     }
 
@@ -249,7 +249,7 @@ class FightRun : public SavedHeroRun {
         toHeroList();
         if (HasFatalFailure()) return Cell{};
         newHero("kai", heroClass);
-        if (!waitForLog(kLoadingComplete, 1, 20000)) {
+        if (!waitForLog(kLoadingComplete, 1, kLevelLoadsMs)) {
             ADD_FAILURE() << "no town\n" << log() << errors();
             return Cell{};
         }
@@ -258,11 +258,10 @@ class FightRun : public SavedHeroRun {
             ADD_FAILURE() << "no arrival in town\n" << log();
             return Cell{};
         }
-        pause(500);
         const int made = savedClass();
         if (made >= 0 && made != heroClass) return Cell{};  // the hero list made another class
-        key("Escape");                                      // a new hero's help ends
-        pause(500);
+        endGreetingHelp();
+        if (HasFatalFailure()) return Cell{};
         return fromTheTownToLevelOne(seed);
     }
 
@@ -411,8 +410,11 @@ class FightRun : public SavedHeroRun {
             for (std::size_t i = done; i <= next; ++i) {
                 if (!doors.count({way[i].x, way[i].y}) || opened.count({way[i].x, way[i].y}))
                     continue;
+                const std::string opens = "OBJECTS: The door at " + std::to_string(way[i].x) + "," +
+                                          std::to_string(way[i].y) + " opens.";
+                const int before = countOf(log(), opens);
                 clickCell(hero, way[i], kMonsterLift);
-                pause(3000);
+                waitForLog(opens, before + 1, kScreenShowsMs);
                 opened.insert({way[i].x, way[i].y});
                 if (i > 0) hero = way[i - 1];
                 next = i;

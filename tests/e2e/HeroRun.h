@@ -34,7 +34,7 @@ class HeroRun : public TownRun {
         if (at.x < 0) return Cell{};
         clickCell(at, way.back());
         if (!waitForLog("HERO: Player: enters level 1", 1, 20000) ||
-            !waitForLog(kLoadingComplete, 2, 20000)) {
+            !waitForLog(kLoadingComplete, 2, kLevelLoadsMs)) {
             ADD_FAILURE() << "not on level 1\n" << log();
             return Cell{};
         }

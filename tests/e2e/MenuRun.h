@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,16 @@ const char* const kStashFile = "Data/player_save/shared.box";
 constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
 
 // A menu screen ignores input for its first 250 ms by its own rule, counted in real time
-// however slow the frames: a key this long after the screen shows is taken.
-constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 150;
+// however slow the frames. The frame that reads a key counts the time since the frame before
+// only after it has read the key, so a key is taken once the guard's time has passed and then
+// a whole frame more: on a loaded machine a frame of software drawing can take most of a
+// second. A key this long after the screen shows is taken.
+constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 750;
 // How long a menu screen may take to show after the key that asks for it, on a loaded machine.
 constexpr int kScreenShowsMs = 15000;
+// How long a level may take to load after the step that asks for it, on a loaded machine: a
+// wait ends as soon as the load does, so only a run that fails waits this long.
+constexpr int kLevelLoadsMs = 60000;
 
 // The window of the "window" argument: the canvas is the window, and the menus' 640 x 480
 // area starts at (80, 60).
@@ -75,6 +82,18 @@ class Clock {
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
+
+// Polls `shown` every 50 ms until it holds: the one wait for what the game shows or logs after
+// a key or click, in place of a fixed pause that a loaded machine can outrun. False (the wait
+// noted under `what`) when it did not hold within timeoutMs.
+inline bool waitUntil(const std::function<bool()>& shown, int timeoutMs, const std::string& what) {
+    for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+        if (shown()) return true;
+    }
+    if (shown()) return true;
+    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what);
+    return false;
+}
 
 inline std::string describe(const datakit::Rgb& c) {
     return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);

@@ -43,8 +43,8 @@ class SavedHeroRun : public HeroRun {
             pause(150);
         }
         key("Return");
-        ASSERT_TRUE(waitForLog(kLoadingComplete, loads + 1, 20000)) << "no town\n"
-                                                                    << log() << errors();
+        ASSERT_TRUE(waitForLog(kLoadingComplete, loads + 1, kLevelLoadsMs)) << "no town\n"
+                                                                            << log() << errors();
         ASSERT_EQ(log().find("could not be loaded"), std::string::npos) << log();
         ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs))
             << "the town after its loading screen";

@@ -38,7 +38,8 @@ class TownRun : public MenuRun {
         toHeroList();
         if (HasFatalFailure()) return;
         newHero("kai", heroClass);
-        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+        ASSERT_TRUE(waitForLog(kLoadingComplete, 1, kLevelLoadsMs)) << "no town\n"
+                                                                    << log() << errors();
     }
     void newWarriorIntoTown() { newHeroIntoTown(0); }
 
@@ -49,11 +50,31 @@ class TownRun : public MenuRun {
         if (HasFatalFailure()) return {};
         const Cell arrival = lastCell("HERO: Player: enters level 0");
         EXPECT_GE(arrival.x, 0) << log();
-        // The help greets him once the town shows under the HUD.
-        EXPECT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town under the HUD";
-        key("Escape");
-        pause(500);
+        endGreetingHelp();
         return arrival;
+    }
+
+    // The help greets a new hero once the town shows under the HUD (an Escape before that is
+    // lost): Escape ends it. Keys and clicks after it reach the game after it.
+    void endGreetingHelp() {
+        ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town under the HUD\n"
+                                                                       << log();
+        key("Escape");
+    }
+
+    // Waits until the hero stands after the last line `entered` (the first step off the stairs
+    // or portal he arrived on ends there): the cell he stands on, or the last cell logged when
+    // he takes no step within timeoutMs.
+    Cell standingAfter(const std::string& entered, int timeoutMs = kScreenShowsMs) {
+        const auto stood = [&] {
+            const std::string text = log();
+            const auto at = text.rfind(entered);
+            return at != std::string::npos &&
+                   text.find("HERO: Player: stands", at) != std::string::npos;
+        };
+        if (!waitUntil(stood, timeoutMs, "the hero to stand after \"" + entered + "\""))
+            return lastCell(entered);
+        return lastCell("HERO: Player: stands");
     }
 
     bool waitForLog(const std::string& text, int count, int timeoutMs) const {

@@ -81,22 +81,29 @@ TEST_F(CharacterPanelRunTest, AWarriorSpendsAPointOnStrengthAndBindsItsFirstSkil
 
     // Cell 13, strength's total with its button, and cell 20, the free points.
     const std::vector<datakit::Rgb> closed = cellArea(0, 0, 320, 352);
+    const auto docked = [&] {
+        return changed(closed, cellArea(0, 0, 320, 352)) > int(closed.size()) / 4;
+    };
     key("c");
-    e2e::pause(700);
-    const std::vector<datakit::Rgb> sheet = cellArea(0, 0, 320, 352);
-    EXPECT_GT(changed(closed, sheet), int(closed.size()) / 4) << "the sheet covers the left dock";
+    ASSERT_TRUE(e2e::waitUntil(docked, e2e::kScreenShowsMs, "the sheet on the left dock"))
+        << "the sheet covers the left dock";
     const std::vector<datakit::Rgb> strengthBefore = cellArea(137, 138, 42, 24);
     const std::vector<datakit::Rgb> pointsBefore = cellArea(91, 250, 42, 24);
     clickLeftDock(137 + 21, 138 + 12);
-    e2e::pause(700);
-    EXPECT_GT(changed(strengthBefore, cellArea(137, 138, 42, 24)), 0) << "strength's text";
-    EXPECT_GT(changed(pointsBefore, cellArea(91, 250, 42, 24)), 0) << "the free points' text";
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return changed(strengthBefore, cellArea(137, 138, 42, 24)) > 0; },
+                       e2e::kScreenShowsMs, "strength's new total"))
+        << "strength's text";
+    EXPECT_TRUE(e2e::waitUntil([&] { return changed(pointsBefore, cellArea(91, 250, 42, 24)) > 0; },
+                               e2e::kScreenShowsMs, "the free points' new count"))
+        << "the free points' text";
     key("c");
-    e2e::pause(500);
+    ASSERT_TRUE(e2e::waitUntil([&] { return !docked(); }, e2e::kScreenShowsMs,
+                               "the left dock without the sheet"));
 
     // The skill panel: slot 0, the warrior's first skill, goes to the right button.
     key("f");
-    e2e::pause(700);
+    ASSERT_TRUE(e2e::waitUntil(docked, e2e::kScreenShowsMs, "the skill panel on the left dock"));
     clickLeftDock(9 + 20, 29 + 20);
     e2e::pause(500);
     key("f");

@@ -11,11 +11,12 @@ namespace {
 
 class ConsoleRunTest : public e2e::TownRun {
   protected:
-    // A new warrior "KAI" from the start into the town.
+    // A new warrior "KAI" from the start into the town, which shows under the HUD: keys from
+    // then on reach the game, none is lost to the loading screen.
     void newHeroInTown() {
         newWarriorIntoTown();
         if (HasFatalFailure()) return;
-        e2e::pause(1000);
+        ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs)) << log();
     }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HudPoints.h"
 #include "MenuRun.h"
 #include "common/ArchiveSet.h"
 #include "common/FileData.h"
@@ -26,8 +27,9 @@ using e2e::kMenuPoints;
 using e2e::kHeroFile;
 using e2e::kLoadingComplete;
 using e2e::kStashFile;
-// From the level's load to a view of the town, and on until a message box over it has closed.
-constexpr int kTownShown = 6000;
+// From the town's showing under the HUD to a view of it, and on until a message box over it
+// has closed.
+constexpr int kTownShown = 3000;
 constexpr int kNoticeGone = 11000;
 
 using Damage = std::function<std::string(std::string)>;
@@ -88,8 +90,12 @@ class DamagedDataRunTest : public e2e::MenuRun {
         toHeroList();
         if (HasFatalFailure()) return -1;
         newWarrior("kai");
-        if (!waitForLog(kLoadingComplete, 20000)) {
+        if (!waitForLog(kLoadingComplete, e2e::kLevelLoadsMs)) {
             ADD_FAILURE() << "no town\n" << log() << errors();
+            return -1;
+        }
+        if (!e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs)) {
+            ADD_FAILURE() << "the town never showed under the HUD\n" << log();
             return -1;
         }
         e2e::pause(kTownShown);
@@ -110,7 +116,7 @@ class DamagedDataRunTest : public e2e::MenuRun {
         EXPECT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
             << why << ": no message\n"
             << log();
-        e2e::pause(400);
+        e2e::pause(e2e::kInputGuardWaitMs);
         key("Return");  // OK
         EXPECT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs)) << why;
     }
@@ -121,7 +127,7 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
     toHeroList();
     ASSERT_FALSE(HasFatalFailure());
     newWarrior("kai");
-    ASSERT_TRUE(waitForLog(kLoadingComplete, 20000)) << log() << errors();
+    ASSERT_TRUE(waitForLog(kLoadingComplete, e2e::kLevelLoadsMs)) << log() << errors();
     e2e::pause(500);
     closeAndExpectZero();
     const std::string hero = fileBytes(kHeroFile);
@@ -132,10 +138,10 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
     testsupport::writeFile(dir.file(kHeroFile), "not a hero");
     start();
     ASSERT_TRUE(skipIntroToTitle()) << errors();
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Return");  // SINGLE PLAYER: the message comes over the list at once
     ASSERT_TRUE(waitForLog("save0.chr is damaged", 5000)) << log();
     EXPECT_EQ(e2e::countOf(log(), "save0.chr is damaged"), 1) << log();

@@ -154,7 +154,7 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     key("Return");
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 30000)) << "back in the town\n"
                                                                       << log();
-    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs)) << log();
     ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
     e2e::pause(500);
     int again = 0;

@@ -26,8 +26,8 @@ TEST_F(HeroFightRunTest, AWarriorOnLevelOneStrikesInPlaceWithAShiftClick) {
     newWarriorIntoTown();
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
-    e2e::pause(500);
-    key("Escape");  // a new hero's help ends
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
     e2e::pause(500);
 
     const Cell upStairs = walkDownToLevelOne(arrival);

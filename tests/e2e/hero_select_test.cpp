@@ -151,7 +151,7 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     toHeroList();
     ASSERT_FALSE(fileThere(kHeroFile));
     newWarrior("kai");  // NEW HERO is the only entry
-    Entry entry = enterTown(20000);
+    Entry entry = enterTown(e2e::kLevelLoadsMs);
     ASSERT_TRUE(entry.complete) << "the town did not load\n" << log() << errors();
     EXPECT_TRUE(entry.loadingShown) << "no loading picture of the town entry";
     expectOneTownLoadLogged();
@@ -177,7 +177,7 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     key("Return");  // the hero: its difficulty page
     e2e::pause(300);
     key("Return");  // NORMAL
-    entry = enterTown(20000);
+    entry = enterTown(e2e::kLevelLoadsMs);
     ASSERT_TRUE(entry.complete) << "the saved hero did not reach the town\n" << log();
     EXPECT_TRUE(entry.loadingShown);
     expectOneTownLoadLogged();
@@ -201,7 +201,8 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs));
     EXPECT_FALSE(fileThere(kHeroFile));
     EXPECT_TRUE(fileThere(kStashFile)) << "the shared stash belongs to every hero";
-    e2e::pause(200);
+    EXPECT_TRUE(e2e::waitUntil([&] { return rowInk(1).second < 0; }, e2e::kScreenShowsMs,
+                               "the deleted hero's row to go"));
     EXPECT_GT(rowInk(0).second - rowInk(0).first, 2 * kaiWidth) << "only NEW HERO is left";
     EXPECT_LT(rowInk(1).second, 0);
     closeAndExpectZero();

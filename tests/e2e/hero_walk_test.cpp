@@ -67,8 +67,8 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     newWarriorIntoTown();
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
-    e2e::pause(500);
-    key("Escape");  // a new hero's help ends
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
     e2e::pause(500);
     EXPECT_GT(heroPointsAtCentre(), 50) << "the hero stands drawn at the centre of the view";
 
@@ -103,7 +103,7 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     }
     clickCell(at, way.back());
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 1", 1, 20000)) << log();
-    ASSERT_TRUE(waitForLog(kLoadingComplete, 2, 20000)) << log();
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 2, e2e::kLevelLoadsMs)) << log();
     EXPECT_THAT(log(), ::testing::HasSubstr("LOADING OF 1 LEVEL STARTED"));
     EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
                                             std::to_string(way.back().x) + "," +
@@ -117,7 +117,7 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
                           : upStairs;
     clickCell(here, upStairs);
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 20000)) << log();
-    ASSERT_TRUE(waitForLog(kLoadingComplete, 3, 20000)) << log();
+    ASSERT_TRUE(waitForLog(kLoadingComplete, 3, e2e::kLevelLoadsMs)) << log();
     const Cell backInTown = lastCell("HERO: Player: enters level 0");
     EXPECT_EQ(backInTown.x, way.back().x) << "back at the dungeon entrance";
     EXPECT_EQ(backInTown.y, way.back().y);

@@ -39,9 +39,13 @@ class InterfaceRunTest : public e2e::CarryRun {
     static int changed(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         return int(a.size()) - sameColours(a, b);
     }
+    // I, and the wait until the panel covers the main-hand place.
     void openInventory() {
+        const std::vector<datakit::Rgb> closed = mainHandColours();
         key("i");
-        e2e::pause(700);
+        ASSERT_TRUE(e2e::waitUntil(
+            [&] { return sameColours(closed, mainHandColours()) < int(closed.size()) / 2; },
+            e2e::kScreenShowsMs, "the inventory panel"));
     }
     int cellX(int column) const { return kDockX + InventoryPanel::cellRect(0, column).x + 15; }
     int cellY(int row) const { return kDockY + InventoryPanel::cellRect(row, 0).y + 15; }
@@ -55,6 +59,7 @@ TEST_F(InterfaceRunTest, ThePointerOnTheWarriorsSwordShowsItsPopup) {
     arriveInTown();
     if (HasFatalFailure()) return;
     openInventory();
+    if (HasFatalFailure()) return;
     // The popup goes beside the sword: below it, else above, never past the canvas.
     const Rect& place = mainHand();
     const int x0 = kDockX + place.x - 120, y0 = kDockY + place.y - 60;
@@ -62,12 +67,14 @@ TEST_F(InterfaceRunTest, ThePointerOnTheWarriorsSwordShowsItsPopup) {
     e2e::pause(400);
     const std::vector<datakit::Rgb> before = area(x0, y0, 300, 330);
     moveTo(kDockX + place.x + place.width / 2, kDockY + place.y + place.height / 2);
-    e2e::pause(700);
-    const std::vector<datakit::Rgb> over = area(x0, y0, 300, 330);
-    EXPECT_GT(changed(before, over), int(before.size()) / 10) << "the popup's box and lines";
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return changed(before, area(x0, y0, 300, 330)) > int(before.size()) / 10; },
+        e2e::kScreenShowsMs, "the item's popup"))
+        << "the popup's box and lines";
     moveTo(40, 300);
-    e2e::pause(700);
-    EXPECT_LT(changed(before, area(x0, y0, 300, 330)), int(before.size()) / 20)
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return changed(before, area(x0, y0, 300, 330)) < int(before.size()) / 20; },
+        e2e::kScreenShowsMs, "the popup to go"))
         << "gone with the pointer";
 }
 
@@ -86,6 +93,7 @@ TEST_F(InterfaceRunTest, AnIdentifyScrollTurnsThePointerAndIdentifiesTheSwordCli
     });
     if (HasFatalFailure()) return;
     openInventory();
+    if (HasFatalFailure()) return;
     // A right click reads the scroll; the next click lands on the sword.
     moveTo(cellX(kScrollColumn), cellY(kScrollRow));
     run("xdotool click 3");

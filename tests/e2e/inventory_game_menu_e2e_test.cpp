@@ -23,17 +23,19 @@ class InventoryGameMenuRunTest : public e2e::CarryRun {};
 TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExitAndRestart) {
     newWarriorIntoTown();
     if (HasFatalFailure()) return;
-    e2e::pause(800);
-    key("Escape");  // a new hero's help ends
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
     e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, e2e::kScreenShowsMs)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();
 
     key("i");
-    e2e::pause(500);
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return sameColours(closed, mainHandColours()) < int(closed.size()); },
+                       e2e::kScreenShowsMs, "the inventory panel"))
+        << "the inventory opened with I";
     const std::vector<datakit::Rgb> sword = mainHandColours();
     const int all = int(sword.size());
-    ASSERT_LT(sameColours(closed, sword), all) << "the inventory opened with I";
 
     // The sword comes onto the cursor: the place shows no icon.
     clickMainHand();
@@ -103,7 +105,7 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     e2e::pause(500);
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Up");  // EXIT GAME
     e2e::pause(200);
     key("Return");

@@ -87,7 +87,8 @@ constexpr std::uint32_t kLeaderNearSeed = 1797459018;
 // monster drops gold and at least one item, and every item of its drop is magic or better.
 TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
     constexpr int kNightmare = 1;
-    constexpr int kKillingMs = 120000;
+    // The killing ends as soon as both lie; a loaded machine slows the fights, not the drops.
+    constexpr int kKillingMs = 240000;
     choosesTime = true;
     Cell hero = sturdyWarriorOnLevelOne(kNightmare, {}, kLeaderNearSeed);
     ASSERT_GE(hero.x, 0);

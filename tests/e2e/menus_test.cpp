@@ -32,6 +32,11 @@ class MenusTest : public e2e::MenuRun {
         return shot.valid() &&
                shows(shot, uiart::kFocus42, kOriginX + kMarkerX, kOriginY + kRowY[row], 8, 21);
     }
+    // Waits until the marker shows beside row n.
+    bool markerShown(int row) const {
+        return e2e::waitUntil([&] { return markerAt(row); }, e2e::kScreenShowsMs,
+                              "the marker beside main menu row " + std::to_string(row));
+    }
     // The topmost row of the credits box (canvas rows 120 to 520) where a line of text stands
     // over the background, along the middle of the box; 10000 when there is none. The
     // stretched background's grid lines blend into its body colour: neither counts as text.
@@ -60,58 +65,56 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
         EXPECT_TRUE(shows(shot, uiart::kLogo, kOriginX + 50, kOriginY + 210, 8, 40));
     }
 
-    e2e::pause(400);  // past the title's input guard
+    e2e::pause(e2e::kInputGuardWaitMs);  // past the title's input guard
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "no main menu after the title";
-    e2e::pause(400);
-    EXPECT_TRUE(markerAt(0)) << "the marker starts at SINGLE PLAYER";
+    EXPECT_TRUE(markerShown(0)) << "the marker starts at SINGLE PLAYER";
     EXPECT_FALSE(markerAt(1));
+    e2e::pause(e2e::kInputGuardWaitMs);
 
     key("Down");
-    e2e::pause(300);
-    EXPECT_TRUE(markerAt(2)) << "DOWN skips the disabled MULTI PLAYER";
+    EXPECT_TRUE(markerShown(2)) << "DOWN skips the disabled MULTI PLAYER";
     EXPECT_FALSE(markerAt(1));
     EXPECT_FALSE(markerAt(0));
     key("Up");
-    e2e::pause(300);
-    EXPECT_TRUE(markerAt(0)) << "UP skips it back";
+    EXPECT_TRUE(markerShown(0)) << "UP skips it back";
 
     // SINGLE PLAYER opens the hero selection; Escape on its list leads back to the main menu.
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "SINGLE PLAYER showed no hero screen\n"
         << errors();
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
     ASSERT_TRUE(e2e::running(pid)) << errors();
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "Escape did not lead back from the hero screen";
-    e2e::pause(400);
+    e2e::pause(e2e::kInputGuardWaitMs);
 
     key("Down");
     key("Down");
-    e2e::pause(300);
-    EXPECT_TRUE(markerAt(3));
+    EXPECT_TRUE(markerShown(3));
     key("Return");
-    ASSERT_TRUE(waitForBackground(uiart::kCredits, kCreditsPoints, 5000))
+    ASSERT_TRUE(waitForBackground(uiart::kCredits, kCreditsPoints, e2e::kScreenShowsMs))
         << "SHOW CREDITS showed no credits";
-    e2e::pause(1000);
-    int first = topmostTextRow();
-    e2e::pause(1500);
-    int later = topmostTextRow();
-    EXPECT_LT(first, 520) << "no credits line in the box";
-    EXPECT_LT(later, first) << "the credits did not scroll up";
+    int first = 10000;
+    EXPECT_TRUE(e2e::waitUntil([&] { return (first = topmostTextRow()) < 520; },
+                               e2e::kScreenShowsMs, "a credits line in the box"))
+        << "no credits line in the box";
+    int later = first;
+    EXPECT_TRUE(e2e::waitUntil([&] { return (later = topmostTextRow()) < first; },
+                               e2e::kScreenShowsMs, "the credits to scroll up"))
+        << "the credits did not scroll up: " << first << " -> " << later;
     EXPECT_TRUE(showsBackground(uiart::kCredits, kCreditsPoints)) << "still the credits";
 
     key("space");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "a key did not end the credits";
-    e2e::pause(400);
-    EXPECT_TRUE(markerAt(0)) << "the new main menu starts at its first item";
+    EXPECT_TRUE(markerShown(0)) << "the new main menu starts at its first item";
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Up");
-    e2e::pause(300);
-    EXPECT_TRUE(markerAt(4)) << "UP on the first item goes round to EXIT GAME";
+    EXPECT_TRUE(markerShown(4)) << "UP on the first item goes round to EXIT GAME";
     key("Return");
     EXPECT_EQ(e2e::waitExit(pid, 15000), 0) << errors();
     pid = -1;

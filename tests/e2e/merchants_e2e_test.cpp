@@ -194,7 +194,8 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     key("Return");  // the hero: its difficulty page
     e2e::pause(300);
     key("Return");  // NORMAL
-    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) << "no town\n"
+                                                                          << log() << errors();
     e2e::pause(800);
     exitGame();
     const Backpack reloaded = savedBackpack();

@@ -32,8 +32,8 @@ class PauseOptionsRunTest : public e2e::CarryRun {
 TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARestart) {
     newWarriorIntoTown();
     if (HasFatalFailure()) return;
-    e2e::pause(800);
-    key("Escape");  // a new hero's help ends
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
     e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();
@@ -49,10 +49,10 @@ TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARest
         << "the inventory did not open";
 
     key("p");
-    e2e::pause(500);
     key("i");
-    e2e::pause(500);
-    EXPECT_LT(sameColours(closed, mainHandColours()), int(closed.size()))
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return sameColours(closed, mainHandColours()) < int(closed.size()); },
+                       e2e::kScreenShowsMs, "the inventory panel after the pause"))
         << "the game goes on: I opens the inventory";
     key("i");
     e2e::pause(300);

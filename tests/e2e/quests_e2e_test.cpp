@@ -142,18 +142,20 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     // The hero was saved with the difficulty counted; the hero list reads it.
     EXPECT_EQ(savedCompletedDifficulties(), 1);
     key("space");
-    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, 5000)) << errors();
-    e2e::pause(400);
+    ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, e2e::kScreenShowsMs))
+        << errors();
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("Return");  // SINGLE PLAYER
-    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, 5000)) << errors();
-    e2e::pause(500);
+    ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, e2e::kScreenShowsMs))
+        << errors();
+    e2e::pause(e2e::kInputGuardWaitMs);
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
     key("Return");  // the hero: its difficulty page, NIGHTMARE open now
     e2e::pause(500);
     key("Down");
     e2e::pause(300);
     key("Return");
-    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, 20000)) << log();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs)) << log();
     EXPECT_NE(log().find("APP: GameManager: level 0 on difficulty 1."), std::string::npos) << log();
 }
 

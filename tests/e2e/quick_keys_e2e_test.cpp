@@ -18,7 +18,8 @@ TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu)
     toHeroList();
     if (HasFatalFailure()) return;
     newHero("brakka", 0, 50);
-    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, 20000)) << "no town\n" << log() << errors();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) << "no town\n"
+                                                                          << log() << errors();
     ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs));
     key("Escape");  // a new hero's help ends
     e2e::pause(500);

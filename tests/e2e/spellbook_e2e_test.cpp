@@ -37,7 +37,8 @@ class SpellBookRunTest : public e2e::MenuRun {
         run("xdotool type --delay 120 ida");
         e2e::pause(300);
         key("Return");
-        ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), kLoadingComplete, pid, 20000))
+        ASSERT_TRUE(
+            e2e::waitForText(dir.file("log.txt"), kLoadingComplete, pid, e2e::kLevelLoadsMs))
             << "no town\n"
             << log() << errors();
         ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs))

@@ -22,13 +22,19 @@ using e2e::Foe;
 
 class SpellsRunTest : public e2e::FightRun {
   protected:
-    // A sorceror that knows the spell at level 1, sturdy enough to outlast a pack, on level 1.
+    // A sorceror that knows the spell at level 1, sturdy enough to outlast a pack, on level 1
+    // of a seed with zombies near the arrival (see madeUntilMonstersNear): a level of the
+    // clock's may have none near enough to meet.
     Cell sorcerorKnowing(int spellId) {
-        return sturdyHeroOnLevelOne(e2e::kSorceror, 150, [spellId](ByteBuffer& file) {
-            file.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) +
-                           4 * std::uint32_t(spellId));
-            file.writeInt32(1);
-        });
+        choosesTime = true;
+        return sturdyHeroOnLevelOne(
+            e2e::kSorceror, 150,
+            [spellId](ByteBuffer& file) {
+                file.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) +
+                               4 * std::uint32_t(spellId));
+                file.writeInt32(1);
+            },
+            e2e::kZombiePackSeeds);
     }
 
     void clickCanvas(int canvasX, int canvasY) {
@@ -78,18 +84,33 @@ class SpellsRunTest : public e2e::FightRun {
     }
 
     // Clicks on the portal standing on the cell, its figure a little above the floor, until
-    // the hero enters the level; whether he did.
-    bool stepInto(Cell portal, int level, int timeoutMs = 20000) {
+    // the hero enters the level; whether he did. A portal still opening takes no step in: a
+    // click on it walks the hero to the floor there, and one who stands on the portal's cell
+    // when it opens steps back to where he stood first and walks in from there.
+    bool stepInto(Cell portal, int level, int timeoutMs = 30000) {
         const std::string entered = "HERO: Player: enters level " + std::to_string(level);
+        const std::string stands = "HERO: Player: stands";
         const int before = e2e::countOf(log(), entered);
         const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(1500)) {
-            if (e2e::countOf(log(), entered) > before) break;
+        const Cell start = heroCell();
+        const auto in = [&] { return e2e::countOf(log(), entered) > before; };
+        for (e2e::Clock clock; clock.ms() < timeoutMs && !in();) {
             if (!e2e::running(pid)) return false;
-            pointAt(heroCell(), portal, 40, " click 1");
+            const Cell here = heroCell();
+            const bool onPortal = here.x == portal.x && here.y == portal.y;
+            const int stood = e2e::countOf(log(), stands);
+            if (onPortal) {
+                pointAt(here, start, 0, " click 1");
+            } else {
+                pointAt(here, portal, 40, " click 1");
+            }
+            // The walk ends with the hero standing, or in the other level; a click that
+            // started none (the hero beside the shut portal) is tried again after a while.
+            e2e::waitUntil([&] { return in() || e2e::countOf(log(), stands) > stood; }, 3000,
+                           "a step after a click on the portal");
         }
         return waitForLog(entered, before + 1, 1000) &&
-               waitForLog(e2e::kLoadingComplete, loads + 1, 20000);
+               waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs);
     }
 
     // A free floor cell of level 1 two steps from the hero, in view; {-1, -1} when none.
@@ -125,7 +146,6 @@ TEST_F(SpellsRunTest, ASorcerorsTownPortalLeadsToTownAndBackToWhereItStood) {
     ASSERT_GE(target.x, 0) << "no free cell beside " << hero.x << "," << hero.y;
     ASSERT_TRUE(castAt(spellid::kTownPortal, target)) << log();
     const Cell castFrom = lastCell("HERO: Player: casts spell 11 with mana [-0-9]+ to [-0-9]+");
-    e2e::pause(1500);  // the portal opens
 
     // Through the portal: the town, on the cell of its other end.
     ASSERT_TRUE(stepInto(target, 0)) << "never in town\n" << log();
@@ -134,9 +154,9 @@ TEST_F(SpellsRunTest, ASorcerorsTownPortalLeadsToTownAndBackToWhereItStood) {
     ASSERT_GE(slot.x, 0) << "the kit's town has no portal slot";
     EXPECT_EQ(inTown.x, slot.x);
     EXPECT_EQ(inTown.y, slot.y);
-    ASSERT_TRUE(waitForHudShown(*display, window, 10000));
-    e2e::pause(1500);  // the first step off the portal
-    EXPECT_LE(e2e::cellsApart(heroCell(), slot), 1) << "beside the portal";
+    ASSERT_TRUE(waitForHudShown(*display, window, e2e::kScreenShowsMs));
+    const Cell stepped = standingAfter("HERO: Player: enters level 0");  // off the portal
+    EXPECT_LE(e2e::cellsApart(stepped, slot), 1) << "beside the portal";
 
     // And back through the town's end: level 1 where the portal stood.
     ASSERT_TRUE(stepInto(slot, 1)) << "never back on level 1\n" << log();

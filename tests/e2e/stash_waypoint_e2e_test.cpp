@@ -99,7 +99,7 @@ class StashWaypointRunTest : public e2e::CarryRun {
             key("Up");  // from the first hero round to NEW HERO
             e2e::pause(300);
             newWarrior(name);
-            if (!waitForLog(e2e::kLoadingComplete, 1, 20000)) {
+            if (!waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) {
                 ADD_FAILURE() << "no town\n" << log() << errors();
                 return {};
             }

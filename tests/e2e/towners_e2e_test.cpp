@@ -131,13 +131,22 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
         e2e::WindowCapture shot(display->get(), window);
         for (const Cell& c : inView) before.push_back(figure(shot, at, c));
     }
-    e2e::pause(1000);
-    {
-        e2e::WindowCapture shot(display->get(), window);
-        for (std::size_t i = 0; i < inView.size(); ++i) {
-            EXPECT_GT(differences(before[i], figure(shot, at, inView[i])), 0)
-                << "the person at " << inView[i].x << "," << inView[i].y << " stands still";
-        }
+    // Each one's figure changes as its frames run: every one has moved before long.
+    std::vector<bool> moved(inView.size(), false);
+    e2e::waitUntil(
+        [&] {
+            e2e::WindowCapture shot(display->get(), window);
+            bool all = true;
+            for (std::size_t i = 0; i < inView.size(); ++i) {
+                moved[i] = moved[i] || differences(before[i], figure(shot, at, inView[i])) > 0;
+                all = all && moved[i];
+            }
+            return all;
+        },
+        e2e::kScreenShowsMs, "every town person in view to move");
+    for (std::size_t i = 0; i < inView.size(); ++i) {
+        EXPECT_TRUE(moved[i]) << "the person at " << inView[i].x << "," << inView[i].y
+                              << " stands still";
     }
 
     clickCell(at, healer, 24);
@@ -149,9 +158,9 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
     if (HasFatalFailure()) return;
     e2e::pause(600);
     const std::vector<datakit::Rgb> early = speechBox();
-    e2e::pause(1000);
-    const std::vector<datakit::Rgb> later = speechBox();
-    EXPECT_GT(differences(early, later), 0) << "the spoken line scrolls";
+    EXPECT_TRUE(e2e::waitUntil([&] { return differences(early, speechBox()) > 0; },
+                               e2e::kScreenShowsMs, "the spoken line to scroll"))
+        << "the spoken line scrolls";
 
     // The voice ends and the talk page is back; Escape to the main page and a click on its
     // leave option closes the dialog.
@@ -224,8 +233,8 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
     }
     int above = kBoxTop + kBoxHeight, looked = 0;
     for (std::size_t i = 0; i < shots.size() && times[i] < 2700; ++i, ++looked) {
-        ASSERT_TRUE(speechPageShown(*shots[i]))
-            << "the speech page at " << times[i] << " ms\n" << log();
+        ASSERT_TRUE(speechPageShown(*shots[i])) << "the speech page at " << times[i] << " ms\n"
+                                                << log();
         const std::vector<int> rows = writtenRows(*shots[i]);
         ASSERT_FALSE(rows.empty()) << "the gossip's text at " << times[i] << " ms";
         EXPECT_LT(rows.front(), above) << "the text moves up by " << times[i] << " ms";
