@@ -24,7 +24,7 @@
 
 namespace {
 
-using datakit::Rgb;
+using KitRgb = datakit::Rgb;
 
 class KitTextColoursTest : public ::testing::Test {
   protected:
@@ -52,19 +52,19 @@ class KitTextColoursTest : public ::testing::Test {
         EXPECT_FALSE(file.empty()) << name;
         return std::vector<std::uint8_t>(file.data.get(), file.data.get() + file.size);
     }
-    static Rgb entry(const std::vector<std::uint8_t>& palette, int n) {
+    static KitRgb entry(const std::vector<std::uint8_t>& palette, int n) {
         return {palette[3 * n], palette[3 * n + 1], palette[3 * n + 2]};
     }
     // The colour the plain letters' index takes on a font's page: through the page's table
     // (none for the plain page) and the general palette, as the game builds its glyph textures.
-    static Rgb letters(int font, int slot) {
+    static KitRgb letters(int font, int slot) {
         const std::vector<std::uint8_t> general = bytes("palette\\general.pal");
         int index = datakit::kPlainTextIndex;
         const char* mix = fonts::fontSpec(font).variants[std::size_t(slot)].colourMixFile;
         if (mix) index = bytes(mix)[std::size_t(index)];
         return entry(general, index);
     }
-    static Rgb rgb(const datakit::Rgba& c) { return {c[0], c[1], c[2]}; }
+    static KitRgb rgb(const datakit::Rgba& c) { return {c[0], c[1], c[2]}; }
 
     static testsupport::TempDir* dir_;
 };
@@ -74,7 +74,7 @@ testsupport::TempDir* KitTextColoursTest::dir_ = nullptr;
 TEST_F(KitTextColoursTest, EveryFontPageReadsOnTheBoxesTheGameWritesOn) {
     const std::vector<std::uint8_t> town = bytes("levels\\towndata\\town.pal");
     // Black label boxes and shades, the hovered label's box, the kit's value fields and insets.
-    const std::map<std::string, Rgb> boxes = {
+    const std::map<std::string, KitRgb> boxes = {
         {"black", {0, 0, 0}},
         {"hovered label", entry(town, SpriteDrawing::kHoveredLabelPaletteColour)},
         {"value field", rgb(datakit::kValueField)},
@@ -82,9 +82,9 @@ TEST_F(KitTextColoursTest, EveryFontPageReadsOnTheBoxesTheGameWritesOn) {
         {"stone", rgb(datakit::kStone)},
     };
     for (int font = 0; font < fonts::kFontCount; ++font) {
-        const Rgb plain = letters(font, 0);
+        const KitRgb plain = letters(font, 0);
         for (int slot = 0; slot < fonts::fontSpec(font).variantCount; ++slot) {
-            const Rgb c = letters(font, slot);
+            const KitRgb c = letters(font, slot);
             for (const auto& [name, box] : boxes) {
                 EXPECT_GE(datakit::contrastRatio(c, box), datakit::kReadableContrast)
                     << "font " << font << " page " << slot << " on the " << name;
@@ -111,7 +111,7 @@ TEST_F(KitTextColoursTest, DimmedLettersAreDimmerThanPlainOnesOfTheSameFont) {
 }
 
 TEST_F(KitTextColoursTest, MenuBackdropsCarryDimmedTextAndTheNamedPicturesTheName) {
-    const Rgb dimmed =
+    const KitRgb dimmed =
         letters(fonts::kMedium, fonts::variantSlot(fonts::kMedium, kMenuDimmedColour));
     for (int id : {uiart::kTitle, uiart::kMainMenu, uiart::kCredits, uiart::kHeroSelect,
                    uiart::kLogo, uiart::kSmallLogo}) {
@@ -129,14 +129,14 @@ TEST_F(KitTextColoursTest, MenuBackdropsCarryDimmedTextAndTheNamedPicturesTheNam
         PcxImage pcx;
         pcx.keyed = uiart::entry(id).keyed;
         ASSERT_TRUE(pcx.decode(file.data.get(), std::size_t(file.size)));
-        const Rgb body = datakit::menuPictureColour(id);
+        const KitRgb body = datakit::menuPictureColour(id);
         const int frameHeight = datakit::menuPictureSize(id).frameHeight;
-        std::map<Rgb, int> others;
+        std::map<KitRgb, int> others;
         int left = pcx.width, right = -1;
         for (int y = 0; y < frameHeight; ++y) {
             for (int x = 0; x < pcx.width; ++x) {
                 const std::uint8_t* t = &pcx.pixels[(std::size_t(y) * pcx.textureWidth + x) * 4];
-                const Rgb c{t[0], t[1], t[2]};
+                const KitRgb c{t[0], t[1], t[2]};
                 if (t[3] == 0 || c == body || c == datakit::menuPatternColour(id)) continue;
                 if (datakit::contrastRatio(c, body) < datakit::kReadableContrast) continue;
                 ++others[c];
