@@ -231,6 +231,52 @@ TEST_F(LevelEntryTest, AnimatedTileRequestsReachTheTilesetInItsOwnOrder) {
     EXPECT_EQ(services.loadBlockTexture(2, 3, 3, 8, 1, 1), sheet) << "cached";
 }
 
+TEST_F(LevelEntryTest, ALevelNoBuilderMakesIsRefusedAsNotPartOfTheGame) {
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    // 6 has a random builder of its own in the level rules, 23 a fixed one; this program has
+    // neither.
+    for (std::int32_t level : {6, 23}) {
+        SCOPED_TRACE(level);
+        const std::string number = std::to_string(level);
+        game->requestLevel(level, 0, 0, 0, 5);
+        ASSERT_GT(framesToPlay(), 0);
+        EXPECT_EQ(game->currentLevelNumber, 0);
+        EXPECT_EQ(game->builtLevel(level), nullptr);
+        EXPECT_EQ(logLines("APP: GameManager: level " + number +
+                           " is not part of this game, returning to town.")
+                      .size(),
+                  1u);
+        EXPECT_TRUE(logLines("LEVEL: level " + number).empty()) << "nothing was built";
+        EXPECT_EQ(noticeShown(), "THE LEVEL CANNOT BE ENTERED: IT IS NOT PART OF THIS GAME.");
+        game->leaveGame();
+    }
+}
+
+TEST_F(LevelEntryTest, ALevelWhoseTilesAreMissingIsRefusedNamingTheFile) {
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 3);
+    ASSERT_GT(framesToPlay(), 0);
+    game->leaveGame();
+    // The town is built and kept; the dungeon's files are gone when level 1 is asked for.
+    archives.reset();
+    game->requestLevel(1, 0, 0, 0, 7);
+    ASSERT_GT(framesToPlay(), 0);
+    EXPECT_EQ(game->currentLevelNumber, 0);
+    EXPECT_EQ(builders.refusedFile(), "levels\\l1data\\l1.cel");
+    EXPECT_EQ(logLines("LEVEL: level 1 not built: Cannot read or locate animation file in mpq "
+                       "archive: levels\\l1data\\l1.cel.")
+                  .size(),
+              1u);
+    EXPECT_EQ(logLines("APP: GameManager: level 1 cannot be built, returning to town.").size(), 1u);
+    EXPECT_EQ(noticeShown(),
+              "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING "
+              "(LEVELS\\L1DATA\\L1.CEL).");
+}
+
 TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {
     archives.reset();  // the level tables are nowhere
     game->reset();
