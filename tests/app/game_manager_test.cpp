@@ -527,7 +527,9 @@ TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
 }
 
 TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSavedHero) {
+    SaveManager::instance().scanSlots();  // as the hero selection has done before
     startNewGameInTown();
+    const std::int32_t slot = Player::instance().slot;
     PanelManager& panels = PanelManager::instance();
     panels.showMessage("MOVED", 5000, 0);
     auto* message = dynamic_cast<MessagePanel*>(panels.panel(PanelManager::kPopupTextSlot));
@@ -556,10 +558,10 @@ TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSav
     factory.journal.clear();
     SaveManager::instance().scanSlots();
     game->reset();
-    game->startSavedHero(0, 0);
+    game->startSavedHero(slot, 0);
     game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
     frames(3);
-    ASSERT_EQ(Player::instance().heroCode, 0) << "loaded at the town's entry";
+    ASSERT_EQ(Player::instance().name, "TESTER") << "loaded at the town's entry";
     EXPECT_EQ(GameOptions::instance().messageBoxX, startX + 30);
     EXPECT_EQ(GameOptions::instance().messageBoxY, startY + 20);
     EXPECT_THAT(factory.journal, Contains("view rendererOption 0"));

@@ -7,6 +7,7 @@
 #include "app/ContainerFixture.h"
 #include "app/wiring/GameLevelBuilders.h"
 #include "app/wiring/LevelInPlay.h"
+#include "encoders/ArchiveWriter.h"
 #include "gfx/ImageLoader.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
@@ -254,27 +255,29 @@ TEST_F(LevelEntryTest, ALevelNoBuilderMakesIsRefusedAsNotPartOfTheGame) {
     }
 }
 
-TEST_F(LevelEntryTest, ALevelWhoseTilesAreMissingIsRefusedNamingTheFile) {
+TEST_F(LevelEntryTest, ALevelWhoseTilePiecesAreDamagedIsRefusedNamingTheFile) {
+    // An archive searched before the kit's holds level 1's tile pieces cut short.
+    const std::string damaged = dir.path() + "/damaged.mpq";
+    encoders::writeArchive(damaged, {{"levels\\l1data\\l1.min", std::string("cut")}});
+    archives.reset();
+    archives = std::make_unique<testsupport::OpenArchives>(std::vector<std::string>{
+        damaged, kitDir_->path() + "/Data/game_data/data.mpq", kitDir_->path() + "/zarvdat.mpq"});
     ASSERT_TRUE(archives->allOpened());
     game->reset();
     game->startNewHero(0, 0, "TESTER");
-    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 3);
-    ASSERT_GT(framesToPlay(), 0);
-    game->leaveGame();
-    // The town is built and kept; the dungeon's files are gone when level 1 is asked for.
-    archives.reset();
     game->requestLevel(1, 0, 0, 0, 7);
     ASSERT_GT(framesToPlay(), 0);
-    EXPECT_EQ(game->currentLevelNumber, 0);
-    EXPECT_EQ(builders.refusedFile(), "levels\\l1data\\l1.cel");
-    EXPECT_EQ(logLines("LEVEL: level 1 not built: Cannot read or locate animation file in mpq "
-                       "archive: levels\\l1data\\l1.cel.")
+    EXPECT_EQ(game->currentLevelNumber, 0) << "back in the town";
+    EXPECT_EQ(game->builtLevel(1), nullptr);
+    // The log names the file and its damage; the notice names the file.
+    EXPECT_EQ(logLines("LEVEL: level 1 not built: Cannot read or locate level mindata file in "
+                       "mpq archive: levels\\l1data\\l1.min.")
                   .size(),
               1u);
     EXPECT_EQ(logLines("APP: GameManager: level 1 cannot be built, returning to town.").size(), 1u);
     EXPECT_EQ(noticeShown(),
               "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING "
-              "(LEVELS\\L1DATA\\L1.CEL).");
+              "(LEVELS\\L1DATA\\L1.MIN).");
 }
 
 TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {
