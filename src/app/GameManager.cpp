@@ -39,9 +39,12 @@ static_assert(GameManager::ToHeroSelection == GameExit::kToHeroSelection &&
 namespace {
 
 constexpr std::int32_t kTownLevel = 0;
-const char* const kLevelRefusedNotice =
-    "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING. THE LOG FILE NAMES THE "
-    "FILE.";
+// Why a level was not entered, told over the town.
+const char* const kNotInGameNotice = "THE LEVEL CANNOT BE ENTERED: IT IS NOT PART OF THIS GAME.";
+const char* const kDamagedNoticeStart =
+    "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING (";
+const char* const kNotBuiltNotice =
+    "THE LEVEL CANNOT BE ENTERED: IT COULD NOT BE BUILT. THE LOG FILE SAYS WHY.";
 constexpr std::int32_t kLevelRefusedNoticeMs = 8000;
 // A hero whose save failed plays on: the message box says so over whatever popup was open.
 constexpr std::int32_t kUnsavedNoticeMs = 10000;
@@ -214,7 +217,17 @@ void GameManager::requestExit(std::int32_t action, std::int32_t delayMs) {
     exitTimer = 0;
 }
 
-bool GameManager::createLevel(std::int32_t level) {
+bool GameManager::partOfTheGame(std::int32_t level) const {
+    LevelBuilders* b = builders();
+    if (!b) return true;
+    levelrules::Builder builder = levelrules::builderFor(level);
+    if (builder.kind == levelrules::Builder::Random)
+        return b->hasRandomBuilder(builder.randomIndex);
+    return builder.kind == levelrules::Builder::Fixed && b->hasFixedBuilder(level);
+}
+
+bool GameManager::createLevel(std::int32_t level, std::string& refusedFile) {
+    refusedFile.clear();
     LevelBuilders* b = builders();
     if (!b) return false;
     levelrules::Builder builder = levelrules::builderFor(level);
@@ -226,21 +239,29 @@ bool GameManager::createLevel(std::int32_t level) {
         // Nothing stays cached between builds.
         b->clearFixedCache();
     }
-    if (!built) return false;
+    if (!built) {
+        refusedFile = b->refusedFile();
+        return false;
+    }
     if (level == kTownLevel) b->bindTownPortals(*built);
     levels_[level] = std::move(built);
     return true;
 }
 
-void GameManager::refuseEntry(std::int32_t level) {
+void GameManager::refuseEntry(std::int32_t level, Refusal why, const std::string& refusedFile) {
     pendingLevel = kNoLevel;
     transitionShown = false;
     if (level != kTownLevel) {
+        const bool notInGame = why == Refusal::NotInGame;
         Log::writeLine("APP: GameManager: level " + std::to_string(level) +
-                       " cannot be built, returning to town.");
+                       (notInGame ? " is not part of this game" : " cannot be built") +
+                       ", returning to town.");
         enterLevel(kTownLevel, kArrivalNewGame, 0, 0);
-        // Shown over the town once it has loaded: the log names the damaged file.
-        PanelManager::instance().showMessage(kLevelRefusedNotice, kLevelRefusedNoticeMs, 0);
+        // Shown over the town once it has loaded.
+        const std::string notice = notInGame             ? std::string(kNotInGameNotice)
+                                   : refusedFile.empty() ? std::string(kNotBuiltNotice)
+                                                         : kDamagedNoticeStart + refusedFile + ").";
+        PanelManager::instance().showMessage(notice, kLevelRefusedNoticeMs, 0);
         return;
     }
     Log::writeLine("APP: GameManager: the town cannot be built, back to hero selection.");
@@ -262,12 +283,17 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
     // A level of this game is reused as it was left; a new one is built from its own seed.
     // The build comes first, so that a level that cannot be built changes nothing.
     if (!builtLevel(level)) {
+        if (!partOfTheGame(level)) {
+            refuseEntry(level, Refusal::NotInGame);
+            return;
+        }
         seed = levelSeed != 0 ? levelSeed : static_cast<std::uint32_t>(std::time(nullptr));
         crt::srand(seed);
         Log::writeLine("LEVEL: level " + std::to_string(level) + " is built from seed " +
                        std::to_string(seed) + ".");
-        if (!createLevel(level)) {
-            refuseEntry(level);
+        std::string refusedFile;
+        if (!createLevel(level, refusedFile)) {
+            refuseEntry(level, Refusal::NotBuilt, refusedFile);
             return;
         }
     }

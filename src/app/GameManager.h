@@ -94,11 +94,15 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     GameManager();
 
   private:
-    // Builds level L with the game's difficulty; false when no builder makes a map for it.
-    bool createLevel(std::int32_t level);
-    // An entry whose level cannot be built: back to the town, or to the hero selection when
-    // the town itself cannot be built.
-    void refuseEntry(std::int32_t level);
+    // Whether this program has the builder of level L (true when it cannot tell).
+    bool partOfTheGame(std::int32_t level) const;
+    // Builds level L with the game's difficulty; false when its builder made no map, with
+    // refusedFile naming the damaged or missing file when the builders know it.
+    bool createLevel(std::int32_t level, std::string& refusedFile);
+    enum class Refusal { NotInGame, NotBuilt };
+    // An entry whose level cannot be built: back to the town with a notice that says why, or
+    // to the hero selection when the town itself cannot be built.
+    void refuseEntry(std::int32_t level, Refusal why, const std::string& refusedFile = {});
     void updateOutOfGame();
     void updatePlaying();
     void updateLoading();

@@ -8,3 +8,7 @@ std::string cannotReadText(const std::string& kindWord, const std::string& path)
 
 // Throws fileerror::fileError with that message.
 [[noreturn]] void raiseCannotRead(const std::string& kindWord, const std::string& path);
+
+// The archive path named by a message cannotReadText made (cut short with it when the message
+// was); empty for any other text.
+std::string cannotReadPath(const std::string& message);

@@ -12,9 +12,13 @@ void pushShuffledRoom(std::vector<GeneratorRoom*>& list, GeneratorRoom* room) {
     std::swap(list.back(), list[r]);
 }
 
+bool DungeonGenerator::hasBuilder(int builderIndex) {
+    return builderIndex == 1;
+}
+
 std::unique_ptr<LevelMap> DungeonGenerator::createRandomLevel(int builderIndex, void*, int level,
                                                               int difficulty) {
-    if (builderIndex != 1) return nullptr;
+    if (!hasBuilder(builderIndex)) return nullptr;
     return buildRandomLevel(level, difficulty);
 }
 

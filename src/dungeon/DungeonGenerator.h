@@ -14,6 +14,8 @@
 
 class DungeonGenerator {
   public:
+    // Whether a random builder of that index exists: only index 1 (the cathedral's levels).
+    static bool hasBuilder(int builderIndex);
     // Index 1 builds a random level; every other index, and one outside 0..6, gives none.
     static std::unique_ptr<LevelMap> createRandomLevel(int builderIndex, void* levelBuilder,
                                                        int level, int difficulty);

@@ -1,24 +1,41 @@
-// What the fixed-level builders share: records on lists of half-cells, tile pieces, and the
-// random monsters popped from a bag of free floor.
+// The fixed level numbers and their builders, and what the builders share: records on lists of
+// half-cells, tile pieces, and the random monsters popped from a bag of free floor.
 #include "dungeon/FixedLevels.h"
 
 #include "world/RandomBag.h"
 
+namespace {
+
+using FixedBuilder = std::unique_ptr<LevelMap> (*)(LayoutSource&, int difficulty);
+
+struct FixedLevel {
+    int number;
+    FixedBuilder build;
+};
+
+const FixedLevel kFixedLevels[] = {
+    {0, [](LayoutSource& layouts, int) { return buildTown(layouts); }},
+    {17, buildSkeletonKingLair},
+    {22, buildAbominableCellar},
+    {24, buildPoisonedWaterSupply},
+    {25, buildInfestedCellar},
+};
+
+const FixedLevel* fixedLevel(int levelNumber) {
+    for (const FixedLevel& level : kFixedLevels)
+        if (level.number == levelNumber) return &level;
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<LevelMap> buildFixedLevel(LayoutSource& layouts, int levelNumber, int difficulty) {
-    switch (levelNumber) {
-        case 0:
-            return buildTown(layouts);
-        case 17:
-            return buildSkeletonKingLair(layouts, difficulty);
-        case 22:
-            return buildAbominableCellar(layouts, difficulty);
-        case 24:
-            return buildPoisonedWaterSupply(layouts, difficulty);
-        case 25:
-            return buildInfestedCellar(layouts, difficulty);
-        default:
-            return nullptr;
-    }
+    const FixedLevel* level = fixedLevel(levelNumber);
+    return level ? level->build(layouts, difficulty) : nullptr;
+}
+
+bool hasFixedLevel(int levelNumber) {
+    return fixedLevel(levelNumber) != nullptr;
 }
 
 namespace fixedlevels {

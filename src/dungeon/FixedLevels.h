@@ -12,6 +12,8 @@
 
 // The builder of a fixed level number (0, 17, 22, 24, 25); none for any other number.
 std::unique_ptr<LevelMap> buildFixedLevel(LayoutSource& layouts, int levelNumber, int difficulty);
+// Whether buildFixedLevel has a builder for the level number.
+bool hasFixedLevel(int levelNumber);
 
 // Level 0; draws nothing, and is the same on every difficulty.
 std::unique_ptr<LevelMap> buildTown(LayoutSource& layouts);

@@ -183,6 +183,9 @@ class ViewPort {
     // The level renderer's world drawing and the floating texts.
     virtual void drawWorld(RenderContext* context) = 0;
     virtual void fitToScreen() = 0;
+    // The level-renderer option a saved hero brings: kept for each new level renderer and
+    // given to the current one.
+    virtual void setRendererOption(std::uint8_t option) = 0;
     // A frame of the game was drawn whole (its passes may run in either order, the interface's
     // more than once).
     virtual void endFrame() {}
@@ -219,6 +222,13 @@ class LevelBuilders {
     // A fixed level from the cache; null when the cache does not build that number.
     virtual std::unique_ptr<PlayLevel> buildFixed(std::int32_t levelNumber,
                                                   std::int32_t difficulty) = 0;
+    // Whether this program has the random builder of that index, and the fixed builder of that
+    // level number: a level without its builder is not part of the game.
+    virtual bool hasRandomBuilder(std::int32_t builderIndex) const = 0;
+    virtual bool hasFixedBuilder(std::int32_t levelNumber) const = 0;
+    // The damaged or missing file that refused the last build; empty when the last build was
+    // made, or failed without naming a file.
+    virtual std::string refusedFile() const = 0;
     virtual void clearFixedCache() = 0;
     virtual void bindTownPortals(PlayLevel& town) = 0;
     virtual void closeTownPortal(std::int32_t ownerId) = 0;

@@ -146,6 +146,11 @@ bool RenderManager::changeLevel(Level& level) {
     return true;
 }
 
+void RenderManager::setRendererOption(std::uint8_t option) {
+    rendererOption = option;
+    if (drawing_) drawing_->setOption(option);
+}
+
 bool RenderManager::rehearseFirstFrame() {
     RenderContext* context = screen_ ? screen_->context() : nullptr;
     if (!context || screen_->noFramebuffers()) return false;

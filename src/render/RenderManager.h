@@ -74,7 +74,9 @@ class RenderManager {
     Mode mode() const { return mode_; }
     bool worldView() const { return worldView_; }
     bool automapShown = false;
+    // Handed to each new level renderer; a change reaches the current one too.
     std::uint8_t rendererOption = 0;
+    void setRendererOption(std::uint8_t option);
     float keptAutomapScale() const { return keptScale_; }
     // The picture the last transition chose.
     std::int32_t loadingPicture() const { return loadingPicture_; }

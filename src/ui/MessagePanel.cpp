@@ -7,6 +7,7 @@
 #include "gfx/Font.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
+#include "ports/GameOptions.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
@@ -15,6 +16,13 @@
 namespace {
 
 constexpr std::int32_t kMessageLineHeight = 24;
+
+// The options hold where the box stands now.
+void keepPlace(const MessageBoxGeometry& place) {
+    GameOptions& options = GameOptions::instance();
+    options.messageBoxX = static_cast<std::int16_t>(place.centreX);
+    options.messageBoxY = static_cast<std::int16_t>(place.centreY);
+}
 
 }  // namespace
 
@@ -32,11 +40,17 @@ MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& te
         widestLine_ = std::max(widestLine_, Font::textWidth(line, fonts::kSmall));
     }
     MessageBoxGeometry& place = MessageBoxGeometry::shared();
-    // A box the player dragged away stays there for the messages after it.
-    if (!ScreenOffsets::onCanvas(place.centreX, place.centreY)) {
+    // A box the player dragged away stays there for the messages after it, also in his next
+    // game: its place is kept with the options the hero's save holds.
+    GameOptions& options = GameOptions::instance();
+    if (ScreenOffsets::onCanvas(options.messageBoxX, options.messageBoxY)) {
+        place.centreX = options.messageBoxX;
+        place.centreY = options.messageBoxY;
+    } else {
         place.centreX = popupbox::startCentreX();
         place.centreY = popupbox::startCentreY();
     }
+    keepPlace(place);
     const std::int32_t width = widestLine_ + 64;
     const std::int32_t height = kMessageLineHeight * static_cast<std::int32_t>(lines_.size()) + 24;
     place.box = Rect{place.centreX - width / 2, place.centreY - height / 2, width, height};
@@ -67,6 +81,7 @@ bool MessagePanel::onMouseMove(const MouseEvent& event) {
         place.box.y += dy;
         place.centreX += dx;
         place.centreY += dy;
+        keepPlace(place);
     }
     dragFromX_ = event.x;
     dragFromY_ = event.y;

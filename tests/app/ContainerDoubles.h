@@ -1,6 +1,7 @@
 // Test doubles of the managers the game container and the game manager drive; each writes
 // what it is asked into one shared journal so that tests can check the order of calls.
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -249,6 +250,9 @@ class View : public ViewPort {
     void drawWorld(RenderContext*) override { note("drawWorld"); }
     void endFrame() override { note("endFrame"); }
     void fitToScreen() override { note("fitToScreen"); }
+    void setRendererOption(std::uint8_t option) override {
+        note("rendererOption " + std::to_string(option));
+    }
 
     bool game = false;
     std::int32_t cameraX = 0, cameraY = 0;
@@ -309,14 +313,25 @@ class Builders : public LevelBuilders {
                            std::to_string(difficulty));
         return make(level);
     }
+    bool hasRandomBuilder(std::int32_t index) const override {
+        return std::find(missingRandom.begin(), missingRandom.end(), index) == missingRandom.end();
+    }
+    bool hasFixedBuilder(std::int32_t level) const override {
+        return std::find(missingFixed.begin(), missingFixed.end(), level) == missingFixed.end();
+    }
+    std::string refusedFile() const override { return failingFile; }
     void clearFixedCache() override { journal_.push_back("clear fixed cache"); }
     void bindTownPortals(PlayLevel&) override { journal_.push_back("bind town portals"); }
     void closeTownPortal(std::int32_t owner) override {
         journal_.push_back("close portal " + std::to_string(owner));
     }
 
-    // Level numbers for which the builders make no map.
+    // Level numbers for which the builders make no map, and the file they then blame.
     std::vector<std::int32_t> failing;
+    std::string failingFile;
+    // Random builder indexes and fixed level numbers this program has no builder for.
+    std::vector<std::int32_t> missingRandom;
+    std::vector<std::int32_t> missingFixed;
     std::map<std::int32_t, Level*> built;
     std::map<std::int32_t, TilePoint> arrivals;  // transition cells given to every level
 

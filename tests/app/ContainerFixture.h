@@ -15,6 +15,8 @@
 #include "ports/GameOptions.h"
 #include "support/SizedPicture.h"
 #include "support/TempDir.h"
+#include "ui/MessagePanel.h"
+#include "ui/PanelManager.h"
 #include "world/assets/ResourceManager.h"
 #include "world/assets/UiArtCache.h"
 
@@ -70,6 +72,17 @@ class ContainerFixture : public ::testing::Test {
             if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
         }
         return lines;
+    }
+
+    // The message box up now, its lines joined again; empty when none is up.
+    static std::string noticeShown() {
+        auto* notice = dynamic_cast<MessagePanel*>(
+            PanelManager::instance().panel(PanelManager::kPopupTextSlot));
+        std::string text;
+        if (notice) {
+            for (const std::string& line : notice->lines()) text += line;
+        }
+        return text;
     }
 
     testsupport::TempDir dir;

@@ -214,23 +214,79 @@ TEST_F(GameManagerTest, LevelNumberWithoutBuilderIsDroppedAndPlayGoesOn) {
                 Contains("APP: GameManager: no level 40 to go to, request dropped."));
 }
 
-TEST_F(GameManagerTest, LevelThatCannotBeBuiltSendsTheHeroToTown) {
-    factory.buildersDouble.failing = {5};
-    startNewGameInTown();
-    travel(5, 0);
-    frames(2);
-    EXPECT_EQ(game->currentLevelNumber, 0);
-    EXPECT_EQ(game->state, GameManager::Loading);
-    EXPECT_EQ(game->builtLevel(5), nullptr);
-    EXPECT_THAT(logLines("APP: GameManager"),
-                Contains("APP: GameManager: level 5 cannot be built, returning to town."));
-    // The player is told why, over the town.
-    auto* notice =
-        dynamic_cast<MessagePanel*>(PanelManager::instance().panel(PanelManager::kPopupTextSlot));
-    ASSERT_NE(notice, nullptr);
-    ASSERT_FALSE(notice->lines().empty());
-    EXPECT_EQ(notice->lines()[0].rfind("THE LEVEL CANNOT BE ENTERED", 0), 0u);
-    EXPECT_FALSE(game->takeTownRefusal()) << "the town itself was entered";
+TEST_F(GameManagerTest, ALevelRefusedSendsTheHeroToTownAndTellsWhy) {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> failing, missingRandom, missingFixed;
+        std::string file;
+        std::int32_t level;
+        const char* logLine;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"damaged data",
+         {5},
+         {},
+         {},
+         "levels\\l2data\\l2.min",
+         5,
+         "APP: GameManager: level 5 cannot be built, returning to town.",
+         "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING "
+         "(LEVELS\\L2DATA\\L2.MIN)."},
+        {"no map, no file named",
+         {5},
+         {},
+         {},
+         "",
+         5,
+         "APP: GameManager: level 5 cannot be built, returning to town.",
+         "THE LEVEL CANNOT BE ENTERED: IT COULD NOT BE BUILT. THE LOG FILE SAYS WHY."},
+        {"no random builder",
+         {},
+         {2},
+         {},
+         "",
+         5,
+         "APP: GameManager: level 5 is not part of this game, returning to town.",
+         "THE LEVEL CANNOT BE ENTERED: IT IS NOT PART OF THIS GAME."},
+        {"no fixed builder",
+         {},
+         {},
+         {23},
+         "",
+         23,
+         "APP: GameManager: level 23 is not part of this game, returning to town.",
+         "THE LEVEL CANNOT BE ENTERED: IT IS NOT PART OF THIS GAME."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        factory.buildersDouble.failing = c.failing;
+        factory.buildersDouble.failingFile = c.file;
+        factory.buildersDouble.missingRandom = c.missingRandom;
+        factory.buildersDouble.missingFixed = c.missingFixed;
+        factory.journal.clear();
+        startNewGameInTown();
+        travel(c.level, 0);
+        frames(2);
+        EXPECT_EQ(game->currentLevelNumber, 0);
+        EXPECT_EQ(game->state, GameManager::Loading);
+        EXPECT_EQ(game->builtLevel(c.level), nullptr);
+        EXPECT_THAT(logLines("APP: GameManager"), Contains(c.logLine));
+        // The player is told why, over the town.
+        EXPECT_EQ(noticeShown(), c.notice);
+        EXPECT_FALSE(game->takeTownRefusal()) << "the town itself was entered";
+        // A level not in the game is never handed to a builder, nor given a seed.
+        const std::string seeded = "LEVEL: level " + std::to_string(c.level) + " is built";
+        const bool built = std::any_of(
+            factory.journal.begin(), factory.journal.end(), [&](const std::string& line) {
+                return line.rfind("build", 0) == 0 &&
+                       line.find(" level " + std::to_string(c.level) + " ") != std::string::npos;
+            });
+        EXPECT_EQ(built, c.failing.size() == 1u);
+        EXPECT_EQ(logLines(seeded).empty(), c.failing.empty());
+        Log::close();  // each case reads a log of its own
+        Log::open();
+    }
 }
 
 TEST_F(GameManagerTest, TownThatCannotBeBuiltReturnsToTheHeroSelection) {
@@ -485,6 +541,50 @@ TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
         EXPECT_EQ(told, c.told);
         EXPECT_TRUE(Player::instance().unsavedNotice().empty()) << "shown once";
     }
+}
+
+TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSavedHero) {
+    SaveManager::instance().scanSlots();  // as the hero selection has done before
+    startNewGameInTown();
+    const std::int32_t slot = Player::instance().slot;
+    PanelManager& panels = PanelManager::instance();
+    panels.showMessage("MOVED", 5000, 0);
+    auto* message = dynamic_cast<MessagePanel*>(panels.panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(message, nullptr);
+    // The player drags the box 30 pixels right and 20 down.
+    const Rect box = MessageBoxGeometry::shared().box;
+    const std::int32_t startX = MessageBoxGeometry::shared().centreX;
+    const std::int32_t startY = MessageBoxGeometry::shared().centreY;
+    MouseEvent at;
+    at.button = 1;
+    at.x = box.x + 30 - message->originX();
+    at.y = box.y + 60 + 10;
+    ASSERT_TRUE(message->onMouseDown(at));
+    ASSERT_TRUE(message->onMouseMove(at));
+    at.x += 30;
+    at.y += 20;
+    ASSERT_TRUE(message->onMouseMove(at));
+    message->onMouseUp();
+    ASSERT_EQ(MessageBoxGeometry::shared().centreX, startX + 30);
+    ASSERT_TRUE(Player::instance().save());
+
+    // The same hero started again, with the options of this run forgotten: his save brings the
+    // box's place back for the next message, and the level-renderer option reaches the view.
+    GameOptions::instance() = GameOptions{};
+    MessageBoxGeometry::shared() = MessageBoxGeometry{};
+    factory.journal.clear();
+    SaveManager::instance().scanSlots();
+    game->reset();
+    game->startSavedHero(slot, 0);
+    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
+    frames(3);
+    ASSERT_EQ(Player::instance().name, "TESTER") << "loaded at the town's entry";
+    EXPECT_EQ(GameOptions::instance().messageBoxX, startX + 30);
+    EXPECT_EQ(GameOptions::instance().messageBoxY, startY + 20);
+    EXPECT_THAT(factory.journal, Contains("view rendererOption 0"));
+    panels.showMessage("HERE AGAIN", 5000, 0);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreX, startX + 30);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreY, startY + 20);
 }
 
 TEST_F(GameManagerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {

@@ -7,6 +7,7 @@
 #include "app/ContainerFixture.h"
 #include "app/wiring/GameLevelBuilders.h"
 #include "app/wiring/LevelInPlay.h"
+#include "encoders/ArchiveWriter.h"
 #include "gfx/ImageLoader.h"
 #include "hero/Player.h"
 #include "mkdata/DataKit.h"
@@ -229,6 +230,54 @@ TEST_F(LevelEntryTest, AnimatedTileRequestsReachTheTilesetInItsOwnOrder) {
     EXPECT_EQ(sheet, ResourceManager::instance().getBlockTexture(2, 3, 8, 3, 1, true));
     EXPECT_EQ(ResourceManager::instance().getBlockTexture(2, 3, 1, 3, 8, true), nullptr);
     EXPECT_EQ(services.loadBlockTexture(2, 3, 3, 8, 1, 1), sheet) << "cached";
+}
+
+TEST_F(LevelEntryTest, ALevelNoBuilderMakesIsRefusedAsNotPartOfTheGame) {
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    // 6 has a random builder of its own in the level rules, 23 a fixed one; this program has
+    // neither.
+    for (std::int32_t level : {6, 23}) {
+        SCOPED_TRACE(level);
+        const std::string number = std::to_string(level);
+        game->requestLevel(level, 0, 0, 0, 5);
+        ASSERT_GT(framesToPlay(), 0);
+        EXPECT_EQ(game->currentLevelNumber, 0);
+        EXPECT_EQ(game->builtLevel(level), nullptr);
+        EXPECT_EQ(logLines("APP: GameManager: level " + number +
+                           " is not part of this game, returning to town.")
+                      .size(),
+                  1u);
+        EXPECT_TRUE(logLines("LEVEL: level " + number).empty()) << "nothing was built";
+        EXPECT_EQ(noticeShown(), "THE LEVEL CANNOT BE ENTERED: IT IS NOT PART OF THIS GAME.");
+        game->leaveGame();
+    }
+}
+
+TEST_F(LevelEntryTest, ALevelWhoseTilePiecesAreDamagedIsRefusedNamingTheFile) {
+    // An archive searched before the kit's holds level 1's tile pieces cut short.
+    const std::string damaged = dir.path() + "/damaged.mpq";
+    encoders::writeArchive(damaged, {{"levels\\l1data\\l1.min", std::string("cut")}});
+    archives.reset();
+    archives = std::make_unique<testsupport::OpenArchives>(std::vector<std::string>{
+        damaged, kitDir_->path() + "/Data/game_data/data.mpq", kitDir_->path() + "/zarvdat.mpq"});
+    ASSERT_TRUE(archives->allOpened());
+    game->reset();
+    game->startNewHero(0, 0, "TESTER");
+    game->requestLevel(1, 0, 0, 0, 7);
+    ASSERT_GT(framesToPlay(), 0);
+    EXPECT_EQ(game->currentLevelNumber, 0) << "back in the town";
+    EXPECT_EQ(game->builtLevel(1), nullptr);
+    // The log names the file and its damage; the notice names the file.
+    EXPECT_EQ(logLines("LEVEL: level 1 not built: Cannot read or locate level mindata file in "
+                       "mpq archive: levels\\l1data\\l1.min.")
+                  .size(),
+              1u);
+    EXPECT_EQ(logLines("APP: GameManager: level 1 cannot be built, returning to town.").size(), 1u);
+    EXPECT_EQ(noticeShown(),
+              "THE LEVEL CANNOT BE ENTERED: ITS GAME DATA IS DAMAGED OR MISSING "
+              "(LEVELS\\L1DATA\\L1.MIN).");
 }
 
 TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {

@@ -71,7 +71,9 @@ TEST(DungeonGeneratorTest, OnlyBuilderOneMakesARandomLevel) {
     for (int index : {-1, 0, 2, 3, 4, 5, 6, 7}) {
         crt::srand(3);
         EXPECT_EQ(DungeonGenerator::createRandomLevel(index, nullptr, 2, 0), nullptr) << index;
+        EXPECT_FALSE(DungeonGenerator::hasBuilder(index)) << index;
     }
+    EXPECT_TRUE(DungeonGenerator::hasBuilder(1));
     crt::srand(3);
     auto map = DungeonGenerator::createRandomLevel(1, nullptr, 2, 0);
     ASSERT_NE(map, nullptr);

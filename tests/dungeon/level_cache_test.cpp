@@ -44,6 +44,17 @@ TEST(LevelCacheTest, BuildsEachFixedLevelOnceAndNothingForOtherNumbers) {
     EXPECT_GT(layouts.reads, reads);
 }
 
+TEST(LevelCacheTest, TheFixedLevelsAskedAboutAreExactlyThoseBuilt) {
+    leveldump::MemoryLayouts layouts = leveldump::kitLayouts();
+    for (int level = -1; level <= 34; ++level) {
+        crt::srand(5);
+        const bool built = buildFixedLevel(layouts, level, 0) != nullptr;
+        EXPECT_EQ(hasFixedLevel(level), built) << level;
+        EXPECT_EQ(built, level == 0 || level == 17 || level == 22 || level == 24 || level == 25)
+            << level;
+    }
+}
+
 TEST(LevelCacheTest, AMissingLayoutRaisesTheFileErrorAndCachesNothing) {
     leveldump::MemoryLayouts layouts;  // no files at all
     LevelCache cache(layouts);

@@ -37,6 +37,10 @@ TEST(LevelInvariantsTest, EveryRecordAndRoomStaysInsideOverAHundredSeeds) {
             int row = transitions::rowNumber(t.record);
             up += row == stairs::entranceRow(level);
             down += row == stairs::exitRow(level);
+            // No level below 4 is built: its stairs down are shut.
+            if (row == stairs::exitRow(level)) {
+                EXPECT_EQ(t.enabled != 0, level != 4);
+            }
         }
         EXPECT_EQ(up, 1);
         EXPECT_EQ(down, 1);

@@ -3,7 +3,9 @@
 // afterwards opens the trade stash at the same chest, finds the club there and takes it into his
 // backpack, which his save then holds. A warrior whose save knows the waypoint of level 2 steps
 // onto the town's circle: the waypoint panel opens, closes as he steps off and opens again as he
-// steps back; a click on level 2 in it takes him there, onto that level's circle.
+// steps back; a click on level 2 in it takes him there, onto that level's circle. A warrior whose
+// save knows the waypoint of level 6, which this game does not build, is brought back to the
+// town when he travels there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,6 +52,9 @@ constexpr int kStashPagesSection = 2;
 // (the first of the destinations that are not the town's).
 constexpr int kLevelTwoWaypoint = 1;
 constexpr int kLevelTwoSlot = 0;
+// The waypoint of level 6, below the levels this game builds, and its slot in the town's panel.
+constexpr int kLevelSixWaypoint = 3;
+constexpr int kLevelSixSlot = 2;
 
 class StashWaypointRunTest : public e2e::CarryRun {
   protected:
@@ -221,6 +226,32 @@ TEST_F(StashWaypointRunTest, AHeroTravelsByTheWaypointsToALevelHeFoundBefore) {
     ASSERT_GE(circle.x, 0) << "level 2 has its waypoint\n" << log();
     EXPECT_EQ(arrived.x, circle.x);
     EXPECT_EQ(arrived.y, circle.y);
+    exitThroughGameMenu();
+}
+
+TEST_F(StashWaypointRunTest, AWaypointToALevelNotInTheGameLeadsBackToTheTown) {
+    savedWarriorChanged([](ByteBuffer& file) {
+        WaypointList waypoints;
+        waypoints.load(file);
+        waypoints.found[0][kLevelSixWaypoint] = true;
+        waypoints.save(file);
+        return true;
+    });
+    if (HasFatalFailure()) return;
+    const Cell arrival = lastCell("HERO: Player: enters level 0");
+    ASSERT_GE(arrival.x, 0) << log();
+    Cell at = walkBeside(arrival, kTownWaypoint, true);
+    ASSERT_GE(at.x, 0);
+    ASSERT_TRUE(stepOntoTheCircle(at));
+
+    const Rect slot = WaypointPanel::slotRect(kLevelSixSlot);
+    clickAt(e2e::kLeftDockX + slot.x + slot.width / 2, e2e::kDockY + slot.y + slot.height / 2);
+    ASSERT_TRUE(waitForLog("APP: GameManager: level 6 is not part of this game, returning to town.",
+                           1, 30000))
+        << log();
+    ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 30000)) << log();
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 2, 30000)) << log();
+    EXPECT_EQ(e2e::countOf(log(), "LEVEL: level 6"), 0) << "nothing was built for level 6";
     exitThroughGameMenu();
 }
 

@@ -220,6 +220,21 @@ TEST_F(RenderManagerTest, ChangingLevelTurnsTheWorldViewOnWithItsLayers) {
     EXPECT_EQ(FloatingTextList::instance().size(), 0u);
 }
 
+TEST_F(RenderManagerTest, ARendererOptionSetInPlayReachesTheRendererAndTheNextOnes) {
+    manager->setRendererOption(4);  // no level yet: kept for the first renderer
+    auto first = level(1);
+    ASSERT_TRUE(manager->changeLevel(*first));
+    EXPECT_EQ(drawings.option, 4);
+    manager->setRendererOption(9);
+    EXPECT_EQ(drawings.option, 9) << "the renderer in play";
+    manager->clearLevel();
+    drawings.option = -1;
+    auto second = level(2);
+    ASSERT_TRUE(manager->changeLevel(*second));
+    EXPECT_EQ(drawings.option, 9) << "the next renderer";
+    EXPECT_EQ(manager->rendererOption, 9);
+}
+
 TEST_F(RenderManagerTest, DungeonTypeWithoutRendererLeavesTheViewAsItWas) {
     testsupport::TempDir dir;
     testsupport::LogCapture capture;

@@ -12,6 +12,7 @@
 #include "gfx/Font.h"
 #include "gfx/RenderContext.h"
 #include "panels/QuantityDialog.h"
+#include "ports/GameOptions.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GfxArchive.h"
 #include "support/GlWindow.h"
@@ -31,6 +32,8 @@ class PopupTextGlTest : public ::testing::Test {
         KORVANTH_REQUIRE_GL_WINDOW(800, 600);
         ScreenOffsets::setUp(800, 600, 800, 600);
         MessageBoxGeometry::shared() = MessageBoxGeometry{};
+        GameOptions::instance().messageBoxX = GameOptions::kMessageBoxNotPlaced;
+        GameOptions::instance().messageBoxY = GameOptions::kMessageBoxNotPlaced;
         archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
         town_ = testsupport::GfxArchive::townPalette();
         context_ = std::make_unique<RenderContext>(town_.get());
@@ -42,6 +45,8 @@ class PopupTextGlTest : public ::testing::Test {
         context_.reset();
         archive_.reset();
         MessageBoxGeometry::shared() = MessageBoxGeometry{};
+        GameOptions::instance().messageBoxX = GameOptions::kMessageBoxNotPlaced;
+        GameOptions::instance().messageBoxY = GameOptions::kMessageBoxNotPlaced;
         Tooltip::global().clear();
         ScreenOffsets::release();
     }

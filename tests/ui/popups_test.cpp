@@ -9,6 +9,7 @@
 
 #include "common/KeyCodes.h"
 #include "gfx/Font.h"
+#include "ports/GameOptions.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/RecordingPictureSource.h"
 #include "ui/HelpPanel.h"
@@ -125,14 +126,21 @@ TEST(HelpTextTest, EveryReferenceLineAndHeadingReadsAsTheGameWritesIt) {
     }
 }
 
+// No message box placed yet, in this run or by a saved hero.
+void forgetThePlace() {
+    MessageBoxGeometry::shared() = MessageBoxGeometry{};
+    GameOptions::instance().messageBoxX = GameOptions::kMessageBoxNotPlaced;
+    GameOptions::instance().messageBoxY = GameOptions::kMessageBoxNotPlaced;
+}
+
 class PopupTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ScreenOffsets::setUp(800, 600, 800, 600);
-        MessageBoxGeometry::shared() = MessageBoxGeometry{};
+        forgetThePlace();
     }
     void TearDown() override {
-        MessageBoxGeometry::shared() = MessageBoxGeometry{};
+        forgetThePlace();
         ScreenOffsets::release();
     }
 };
@@ -246,21 +254,40 @@ TEST_F(PopupTest, ADraggedMessageBoxStaysWhereItWasLeftForTheNextMessage) {
     EXPECT_FALSE(first.onMouseMove(pointer(inX + 20, inY + 200, 1)));
     EXPECT_EQ(MessageBoxGeometry::shared().box.y, start.y + 5);
 
+    // The options, which the hero's save writes, hold where the box stands.
+    EXPECT_EQ(GameOptions::instance().messageBoxX, 400 + 10);
+    EXPECT_EQ(GameOptions::instance().messageBoxY, 172 + 5);
+
     MessagePanel next(80, 60, "crafting is not yet available", 3333, 0);
     EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400 + 10);
     EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
 
     // A centre dragged off the canvas is forgotten.
-    MessageBoxGeometry::shared().centreX = 800;
+    GameOptions::instance().messageBoxX = 800;
     MessagePanel third(80, 60, "x", 10, 0);
     EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400);
     EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
+    EXPECT_EQ(GameOptions::instance().messageBoxX, 400);
+}
+
+TEST_F(PopupTest, AMessageShownBeforeAnyIsPlacedMarksThePlaceAndASavedPlaceIsTaken) {
+    EXPECT_EQ(GameOptions::instance().messageBoxX, GameOptions::kMessageBoxNotPlaced);
+    MessagePanel first(80, 60, "x", 10, 0);
+    EXPECT_EQ(GameOptions::instance().messageBoxX, 400);
+    EXPECT_EQ(GameOptions::instance().messageBoxY, 172);
+    // A place a saved hero brought.
+    GameOptions::instance().messageBoxX = 250;
+    GameOptions::instance().messageBoxY = 300;
+    MessagePanel second(80, 60, "x", 10, 0);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 250);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 300);
+    EXPECT_EQ(MessageBoxGeometry::shared().box.x, 250 - MessageBoxGeometry::shared().box.width / 2);
 }
 
 using PopupSlotTest = PanelManagerTest;
 
 TEST_F(PopupSlotTest, OnePopupAtATimeClosedByItsOwnInputOrItsTime) {
-    MessageBoxGeometry::shared() = MessageBoxGeometry{};
+    forgetThePlace();
     panels->showHelp();
     auto* help = dynamic_cast<HelpPanel*>(panels->panel(PanelManager::kPopupTextSlot));
     ASSERT_NE(help, nullptr);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/wiring/LevelInPlay.h"
+#include "common/LoaderError.h"
 #include "common/Log.h"
 #include "dungeon/DungeonGenerator.h"
+#include "dungeon/FixedLevels.h"
 #include "world/Level.h"
 #include "world/LevelMap.h"
 #include "world/TownPortalManager.h"
@@ -31,12 +33,14 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::levelOf(LevelMap* map, std::int32_
 
 std::unique_ptr<PlayLevel> GameLevelBuilders::refuseOnError(
     std::int32_t levelNumber, std::function<std::unique_ptr<PlayLevel>()> build) {
+    refusedFile_.clear();
     try {
         return build();
     } catch (const std::exception& error) {
         // A layout or level table that is missing or does not read: the level is not built.
         Log::writeLine("LEVEL: level " + std::to_string(levelNumber) +
                        " not built: " + error.what());
+        refusedFile_ = cannotReadPath(error.what());
         return nullptr;
     }
 }
@@ -44,9 +48,13 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::refuseOnError(
 std::unique_ptr<PlayLevel> GameLevelBuilders::buildRandom(std::int32_t builderIndex,
                                                           std::int32_t levelNumber,
                                                           std::int32_t difficulty) {
-    return refuseOnError(levelNumber, [&] {
+    return refuseOnError(levelNumber, [&]() -> std::unique_ptr<PlayLevel> {
         std::unique_ptr<LevelMap> map =
             DungeonGenerator::createRandomLevel(builderIndex, nullptr, levelNumber, difficulty);
+        if (!map && hasRandomBuilder(builderIndex)) {
+            Log::writeLine("LEVEL: level " + std::to_string(levelNumber) +
+                           " not built: no attempt of the generator made a map.");
+        }
         return levelOf(map.get(), levelNumber, difficulty);
     });
 }
@@ -56,6 +64,14 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::buildFixed(std::int32_t levelNumbe
     return refuseOnError(levelNumber, [&] {
         return levelOf(fixedMap(levelNumber, difficulty), levelNumber, difficulty);
     });
+}
+
+bool GameLevelBuilders::hasRandomBuilder(std::int32_t builderIndex) const {
+    return DungeonGenerator::hasBuilder(builderIndex);
+}
+
+bool GameLevelBuilders::hasFixedBuilder(std::int32_t levelNumber) const {
+    return hasFixedLevel(levelNumber);
 }
 
 LevelMap* GameLevelBuilders::fixedMap(std::int32_t levelNumber, std::int32_t difficulty) {

@@ -1,9 +1,11 @@
 // The builders of the levels of a game: random levels from the dungeon generator, fixed ones
 // (the town, the quest levels) from the level cache. A level whose map cannot be made, or
-// whose tables do not read, is refused with a log line and the game manager goes elsewhere.
+// whose tables do not read, is refused with a log line naming the file at fault, and the game
+// manager goes elsewhere.
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/wiring/GameLevelServices.h"
 #include "dungeon/LevelCache.h"
@@ -17,6 +19,9 @@ class GameLevelBuilders : public LevelBuilders {
                                            std::int32_t difficulty) override;
     std::unique_ptr<PlayLevel> buildFixed(std::int32_t levelNumber,
                                           std::int32_t difficulty) override;
+    bool hasRandomBuilder(std::int32_t builderIndex) const override;
+    bool hasFixedBuilder(std::int32_t levelNumber) const override;
+    std::string refusedFile() const override { return refusedFile_; }
     void clearFixedCache() override;
     void bindTownPortals(PlayLevel& town) override;
     void closeTownPortal(std::int32_t ownerId) override;
@@ -36,4 +41,5 @@ class GameLevelBuilders : public LevelBuilders {
 
     // The fixed levels' maps, read from the resource manager's layouts.
     LevelCache cache_;
+    std::string refusedFile_;
 };

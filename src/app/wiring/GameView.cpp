@@ -111,3 +111,7 @@ void GameView::endFrame() {
 void GameView::fitToScreen() {
     if (RenderManager* manager = RenderManager::existing()) manager->fitToScreen();
 }
+
+void GameView::setRendererOption(std::uint8_t option) {
+    if (RenderManager* manager = RenderManager::existing()) manager->setRendererOption(option);
+}

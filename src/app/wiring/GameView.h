@@ -41,6 +41,7 @@ class GameView : public ViewPort {
     void drawWorld(RenderContext* context) override;
     void endFrame() override;
     void fitToScreen() override;
+    void setRendererOption(std::uint8_t option) override;
 
   private:
     MenuDrawing drawMenus_;
