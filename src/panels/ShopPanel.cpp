@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kFirstActionButton = 4;
 constexpr std::int32_t kStockCellPixels = 28;
 
 // Each tab's page kind and the store page it shows; -1: no tab there.

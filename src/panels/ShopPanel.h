@@ -40,6 +40,8 @@ class ShopPanel : public Panel, public ItemTransfer {
         kRechargeAll = 5,
         kNoAction = 6,
     };
+    // Buttons 0 to 3 are the tabs, 4 to 7 the action buttons.
+    static constexpr std::int32_t kFirstActionButton = 4;
     // pressedButton: an action button 4-7, or the close button.
     static constexpr std::int32_t kNoButton = -1;
     static constexpr std::int32_t kCloseButton = 9;

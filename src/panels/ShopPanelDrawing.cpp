@@ -42,11 +42,13 @@ int labelOf(std::int32_t pageKind) {
 int iconOf(std::int32_t action) {
     switch (action) {
         case ShopPanel::kRepair:
-        case ShopPanel::kRepairAll:
             return 0;
+        case ShopPanel::kRepairAll:
+            return ft::kRepairAllIcon;
         case ShopPanel::kRecharge:
-        case ShopPanel::kRechargeAll:
             return 1;
+        case ShopPanel::kRechargeAll:
+            return ft::kRechargeAllIcon;
         case ShopPanel::kBuy:
             return 2;
         default:

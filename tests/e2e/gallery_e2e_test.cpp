@@ -23,8 +23,10 @@
 #include "mkdata/KitBackdrops.h"
 #include "mkdata/KitHudPicture.h"
 #include "mkdata/KitPictures.h"
+#include "mkdata/KitSpellBookTabs.h"
 #include "panels/CraftingPanel.h"
 #include "panels/ShopPanel.h"
+#include "panels/SpellBookPanel.h"
 #include "panels/StashPanel.h"
 #include "panels/WaypointPanel.h"
 #include "ui/CharacterPanel.h"
@@ -124,6 +126,20 @@ class GalleryRunTest : public e2e::CarryRun {
             for (int i = part.x; i < part.x + part.width; ++i) {
                 const std::uint16_t index = image.at(i, j);
                 if (index == encoders::kTransparentPixel || inAny(skip, i, j)) continue;
+                ++all;
+                shown += e2e::nearColour(s.at(x + i, y + j), datakit::generalPaletteColour(index));
+            }
+        }
+        return all == 0 ? 0.0 : double(shown) / all;
+    }
+    // The same for an indexed picture drawn at (x, y), from its column `fromX` on.
+    static double indexedShown(const Shot& s, const encoders::IndexedImage& image, int x, int y,
+                               int fromX = 0) {
+        int all = 0, shown = 0;
+        for (int j = 0; j < image.height; ++j) {
+            for (int i = fromX; i < image.width; ++i) {
+                const std::uint16_t index = image.at(i, j);
+                if (index == encoders::kTransparentPixel) continue;
                 ++all;
                 shown += e2e::nearColour(s.at(x + i, y + j), datakit::generalPaletteColour(index));
             }
@@ -345,6 +361,20 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
     toggled("g", "game-options", dockedPanel(kGameOptionsPanel, kLeftDockX));
     toggled("t", "team", dockedPanel(kTeamPanel, kLeftDockX));
     toggled("b", "spell-book", dockedPanel(kSpellBookPanel, kRightPanelX));
+    // The book's tab strip inside its frame, the first page's tab selected over it.
+    key("b");
+    picture("spell-book-tabs", [](const Shot& s) -> std::string {
+        const std::string docked = dockedPanel(kSpellBookPanel, kRightPanelX)(s);
+        if (!docked.empty()) return docked;
+        const Rect first = SpellBookPanel::tabRect(0);
+        const int x = kRightPanelX - Panel::kDockWidth + first.x, y = kDockY + first.y;
+        const double strip = indexedShown(s, datakit::spellBookTabStrip(), x, y, first.width);
+        if (strip < kShown) return "tab strip shown " + std::to_string(strip);
+        const double selected = indexedShown(s, datakit::spellBookSelectedTabs()[0], x, y);
+        return selected >= kShown ? "" : "selected tab shown " + std::to_string(selected);
+    });
+    key("b");
+    e2e::pause(300);
     // The ability popups rise beside their action buttons; the pause's words stand in the
     // middle.
     struct Popup {
@@ -366,6 +396,15 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         const double shown = backdropShown(s, 9, {0, 0, 320, 352}, kRightPanelX, kDockY);
         return shown >= 0.6 ? "" : "backdrop shown " + std::to_string(shown);
     });
+    // The places' names show whole below the places, the warrior's own kit worn in them.
+    {
+        const Shot s = shot();
+        for (int place = 0; place < InventoryPanel::kPlaceCount; ++place) {
+            const double name =
+                backdropShown(s, 9, datakit::placeNameStrip(place), kRightPanelX, kDockY);
+            EXPECT_GE(name, kShown) << "the name of place " << place;
+        }
+    }
     {
         const std::vector<datakit::Rgb> before = colours(canvas);
         const Rect cell = InventoryPanel::cellRect(starMapCell_.row, starMapCell_.column);
@@ -485,6 +524,29 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         }
         return icons >= 2 ? "" : std::to_string(icons) + " action icons shown";
     });
+    // The blacksmith's buttons buy, sell, repair and repair all, each with an icon of its own,
+    // and nothing of the words of the crafting page under them showing between them.
+    {
+        const Shot s = shot();
+        const int icons[] = {2, 3, 0, ft::kRepairAllIcon};
+        std::vector<Rect> buttons;
+        for (int b = 0; b < 4; ++b) {
+            const Rect r = ShopPanel::buttonRect(ShopPanel::kFirstActionButton + b);
+            buttons.push_back(r);
+            EXPECT_GE(pieceShown(s, ft::shopIcon(icons[b], false), kLeftDockX + r.x, kDockY + r.y),
+                      kShown)
+                << "action button " << b;
+        }
+        const Rect row = buttons[0];
+        int words = 0;
+        for (int y = row.y; y < row.y + row.height; ++y) {
+            for (int x = 0; x < Panel::kDockWidth; ++x) {
+                if (inAny(buttons, x, y) || ShopPanel::goldRect().contains(x, y)) continue;
+                words += s.at(kLeftDockX + x, kDockY + y) == rgbOf(datakit::kLabel);
+            }
+        }
+        EXPECT_EQ(words, 0) << "points of words between the shop's buttons";
+    }
 }
 
 }  // namespace

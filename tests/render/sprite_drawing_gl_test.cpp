@@ -1,7 +1,8 @@
 // A monster, a map effect and a portal with the data kit's pictures, queued by the level renderer
-// at their cells and drawn by the sprite drawing for real: each shows its kit figure with its
-// frame band where the cell's centre less the graphics' anchors puts it, texel for texel as the
-// sheet itself draws it there, and nothing of it spills past the frame.
+// at their cells and drawn by the sprite drawing for real: each shows its kit figure (the
+// monster's figure exactly, the others' frame bands) where the cell's centre less the graphics'
+// anchors puts it, texel for texel as the sheet itself draws it there, and nothing of it spills
+// past the frame.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "gfx/SheetQueue.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
+#include "mkdata/KitMonsters.h"
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSprites.h"
 #include "render/MapLabels.h"
@@ -183,10 +185,26 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
         drawn.push_back(windowRegion(e.x - m, e.y - m, e.w + 2 * m, e.h + 2 * m));
     }
 
-    // The kit's figure: a coloured body whose direction stripe and frame band differ from it.
+    // The monster: the kit's figure standing, facing direction 2, in frame 3, its clear space
+    // around it black.
+    {
+        const encoders::IndexedImage figure = datakit::monsterFigure(0, mg::Stand, 2, 3);
+        const int stride = side + 2 * m;
+        int wrong = 0;
+        for (int fy = -m; fy < side + m; ++fy) {
+            for (int fx = -m; fx < side + m; ++fx) {
+                const bool inFrame = fx >= 0 && fy >= 0 && fx < side && fy < side;
+                const bool opaque = inFrame && figure.at(fx, fy) != encoders::kTransparentPixel;
+                wrong +=
+                    opaque == black(drawn[0][static_cast<std::size_t>((fy + m) * stride + fx + m)]);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "monster figure";
+    }
+    // The others' figures: a coloured body whose direction stripe and frame band differ from it.
     const int frames[] = {3, 4, 2};
     const int directions[] = {2, 0, 0};
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 1; i < 3; ++i) {
         const Expected& e = expected[i];
         const datakit::SpriteLayout l = datakit::spriteLayout(e.w, e.h);
         const int stride = e.w + 2 * m;
@@ -220,7 +238,8 @@ TEST_F(SpriteDrawingGlTest, KitMonsterEffectAndPortalAreDrawnAtTheirCells) {
             if (!black(reference[p])) ++coloured;
         }
         EXPECT_EQ(differing, 0) << e.what;
-        EXPECT_GT(coloured, e.w * e.h / 4) << e.what;
+        // The monster is a figure with clear space around it; the others fill half their frame.
+        EXPECT_GT(coloured, i == 0 ? e.w * e.h / 20 : e.w * e.h / 4) << e.what;
     }
 }
 

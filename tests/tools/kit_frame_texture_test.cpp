@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "mkdata/KitCharacterSheet.h"
 #include "mkdata/KitHudPicture.h"
@@ -76,7 +77,8 @@ TEST(FrameTexturePiecesTest, TheTableHoldsWhatThePanelsDraw) {
     }
     for (int digit = 0; digit < 10; ++digit)
         EXPECT_GE(ft::pieceIndex(ft::Use::StashDigit, digit), 0);
-    for (int icon = 0; icon < 8; ++icon) EXPECT_GE(ft::pieceIndex(ft::Use::ShopIcon, icon), 0);
+    for (int icon = 0; icon < 2 * ft::kShopIconKinds; ++icon)
+        EXPECT_GE(ft::pieceIndex(ft::Use::ShopIcon, icon), 0);
     EXPECT_EQ(ft::pieces()[std::size_t(ft::pieceIndex(ft::Use::CloseButton))].partOf,
               ft::pieceIndex(ft::Use::DockBottom));
 }
@@ -125,6 +127,24 @@ TEST_F(KitFrameTextureTest, EveryPieceIsFilledWithItsOwnDrawing) {
         // A piece shared with its whole (the pressed look of a button) may be drawn by it.
         if (pieces[std::size_t(i)].use != ft::Use::HudButton) {
             EXPECT_GT(own, 0) << describe(i) << " has no drawing of its own";
+        }
+    }
+}
+
+TEST_F(KitFrameTextureTest, EveryShopActionLooksItsOwnPlainAndPressed) {
+    // Repair and repair all, recharge and recharge all, buy and sell: no two icons alike.
+    std::vector<Rect> icons;
+    for (int pressed = 0; pressed < 2; ++pressed)
+        for (int icon = 0; icon < ft::kShopIconKinds; ++icon)
+            icons.push_back(ft::shopIcon(icon, pressed == 1));
+    for (std::size_t a = 0; a < icons.size(); ++a) {
+        for (std::size_t b = a + 1; b < icons.size(); ++b) {
+            int differing = 0;
+            for (int y = 0; y < ft::kShopIconHeight; ++y)
+                for (int x = 0; x < ft::kShopIconWidth; ++x)
+                    differing += texel(icons[a].x + x, icons[a].y + y) !=
+                                 texel(icons[b].x + x, icons[b].y + y);
+            EXPECT_GT(differing, 20) << "icons " << a << " and " << b;
         }
     }
 }

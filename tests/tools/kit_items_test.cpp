@@ -72,6 +72,22 @@ TEST(KitItemsTest, EveryItemTypeHasASilhouetteOfItsOwnWithARim) {
     }
 }
 
+TEST(KitItemsTest, AGoldPilesCountIsWrittenClearOfItsIcon) {
+    // A pile's count stands 12 pixels above the cell's bottom (30 pixels a cell) and below.
+    for (int baseId : {25, 26, 27}) {
+        const IndexedImage icon = datakit::itemIconPicture(itemdata::itemBase(baseId).graphic);
+        int shown = 0;
+        for (int y = 0; y < icon.height; ++y) {
+            for (int x = 0; x < icon.width; ++x) {
+                if (icon.at(x, y) == kTransparentPixel) continue;
+                ++shown;
+                EXPECT_LT(y, 30 * (icon.height / 28) - 12) << baseId << " at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(shown, 100) << baseId;
+    }
+}
+
 TEST(KitItemsTest, IconsOfDifferentBasesAndGroundFilesOfDifferentNamesDifferInColour) {
     std::set<int> icons, bodies;
     for (int row = 0; row < itemdata::kItemBaseCount; ++row) {

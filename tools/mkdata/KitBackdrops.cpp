@@ -2,9 +2,11 @@
 // their colours matched to the nearest of the general palette.
 #include "KitBackdrops.h"
 
+#include <algorithm>
 #include <map>
 
 #include "KitPictures.h"
+#include "hero/PlayerInventory.h"
 #include "panels/InventoryPanel.h"
 #include "panels/StashPanel.h"
 #include "panels/WaypointPanel.h"
@@ -15,7 +17,6 @@ namespace {
 
 constexpr Rgba kBackdropBody{40, 36, 32, 255};
 constexpr Rgba kCellLine{150, 128, 96, 255};
-constexpr Rgba kPlaceName{120, 104, 80, 255};
 constexpr int kStashPicture = StashPanel::kBackgroundPicture;
 constexpr int kWaypointPicture = WaypointPanel::kBackgroundPicture;
 
@@ -44,6 +45,25 @@ void drawStash(KitCanvas& c) {
     cellGrid(c, StashPanel::kRows, StashPanel::kColumns, StashPanel::cellRect);
 }
 
+}  // namespace
+
+// Below the place's rim, where no item drawn in the place covers it, as wide as the place or,
+// for the small places, wide enough for the name.
+Rect placeNameStrip(int place) {
+    const int x0 = InventoryPanel::kPanelRect.x;
+    const Rect& p = InventoryPanel::placeRect(place);
+    const int width = std::max(p.width, 48);
+    // Down to the next place's rim or the backpack's grid.
+    int height = 11;
+    if (place == PlayerInventory::kMainHand || place == PlayerInventory::kOffHand) height = 10;
+    if (place == PlayerInventory::kArmour || place == PlayerInventory::kHelm ||
+        place == PlayerInventory::kAmulet)
+        height = 9;
+    return {p.x - x0 + (p.width - width) / 2, p.y + p.height + 3, width, height};
+}
+
+namespace {
+
 void drawInventory(KitCanvas& c) {
     // The picture stands at the panel's x.
     const int x0 = InventoryPanel::kPanelRect.x;
@@ -55,7 +75,7 @@ void drawInventory(KitCanvas& c) {
         const Rect r{p.x - x0, p.y, p.width, p.height};
         // Two pixels of rim around the place: the belt's patches are cut from the armour's.
         c.frame({r.x - 2, r.y - 2, r.width + 4, r.height + 4}, kInset, 2, true);
-        c.label(kPlaceNames[place], r, r.width < 40 ? 5 : 7, Align::Centre, kPlaceName);
+        c.label(kPlaceNames[place], placeNameStrip(place), 6, Align::Centre, kPlaceNameColour);
     }
     cellGrid(c, InventoryPanel::kBackpackRows, InventoryPanel::kBackpackColumns,
              [&](int row, int column) {
@@ -102,9 +122,8 @@ void drawBackdrop(KitCanvas& canvas, int index) {
     if (isInventory(index)) drawInventory(canvas);
 }
 
-encoders::IndexedImage designedBackdrop(int index, int width, int height) {
-    KitCanvas canvas(width, height);
-    drawBackdrop(canvas, index);
+encoders::IndexedImage inGeneralColours(const KitCanvas& canvas) {
+    const int width = canvas.width(), height = canvas.height();
     encoders::IndexedImage image(width, height);
     std::map<std::uint32_t, std::uint16_t> matched;
     const std::vector<std::uint8_t>& rgba = canvas.pixels();
@@ -120,6 +139,12 @@ encoders::IndexedImage designedBackdrop(int index, int width, int height) {
         }
     }
     return image;
+}
+
+encoders::IndexedImage designedBackdrop(int index, int width, int height) {
+    KitCanvas canvas(width, height);
+    drawBackdrop(canvas, index);
+    return inGeneralColours(canvas);
 }
 
 }  // namespace datakit

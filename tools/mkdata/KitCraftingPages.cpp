@@ -4,6 +4,7 @@
 #include "KitCanvas.h"
 #include "encoders/PngEncoder.h"
 #include "panels/CraftingPanel.h"
+#include "panels/ShopPanel.h"
 
 namespace datakit {
 namespace {
@@ -18,6 +19,12 @@ constexpr Rgba kPagesCellLine{150, 128, 96, 255};
 constexpr int kPagesCell = 30;
 constexpr int kPagesPitch = 29;
 
+// The shop's action button n (0 to 3) across the page, and its width.
+int shopButtonX(int n) {
+    return ShopPanel::buttonRect(ShopPanel::kFirstActionButton + n).x;
+}
+const int kShopButtonWidth = ShopPanel::buttonRect(ShopPanel::kFirstActionButton).width;
+
 Rect at(int pageX, int dy, const Rect& r) {
     return {pageX + r.x, dy + r.y, r.width, r.height};
 }
@@ -26,6 +33,22 @@ void button(KitCanvas& c, int pageX, int dy, int entry, const char* text, bool s
     const Rect r = at(pageX, dy, CP::buttonRect(entry));
     c.frame(r, sunken ? kSunkenButton : kPagesButton, 2, sunken);
     c.label(text, r, r.height < 25 ? 7 : 6);
+}
+
+// The list page is the shop's backdrop too, and the shop's four action buttons stand over its
+// two buttons: both lie in one rail along the page's foot, in the rail's colour, and each
+// button's word stands where one of the shop's buttons covers it. What the shop leaves of them
+// between its buttons reads as the rail its buttons sit in.
+const Rect kButtonRail{8, 304, 173, 38};
+constexpr Rgba kRail{34, 30, 26, 255};
+constexpr Rgba kRailButton{58, 52, 44, 255};
+constexpr Rgba kRailButtonSunken{44, 40, 34, 255};
+
+void railButton(KitCanvas& c, int dy, int entry, const char* text, int wordX, bool sunken) {
+    const Rect r = at(CP::kListPageX, dy, CP::buttonRect(entry));
+    c.frame(r, sunken ? kRailButtonSunken : kRailButton, 1, sunken);
+    const int shift = sunken ? 1 : 0;
+    c.label(text, {wordX + shift, r.y + shift, kShopButtonWidth, r.height}, 7);
 }
 
 void inset(KitCanvas& c, int pageX, int entry) {
@@ -58,8 +81,9 @@ void listPage(KitCanvas& c) {
     inset(c, x, CP::kRecipeCount);
     for (int sunken = 0; sunken < 2; ++sunken) {
         const int dy = sunken ? CP::kSunkenRowY : 0;
-        button(c, x, dy, CP::kSelectRecipe, "SELECT", sunken);
-        button(c, x, dy, CP::kOpenSalvage, "SALVAGE", sunken);
+        c.frame(at(x, dy, kButtonRail), kRail, 1, true);
+        railButton(c, dy, CP::kSelectRecipe, "SELECT", shopButtonX(1), sunken);
+        railButton(c, dy, CP::kOpenSalvage, "SALVAGE", shopButtonX(3), sunken);
         button(c, x, dy, CP::kListUp, "^", sunken);
         button(c, x, dy, CP::kListDown, "v", sunken);
     }

@@ -1,11 +1,13 @@
-// Every graphics and sound file the entity graphics tables name, as placeholder figures and tones;
-// the town people have a file of their own.
+// Every graphics and sound file the entity graphics tables name, as figures, placeholder
+// pictures and tones; the town people have a file of their own.
 #include "KitEntities.h"
 
 #include <algorithm>
 
 #include "KitHeroes.h"
+#include "KitMonsters.h"
 #include "KitSprites.h"
+#include "encoders/Cl2Encoder.h"
 #include "world/assets/MissileGraphicsTable.h"
 #include "world/assets/MonsterGraphicsTable.h"
 #include "world/assets/ObjectGraphicsTable.h"
@@ -45,12 +47,13 @@ void addMonsterGraphics(DataKit& kit) {
         const std::uint8_t flags = mg::modeFlags(kind);
         for (int c = 0; c < mg::kModeCount; ++c) {
             if (!(flags & mg::codeOfColumn(c)) || (kind == 15 && c == mg::Hit)) continue;
-            const std::string path = mg::animationPath(kind, c);
             const int perDirection = std::max<int>(1, mg::kindRow(kind).framesPerDirection[c]);
-            const bool large = kind == 10 && c == mg::Attack;
-            kit.add(KitArchive::Base, path,
-                    directionalCl2(path, perDirection, large ? 96 : kMonsterFrameSide,
-                                   large ? 128 : kMonsterFrameSide));
+            std::vector<std::vector<encoders::IndexedImage>> groups(8);
+            for (int d = 0; d < 8; ++d)
+                for (int f = 0; f < perDirection; ++f)
+                    groups[std::size_t(d)].push_back(monsterFigure(kind, c, d, f));
+            kit.add(KitArchive::Base, mg::animationPath(kind, c),
+                    encoders::encodeGroupedCl2(groups, {true}));
         }
     }
 }

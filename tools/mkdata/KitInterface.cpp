@@ -13,12 +13,14 @@
 #include "KitGameName.h"
 #include "KitHudPicture.h"
 #include "KitPictures.h"
+#include "KitSpellBookTabs.h"
 #include "TextContrast.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PcxEncoder.h"
 #include "encoders/PngEncoder.h"
 #include "panels/CraftingPanel.h"
+#include "panels/SpellBookPanel.h"
 #include "ui/Panel.h"
 #include "world/assets/InterfacePictureTable.h"
 #include "world/assets/UiArtTable.h"
@@ -173,7 +175,7 @@ constexpr CelShape kFileShapes[] = {
     {6, 56, 56, 52},   {7, 320, 352, 1},  {9, 320, 352, 1},  {10, 320, 352, 1}, {11, 320, 352, 1},
     {12, 287, 32, 1},  {15, 320, 352, 1}, {16, 320, 352, 1}, {17, 76, 29, 5},   {18, 37, 38, 52},
     {19, 591, 303, 1}, {20, 271, 303, 1}, {22, 71, 19, 6},   {24, 88, 88, 1},   {25, 88, 88, 1},
-    {28, 320, 352, 1}, {31, 320, 352, 1}, {32, 306, 5, 1},   {33, 76, 29, 6},   {34, 320, 30, 1},
+    {28, 320, 352, 1}, {31, 320, 352, 1}, {32, 306, 5, 1},   {33, 52, 30, 6},   {34, 307, 30, 1},
     {43, 320, 352, 1}, {46, 646, 6, 1},   {47, 6, 486, 1},
 };
 
@@ -328,6 +330,16 @@ void addInterfaceCels(DataKit& kit) {
         }
         if (index == CraftingPanel::kPagesPicture) {
             kit.add(KitArchive::Data, name, craftingPagesPicture());
+            continue;
+        }
+        if (index == SpellBookPanel::kTabStripPicture) {
+            kit.add(KitArchive::Base, name,
+                    encoders::encodeCel({spellBookTabStrip()}, encoders::CelFrameHeader::None));
+            continue;
+        }
+        if (index == kSpellBookSelectedTabsPicture) {
+            kit.add(KitArchive::Base, name,
+                    encoders::encodeCel(spellBookSelectedTabs(), encoders::CelFrameHeader::None));
             continue;
         }
         if (isPng(name)) {

@@ -95,8 +95,9 @@ bool inside(ItemShape shape, double u, double v) {
         case ItemShape::Book:
             return inBox(u, v, 0.14, 0.08, 0.86, 0.92);
         case ItemShape::Gold:
-            return v <= 0.96 && (inEllipse(u, v, 0.5, 0.96, 0.48, 0.52) ||
-                                 inEllipse(u, v, 0.5, 0.3, 0.14, 0.14));
+            // A stack of coins in the upper half: a pile's count is written across the lower.
+            return inEllipse(u, v, 0.5, 0.42, 0.44, 0.14) || inBox(u, v, 0.06, 0.14, 0.94, 0.42) ||
+                   inEllipse(u, v, 0.5, 0.14, 0.44, 0.12);
         case ItemShape::Gem:
             return std::fabs(u - 0.5) / 0.38 + std::fabs(v - 0.5) / 0.46 <= 1.0;
         case ItemShape::Lump:

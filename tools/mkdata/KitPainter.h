@@ -1,0 +1,80 @@
+// Painting the kit's figures on an indexed frame: ellipses, thick lines with round ends and
+// triangles, every shape clipped to the frame; and the town palette entry nearest a colour.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "encoders/IndexedImage.h"
+
+namespace datakit {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The screen step of a cell's walk in each direction, 0 down the screen and then clockwise:
+// the figures face and step along it.
+constexpr std::array<std::array<int, 2>, 8> kGroundSteps = {
+    {{0, 32}, {-32, 16}, {-64, 0}, {-32, -16}, {0, -32}, {32, -16}, {64, 0}, {32, 16}}};
+
+// The nearest town palette entry to a colour among the indexes first..last. Figures keep their
+// parts in bands of indexes, so that the parts stay apart in the dungeon palettes too, whose
+// entries there are greys as bright as their index.
+std::uint8_t townIndexNear(int r, int g, int b, int first, int last);
+
+class Painter {
+  public:
+    explicit Painter(encoders::IndexedImage& image) : image_(image) {}
+
+    void ellipse(double cx, double cy, double rx, double ry, std::uint8_t colour) {
+        if (rx <= 0 || ry <= 0) return;
+        for (int y = top(cy - ry); y <= bottom(cy + ry); ++y) {
+            for (int x = left(cx - rx); x <= right(cx + rx); ++x) {
+                const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+                if (dx * dx + dy * dy <= 1.0) image_.set(x, y, colour);
+            }
+        }
+    }
+    // A line `width` pixels thick with round ends.
+    void line(double x0, double y0, double x1, double y1, double width, std::uint8_t colour) {
+        const double r = width / 2.0;
+        const double lx = x1 - x0, ly = y1 - y0, length2 = lx * lx + ly * ly;
+        for (int y = top(std::min(y0, y1) - r); y <= bottom(std::max(y0, y1) + r); ++y) {
+            for (int x = left(std::min(x0, x1) - r); x <= right(std::max(x0, x1) + r); ++x) {
+                const double px = x + 0.5 - x0, py = y + 0.5 - y0;
+                const double t =
+                    length2 > 0 ? std::clamp((px * lx + py * ly) / length2, 0.0, 1.0) : 0.0;
+                const double dx = px - t * lx, dy = py - t * ly;
+                if (dx * dx + dy * dy <= r * r) image_.set(x, y, colour);
+            }
+        }
+    }
+    void triangle(const double (&p)[3][2], std::uint8_t colour) {
+        const double minX = std::min({p[0][0], p[1][0], p[2][0]});
+        const double maxX = std::max({p[0][0], p[1][0], p[2][0]});
+        const double minY = std::min({p[0][1], p[1][1], p[2][1]});
+        const double maxY = std::max({p[0][1], p[1][1], p[2][1]});
+        auto side = [&p](int a, int b, double x, double y) {
+            return (p[b][0] - p[a][0]) * (y - p[a][1]) - (p[b][1] - p[a][1]) * (x - p[a][0]);
+        };
+        for (int y = top(minY); y <= bottom(maxY); ++y) {
+            for (int x = left(minX); x <= right(maxX); ++x) {
+                const double cx = x + 0.5, cy = y + 0.5;
+                const double s0 = side(0, 1, cx, cy), s1 = side(1, 2, cx, cy),
+                             s2 = side(2, 0, cx, cy);
+                if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0))
+                    image_.set(x, y, colour);
+            }
+        }
+    }
+
+  private:
+    int left(double x) const { return std::max(0, static_cast<int>(std::floor(x))); }
+    int right(double x) const { return std::min(image_.width - 1, static_cast<int>(x)); }
+    int top(double y) const { return std::max(0, static_cast<int>(std::floor(y))); }
+    int bottom(double y) const { return std::min(image_.height - 1, static_cast<int>(y)); }
+
+    encoders::IndexedImage& image_;
+};
+
+}  // namespace datakit
