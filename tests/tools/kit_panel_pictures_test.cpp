@@ -19,15 +19,15 @@
 
 namespace {
 
-using datakit::Rgba;
+using KitRgba = datakit::Rgba;
 
-Rgba pixelOf(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
+KitRgba pixelOf(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
     const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 // The points of a colour inside a rectangle of a picture.
-int inkIn(const std::vector<std::uint8_t>& rgba, int width, const Rect& r, const Rgba& ink) {
+int inkIn(const std::vector<std::uint8_t>& rgba, int width, const Rect& r, const KitRgba& ink) {
     int n = 0;
     for (int y = r.y; y < r.y + r.height; ++y)
         for (int x = r.x; x < r.x + r.width; ++x) n += pixelOf(rgba, width, x, y) == ink;
