@@ -390,6 +390,68 @@ TEST_F(MissileSpellsTest, NovaAndCircleOfIceAreNotAimed) {
     EXPECT_EQ(dynamic_cast<WaveMissile*>(made[65])->angle, 350);
 }
 
+TEST_F(MissileSpellsTest, WavesOrbsAndRainsCarryTheirRowsIntervalsScalesAndDrops) {
+    caster.spellLevelValue = 3;
+    struct WaveRow {
+        std::int32_t spell, attackType, interval;
+        double verticalScale;
+    } const waves[] = {
+        {kCircleOfIce, 1, 50, 0.5},
+        {kFlameWave, 4, 75, 0.95},
+        {kNova, 1, 50, 0.5},
+    };
+    for (const WaveRow& row : waves) {
+        SCOPED_TRACE("spell " + std::to_string(row.spell));
+        ASSERT_TRUE(cast(row.spell, kCaster, kSpellTarget));
+        for (MapMissile* m : pendingMissiles()) {
+            auto* wave = dynamic_cast<WaveMissile*>(m);
+            ASSERT_NE(wave, nullptr);
+            EXPECT_EQ(wave->hit.attackType, row.attackType);
+            EXPECT_EQ(wave->strikeInterval, row.interval);
+            EXPECT_EQ(wave->verticalScale, row.verticalScale);
+        }
+        world->mergePending();
+        clearMissiles();
+    }
+    // Orbs: the mind mace strikes every 50 ms, the frozen orb sprays at its extra value.
+    struct OrbRow {
+        std::int32_t spell, interval;
+    } const orbs[] = {{kMindMace, 50}, {kFrozenOrb, 92}};
+    for (const OrbRow& row : orbs) {
+        SCOPED_TRACE("spell " + std::to_string(row.spell));
+        ASSERT_TRUE(cast(row.spell, kCaster, kSpellTarget));
+        auto* orb = dynamic_cast<OrbMissile*>(pendingMissiles().at(0));
+        ASSERT_NE(orb, nullptr);
+        EXPECT_EQ(orb->strikeInterval, row.interval);
+        world->mergePending();
+        clearMissiles();
+    }
+    struct RainRow {
+        std::int32_t spell;
+        std::uint32_t fallFlags;
+        DamageCallback fallCallback;
+        std::int32_t interval, radius, spacing, count;
+    } const rains[] = {
+        {kMeteorCluster, 0x81, damage::meteorSplashDamage, 165, 1, 2, 7},
+        {kVivavadu, 0x2010, damage::vivavaduFallingDamage, 50, 2, 1, 57},
+    };
+    for (const RainRow& row : rains) {
+        SCOPED_TRACE("spell " + std::to_string(row.spell));
+        ASSERT_TRUE(cast(row.spell, kCaster, kSpellTarget));
+        auto* rain = dynamic_cast<RainMissile*>(pendingMissiles().at(0));
+        ASSERT_NE(rain, nullptr);
+        EXPECT_EQ(rain->fallHit.damageKind, row.fallFlags);
+        EXPECT_EQ(rain->fallHit.callback, row.fallCallback);
+        EXPECT_EQ(rain->fallHit.damageArg0, 3);
+        EXPECT_EQ(rain->dropInterval, row.interval);
+        EXPECT_EQ(rain->dropRadius, row.radius);
+        EXPECT_EQ(rain->dropSpacing, row.spacing);
+        EXPECT_EQ(rain->dropsLeft, row.count);
+        world->mergePending();
+        clearMissiles();
+    }
+}
+
 TEST_F(MissileSpellsTest, ChainLightningSeeksTheLivingMonstersInLineThenTheTarget) {
     caster.spellLevelValue = 3;
     const auto bolts = static_cast<std::size_t>(spellExtraValue(kChainLightning, caster));

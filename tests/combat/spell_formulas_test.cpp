@@ -2,6 +2,8 @@
 // printed damage ranges, effect and extra values, chill and missile speeds.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FakeCaster.h"
 #include "combat/SpellFormulas.h"
 #include "hero/AbilityIds.h"
@@ -284,6 +286,62 @@ TEST(SpellFormulas, EffectAndExtraValues) {
     };
     for (const ValueCase& c : extras) {
         EXPECT_DOUBLE_EQ(spellExtraValue(c.spell, casterOf(c.hero)), c.expected) << c.spell;
+    }
+}
+
+TEST(SpellFormulas, EverySpellsEffectExtraChillAndSpeedAtLevelsThreeAndForty) {
+    // Character level 10, no magic. Each column at spell level 3, then 40; 0 for the spells
+    // without one.
+    struct Row {
+        std::int32_t spell;
+        double effect3, effect40, extra3, extra40, chill3, chill40, speed3, speed40;
+    } const rows[] = {
+        {0, 2200, 5900, 0, 0, 0, 0, 0.22, 0.96},
+        {1, 0, 0, 0, 0, 0, 0, 0.22, 0.96},
+        {2, 5.5, 24, 0, 0, 0, 0, 0.08, 0.08},
+        {5, 0, 0, 0, 0, 0, 0, 0.22, 0.96},
+        {6, 3.5, 22, 0, 0, 0, 0, 0.12, 0.12},
+        {7, 58, 243, 0, 0, 0, 0, 0, 0},
+        {8, 14000, 88000, 0, 0, 0, 0, 0, 0},
+        {10, 375, 1300, 0, 0, 0, 0, 0.32, 0.32},
+        {13, 3250, 7875, 0, 0, 0, 0, 0.12, 0.12},
+        {15, 14000, 88000, 0, 0, 0, 0, 0, 0},
+        {17, 0, 0, 0, 0, 0, 0, 0.22, 0.96},
+        {18, 6.5, 25, 0, 0, 0, 0, 0.16, 0.16},
+        {19, 375, 1300, 4.5, 23, 0, 0, 0.32, 0.32},
+        {20, 2500, 11750, 0, 0, 0, 0, 0.175, 0.73},
+        {22, 0, 0, 0, 0, 0, 0, 0.12, 0.12},
+        {23, 0, 0, 0, 0, 0, 0, 0.22, 0.96},
+        {25, 2500, 11750, 92, 30, 0, 0, 0.12, 0.12},
+        {26, 165, 50, 7.5, 26, 0, 0, 0.32, 0.32},
+        {27, 6400, 36000, 800, 800, 0, 0, 0.22, 0.96},
+        {28, 0, 0, 0, 0, 0, 0, 0.32, 0.32},
+        {29, 10700, 25500, 755, 200, 0, 0, 0.32, 0.32},
+        {33, 50, 50, 57, 128, 3250, 7875, 0.32, 0.32},
+        {34, 0, 0, 0, 0, 0, 0, 0.19, 0.56},
+        {37, 11500, 30000, 0, 0, 0, 0, 0, 0},
+        {39, 13, 50, 16, 90, 0, 0, 0.12, 0.12},
+        {40, 0, 0, 0, 0, 0, 0, 0.22, 0.96},
+        {41, 30000, 30000, 3.5, 22, 0, 0, 0, 0},
+    };
+    for (std::int32_t spell = 0; spell < 64; ++spell) {
+        Row expected{spell, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (const Row& r : rows) {
+            if (r.spell == spell) expected = r;
+        }
+        for (const std::int32_t level : {3, 40}) {
+            SCOPED_TRACE("spell " + std::to_string(spell) + " level " + std::to_string(level));
+            const FakeCaster caster = casterOf({level, 10, 0, 2, 0});
+            const bool low = level == 3;
+            EXPECT_NEAR(spellEffectValue(caster, spell), low ? expected.effect3 : expected.effect40,
+                        1e-9);
+            EXPECT_NEAR(spellExtraValue(spell, caster), low ? expected.extra3 : expected.extra40,
+                        1e-9);
+            EXPECT_NEAR(spellChillDuration(caster, spell), low ? expected.chill3 : expected.chill40,
+                        1e-9);
+            EXPECT_NEAR(spellMissileSpeed(caster, spell), low ? expected.speed3 : expected.speed40,
+                        1e-9);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // that does not depend on skill formulas or the generator, at one hero level.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "PlayerFightFixture.h"
@@ -67,6 +69,51 @@ TEST_F(PlayerFightTest, EffectPresetsAtLevelTwelve) {
             EXPECT_EQ(record->modifiers[i].statId, expected.statId) << i;
             EXPECT_EQ(record->modifiers[i].value, expected.value) << i;
             EXPECT_EQ(record->modifiers[i].value2, expected.value2) << i;
+        }
+    }
+}
+
+TEST_F(PlayerFightTest, EffectPresetsGrowWithTheLevel) {
+    // The presets that follow the level, at levels 30 and 50: each modifier's value at both.
+    struct Row {
+        std::int32_t id;
+        std::int32_t ms30, ms50;
+        std::vector<std::array<std::int32_t, 3>> modifiers;  // stat, value at 30, value at 50
+    } const rows[] = {
+        {15, 2500, 2500, {{S::Armour, -90, -150}}},
+        {19,
+         42000,
+         60000,
+         {{S::WalkSpeed, -10, -10}, {S::AddedDamage, 56, 130}, {S::CriticalChance, 25, 25}}},
+        {20, 5000, 5000, {{S::Armour, 100, 226}, {S::DamageTaken, 20, 46}, {S::WalkSpeed, 20, 20}}},
+        {27, 300000, 300000, {{S::Armour, 125, 271}}},
+        {28, 300000, 300000, {{S::DamagePercent, 150, 150}, {S::ToHit, 145, 291}}},
+        {29, 300000, 300000, {{S::ManaRegeneration, 14, 30}}},
+        {31, 300000, 300000, {{S::MagicResistance, 55, 75}}},
+        {32, 600000, 600000, {{S::FireResistance, 55, 75}}},
+        {33, 600000, 600000, {{S::LightningResistance, 55, 75}}},
+        {36, 300000, 300000, {{S::Dexterity, 20, 30}}},
+        {37, 300000, 300000, {{S::Strength, 20, 30}}},
+        {38, 300000, 300000, {{S::Magic, 20, 30}}},
+        {39, 300000, 300000, {{S::Vitality, 20, 30}}},
+    };
+    for (const std::int32_t level : {30, 50}) {
+        hero.stats.base[S::Level].value = level;
+        const bool low = level == 30;
+        for (const Row& row : rows) {
+            SCOPED_TRACE("effect " + std::to_string(row.id) + " level " + std::to_string(level));
+            hero.effects.clear();
+            hero.applyEffectById(row.id);
+            const TimedEffectRecord* record = hero.effects.find(row.id);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->remaining, low ? row.ms30 : row.ms50);
+            ASSERT_GE(record->modifiers.size(), row.modifiers.size());
+            for (std::size_t i = 0; i < row.modifiers.size(); ++i) {
+                EXPECT_EQ(record->modifiers[i].statId, row.modifiers[i][0]) << i;
+                EXPECT_EQ(record->modifiers[i].value,
+                          low ? row.modifiers[i][1] : row.modifiers[i][2])
+                    << i;
+            }
         }
     }
 }
