@@ -13,6 +13,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/common/SaveChecksums.cpp
     ${PROJECT_SOURCE_DIR}/src/saves/OptionRanges.cpp
     ${PROJECT_SOURCE_DIR}/src/saves/SaveManager.cpp
+    ${PROJECT_SOURCE_DIR}/src/saves/SaveProblem.cpp
     ${PROJECT_SOURCE_DIR}/src/saves/Settings.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/CraftingStorage.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/InventoryBelt.cpp
