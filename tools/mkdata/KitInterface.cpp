@@ -26,26 +26,6 @@
 #include "world/assets/UiArtTable.h"
 
 namespace datakit {
-namespace {
-
-using encoders::IndexedImage;
-
-// Palette slots of a kit menu picture.
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kBody = 1;
-constexpr std::uint8_t kGrid = 2;
-constexpr std::uint8_t kNameInk = 3;
-constexpr int kFirstBand = 16;
-constexpr int kBandColours = 240;
-constexpr int kMargin = 2;
-constexpr int kGridStep = 32;
-
-bool isBackground(int id) {
-    static const int kBackgrounds[] = {1,  2,  4,  5,  6,  13, 17, 18, 21, 43,
-                                       49, 50, 67, 68, 69, 70, 76, 78, 79};
-    return std::find(std::begin(kBackgrounds), std::end(kBackgrounds), id) !=
-           std::end(kBackgrounds);
-}
 
 Rgb hsv(double hue, double saturation, double value) {
     double c = value * saturation;
@@ -68,6 +48,28 @@ Rgb hsv(double hue, double saturation, double value) {
     auto byte = [&](double v) { return static_cast<std::uint8_t>(std::lround((v + m) * 255.0)); };
     return {byte(r), byte(g), byte(b)};
 }
+
+namespace {
+
+using encoders::IndexedImage;
+
+// Palette slots of a kit menu picture.
+constexpr std::uint8_t kBlack = 0;
+constexpr std::uint8_t kBody = 1;
+constexpr std::uint8_t kGrid = 2;
+constexpr std::uint8_t kNameInk = 3;
+constexpr int kFirstBand = 16;
+constexpr int kBandColours = 240;
+constexpr int kMargin = 2;
+constexpr int kGridStep = 32;
+
+bool isBackground(int id) {
+    static const int kBackgrounds[] = {1,  2,  4,  5,  6,  13, 17, 18, 21, 43,
+                                       49, 50, 67, 68, 69, 70, 76, 78, 79};
+    return std::find(std::begin(kBackgrounds), std::end(kBackgrounds), id) !=
+           std::end(kBackgrounds);
+}
+
 
 // Hues far apart for neighbouring ids and for the pictures one menu screen shows together; the
 // title's own amber keeps it apart from the other dark backdrops.

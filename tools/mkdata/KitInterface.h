@@ -24,6 +24,9 @@ std::vector<std::uint8_t> menuPictureFile(int id);
 
 using Rgb = std::array<std::uint8_t, 3>;
 
+// A colour by hue (degrees), saturation and value (0 to 1).
+Rgb hsv(double hue, double saturation, double value);
+
 // The colour most of menu picture id is painted in: every point of a picture without frames
 // away from its grid lines (x or y a multiple of 32), and the left half of every frame of a
 // sheet inside its 2-pixel margin (transparent when the picture is keyed).

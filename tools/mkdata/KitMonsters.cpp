@@ -10,6 +10,7 @@
 #include <set>
 
 #include "KitEntities.h"
+#include "KitInterface.h"
 #include "KitPainter.h"
 #include "KitPictures.h"
 #include "world/assets/MonsterGraphicsTable.h"
@@ -86,26 +87,6 @@ int fileKind(int kind) {
     return kind;
 }
 
-std::array<int, 3> hueColour(double hue) {
-    const double h = std::fmod(hue, 360.0) / 60.0;
-    const double c = 0.75, x = c * (1.0 - std::fabs(std::fmod(h, 2.0) - 1.0)), m = 0.2;
-    double r = 0, g = 0, b = 0;
-    if (h < 1)
-        r = c, g = x;
-    else if (h < 2)
-        r = x, g = c;
-    else if (h < 3)
-        g = c, b = x;
-    else if (h < 4)
-        g = x, b = c;
-    else if (h < 5)
-        r = x, b = c;
-    else
-        r = c, b = x;
-    auto byte = [m](double v) { return static_cast<int>(std::lround((v + m) * 255.0)); };
-    return {byte(r), byte(g), byte(b)};
-}
-
 // The kinds' body colours: hues spread round the wheel, each from the next of three bands of
 // indexes (so that in the dungeon's grey palettes neighbouring kinds differ in brightness too),
 // no two kinds with files of their own on one index.
@@ -120,7 +101,7 @@ const std::array<std::uint8_t, mg::kKindCount>& bodyColours() {
                 out[std::size_t(kind)] = out[std::size_t(fileKind(kind))];
                 continue;
             }
-            const std::array<int, 3> want = hueColour(ordinal * 137.508);
+            const Rgb want = hsv(ordinal * 137.508, 0.75 / 0.95, 0.95);
             const int* band = kBands[ordinal % 3];
             int best = -1;
             long bestDistance = 0;
@@ -130,7 +111,7 @@ const std::array<std::uint8_t, mg::kKindCount>& bodyColours() {
                 long d = 0;
                 for (int k = 0; k < 3; ++k)
                     d += long(c[std::size_t(k)] - want[std::size_t(k)]) *
-                         (c[std::size_t(k)] - want[std::size_t(k)]);
+                         long(c[std::size_t(k)] - want[std::size_t(k)]);
                 if (best < 0 || d < bestDistance) {
                     best = i;
                     bestDistance = d;
