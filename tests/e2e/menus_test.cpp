@@ -108,6 +108,8 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
         << "the credits did not scroll up: " << first << " -> " << later;
     EXPECT_TRUE(showsBackground(uiart::kCredits, kCreditsPoints)) << "still the credits";
 
+    // The credits scroll from their first frame, before their input guard lets a key through.
+    e2e::pause(e2e::kInputGuardWaitMs);
     key("space");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "a key did not end the credits";

@@ -40,12 +40,15 @@ TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARest
 
     key("p");
     e2e::pause(500);
+    // The pause shades a band under its words, so the inventory's place is compared with
+    // itself as the pause shows it.
     const std::vector<datakit::Rgb> paused = windowSamples();
+    const std::vector<datakit::Rgb> pausedHand = mainHandColours();
     key("i");  // taken by nobody while paused
     e2e::pause(2000);
     const int all = int(paused.size());
     EXPECT_EQ(sameColours(paused, windowSamples()), all) << "the window stays the same";
-    EXPECT_EQ(sameColours(closed, mainHandColours()), int(closed.size()))
+    EXPECT_EQ(sameColours(pausedHand, mainHandColours()), int(pausedHand.size()))
         << "the inventory did not open";
 
     key("p");
