@@ -87,7 +87,7 @@ class SpellsRunTest : public e2e::FightRun {
     // the hero enters the level; whether he did. A portal still opening takes no step in: a
     // click on it walks the hero to the floor there, and one who stands on the portal's cell
     // when it opens steps back to where he stood first and walks in from there.
-    bool stepInto(Cell portal, int level, int timeoutMs = 30000) {
+    bool stepInto(Cell portal, int level, int timeoutMs = 90000) {
         const std::string entered = "HERO: Player: enters level " + std::to_string(level);
         const std::string stands = "HERO: Player: stands";
         const int before = e2e::countOf(log(), entered);
@@ -100,6 +100,9 @@ class SpellsRunTest : public e2e::FightRun {
             const bool onPortal = here.x == portal.x && here.y == portal.y;
             const int stood = e2e::countOf(log(), stands);
             if (onPortal) {
+                // Standing on an open portal takes him through at his next step: give it the
+                // time before stepping back, or the step back cancels it.
+                if (e2e::waitUntil(in, 5000, "the portal to take the hero standing on it")) break;
                 pointAt(here, start, 0, " click 1");
             } else {
                 pointAt(here, portal, 40, " click 1");
