@@ -280,6 +280,13 @@ bool GameContainer::inGame() const {
 }
 
 void GameContainer::update(std::int32_t elapsedMs) {
+    // A menu screen opened since the last frame counts its time from this frame on: the time
+    // before the player could see it, the making of it included, is not its own, and a key
+    // pressed then is not taken by it.
+    if (menus_ && menus_->screensOpened() != menuScreensCounted_) {
+        menuScreensCounted_ = menus_->screensOpened();
+        menuTimeDiscarded_ = true;
+    }
     untickedMs_ += elapsedMs;
     if (mixer_ && mixer_->enabled() && mixer_->hasMusicStream()) mixer_->updateMusic(elapsedMs);
     if (screen_) screen_->update(elapsedMs);
@@ -334,7 +341,9 @@ void GameContainer::tick(std::int32_t logicDeltaMs) {
             if (menus_) {
                 // The menus count real time: a slow frame must not stretch their input guard
                 // as it slows the world's logic time.
-                const std::int32_t menuMs = std::max(logicDeltaMs, untickedMs_);
+                const std::int32_t menuMs =
+                    menuTimeDiscarded_ ? 0 : std::max(logicDeltaMs, untickedMs_);
+                menuTimeDiscarded_ = false;
                 menus_->dispatch([&](MenuScreen& screen) { screen.update(menuMs); });
             }
             break;

@@ -204,6 +204,9 @@ class GameContainer : public GameHost,
     // Real time of the updates since the last logic tick: the menus count it whole, however
     // slow a frame.
     std::int32_t untickedMs_ = 0;
+    // The menu screens counted from (see update), and whether the next menu step counts nothing.
+    std::uint32_t menuScreensCounted_ = 0;
+    bool menuTimeDiscarded_ = false;
     KeyEvent repeatEvent_;
     std::int32_t repeatTimer_ = 0;
     std::int32_t repeatDelay_ = kRepeatFirstDelayMs;

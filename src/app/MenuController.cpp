@@ -99,6 +99,7 @@ void MenuController::switchNow(std::int32_t number) {
 
     screen_.reset();
     number_ = number;
+    ++screensOpened_;
     if (number != kNone && host) host->resetDisplayAndVolume();
     if (number == kNone && host) host->setCursorShown(false);
     screen_ = buildScreen(number, originX, originY);

@@ -32,6 +32,8 @@ class MenuController : public MenuSwitcher {
     // Draws the current screen, if there is one.
     void drawCurrentScreen(RenderContext* context);
     std::int32_t screenNumber() const { return number_; }
+    // How many screens have been opened so far: a change tells the caller a new one came.
+    std::uint32_t screensOpened() const { return screensOpened_; }
 
   protected:
     friend class singletons::Holder<MenuController>;
@@ -51,4 +53,5 @@ class MenuController : public MenuSwitcher {
     std::int32_t dispatchDepth_ = 0;
     bool pending_ = false;
     std::int32_t pendingNumber_ = kNone;
+    std::uint32_t screensOpened_ = 0;
 };

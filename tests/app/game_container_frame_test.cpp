@@ -76,6 +76,7 @@ TEST_F(GameContainerFrameTest, HeldKeyRepeatsAfter750OfHoldingThenEvery125Withou
 
 TEST_F(GameContainerFrameTest, TickWorkFollowsTheGameState) {
     startAtTitle();
+    container->update(16);  // the title's first frame, which counts nothing toward its guard
     struct Case {
         std::int32_t state;
         std::vector<std::string> expected;

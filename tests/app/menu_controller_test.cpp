@@ -82,6 +82,24 @@ TEST_F(MenuControllerTest, ScreensMoveOnByThemselves) {
     EXPECT_TRUE(container->quitRequested());
 }
 
+// A screen made during a slow frame does not count that frame toward its input guard: a key
+// pressed before the player could see it, and read at the next frame, is not taken by it.
+TEST_F(MenuControllerTest, AScreenCountsItsInputGuardFromTheFrameAfterItWasMade) {
+    startAtTitle();
+    container->update(16);
+    MenuController& menus = MenuController::instance();
+    menus.showScreen(MenuController::kMainMenu);  // made at the end of a frame...
+    MenuScreen* menu = menus.currentScreen();
+    container->update(400);  // ...that took 400 ms
+    container->onKeyDown({13, false, false, false});
+    EXPECT_EQ(menu->inputState(), MenuScreen::kWaiting) << "the 400 ms were not the menu's";
+    container->update(249);
+    EXPECT_EQ(menu->inputState(), MenuScreen::kWaiting);
+    container->update(1);
+    container->onKeyDown({13, false, false, false});
+    EXPECT_EQ(menu->inputState(), MenuScreen::kLeaving) << "250 ms after it was made";
+}
+
 }  // namespace
 
 namespace {

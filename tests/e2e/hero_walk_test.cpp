@@ -126,7 +126,10 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     // Closing the window leaves the game: the hero is saved where it stands, the character
     // file and the shared stash written then as a pair, the hero whole in it.
     const Cell last = lastCell("HERO: Player: stands");
-    const auto closed = std::filesystem::file_time_type::clock::now();
+    // The file system stamps files from a coarser clock than the one a test reads: the time
+    // of the close is taken as the stamp of a file written just before it.
+    testsupport::writeFile(dir.file("closing-stamp"), "");
+    const auto closed = std::filesystem::last_write_time(dir.file("closing-stamp"));
     closeAndExpectZero();
     const std::string text = log();
     EXPECT_THAT(text,
