@@ -131,11 +131,18 @@ class KitLevelsGlTest : public ::testing::Test {
                     ++(street ? streets : floors);
                 } else if (c->piece == kWallPiece && colours.wallTop >= 0 &&
                            inside(left + 32, top + 16)) {
-                    // The top 16 rows of a wall frame lie above every wall drawn after it (a
-                    // later cell stands at least 16 pixels lower): the first opaque texel there
-                    // shows in the window. Only cells on the canvas are sure to be in the view.
+                    // The top 16 rows of a wall lie above every wall drawn after it (a later
+                    // cell stands at least 16 pixels lower): the first opaque texel there shows
+                    // in the window. Only cells on the canvas are sure to be in the view.
                     const int frame = sheets.wholeFrameOfPiece[kWallPiece];
-                    for (int ty = 0; ty < 16; ++ty) {
+                    auto rowShows = [&](int ty) {
+                        for (int tx = 0; tx < 64; ++tx)
+                            if (sink.texel(*sheets.wholeSheet, frame, tx, ty)[3] == 255) return true;
+                        return false;
+                    };
+                    int wallTop = 0;
+                    while (wallTop < wallHeight && !rowShows(wallTop)) ++wallTop;
+                    for (int ty = wallTop; ty < wallTop + 16; ++ty) {
                         int tx = 0;
                         while (tx < 64 && sink.texel(*sheets.wholeSheet, frame, tx, ty)[3] != 255)
                             ++tx;
@@ -439,6 +446,32 @@ TEST_F(HeroBehindWallsGlTest, TheHeroShowsThroughAStraightWallOfEitherDirection)
         SCOPED_TRACE(d.name);
         showsThrough(d);
     }
+}
+
+// Walls are drawn lower than the hero: wherever he stands on level 1, however many walls stand
+// in front of him, none drawn after him covers his head and shoulders (the figure's top 18 of
+// its about 58 rows, 16 pixels either side of his middle), see-through or not.
+TEST_F(HeroBehindWallsGlTest, NoWallCoversTheHerosHeadAndShouldersWhereverHeStands) {
+    const int stride = 8 * grid().heightCells();
+    int floors = 0;
+    for (int x = 1; x + 1 < grid().widthCells(); ++x)
+        for (int y = 1; y + 1 < grid().heightCells(); ++y) {
+            if (!isPiece(x, y, kFloorPiece)) continue;
+            ++floors;
+            const int heroKey = x * stride + y * 8 + 3;
+            const int feetX = TileGrid::centreX(cell(x, y)), feetY = TileGrid::centreY(cell(x, y));
+            for (int wx = x; wx <= x + 8 && wx < grid().widthCells(); ++wx)
+                for (int wy = y - 8; wy <= y + 8 && wy < grid().heightCells(); ++wy) {
+                    if (wy < 0 || !isPiece(wx, wy, kWallPiece)) continue;
+                    if (wx * stride + wy * 8 + 1 <= heroKey) continue;  // drawn under him
+                    for (int py = feetY - 58; py <= feetY - 41; ++py)
+                        for (int px = feetX - 16; px <= feetX + 16; ++px)
+                            ASSERT_NE(wallTexel(cell(wx, wy), px, py)[3], 255)
+                                << "the wall on " << wx << "," << wy << " covers the hero on "
+                                << x << "," << y << " " << feetY - py << " rows above his feet";
+                }
+        }
+    EXPECT_GT(floors, 500);
 }
 
 // Draws every part the moment the renderer hands it over, so nothing is left out.

@@ -111,11 +111,17 @@ IndexedImage stairsPicture(int height) {
     return image;
 }
 
-// A wall piece: the floor diamond raised into a prism as tall as the piece, with a lighter
-// top, a shaded left face and an outline.
+// How far a wall rises above the floor. Walls are drawn cut away, lower than the hero: however
+// many stand in front of him, a wall one row nearer covers only his feet and one beside that
+// row his legs, so his body and head always show above them (the figures are about 58 pixels
+// tall), in the town too, where walls never turn see-through.
+constexpr int kWallRise = 48;
+
+// A wall piece: the floor diamond raised into a prism, with a lighter top, a shaded left face
+// and an outline; the rest of the piece's height stays empty.
 IndexedImage wallPicture(int height, const TileColours& c) {
     IndexedImage image(64, height);
-    int rise = height - 32 - 8;
+    const int rise = std::min(height - 32 - 8, kWallRise);
     auto inPrism = [rise, height](int x, int y) {
         if (x < 0 || x >= 64 || y < 0 || y >= height) return false;
         int base = y - (height - 32);

@@ -85,7 +85,7 @@ TEST_F(TilesetTest, EveryTypesPiecesBecomeFloorsAndWholeWallsInTheKitsColours) {
         // The floor may be drawn as its diamond; the wall fills its frame and may not.
         EXPECT_TRUE(s->floorSheet->fitsDiamond(kFloorPiece));
         EXPECT_FALSE(s->wholeSheet->fitsDiamond(0));
-        const int faceY = c.wallHeight - 60;
+        const int faceY = c.wallHeight - 30;  // the faces of the low wall, under its top
         EXPECT_EQ(sink.texel(*s->wholeSheet, 0, 48, faceY),
                   KitLevelArchive::paletteEntry(c.palette, c.wallFace));
         EXPECT_EQ(sink.texel(*s->wholeSheet, 0, 16, faceY),
