@@ -94,7 +94,8 @@ class SpellsRunTest : public e2e::FightRun {
         const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
         const Cell start = heroCell();
         const auto in = [&] { return e2e::countOf(log(), entered) > before; };
-        for (e2e::Clock clock; clock.ms() < timeoutMs && !in();) {
+        int tries = 0;
+        for (e2e::Clock clock; clock.ms() < timeoutMs && !in(); ++tries) {
             if (!e2e::running(pid)) return false;
             const Cell here = heroCell();
             const bool onPortal = here.x == portal.x && here.y == portal.y;
@@ -105,7 +106,10 @@ class SpellsRunTest : public e2e::FightRun {
                 if (e2e::waitUntil(in, 5000, "the portal to take the hero standing on it")) break;
                 pointAt(here, start, 0, " click 1");
             } else {
-                pointAt(here, portal, 40, " click 1");
+                // Over the portal's picture, and every other time on its floor: a hero standing
+                // just behind the portal, or a monster there, can take the click over the
+                // picture for itself.
+                pointAt(here, portal, tries % 2 == 0 ? 40 : 0, " click 1");
             }
             // The walk ends with the hero standing, or in the other level; a click that
             // started none (the hero beside the shut portal) is tried again after a while.
