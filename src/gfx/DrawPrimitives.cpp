@@ -41,10 +41,14 @@ void drawFilledRect(float x, float y, float w, float h) {
 }
 
 void drawAlphaRect(float x, float y, float w, float h) {
+    // The caller's write mask comes back afterwards: inside an alpha pass, what it draws next
+    // must stay in the alpha channel.
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     applyColor(colorDefault);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     drawFilledRect(x, y, w, h);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
     resetColor();
 }
 

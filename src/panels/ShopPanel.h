@@ -84,6 +84,8 @@ class ShopPanel : public Panel, public ItemTransfer {
     void setUp(std::int32_t store, std::int32_t offerFlag);
     // The store's page shown under a page kind; null for a pair the store does not show.
     static ItemGrid* pageGrid(std::int32_t store, std::int32_t pageKind);
+    // The frame sheet's icon of an action button: 0 repair, 1 recharge, 2 buy, 3 sell.
+    static std::int32_t actionIcon(std::int32_t action);
     // What a store pays for an item of the value.
     static std::int32_t sellPrice(std::int32_t value, std::int32_t store);
     void pressStockCell(int row, int column, const MouseEvent& event);

@@ -39,24 +39,24 @@ int labelOf(std::int32_t pageKind) {
     }
 }
 
-int iconOf(std::int32_t action) {
+}  // namespace
+
+// Repair all and recharge all show the icons of repair and recharge; their tooltips name the
+// total cost.
+std::int32_t ShopPanel::actionIcon(std::int32_t action) {
     switch (action) {
         case ShopPanel::kRepair:
-            return 0;
         case ShopPanel::kRepairAll:
-            return ft::kRepairAllIcon;
+            return 0;
         case ShopPanel::kRecharge:
-            return 1;
         case ShopPanel::kRechargeAll:
-            return ft::kRechargeAllIcon;
+            return 1;
         case ShopPanel::kBuy:
             return 2;
         default:
             return 3;
     }
 }
-
-}  // namespace
 
 void ShopPanel::render(RenderContext* context) {
     if (Image* background = pictureOf(kBackgroundPicture)) {
@@ -80,7 +80,8 @@ void ShopPanel::drawButtons(RenderContext* context) const {
         const std::int32_t gold = Player::instance().inventory.backpack.goldTotal();
         const TextColor colour = gold < 0 ? 2 : gold >= kRichGold ? 4 : 0;
         const Rect box = goldRect();
-        context->drawText(colour, ox + box.x + box.width / 2 - 5, oy + box.y + box.height / 2 - 5,
+        // Centred across the box, five pixels above its middle row.
+        context->drawText(colour, ox + box.x + box.width / 2, oy + box.y + box.height / 2 - 5,
                           "GOLD : " + std::to_string(gold), true);
     }
     Image* sheet = pictureOf(kButtonSheetPicture);
@@ -103,7 +104,7 @@ void ShopPanel::drawButtons(RenderContext* context) const {
         if (action == kNoAction) continue;
         const Rect r = buttonRect(b + 4);
         const bool pressed = pressedButton_ == b + 4;
-        const Rect icon = ft::shopIcon(iconOf(action), pressed);
+        const Rect icon = ft::shopIcon(actionIcon(action), pressed);
         sheet->drawRegion(0, ox + r.x, oy + r.y, icon.x, icon.y, icon.width, icon.height, false);
     }
 }

@@ -46,8 +46,8 @@ std::vector<Piece> buildPieces() {
     for (std::int32_t label = 0; label < kShopLabels; ++label) {
         add(Use::ShopLabel, label, shopLabel(label));
     }
-    for (std::int32_t icon = 0; icon < 2 * kShopIconKinds; ++icon) {
-        add(Use::ShopIcon, icon, shopIcon(icon % kShopIconKinds, icon >= kShopIconKinds));
+    for (std::int32_t icon = 0; icon < 2 * kShopIcons; ++icon) {
+        add(Use::ShopIcon, icon, shopIcon(icon % kShopIcons, icon >= kShopIcons));
     }
     return list;
 }

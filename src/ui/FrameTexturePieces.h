@@ -52,8 +52,7 @@ constexpr Rect stashDigit(std::int32_t digit) {
 
 // The shop: a tab piece plain and highlighted, the four tab labels (armour, weapons, the
 // trader's offer, the rest) and the four action icons (repair, recharge, buy, sell) plain, then
-// pressed. After them the icons of repair all and recharge all, plain, then pressed: each
-// action button shows what it does.
+// pressed. Repair all and recharge all show the icons of repair and recharge.
 constexpr std::int32_t kShopTabWidth = 73;
 constexpr std::int32_t kShopTabHeight = 24;
 constexpr std::int32_t kShopTabY = 880;
@@ -62,9 +61,6 @@ constexpr std::int32_t kShopLabelWidth = 60;
 constexpr std::int32_t kShopLabelHeight = 12;
 constexpr std::int32_t kShopLabelY = 906;
 constexpr std::int32_t kShopIcons = 4;
-constexpr std::int32_t kRepairAllIcon = 4;
-constexpr std::int32_t kRechargeAllIcon = 5;
-constexpr std::int32_t kShopIconKinds = 6;
 constexpr std::int32_t kShopIconWidth = 33;
 constexpr std::int32_t kShopIconHeight = 32;
 constexpr std::int32_t kShopIconY = 920;
@@ -74,12 +70,9 @@ constexpr Rect shopTab(bool highlighted) {
 constexpr Rect shopLabel(std::int32_t label) {
     return {kShopLabelWidth * label, kShopLabelY, kShopLabelWidth, kShopLabelHeight};
 }
-// Icon 0 to 5 (kShopIconKinds).
 constexpr Rect shopIcon(std::int32_t icon, bool pressed) {
-    const std::int32_t slot = icon < kShopIcons ? icon + (pressed ? kShopIcons : 0)
-                                                : 2 * kShopIcons + icon - kShopIcons +
-                                                      (pressed ? kShopIconKinds - kShopIcons : 0);
-    return {kShopIconWidth * slot, kShopIconY, kShopIconWidth, kShopIconHeight};
+    return {kShopIconWidth * (icon + (pressed ? kShopIcons : 0)), kShopIconY, kShopIconWidth,
+            kShopIconHeight};
 }
 
 // What a piece of the texture is for.
@@ -101,7 +94,7 @@ enum class Use {
     StashDigit,
     ShopTab,  // number 0 plain, 1 highlighted
     ShopLabel,
-    ShopIcon,  // number: icon, + kShopIconKinds when pressed
+    ShopIcon,  // number: icon, + 4 when pressed
 };
 
 struct Piece {

@@ -256,7 +256,6 @@ void Panel::drawFrame(std::int32_t x, bool closePressed, std::int32_t width,
 void Panel::renderFrameMask() {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     drawAlphaRect(originX(), originY(), kDockWidth, kDockHeight);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     drawFrame(originX(), !closeHeld_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

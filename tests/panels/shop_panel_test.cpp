@@ -189,6 +189,17 @@ TEST_F(ShopPanelTest, EveryStoreHasItsPagesActionsAndFactors) {
     }
 }
 
+TEST(ShopPanelIcons, RepairAllAndRechargeAllShowTheIconsOfRepairAndRecharge) {
+    struct Row {
+        std::int32_t action;
+        std::int32_t icon;
+    };
+    const Row rows[] = {{ShopPanel::kBuy, 2},    {ShopPanel::kSell, 3},
+                        {ShopPanel::kRepair, 0}, {ShopPanel::kRepairAll, 0},
+                        {ShopPanel::kRecharge, 1}, {ShopPanel::kRechargeAll, 1}};
+    for (const Row& row : rows) EXPECT_EQ(ShopPanel::actionIcon(row.action), row.icon) << row.action;
+}
+
 TEST_F(ShopPanelTest, GoldEqualToThePriceBuysAndLessChangesNothing) {
     struct Case {
         std::int32_t gold;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../hero/shop/ShopDoubles.h"
+#include "gfx/RenderContext.h"
 #include "hero/Player.h"
 #include "hero/shop/ShopManager.h"
 #include "panels/ShopPanel.h"
@@ -17,6 +18,7 @@
 #include "support/GlWindow.h"
 #include "ui/CarriedItemIcon.h"
 #include "ui/HostDouble.h"
+#include "ui/RecordingFont.h"
 
 namespace {
 
@@ -90,6 +92,34 @@ TEST(ShopStockGlTest, TheStockShowsWhatTheHeroCannotUseAsTheBackpackDoes) {
     EXPECT_EQ(plain->colourMix, usable.colourVariantId());
 
     shops.clearAllStock();
+    ScreenOffsets::release();
+}
+
+TEST(ShopStockGlTest, TheGoldLineStandsOnTheMiddleOfItsBox) {
+    // Centred across the box, five pixels above its middle row, whatever the sum.
+    KORVANTH_REQUIRE_GL_WINDOW(800, 600);
+    testsupport::GfxArchive archive(std::vector<encoders::ArchiveEntry>{});
+    ScreenOffsets::setUp(800, 600, 800, 600);
+    std::unique_ptr<Palette> town = testsupport::GfxArchive::townPalette();
+    RenderContext context(town.get());
+    auto recording = std::make_unique<testsupport::RecordingFont>();
+    testsupport::RecordingFont& font = *recording;
+    context.setFont(std::move(recording));
+    carrytest::Host wearer{Player::instance().inventory};
+    ShopManager::instance().clearAllStock();
+    ShopPanel panel{80, 60};  // the left dock at (40, 60)
+    panel.setUp(kBlacksmithStore, 0);
+
+    panel.render(&context);
+
+    const testsupport::RecordingFont::Call* gold = nullptr;
+    for (const testsupport::RecordingFont::Call& call : font.calls) {
+        if (call.text.rfind("GOLD : ", 0) == 0) gold = &call;
+    }
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->centred);
+    EXPECT_EQ(gold->x, 40 + 232);
+    EXPECT_EQ(gold->y, 60 + 317);
     ScreenOffsets::release();
 }
 

@@ -77,8 +77,11 @@ TEST(FrameTexturePiecesTest, TheTableHoldsWhatThePanelsDraw) {
     }
     for (int digit = 0; digit < 10; ++digit)
         EXPECT_GE(ft::pieceIndex(ft::Use::StashDigit, digit), 0);
-    for (int icon = 0; icon < 2 * ft::kShopIconKinds; ++icon)
+    // The shop's four icons plain and pressed, and no more: repair all and recharge all show
+    // repair's and recharge's.
+    for (int icon = 0; icon < 2 * ft::kShopIcons; ++icon)
         EXPECT_GE(ft::pieceIndex(ft::Use::ShopIcon, icon), 0);
+    EXPECT_EQ(ft::pieceIndex(ft::Use::ShopIcon, 2 * ft::kShopIcons), -1);
     EXPECT_EQ(ft::pieces()[std::size_t(ft::pieceIndex(ft::Use::CloseButton))].partOf,
               ft::pieceIndex(ft::Use::DockBottom));
 }
@@ -131,11 +134,11 @@ TEST_F(KitFrameTextureTest, EveryPieceIsFilledWithItsOwnDrawing) {
     }
 }
 
-TEST_F(KitFrameTextureTest, EveryShopActionLooksItsOwnPlainAndPressed) {
-    // Repair and repair all, recharge and recharge all, buy and sell: no two icons alike.
+TEST_F(KitFrameTextureTest, EveryShopIconLooksItsOwnPlainAndPressed) {
+    // Repair, recharge, buy and sell: no two icons alike.
     std::vector<Rect> icons;
     for (int pressed = 0; pressed < 2; ++pressed)
-        for (int icon = 0; icon < ft::kShopIconKinds; ++icon)
+        for (int icon = 0; icon < ft::kShopIcons; ++icon)
             icons.push_back(ft::shopIcon(icon, pressed == 1));
     for (std::size_t a = 0; a < icons.size(); ++a) {
         for (std::size_t b = a + 1; b < icons.size(); ++b) {

@@ -131,4 +131,21 @@ TEST(KitPanelPicturesTest, CraftingListButtonsWordsLieUnderTheShopsActionButtons
     }
 }
 
+TEST(KitPanelPicturesTest, TheShopsGoldBoxIsOneFieldAndNothingStandsBesideItsLastButton) {
+    const std::vector<std::uint8_t> pages = datakit::craftingPagesPixels();
+    const int side = datakit::kPagesPictureSide;
+    // The gold line is written on one plain field: no edge of another box runs through it.
+    const Rect gold = ShopPanel::goldRect();
+    const KitRgba field = pixelOf(pages, side, gold.x, gold.y);
+    EXPECT_EQ(inkIn(pages, side, gold, field), gold.width * gold.height);
+    // From a few pixels right of the last action button to the gold box, no button's body.
+    const Rect last = ShopPanel::buttonRect(ShopPanel::kFirstActionButton + 3);
+    const Rect beside{last.x + last.width + 4, last.y, gold.x - (last.x + last.width + 4),
+                      last.height};
+    // The body of the page's button under the shop's last one, above its word.
+    const KitRgba button = pixelOf(pages, side, last.x + 2,
+                                   CraftingPanel::buttonRect(CraftingPanel::kOpenSalvage).y + 2);
+    EXPECT_EQ(inkIn(pages, side, beside, button), 0);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The crafting pages laid out on the panel's own button and grid rectangles.
 #include "KitCraftingPages.h"
 
+#include <algorithm>
+
 #include "KitCanvas.h"
 #include "encoders/PngEncoder.h"
 #include "panels/CraftingPanel.h"
@@ -38,21 +40,39 @@ void button(KitCanvas& c, int pageX, int dy, int entry, const char* text, bool s
 // The list page is the shop's backdrop too, and the shop's four action buttons stand over its
 // two buttons: both lie in one rail along the page's foot, in the rail's colour, and each
 // button's word stands where one of the shop's buttons covers it. What the shop leaves of them
-// between its buttons reads as the rail its buttons sit in.
-const Rect kButtonRail{8, 304, 173, 38};
+// between its buttons reads as the rail its buttons sit in. The rail and the buttons end with
+// the shop's last button, so that nothing beside it looks like an empty fifth one.
+int shopButtonsEnd() {
+    return shopButtonX(3) + kShopButtonWidth;
+}
+const Rect kButtonRail{8, 304, shopButtonsEnd() + 3 - 8, 38};
 constexpr Rgba kRail{34, 30, 26, 255};
 constexpr Rgba kRailButton{58, 52, 44, 255};
 constexpr Rgba kRailButtonSunken{44, 40, 34, 255};
 
 void railButton(KitCanvas& c, int dy, int entry, const char* text, int wordX, bool sunken) {
     const Rect r = at(CP::kListPageX, dy, CP::buttonRect(entry));
-    c.frame(r, sunken ? kRailButtonSunken : kRailButton, 1, sunken);
+    const Rect drawn{r.x, r.y, std::min(r.width, shopButtonsEnd() - r.x), r.height};
+    c.frame(drawn, sunken ? kRailButtonSunken : kRailButton, 1, sunken);
     const int shift = sunken ? 1 : 0;
     c.label(text, {wordX + shift, r.y + shift, kShopButtonWidth, r.height}, 7);
 }
 
 void inset(KitCanvas& c, int pageX, int entry) {
     c.frame(at(pageX, 0, CP::buttonRect(entry)), kValueField, 1, true);
+}
+
+// The field right of the rail holds both the shop's gold line and the number of known recipes:
+// the two boxes overlap, and the gold line, centred on its box, would run past the count box's
+// left edge. One field around both keeps each figure inside it.
+Rect goldAndCountField() {
+    const Rect gold = ShopPanel::goldRect();
+    const Rect& count = CP::buttonRect(CP::kRecipeCount);
+    const int left = kButtonRail.x + kButtonRail.width + 1;
+    const int top = std::min(gold.y, count.y) - 2;
+    const int right = std::max(gold.x + gold.width, count.x + count.width);
+    const int bottom = std::max(gold.y + gold.height, count.y + count.height) + 1;
+    return {left, top, right - left, bottom - top};
 }
 
 // The cells of a grid area: as many 30-pixel cells at a 29-pixel pitch as fit.
@@ -78,7 +98,7 @@ void listPage(KitCanvas& c) {
     const int x = CP::kListPageX;
     page(c, x);
     inset(c, x, CP::kRecipeList);
-    inset(c, x, CP::kRecipeCount);
+    c.frame(at(x, 0, goldAndCountField()), kValueField, 1, true);
     for (int sunken = 0; sunken < 2; ++sunken) {
         const int dy = sunken ? CP::kSunkenRowY : 0;
         c.frame(at(x, dy, kButtonRail), kRail, 1, true);

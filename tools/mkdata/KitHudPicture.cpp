@@ -131,17 +131,11 @@ void drawShopLabel(KitCanvas& c, int label, const Rect& r) {
     c.label(kLabels[label], r, 7);
 }
 
-void drawShopIcon(KitCanvas& c, int number, const Rect& r) {
-    static const char* const kIcons[ft::kShopIconKinds] = {"FIX",  "CHG", "BUY",
-                                                           "SELL", "FIX", "CHG"};
-    const bool pressed = number >= ft::kShopIconKinds;
-    const int icon = number % ft::kShopIconKinds;
+void drawShopIcon(KitCanvas& c, int icon, const Rect& r) {
+    static const char* const kIcons[ft::kShopIcons] = {"FIX", "CHG", "BUY", "SELL"};
+    const bool pressed = icon >= ft::kShopIcons;
     c.frame(r, pressed ? Rgba{40, 50, 40, 255} : Rgba{60, 90, 60, 255}, 2, pressed);
-    const Rect face = moved(r, pressed ? 1 : 0, pressed ? 1 : 0);
-    if (icon < ft::kShopIcons) return c.label(kIcons[icon], face, 7);
-    // Repair all and recharge all: the word of the one-item icon over "ALL".
-    c.label(kIcons[icon], {face.x, face.y + 3, face.width, face.height / 2 - 3}, 7);
-    c.label("ALL", {face.x, face.y + face.height / 2, face.width, face.height / 2 - 3}, 7);
+    c.label(kIcons[icon % ft::kShopIcons], moved(r, pressed ? 1 : 0, pressed ? 1 : 0), 7);
 }
 
 void drawPiece(KitCanvas& c, const ft::Piece& p) {
