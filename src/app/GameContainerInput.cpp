@@ -216,6 +216,9 @@ void GameContainer::onMouseMove(const MouseEvent& event) {
     if (panels && panels->onMouseMove(onInterface)) {
         record.pointerX = onInterface.x;
         record.pointerY = onInterface.y;
+        if (PlayerController* controller = PlayerController::existing()) {
+            controller->onPointerOffWorld();
+        }
         return;
     }
     MouseEvent onWorld = worldPoint(event);

@@ -243,6 +243,12 @@ void PlayerController::onMouseMove(const MouseEvent& event) {
     m->hover(picked);
 }
 
+void PlayerController::onPointerOffWorld() {
+    const EntityRef none{};
+    EntityId::instance().underPointer = none;
+    if (HeroMap* m = map()) m->hover(none);
+}
+
 bool PlayerController::onMouseWheel(const MouseEvent&) {
     // Only the tile-edit mode takes the wheel, and nothing switches it on.
     return false;

@@ -42,6 +42,9 @@ class PlayerController {
 
     virtual void onMouseDown(const MouseEvent& event);
     virtual void onMouseMove(const MouseEvent& event);
+    // The pointer moved onto the interface: nothing of the world is under it any more, so no
+    // name label stays on the thing it last rested on.
+    virtual void onPointerOffWorld();
     // True when the wheel was taken (the container zooms otherwise).
     virtual bool onMouseWheel(const MouseEvent& event);
     // F1..F8 make their hotkey's entry the active one of its side.

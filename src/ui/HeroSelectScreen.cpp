@@ -264,7 +264,11 @@ void HeroSelectScreen::activateClass(std::int32_t index, std::int32_t button, bo
     if (!choiceConfirmed(index, button, entry)) return;
     chosen_ = records_[index];
     chosen_.slot = workingSlot_;
-    if (index < kFirstLockedClass) showNamePage();
+    if (index < kFirstLockedClass) {
+        showNamePage();
+    } else {
+        showMessage(kLockedClass);
+    }
 }
 
 void HeroSelectScreen::activateName(std::int32_t button) {
@@ -302,7 +306,13 @@ void HeroSelectScreen::activateDeleteConfirmation(std::int32_t index) {
 }
 
 void HeroSelectScreen::activateMessage(std::int32_t index) {
-    if (messageKind_ >= kDeleteFailed) {
+    if (messageKind_ == kLockedClass) {
+        // Back to the classes, the refused one still highlighted.
+        select();
+        const std::int32_t refused = chosen_.heroClass;
+        showClassPage();
+        if (page_ == kClassPage) selection_ = refused;
+    } else if (messageKind_ >= kDeleteFailed) {
         select();
         showHeroList();
     } else if (index == 0) {

@@ -43,6 +43,9 @@ const Message kMessages[] = {
     {"UNREADABLE SHARED STASH",
      {"{FILE} CANNOT BE READ; NO HERO", "LOADS. MAKE THE FILE READABLE OR PUT",
       "BACK A GOOD COPY OF IT."}},
+    {nullptr,
+     {"THIS CLASS CANNOT BE CHOSEN YET.", "CHOOSE THE WARRIOR, THE ROGUE",
+      "OR THE SORCEROR."}},
 };
 
 const char* const kFilePlace = "{FILE}";
@@ -98,7 +101,7 @@ const char* difficultyName(std::int32_t difficulty) {
 }
 
 const Message& message(std::int32_t kind) {
-    const bool known = kind >= 1 && kind <= kUnreadableStash;
+    const bool known = kind >= 1 && kind <= kLockedClass;
     return kMessages[known ? kind : 0];
 }
 

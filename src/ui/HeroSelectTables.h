@@ -59,7 +59,9 @@ constexpr std::int32_t kTownNotBuilt = 7;
 constexpr std::int32_t kUnfinishedSave = 8;
 constexpr std::int32_t kDamagedStash = 9;
 constexpr std::int32_t kUnreadableStash = 10;
-// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 10 above.
+// OK on a class drawn disabled: why nothing more happens, and which classes can be chosen.
+constexpr std::int32_t kLockedClass = 11;
+// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 11 above.
 const Message& message(std::int32_t kind);
 // A message line (null for none: empty) with the file's name where it says "{FILE}".
 std::string messageLine(const char* line, const std::string& file);

@@ -129,6 +129,9 @@ void PanelManager::togglePanel(std::int32_t id, const std::int32_t* args, std::i
         if (occupant == requested) return;
     }
     table_[std::size_t(dock)] = requested;
+    // A notice answers what the player did before; the panel he opens now is not left under it.
+    Panel* popup = table_[kPopupTextSlot];
+    if (dynamic_cast<MessagePanel*>(popup)) closePopup(popup);
     notify(*requested, &Panel::onOpen);
 
     // Trading needs the hero's bag beside it.

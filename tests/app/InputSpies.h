@@ -58,6 +58,7 @@ class Controller : public PlayerController {
     explicit Controller(Calls& calls) : calls_(calls) {}
     void onMouseDown(const MouseEvent& e) override { calls_.push_back(describe("player down", e)); }
     void onMouseMove(const MouseEvent& e) override { calls_.push_back(describe("player move", e)); }
+    void onPointerOffWorld() override { calls_.push_back("player off world"); }
     bool onMouseWheel(const MouseEvent& e) override {
         calls_.push_back(describe("player wheel", e));
         return takesWheel;

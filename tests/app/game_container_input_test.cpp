@@ -149,7 +149,8 @@ TEST_F(GameContainerInputTest, MovesGoToPanelsThenToThePlayerWithWorldPositions)
     panels->takes = true;
     calls.clear();
     container->onMouseMove({0, false, false, false, 12, 24});
-    EXPECT_THAT(calls, ElementsAre("panels move 0 10,20"));
+    EXPECT_THAT(calls, ElementsAre("panels move 0 10,20", "player off world"))
+        << "no name label stays on what the pointer left for the interface";
     EXPECT_EQ(container->lastMouseEvent().x, -1) << "a move taken by a panel leaves no world event";
     EXPECT_EQ(EntityId::instance().pointerX, 10);
 }

@@ -126,6 +126,7 @@ class HeroMapDouble : public HeroMap {
         return doors.count(key(c)) != 0;
     }
     void updateSight(TilePoint c) override { ++sightUpdates; }
+    void hover(const EntityRef& picked) override { hovered = picked; }
     void playHeroSpeech(std::int32_t speech) override { speeches.push_back(speech); }
     std::int32_t attachLight(LightSource& l) override {
         attached = &l;
@@ -152,6 +153,7 @@ class HeroMapDouble : public HeroMap {
     std::vector<std::int32_t> speeches;
     std::vector<std::string> journal;
     LightSource* attached = nullptr;
+    EntityRef hovered;
     int sightUpdates = 0;
     int pathSearches = 0;
 };

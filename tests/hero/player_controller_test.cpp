@@ -304,6 +304,18 @@ TEST_F(PlayerControllerTest, FunctionKeysMakeAKnownHotkeyEntryActiveOnItsSide) {
     controller->quickSlots.clear();
 }
 
+TEST_F(PlayerControllerTest, ThePointerOnTheInterfaceLeavesNothingOfTheWorldHovered) {
+    place(kTownerKind, 4, {12, 10});
+    const auto [x, y] = HeroMapDouble::pointerOf({12, 10});
+    controller->onMouseMove({0, false, false, false, x, y});
+    ASSERT_EQ(map.hovered.id, 4);
+    ASSERT_EQ(EntityId::instance().underPointer.id, 4);
+
+    controller->onPointerOffWorld();
+    EXPECT_EQ(map.hovered, EntityRef{});
+    EXPECT_EQ(EntityId::instance().underPointer, EntityRef{});
+}
+
 // Spell 1 a plain bolt, spell 2 aimed at targets, spell 3 usable in the town; each costs ten
 // times its id. Skill 5 a utility skill costing 4.
 struct SpellTables : AbilityTables {

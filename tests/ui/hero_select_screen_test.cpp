@@ -432,18 +432,28 @@ TEST_F(HeroSelectTest, DifficultiesOpenByCompletedCountAndRefusalsShowTheirMessa
     EXPECT_EQ(screen->chosen().name, "ABEL") << "the hero is still the chosen one";
 }
 
-TEST_F(HeroSelectTest, LockedClassesDoNothingButClick) {
+TEST_F(HeroSelectTest, ALockedClassIsRefusedWithAMessageThatLeadsBackToTheClasses) {
     open();
     key(keycode::Enter);
     ASSERT_EQ(screen->page(), Page::kClassPage);
     EXPECT_THAT(screen->labels(), ElementsAre("WARRIOR", "ROGUE", "SORCEROR", "BARBARIAN",
                                               "NECROMANCER", "ASSASSIN"));
     EXPECT_EQ(screen->workingSlot(), 0);
+    // By a second click on the row, by Enter and by OK alike.
     for (std::int32_t c = 3; c < 6; ++c) {
-        clickRect(heroselect::listRow(c));
-        clickRect(heroselect::listRow(c));
-        EXPECT_EQ(screen->page(), Page::kClassPage) << c;
-        EXPECT_TRUE(screen->entryDisabled(c));
+        clickRect(heroselect::listRow(c));  // selects it
+        for (int way = 0; way < 3; ++way) {
+            if (way == 0) clickRect(heroselect::listRow(c));
+            if (way == 1) key(keycode::Enter);
+            if (way == 2) clickRect(heroselect::pageButtons()[0].rect);
+            ASSERT_EQ(screen->page(), Page::kMessagePage) << c << " " << way;
+            EXPECT_EQ(screen->messageKind(), heroselect::kLockedClass);
+            EXPECT_EQ(screen->messageText(1), "THIS CLASS CANNOT BE CHOSEN YET.");
+            key(keycode::Enter);
+            ASSERT_EQ(screen->page(), Page::kClassPage) << c << " " << way;
+            EXPECT_EQ(screen->selection(), c) << "the refused class stays highlighted";
+            EXPECT_TRUE(screen->entryDisabled(c));
+        }
     }
     EXPECT_EQ(screen->chosen().heroClass, 5);
     key(keycode::Up);

@@ -387,6 +387,36 @@ TEST_F(PanelManagerTest, TheHudAnswersUnderBothItsEntriesAndIsDeletedOnce) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "new hud deleted"), 1);
 }
 
+// A panel that refuses to open with a notice, as the crafting panel does before its quest.
+class RefusingPanel : public RecordingPanel {
+  public:
+    using RecordingPanel::RecordingPanel;
+    void onOpen() override {
+        RecordingPanel::onOpen();
+        manager()->showMessage("NOT YET", 3333, 0);
+    }
+};
+
+TEST_F(PanelManagerTest, ANoticeGivesWayToAPanelOpenedAfterIt) {
+    add(kSkillPanel, "skills", Side::Left);
+    panels->setPanel(kCraftingPanel,
+                     std::make_unique<RefusingPanel>("crafting", log, kCraftingPanel, Side::Left));
+    // The notice of the refusal stays up over what the refusing panel leaves.
+    panels->togglePanel(kCraftingPanel);
+    ASSERT_NE(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+    panels->togglePanel(kSkillPanel);
+    EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr)
+        << "the notice left over the skill panel";
+
+    // Closing a panel keeps a notice; the help stays when a panel opens.
+    panels->showMessage("YOU DO NOT HAVE ENOUGH GOLD", 2500, 0);
+    panels->togglePanel(kSkillPanel);
+    EXPECT_NE(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+    panels->showHelp();
+    panels->togglePanel(kSkillPanel);
+    EXPECT_NE(panels->panel(PanelManager::kPopupTextSlot), nullptr);
+}
+
 // A popup whose press closes it and puts up two notices in its place, then looks at itself.
 class SelfClosingPopup : public RecordingPanel {
   public:
