@@ -25,10 +25,12 @@
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSpellBookTabs.h"
 #include "panels/CraftingPanel.h"
+#include "panels/GameOptionsPanel.h"
 #include "panels/ShopPanel.h"
 #include "panels/SpellBookPanel.h"
 #include "panels/StashPanel.h"
 #include "panels/WaypointPanel.h"
+#include "support/TextReading.h"
 #include "ui/CharacterPanel.h"
 #include "ui/FrameTexturePieces.h"
 #include "ui/PanelDrawing.h"
@@ -358,7 +360,20 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
     toggled("f", "skills", dockedPanel(kSkillPanel, kLeftDockX));
     toggled("k", "crafting", dockedPanel(kCraftingPanel, kLeftDockX));
     toggled("q", "quests", dockedPanel(kQuestLogPanel, kLeftDockX));
-    toggled("g", "game-options", dockedPanel(kGameOptionsPanel, kLeftDockX));
+    // Every option's line reads on the panel, those that are off (light red) as well.
+    toggled("g", "game-options", [](const Shot& s) -> std::string {
+        const std::string docked = dockedPanel(kGameOptionsPanel, kLeftDockX)(s);
+        if (!docked.empty()) return docked;
+        const auto at = [&s](int px, int py) { return s.at(px, py); };
+        for (int entry = 0; entry < 5; ++entry) {
+            const Rect r = GameOptionsPanel::entryRect(entry);
+            const std::string fault =
+                testsupport::readText(at, {kRightPanelX + r.x, kDockY + r.y, r.width, 14})
+                    .fault("option " + std::to_string(entry));
+            if (!fault.empty()) return fault;
+        }
+        return "";
+    });
     toggled("t", "team", dockedPanel(kTeamPanel, kLeftDockX));
     toggled("b", "spell-book", dockedPanel(kSpellBookPanel, kRightPanelX));
     // The book's tab strip inside its frame, the first page's tab selected over it.
@@ -524,11 +539,11 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         }
         return icons >= 2 ? "" : std::to_string(icons) + " action icons shown";
     });
-    // The blacksmith's buttons buy, sell, repair and repair all, each with an icon of its own,
+    // The blacksmith's buttons buy, sell, repair and repair all, repair all with repair's icon,
     // and nothing of the words of the crafting page under them showing between them.
     {
         const Shot s = shot();
-        const int icons[] = {2, 3, 0, ft::kRepairAllIcon};
+        const int icons[] = {2, 3, 0, 0};
         std::vector<Rect> buttons;
         for (int b = 0; b < 4; ++b) {
             const Rect r = ShopPanel::buttonRect(ShopPanel::kFirstActionButton + b);
@@ -546,6 +561,42 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
             }
         }
         EXPECT_EQ(words, 0) << "points of words between the shop's buttons";
+    }
+    // The gold line reads inside its box, and nothing of it lies beside the box.
+    {
+        const Shot s = shot();
+        const auto at = [&s](int px, int py) { return s.at(px, py); };
+        const Rect gold = ShopPanel::goldRect();
+        EXPECT_EQ(testsupport::readText(at, {kLeftDockX + gold.x, kDockY + gold.y, gold.width,
+                                             gold.height})
+                      .fault("gold line"),
+                  "");
+        const Rect last = ShopPanel::buttonRect(ShopPanel::kFirstActionButton + 3);
+        int outside = 0;
+        for (int y = gold.y; y < gold.y + gold.height; ++y)
+            for (int x = last.x + last.width; x < Panel::kDockWidth; ++x) {
+                if (gold.contains(x, y)) continue;
+                const datakit::Rgb c = s.at(kLeftDockX + x, kDockY + y);
+                outside += c[0] > 200 && c[1] > 200 && c[2] > 200;
+            }
+        EXPECT_EQ(outside, 0) << "points of the gold line beside its box";
+    }
+    // Repair all's tooltip below its button shows whole: the lower half of its line lies over
+    // the dock's bottom strip, which the panel's alpha pass must not draw again over it.
+    {
+        const Rect r = ShopPanel::buttonRect(ShopPanel::kFirstActionButton + 3);
+        const int x = kLeftDockX + r.x + r.width / 2, below = kDockY + r.y + r.height + 2;
+        moveTo(x, kDockY + r.y + r.height / 2);
+        picture("shop-tooltip", [=](const Shot& s) -> std::string {
+            const auto at = [&s](int px, int py) { return s.at(px, py); };
+            const std::string upper =
+                testsupport::readText(at, {x - 60, below + 2, 120, 8}).fault("tooltip's top");
+            if (!upper.empty()) return upper;
+            const int strip = kDockY + Panel::kDockHeight - 1;
+            return testsupport::readText(at, {x - 60, strip, 120, below + 19 - strip})
+                .fault("tooltip over the bottom strip");
+        });
+        moveTo(kLeftDockX + 160, kDockY + 150);
     }
 }
 

@@ -80,6 +80,11 @@ TEST_F(KitTextColoursTest, EveryFontPageReadsOnTheBoxesTheGameWritesOn) {
         {"value field", rgb(datakit::kValueField)},
         {"inset", rgb(datakit::kInset)},
         {"stone", rgb(datakit::kStone)},
+        // The town's ground, on which the console writes its lines with no box.
+        {"grass", entry(town, datakit::kTownGrassIndex)},
+        {"grass edge", entry(town, datakit::kTownGrassEdgeIndex)},
+        {"street", entry(town, datakit::kTownStreetIndex)},
+        {"street edge", entry(town, datakit::kTownStreetEdgeIndex)},
     };
     for (int font = 0; font < fonts::kFontCount; ++font) {
         const KitRgb plain = letters(font, 0);

@@ -10,6 +10,7 @@
 
 #include "KitBackdrops.h"
 #include "KitCraftingPages.h"
+#include "KitDurabilityIcons.h"
 #include "KitGameName.h"
 #include "KitHudPicture.h"
 #include "KitPictures.h"
@@ -262,13 +263,13 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
 }
 
 // Panels and text boxes, on which the game writes: their fill is the first colour on from the
-// name's own on which the fonts' white and gold letters read at 4.5:1.
-constexpr double kPanelFillLight = 0.1;
+// name's own on which every colour of the fonts' letters reads at 4.5:1 (the options panel
+// writes its values that are off in light red, the menus dimmed ones in grey).
 std::uint8_t fillColour(const std::string& name, int width, int height, bool sky) {
     std::uint8_t fill = placeholderColour(name);
     if (sky || width < 64 || height < 64) return fill;
-    for (int tries = 0;
-         tries < 200 && relativeLuminance(generalPaletteColour(fill)) > kPanelFillLight; ++tries)
+    for (int tries = 0; tries < 200 && !everyTextColourReadsOn(generalPaletteColour(fill));
+         ++tries)
         fill = static_cast<std::uint8_t>(32 + (fill - 32 + 1) % 200);
     return fill;
 }
@@ -356,6 +357,11 @@ void addInterfaceCels(DataKit& kit) {
         const encoders::CelFrameHeader header = hasFrameHeaders(index)
                                                     ? encoders::CelFrameHeader::Rows
                                                     : encoders::CelFrameHeader::None;
+        if (index == interfacepictures::kDurabilityIcons) {
+            kit.add(KitArchive::Base, name,
+                    encoders::encodeCel(durabilityIcons(shape.width, shape.height), header));
+            continue;
+        }
         if (index == kGameMenuFramePicture) {
             kit.add(KitArchive::Base, name,
                     encoders::encodeCel({gameMenuFrame(shape.width, shape.height)}, header));

@@ -26,9 +26,9 @@ struct TileColours {
     std::uint16_t floor, floorEdge, wall, wallEdge, wallTop, wallShade;
 };
 constexpr TileColours kDungeonColours = {200, 201, 202, 203, 204, 205};
-constexpr TileColours kTownColours = {42, 56, 88, 66, 164, 178};
-constexpr std::uint16_t kStreetFill = 114;
-constexpr std::uint16_t kStreetEdge = 121;
+constexpr TileColours kTownColours = {kTownGrassIndex, kTownGrassEdgeIndex, 88, 66, 164, 178};
+constexpr std::uint16_t kStreetFill = kTownStreetIndex;
+constexpr std::uint16_t kStreetEdge = kTownStreetEdgeIndex;
 constexpr std::uint16_t kStairsRiser = 45;
 
 struct Rgb {

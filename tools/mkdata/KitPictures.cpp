@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KitItems.h"
+#include "TextContrast.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
@@ -31,6 +32,13 @@ constexpr TextEntry kTextEntries[] = {
     {kGoldTextIndex, {255, 214, 110}},  {kGreenTextIndex, {150, 236, 140}},
     {kNameBoxIndex, {20, 18, 28}},
 };
+// The town's ground, each colour as bright as the dimmest letters allow.
+constexpr TextEntry kTownGround[] = {
+    {kTownGrassIndex, {24, 50, 22}},
+    {kTownGrassEdgeIndex, {16, 38, 16}},
+    {kTownStreetIndex, {46, 44, 40}},
+    {kTownStreetEdgeIndex, {32, 30, 28}},
+};
 // The town palette's entry the hovered item label's box is filled with: a dark blue that every
 // text colour reads on.
 constexpr std::array<std::uint8_t, 3> kHoveredLabelBox{34, 38, 74};
@@ -51,7 +59,10 @@ encoders::PaletteBytes kitPalette(int shift) {
         for (int k = 0; k < 3; ++k) p[3 * index + k] = rgb[k];
     };
     for (const TextEntry& e : kTextEntries) put(e.index, e.rgb);
-    if (shift == 0) put(SpriteDrawing::kHoveredLabelPaletteColour, kHoveredLabelBox);
+    if (shift == 0) {
+        put(SpriteDrawing::kHoveredLabelPaletteColour, kHoveredLabelBox);
+        for (const TextEntry& e : kTownGround) put(e.index, e.rgb);
+    }
     return p;
 }
 
@@ -108,6 +119,14 @@ std::array<std::uint8_t, 3> paletteColour(int shift, int n) {
 }
 
 }  // namespace
+
+bool everyTextColourReadsOn(const std::array<std::uint8_t, 3>& ground) {
+    for (const TextEntry& e : kTextEntries) {
+        if (e.index == kNameBoxIndex) continue;
+        if (contrastRatio(e.rgb, ground) < kReadableContrast) return false;
+    }
+    return true;
+}
 
 std::array<std::uint8_t, 3> townPaletteColour(int n) {
     return paletteColour(0, n);

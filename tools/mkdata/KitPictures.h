@@ -29,6 +29,16 @@ constexpr std::uint8_t kGreenTextIndex = 251;
 // A near-black of both palettes for boxes that carry the game's name.
 constexpr std::uint8_t kNameBoxIndex = 252;
 
+// The town palette's entries of the ground, the grass and the streets with their edges: dark,
+// so that what the game writes straight over the town (the console's lines) reads on it.
+constexpr std::uint8_t kTownGrassIndex = 42;
+constexpr std::uint8_t kTownGrassEdgeIndex = 56;
+constexpr std::uint8_t kTownStreetIndex = 114;
+constexpr std::uint8_t kTownStreetEdgeIndex = 121;
+
+// Whether every colour the kit's fonts write in reads at 4.5:1 on the colour.
+bool everyTextColourReadsOn(const std::array<std::uint8_t, 3>& ground);
+
 // The entry a font's variant number colours the plain glyphs with: the plain entry for the
 // plain page and for numbers that select no table of that font.
 std::uint8_t textIndex(int font, int variantNumber);
