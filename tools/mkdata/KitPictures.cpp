@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KitItems.h"
+#include "combat/SpellTable.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
@@ -51,7 +52,16 @@ encoders::PaletteBytes kitPalette(int shift) {
         for (int k = 0; k < 3; ++k) p[3 * index + k] = rgb[k];
     };
     for (const TextEntry& e : kTextEntries) put(e.index, e.rgb);
-    if (shift == 0) put(SpriteDrawing::kHoveredLabelPaletteColour, kHoveredLabelBox);
+    if (shift == 0) {
+        put(SpriteDrawing::kHoveredLabelPaletteColour, kHoveredLabelBox);
+        // The panels tint a skill or spell icon with its row's town palette entry: white
+        // leaves the icon's own colours.
+        for (int row = 0; row < kAbilityRowCount; ++row) {
+            const SpellInfo* ability = abilityRow(row);
+            if (ability && ability->tint >= 0 && ability->tint <= 255)
+                put(ability->tint, {255, 255, 255});
+        }
+    }
     return p;
 }
 
