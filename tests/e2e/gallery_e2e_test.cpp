@@ -5,7 +5,8 @@
 // option, pause, team, inventory and spell book panels, the star map, the game menu with its
 // sound and video pages, both stashes, the waypoints, a town person's dialog and his shop.
 // Each picture is checked where the kit's pieces show: the panel's title and pages at their
-// places, and nothing of the HUD's own pictures inside the panel.
+// places, and nothing of the HUD's own pictures inside the panel; the spell book shows each of
+// its first page's spells in an icon of its own, the ability popups icons of several colours.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,10 +17,12 @@
 #include <vector>
 
 #include "CarryRun.h"
+#include "combat/SpellTable.h"
 #include "encoders/PngEncoder.h"
 #include "hero/ItemGrid.h"
 #include "hero/WaypointList.h"
 #include "items/QuestItem.h"
+#include "mkdata/KitAbilityIcons.h"
 #include "mkdata/KitBackdrops.h"
 #include "mkdata/KitHudPicture.h"
 #include "mkdata/KitPictures.h"
@@ -147,6 +150,45 @@ class GalleryRunTest : public e2e::CarryRun {
             }
         }
         return all == 0 ? 0.0 : double(shown) / all;
+    }
+    // The share of a spell's icon of the small atlas (its opaque texels) that the window shows
+    // at canvas point (x, y); the spells' tint leaves the icons' colours as they are.
+    static double spellIconShown(const Shot& s, int spellId, int x, int y) {
+        static const datakit::AtlasPixels atlas = datakit::abilityIconAtlas(false);
+        const Rect r = paneldrawing::iconRect(false, spellInfo(spellId)->icon);
+        int all = 0, shown = 0;
+        for (int j = 0; j < r.height; ++j) {
+            for (int i = 0; i < r.width; ++i) {
+                const std::uint8_t* t =
+                    &atlas.rgba[(std::size_t(r.y + j) * std::size_t(atlas.width) +
+                                 std::size_t(r.x + i)) *
+                                4];
+                if (t[3] != 255) continue;
+                ++all;
+                shown += e2e::nearColour(s.at(x + i, y + j), {t[0], t[1], t[2]});
+            }
+        }
+        return all == 0 ? 0.0 : double(shown) / all;
+    }
+    // How many of the spell elements' and skill kinds' icon colours cover a spot of a rectangle
+    // of the canvas.
+    static int iconGroundsIn(const Shot& s, const Rect& r) {
+        std::vector<datakit::Rgba> grounds;
+        for (auto e : {datakit::SpellElement::Fire, datakit::SpellElement::Lightning,
+                       datakit::SpellElement::Cold, datakit::SpellElement::Arcane,
+                       datakit::SpellElement::Healing, datakit::SpellElement::Blood})
+            grounds.push_back(datakit::elementColour(e));
+        for (auto k : {datakit::SkillKind::Combat, datakit::SkillKind::TimedBenefit,
+                       datakit::SkillKind::Utility})
+            grounds.push_back(datakit::skillKindColour(k));
+        int shown = 0;
+        for (const datakit::Rgba& ground : grounds) {
+            int points = 0;
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) points += s.at(x, y) == rgbOf(ground);
+            shown += points >= 200;
+        }
+        return shown;
     }
     // The points of the HUD's orbs and backdrop colours inside a rectangle of the canvas: the
     // pictures the kit draws nowhere but on the HUD.
@@ -281,9 +323,14 @@ class GalleryRunTest : public e2e::CarryRun {
         };
     }
 
-    // The warrior's save made ready: the anvil's quest done (crafting opens), two waypoints found
-    // and the map of the stars in his backpack.
+    // The warrior's save made ready: the anvil's quest done (crafting opens), two waypoints found,
+    // the spells of the book's first page known and the map of the stars in his backpack.
     bool prepare(ByteBuffer& file) {
+        for (int spell = 0; spell < SpellBookPanel::kSlotsPerPage; ++spell) {
+            file.setCursor(savelayout::sectionOffset(savelayout::kSpellLevelSection) +
+                           4 * std::uint32_t(spell));
+            file.writeInt32(1);
+        }
         QuestLog quests;
         quests.load(file);
         quests.quests[0][CraftingPanel::kAnvilQuest].state = QuestLog::kDone;
@@ -375,7 +422,24 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         return "";
     });
     toggled("t", "team", dockedPanel(kTeamPanel, kLeftDockX));
-    toggled("b", "spell-book", dockedPanel(kSpellBookPanel, kRightPanelX));
+    // The first page's seven spells, each in its own icon.
+    toggled("b", "spell-book", [](const Shot& s) -> std::string {
+        const std::string docked = dockedPanel(kSpellBookPanel, kRightPanelX)(s);
+        if (!docked.empty()) return docked;
+        for (int spell = 0; spell < SpellBookPanel::kSlotsPerPage; ++spell) {
+            const Rect slot = SpellBookPanel::slotRect(spell);
+            const int x = kLeftDockX + slot.x + 1, y = kDockY + slot.y + 1;
+            const double own = spellIconShown(s, spell, x, y);
+            if (own < kShown)
+                return "spell " + std::to_string(spell) + " shown " + std::to_string(own);
+            for (int other = 0; other < SpellBookPanel::kSlotsPerPage; ++other) {
+                if (other != spell && spellIconShown(s, other, x, y) >= kShown)
+                    return "spell " + std::to_string(spell) + " shows spell " +
+                           std::to_string(other) + "'s icon";
+            }
+        }
+        return "";
+    });
     // The book's tab strip inside its frame, the first page's tab selected over it.
     key("b");
     picture("spell-book-tabs", [](const Shot& s) -> std::string {
@@ -400,7 +464,17 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
     const Popup popups[] = {{"a", "ability-primary", {0, 250, 320, 200}},
                             {"s", "ability-secondary", {480, 250, 320, 200}},
                             {"p", "pause", {200, 180, 400, 100}}};
-    for (const Popup& p : popups) toggled(p.key, p.name, changedIn(p.area, colours(p.area)));
+    for (const Popup& p : popups) {
+        const auto changed = changedIn(p.area, colours(p.area));
+        const bool ability = std::string(p.name) != "pause";
+        toggled(p.key, p.name, [changed, ability, area = p.area](const Shot& s) -> std::string {
+            const std::string failure = changed(s);
+            if (!failure.empty() || !ability) return failure;
+            // Skills and spells of three kinds or elements at least, each icon its own.
+            const int grounds = iconGroundsIn(s, area);
+            return grounds >= 3 ? "" : std::to_string(grounds) + " icon grounds shown";
+        });
+    }
 
     // The inventory; a right click on the map of the stars opens the star map.
     key("i");

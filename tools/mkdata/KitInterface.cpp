@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KitAbilityIcons.h"
 #include "KitBackdrops.h"
 #include "KitCraftingPages.h"
 #include "KitDurabilityIcons.h"
@@ -70,7 +71,6 @@ bool isBackground(int id) {
     return std::find(std::begin(kBackgrounds), std::end(kBackgrounds), id) !=
            std::end(kBackgrounds);
 }
-
 
 // Hues far apart for neighbouring ids and for the pictures one menu screen shows together; the
 // title's own amber keeps it apart from the other dark backdrops.
@@ -175,11 +175,11 @@ struct CelShape {
 };
 constexpr CelShape kFileShapes[] = {
     {0, 261, 62, 1},   {2, 640, 144, 1},  {3, 640, 144, 1},  {4, 71, 19, 6},    {5, 71, 19, 3},
-    {6, 56, 56, 52},   {7, 320, 352, 1},  {9, 320, 352, 1},  {10, 320, 352, 1}, {11, 320, 352, 1},
-    {12, 287, 32, 1},  {15, 320, 352, 1}, {16, 320, 352, 1}, {17, 76, 29, 5},   {18, 37, 38, 52},
-    {19, 591, 303, 1}, {20, 271, 303, 1}, {22, 71, 19, 6},   {24, 88, 88, 1},   {25, 88, 88, 1},
-    {28, 320, 352, 1}, {31, 320, 352, 1}, {32, 306, 5, 1},   {33, 52, 30, 6},   {34, 307, 30, 1},
-    {43, 320, 352, 1}, {46, 646, 6, 1},   {47, 6, 486, 1},
+    {7, 320, 352, 1},  {9, 320, 352, 1},  {10, 320, 352, 1}, {11, 320, 352, 1}, {12, 287, 32, 1},
+    {15, 320, 352, 1}, {16, 320, 352, 1}, {17, 76, 29, 5},   {19, 591, 303, 1}, {20, 271, 303, 1},
+    {22, 71, 19, 6},   {24, 88, 88, 1},   {25, 88, 88, 1},   {28, 320, 352, 1}, {31, 320, 352, 1},
+    {32, 306, 5, 1},   {33, 52, 30, 6},   {34, 307, 30, 1},  {43, 320, 352, 1}, {46, 646, 6, 1},
+    {47, 6, 486, 1},
 };
 
 bool isPng(const std::string& name) {
@@ -224,6 +224,10 @@ bool hasFrameHeaders(int index) {
     }
     return false;
 }
+
+// The spell icon sheets, large and small.
+constexpr int kLargeSpellIconSheet = 6;
+constexpr int kSmallSpellIconSheet = 18;
 
 // Star maps are mostly sky (transparent), wide and tall enough for the star map box.
 constexpr int kStarMapWidth = 512;
@@ -345,10 +349,21 @@ void addInterfaceCels(DataKit& kit) {
                     encoders::encodeCel(spellBookSelectedTabs(), encoders::CelFrameHeader::None));
             continue;
         }
+        if (index == Panel::kLargeIconsPicture || index == Panel::kSmallIconsPicture) {
+            kit.add(KitArchive::Data, name,
+                    abilityIconAtlasPicture(index == Panel::kLargeIconsPicture));
+            continue;
+        }
+        if (index == kLargeSpellIconSheet || index == kSmallSpellIconSheet) {
+            kit.add(KitArchive::Base, name,
+                    encoders::encodeCel(spellIconSheet(index == kLargeSpellIconSheet),
+                                        encoders::CelFrameHeader::None));
+            continue;
+        }
         if (isPng(name)) {
             // Power-of-two sides, as the PNG builder needs. The crafting panel's three pages
             // lie side by side in picture 42, their pressed looks below them.
-            const int width = index == 45 ? 256 : index == 42 ? 1024 : 512;
+            const int width = index == 42 ? 1024 : 512;
             const int height = index == 40 ? 128 : width;
             kit.add(KitArchive::Data, name, pngFile(name, width, height));
             continue;

@@ -5,6 +5,7 @@
 
 #include "KitItems.h"
 #include "TextContrast.h"
+#include "combat/SpellTable.h"
 #include "encoders/CelEncoder.h"
 #include "encoders/IndexedImage.h"
 #include "encoders/PaletteFiles.h"
@@ -62,6 +63,13 @@ encoders::PaletteBytes kitPalette(int shift) {
     if (shift == 0) {
         put(SpriteDrawing::kHoveredLabelPaletteColour, kHoveredLabelBox);
         for (const TextEntry& e : kTownGround) put(e.index, e.rgb);
+        // The panels tint a skill or spell icon with its row's town palette entry: white
+        // leaves the icon's own colours.
+        for (int row = 0; row < kAbilityRowCount; ++row) {
+            const SpellInfo* ability = abilityRow(row);
+            if (ability && ability->tint >= 0 && ability->tint <= 255)
+                put(ability->tint, {255, 255, 255});
+        }
     }
     return p;
 }
