@@ -176,6 +176,8 @@ class ViewPort {
                                  std::int32_t moveKind) = 0;
     virtual void changeLevel(PlayLevel& level) = 0;
     virtual void clearLevel() = 0;
+    // A new game: the view keeps nothing of the last one.
+    virtual void onNewGame() = 0;
     virtual void setLoadingProgress(std::int32_t percent) = 0;
 
     // The level renderer's animation advance and the floating texts' update.

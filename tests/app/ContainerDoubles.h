@@ -245,6 +245,7 @@ class View : public ViewPort {
     }
     void changeLevel(PlayLevel&) override { note("changeLevel"); }
     void clearLevel() override { note("clearLevel"); }
+    void onNewGame() override { note("newGame"); }
     void setLoadingProgress(std::int32_t percent) override { progress.push_back(percent); }
     void advanceWorld() override { note("advanceWorld"); }
     void drawWorld(RenderContext*) override { note("drawWorld"); }
