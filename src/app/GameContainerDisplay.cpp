@@ -213,6 +213,12 @@ void GameContainer::onWindowExposed() {
     if (screen_) screen_->forgetStillFrame();
 }
 
+void GameContainer::applyLoadedOptions() {
+    if (view_) view_->setRendererOption(options().rendererOption);
+}
+
+// Every new or loaded hero's game starts here, clean: nothing the last game left in the
+// managers and panels that outlive it shows in this one.
 void GameContainer::onNewGame() {
     PanelManager& panels = PanelManager::instance();
     PlayerController& controller = PlayerController::instance();
