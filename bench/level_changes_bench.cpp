@@ -41,8 +41,8 @@ constexpr int kFramesPerVisit = 60;
 std::unique_ptr<PlayLevel> build(GameLevelBuilders& builders, int number) {
     const levelrules::Builder choice = levelrules::builderFor(number);
     if (choice.kind == levelrules::Builder::Random)
-        return builders.buildRandom(choice.randomIndex, number, 0);
-    return builders.buildFixed(number, 0);
+        return builders.buildRandom(choice.randomIndex, number, 0).level;
+    return builders.buildFixed(number, 0).level;
 }
 
 void BM_TenLevelChanges(benchmark::State& state) {

@@ -123,7 +123,7 @@ struct PlayedLevel {
 std::unique_ptr<PlayedLevel> loadLevelOne() {
     auto play = std::make_unique<PlayedLevel>();
     crt::srand(kSeed);
-    play->played = play->builders.buildRandom(levelrules::builderFor(1).randomIndex, 1, 0);
+    play->played = play->builders.buildRandom(levelrules::builderFor(1).randomIndex, 1, 0).level;
     if (!play->played) return nullptr;
     play->played->beginLoading(1, Player::instance(), kSeed);
     for (int step = 0; step < 1000 && play->played->loadStep() < 100; ++step) {

@@ -90,6 +90,7 @@ class GameContainer : public GameHost,
     ViewPort* view() override { return view_; }
     LevelBuilders* levelBuilders() override { return builders_; }
     void onNewGame() override;
+    void applyLoadedOptions() override;
     void playMovieSequence(std::int32_t sequence) override;
     void onMovieFinished() override;
     void requestQuit() override { quitRequest_ = true; }

@@ -9,9 +9,12 @@
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "panels/GamePanels.h"
+#include "panels/QuantityDialog.h"
 #include "ports/GameOptions.h"
 #include "ports/ManagerPorts.h"
+#include "render/FloatingTexts.h"
 #include "saves/SaveManager.h"
+#include "ui/Console.h"
 #include "ui/ConsoleChatEntry.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
@@ -210,6 +213,12 @@ void GameContainer::onWindowExposed() {
     if (screen_) screen_->forgetStillFrame();
 }
 
+void GameContainer::applyLoadedOptions() {
+    if (view_) view_->setRendererOption(options().rendererOption);
+}
+
+// Every new or loaded hero's game starts here, clean: nothing the last game left in the
+// managers and panels that outlive it shows in this one.
 void GameContainer::onNewGame() {
     PanelManager& panels = PanelManager::instance();
     PlayerController& controller = PlayerController::instance();
@@ -220,5 +229,9 @@ void GameContainer::onNewGame() {
     // F9 to F12 shout through the console.
     panels.setChatEntry(&ConsoleChatEntry::forTheGame());
     panels.rebuildHeroPanels();
+    if (QuantityDialog* dialog = singletons::Holder<QuantityDialog>::existing()) dialog->close();
+    InfoTextStore::instance().entries.clear();
+    Console::instance().onNewGame();
+    if (view_) view_->onNewGame();
     setPaused(false);
 }

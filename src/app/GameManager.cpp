@@ -226,12 +226,11 @@ bool GameManager::partOfTheGame(std::int32_t level) const {
     return builder.kind == levelrules::Builder::Fixed && b->hasFixedBuilder(level);
 }
 
-bool GameManager::createLevel(std::int32_t level, std::string& refusedFile) {
-    refusedFile.clear();
+LevelBuild GameManager::createLevel(std::int32_t level) {
+    LevelBuild built;
     LevelBuilders* b = builders();
-    if (!b) return false;
+    if (!b) return built;
     levelrules::Builder builder = levelrules::builderFor(level);
-    std::unique_ptr<PlayLevel> built;
     if (builder.kind == levelrules::Builder::Random) {
         built = b->buildRandom(builder.randomIndex, level, difficulty);
     } else if (builder.kind == levelrules::Builder::Fixed) {
@@ -239,13 +238,8 @@ bool GameManager::createLevel(std::int32_t level, std::string& refusedFile) {
         // Nothing stays cached between builds.
         b->clearFixedCache();
     }
-    if (!built) {
-        refusedFile = b->refusedFile();
-        return false;
-    }
-    if (level == kTownLevel) b->bindTownPortals(*built);
-    levels_[level] = std::move(built);
-    return true;
+    if (built.level && level == kTownLevel) b->bindTownPortals(*built.level);
+    return built;
 }
 
 void GameManager::refuseEntry(std::int32_t level, Refusal why, const std::string& refusedFile) {
@@ -291,11 +285,12 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
         crt::srand(seed);
         Log::writeLine("LEVEL: level " + std::to_string(level) + " is built from seed " +
                        std::to_string(seed) + ".");
-        std::string refusedFile;
-        if (!createLevel(level, refusedFile)) {
-            refuseEntry(level, Refusal::NotBuilt, refusedFile);
+        LevelBuild built = createLevel(level);
+        if (!built.level) {
+            refuseEntry(level, Refusal::NotBuilt, built.refusedFile);
             return;
         }
+        levels_[level] = std::move(built.level);
     }
 
     if (!transitionShown) {
@@ -314,7 +309,9 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
     options.worldEffects = options.monsterOnHitEffects;
 
     arrivalCell = current_->findTransitionCell(arrival);
+    // A saved hero is loaded at his first entry.
     hero_.enterLevel(current_, arrivalCell);
+    if (GameHost* host = GameHost::current()) host->applyLoadedOptions();
 
     if (level == kTownLevel) {
         ShopManager& shops = ShopManager::instance();

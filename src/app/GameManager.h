@@ -12,6 +12,7 @@
 #include "ports/GameExit.h"
 #include "ports/GameInPlay.h"
 #include "ports/GameStart.h"
+#include "ports/ManagerPorts.h"
 #include "saves/ProgressTable.h"
 
 class Player;
@@ -96,9 +97,9 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
   private:
     // Whether this program has the builder of level L (true when it cannot tell).
     bool partOfTheGame(std::int32_t level) const;
-    // Builds level L with the game's difficulty; false when its builder made no map, with
-    // refusedFile naming the damaged or missing file when the builders know it.
-    bool createLevel(std::int32_t level, std::string& refusedFile);
+    // Builds level L with the game's difficulty: no level when its builder made no map, with
+    // the damaged or missing file that stopped it when the builders know it.
+    LevelBuild createLevel(std::int32_t level);
     enum class Refusal { NotInGame, NotBuilt };
     // An entry whose level cannot be built: back to the town with a notice that says why, or
     // to the hero selection when the town itself cannot be built.

@@ -3,12 +3,20 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fileerror {
-// A file the game needs could not be read (exit code 4, "File error").
+// A file the game needs could not be read (exit code 4, "File error"). The file it names is
+// carried whole, whatever the message's length left of it.
 class fileError : public std::runtime_error {
   public:
-    explicit fileError(const std::string& message) : std::runtime_error(message) {}
+    explicit fileError(const std::string& message, std::string file = {})
+        : std::runtime_error(message), file_(std::move(file)) {}
+    // The file at fault; empty when the error names none.
+    const std::string& file() const { return file_; }
+
+  private:
+    std::string file_;
 };
 }  // namespace fileerror
 

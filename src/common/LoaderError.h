@@ -6,9 +6,5 @@
 // read from the archives, at most 127 characters.
 std::string cannotReadText(const std::string& kindWord, const std::string& path);
 
-// Throws fileerror::fileError with that message.
+// Throws fileerror::fileError with that message and the whole path as its file.
 [[noreturn]] void raiseCannotRead(const std::string& kindWord, const std::string& path);
-
-// The archive path named by a message cannotReadText made (cut short with it when the message
-// was); empty for any other text.
-std::string cannotReadPath(const std::string& message);

@@ -209,6 +209,11 @@ void GameMenuPanel::onOpen() {
 
 void GameMenuPanel::onClose() {
     host().setPaused(false);
+    onNewGame();
+}
+
+// The menu that left the last game was never closed: it opens on its first entry again.
+void GameMenuPanel::onNewGame() {
     for (OptionCursor& c : cursors_) c.setIndex(0);
     page_ = kMainPage;
     dragged_ = -1;

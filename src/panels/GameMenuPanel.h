@@ -56,6 +56,7 @@ class GameMenuPanel : public Panel {
     void render(RenderContext* context) override;
     void onOpen() override;
     void onClose() override;
+    void onNewGame() override;
     void setPosition(std::int32_t x, std::int32_t y) override;
 
     std::int32_t page() const { return page_; }

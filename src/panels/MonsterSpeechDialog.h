@@ -19,6 +19,8 @@ class MonsterSpeechDialog : public TownerDialog, public MonsterSpeechHost {
 
     void talkTo(Towner* towner) override;
     void onClose() override;
+    // The speaker went with the last game's level: it is not told the talk ended.
+    void onNewGame() override { source = nullptr; }
     // Every page closes it, so the end of the speech does.
     void selectOption() override { closeDialog(); }
     void showMainPage() override { closeDialog(); }

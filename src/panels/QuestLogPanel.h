@@ -36,6 +36,7 @@ class QuestLogPanel : public Panel {
     void renderMask(RenderContext*) override { renderFrameMask(); }
     void onOpen() override;
     void onClose() override;
+    void onNewGame() override { onClose(); }
     bool activate(const std::int32_t* args, std::int32_t count) override;
     void setPosition(std::int32_t x, std::int32_t y) override;
 

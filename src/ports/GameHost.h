@@ -31,6 +31,8 @@ class GameHost : public MovieHost {
     virtual LevelBuilders* levelBuilders() = 0;
 
     virtual void onNewGame() = 0;
+    // After a hero's options were loaded: those the view keeps of its own reach it.
+    virtual void applyLoadedOptions() = 0;
     virtual void playMovieSequence(std::int32_t sequence) = 0;
     void onMovieFinished() override = 0;
     virtual void requestQuit() = 0;

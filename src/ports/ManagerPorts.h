@@ -176,6 +176,8 @@ class ViewPort {
                                  std::int32_t moveKind) = 0;
     virtual void changeLevel(PlayLevel& level) = 0;
     virtual void clearLevel() = 0;
+    // A new game: the view keeps nothing of the last one.
+    virtual void onNewGame() = 0;
     virtual void setLoadingProgress(std::int32_t percent) = 0;
 
     // The level renderer's animation advance and the floating texts' update.
@@ -211,24 +213,27 @@ class PlayLevel {
     virtual Level* playedLevel() { return nullptr; }
 };
 
+// What one build of a level gave: the level, or none and the file that refused it.
+struct LevelBuild {
+    std::unique_ptr<PlayLevel> level;
+    // The damaged or missing file that stopped the build; empty when the level was made, or
+    // when its failure names no file.
+    std::string refusedFile;
+};
+
 // The builders of level numbers: the random dungeon generator and the cache of fixed levels.
 class LevelBuilders {
   public:
     virtual ~LevelBuilders() = default;
-    // A level from the random generator; null when no map is built.
-    virtual std::unique_ptr<PlayLevel> buildRandom(std::int32_t builderIndex,
-                                                   std::int32_t levelNumber,
-                                                   std::int32_t difficulty) = 0;
-    // A fixed level from the cache; null when the cache does not build that number.
-    virtual std::unique_ptr<PlayLevel> buildFixed(std::int32_t levelNumber,
-                                                  std::int32_t difficulty) = 0;
+    // A level from the random generator; no level when no map is built.
+    virtual LevelBuild buildRandom(std::int32_t builderIndex, std::int32_t levelNumber,
+                                   std::int32_t difficulty) = 0;
+    // A fixed level from the cache; no level when the cache does not build that number.
+    virtual LevelBuild buildFixed(std::int32_t levelNumber, std::int32_t difficulty) = 0;
     // Whether this program has the random builder of that index, and the fixed builder of that
     // level number: a level without its builder is not part of the game.
     virtual bool hasRandomBuilder(std::int32_t builderIndex) const = 0;
     virtual bool hasFixedBuilder(std::int32_t levelNumber) const = 0;
-    // The damaged or missing file that refused the last build; empty when the last build was
-    // made, or failed without naming a file.
-    virtual std::string refusedFile() const = 0;
     virtual void clearFixedCache() = 0;
     virtual void bindTownPortals(PlayLevel& town) = 0;
     virtual void closeTownPortal(std::int32_t ownerId) = 0;

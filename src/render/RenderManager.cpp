@@ -12,6 +12,7 @@
 #include "render/FloatingTexts.h"
 #include "render/LoadingPictures.h"
 #include "render/LoadingScreen.h"
+#include "render/MapLabels.h"
 #include "render/MovieView.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
@@ -178,6 +179,15 @@ void RenderManager::clearLevel() {
     floatingTexts_->clear();
     hud_.reset();
     mode_ = kStart;
+}
+
+void RenderManager::onNewGame() {
+    automapShown = false;
+    keptScale_ = Automap::kStartScale;
+    // Nothing of the last game's level stays under the pointer.
+    entityUnderCursor_->underPointer = EntityRef{};
+    if (MapLabels* labels = MapLabels::existing()) labels->boxes.reset();
+    floatingTexts_->clear();
 }
 
 void RenderManager::zoomInAutomap() {

@@ -64,6 +64,9 @@ class RenderManager {
     // The loaded level; false, the view left as it was, for a dungeon type no renderer draws.
     bool changeLevel(Level& level);
     void clearLevel();
+    // A new game: the automap hidden at its first zoom, nothing under the pointer or labelled,
+    // no text in flight.
+    void onNewGame();
 
     void zoomInAutomap();
     void zoomOutAutomap();
@@ -112,6 +115,6 @@ class RenderManager {
     bool loadingHeld_ = false;
     std::int32_t canvasWidth_ = 0;
     std::int32_t canvasHeight_ = 0;
-    float keptScale_ = 4.0f;
+    float keptScale_ = Automap::kStartScale;
     std::int32_t loadingPicture_ = -1;
 };

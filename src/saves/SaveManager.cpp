@@ -640,7 +640,4 @@ void SaveManager::loadOptions(Player& player) {
     o.privateStashTab = static_cast<std::int8_t>(character_.readByte());
     o.privateStashGroup = static_cast<std::int8_t>(character_.readByte());
     putOptionsInRange(o, player.townWalkIncrease);
-    if (GameHost* host = GameHost::current()) {
-        if (ViewPort* view = host->view()) view->setRendererOption(o.rendererOption);
-    }
 }

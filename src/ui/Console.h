@@ -48,6 +48,15 @@ class Console {
         levelValue = 0;
     }
 
+    // A new game: the last game's lines and a line half typed go; the history of entries stays
+    // the player's.
+    void onNewGame() {
+        lines_.clear();
+        input_.clear();
+        entryActive_ = false;
+        browseIndex_ = writeIndex_;
+    }
+
     // Formats the line by its source and appends it, dropping the oldest past nine.
     void addLine(std::int32_t source, ConsoleLine line);
     // A chat line of the hero.

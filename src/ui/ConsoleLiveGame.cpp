@@ -3,6 +3,7 @@
 #include "ui/ConsoleLiveGame.h"
 
 #include "hero/Player.h"
+#include "ports/GameHost.h"
 #include "ports/ManagerPorts.h"
 #include "render/LevelRenderer.h"
 #include "render/PlayLevelDrawing.h"
@@ -98,7 +99,9 @@ bool ConsoleLiveGame::saveHero() {
 bool ConsoleLiveGame::loadHero() {
     // The save manager checks both files whole before it writes a byte into the hero, so a
     // failed load leaves the hero as he was.
-    return saves().loadCharacter(hero(), false);
+    if (!saves().loadCharacter(hero(), false)) return false;
+    if (GameHost* host = GameHost::current()) host->applyLoadedOptions();
+    return true;
 }
 
 void ConsoleLiveGame::resetAttributePoints() {

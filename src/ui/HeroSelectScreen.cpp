@@ -100,11 +100,11 @@ void HeroSelectScreen::showHeroList() {
     const SaveProblem problem = slots_.saveProblem();
     if (problem != problemTold_) {
         problemTold_ = problem;
-        const std::int32_t kind = problem.kind == SaveProblem::UnfinishedSave    ? kUnfinishedSave
-                                  : problem.kind == SaveProblem::StashDamaged    ? kDamagedStash
-                                  : problem.kind == SaveProblem::StashUnreadable ? kUnreadableStash
-                                                                                 : 0;
-        if (kind != 0) {
+        const MessageKind kind = problem.kind == SaveProblem::UnfinishedSave    ? kUnfinishedSave
+                                 : problem.kind == SaveProblem::StashDamaged    ? kDamagedStash
+                                 : problem.kind == SaveProblem::StashUnreadable ? kUnreadableStash
+                                                                                : kNoMessage;
+        if (kind != kNoMessage) {
             showMessage(kind);
             messageFile_ = problem.file;
             return;
@@ -158,7 +158,7 @@ void HeroSelectScreen::showDeleteConfirmation() {
     labels_ = {"YES", "NO"};
 }
 
-void HeroSelectScreen::showMessage(std::int32_t kind) {
+void HeroSelectScreen::showMessage(MessageKind kind) {
     clearPage(kMessagePage, 1);
     messageKind_ = kind;
     messageFile_.clear();
@@ -285,7 +285,7 @@ void HeroSelectScreen::activateName(std::int32_t button) {
 void HeroSelectScreen::activateDifficulty(std::int32_t index, std::int32_t button, bool entry) {
     if (!choiceConfirmed(index, button, entry)) return;
     if (!difficultyEnabled_[index]) {
-        showMessage(index);
+        showMessage(lockedDifficulty(index));
         return;
     }
     chosenDifficulty_ = index;
@@ -312,7 +312,7 @@ void HeroSelectScreen::activateMessage(std::int32_t index) {
         const std::int32_t refused = chosen_.heroClass;
         showClassPage();
         if (page_ == kClassPage) selection_ = refused;
-    } else if (messageKind_ >= kDeleteFailed) {
+    } else if (!refusesDifficulty(messageKind_)) {
         select();
         showHeroList();
     } else if (index == 0) {

@@ -9,6 +9,7 @@
 
 #include "ports/HeroSummary.h"
 #include "saves/SaveProblem.h"
+#include "ui/HeroSelectTables.h"
 #include "ui/MenuScreen.h"
 #include "ui/SheetAnimation.h"
 
@@ -53,7 +54,7 @@ class HeroSelectScreen : public MenuScreen {
     void showNamePage();
     void showDifficultyPage();
     void showDeleteConfirmation();
-    void showMessage(std::int32_t kind);
+    void showMessage(heroselect::MessageKind kind);
     // An entry (entry set, by index) or a button (entry clear, by number; -1 is ESC) of the
     // current page.
     void activate(std::int32_t index, std::int32_t button, bool entry);
@@ -63,7 +64,7 @@ class HeroSelectScreen : public MenuScreen {
     std::int32_t selection() const { return selection_; }
     std::int32_t firstVisible() const { return firstVisible_; }
     std::int32_t workingSlot() const { return workingSlot_; }
-    std::int32_t messageKind() const { return messageKind_; }
+    heroselect::MessageKind messageKind() const { return messageKind_; }
     // The message's title (0) or line (1 to 3) as drawn, its file named.
     std::string messageText(std::int32_t line) const;
     std::int32_t chosenDifficulty() const { return chosenDifficulty_; }
@@ -132,7 +133,7 @@ class HeroSelectScreen : public MenuScreen {
     std::int32_t firstVisible_ = 0;
     HeroSummary chosen_;
     std::int32_t workingSlot_ = -1;
-    std::int32_t messageKind_ = 0;
+    heroselect::MessageKind messageKind_ = heroselect::kNoMessage;
     // The damaged slots the player was last told of.
     std::vector<int> damagedTold_;
     // The save files' problem the player was last told of, and the file the message names.

@@ -100,9 +100,17 @@ const char* difficultyName(std::int32_t difficulty) {
     return kDifficultyNames[difficulty];
 }
 
-const Message& message(std::int32_t kind) {
-    const bool known = kind >= 1 && kind <= kLockedClass;
-    return kMessages[known ? kind : 0];
+MessageKind lockedDifficulty(std::int32_t difficulty) {
+    return static_cast<MessageKind>(kNightmareLocked + difficulty - 1);
+}
+
+bool refusesDifficulty(MessageKind kind) {
+    return kind >= kNightmareLocked && kind <= kDoomLocked;
+}
+
+const Message& message(MessageKind kind) {
+    const bool known = kind >= kNightmareLocked && kind <= kLockedClass;
+    return kMessages[known ? kind : kNoMessage];
 }
 
 std::string messageLine(const char* line, const std::string& file) {

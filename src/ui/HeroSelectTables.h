@@ -48,21 +48,34 @@ struct Message {
     const char* title;
     std::array<const char*, 3> lines;
 };
-constexpr std::int32_t kDeleteFailed = 4;
-constexpr std::int32_t kNoFreeSlot = 5;
-// A saved hero's file does not read and the hero is left off the list.
-constexpr std::int32_t kDamagedHero = 6;
-// The last game's town could not be built from the data.
-constexpr std::int32_t kTownNotBuilt = 7;
-// What stands in the way of every hero, with the file it names: a save that waits to be
-// finished, a shared stash that is damaged or cannot be read.
-constexpr std::int32_t kUnfinishedSave = 8;
-constexpr std::int32_t kDamagedStash = 9;
-constexpr std::int32_t kUnreadableStash = 10;
-// OK on a class drawn disabled: why nothing more happens, and which classes can be chosen.
-constexpr std::int32_t kLockedClass = 11;
-// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 11 above.
-const Message& message(std::int32_t kind);
+// The messages of the hero list, each the row of its text.
+enum MessageKind : std::int32_t {
+    kNoMessage = 0,
+    // The difficulty is not open to the hero: the kind of difficulty d is kNightmareLocked +
+    // d - 1 (lockedDifficulty).
+    kNightmareLocked = 1,
+    kHellLocked = 2,
+    kDoomLocked = 3,
+    kDeleteFailed = 4,
+    kNoFreeSlot = 5,
+    // A saved hero's file does not read and the hero is left off the list.
+    kDamagedHero = 6,
+    // The last game's town could not be built from the data.
+    kTownNotBuilt = 7,
+    // What stands in the way of every hero, with the file it names: a save that waits to be
+    // finished, a shared stash that is damaged or cannot be read.
+    kUnfinishedSave = 8,
+    kDamagedStash = 9,
+    kUnreadableStash = 10,
+    // OK on a class drawn disabled: why nothing more happens, and which classes can be chosen.
+    kLockedClass = 11,
+};
+// The message that refuses difficulty 1 to 3.
+MessageKind lockedDifficulty(std::int32_t difficulty);
+// Whether the message refuses a difficulty (its page goes back to the difficulties).
+bool refusesDifficulty(MessageKind kind);
+// The text of a kind; the empty one for kNoMessage and any number that is no kind.
+const Message& message(MessageKind kind);
 // A message line (null for none: empty) with the file's name where it says "{FILE}".
 std::string messageLine(const char* line, const std::string& file);
 

@@ -71,6 +71,15 @@ void HudPanel::clearHover() {
     if (popupMode != kPopupByKey) popupMode = kPopupClosed;
 }
 
+void HudPanel::onNewGame() {
+    hoveredElement = -1;
+    pressedElement = kNoPress;
+    pendingPanel = kNoPanel;
+    consoleEntryOpen = false;
+    popupMode = kPopupClosed;
+    infoText_->restart();
+}
+
 // The chat lines and the info-text list age with the HUD, which owns their place on the
 // screen.
 void HudPanel::update(std::int32_t elapsedMs) {

@@ -32,6 +32,7 @@ class HudPanel : public HudPanelBase {
     void renderOverlay(RenderContext* context) override;
     void renderMask(RenderContext* context) override;
     void clearHover() override;
+    void onNewGame() override;
     bool onPopupMouseDown(const MouseEvent& event) override;
     // Also places the info-text list in the chat box.
     void setPosition(std::int32_t x, std::int32_t y) override;

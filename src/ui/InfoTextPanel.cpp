@@ -36,6 +36,14 @@ void InfoTextPanel::fadeOut() {
     awake_ = false;
 }
 
+void InfoTextPanel::restart() {
+    view_ = ListWindow{};
+    lastCount_ = 0;
+    shadeState_ = kDark;
+    shadeTimerMs_ = 0;
+    awake_ = false;
+}
+
 bool InfoTextPanel::onMouseDown(const MouseEvent& event) {
     if (box_.contains(event.x, event.y)) wake();
     return false;

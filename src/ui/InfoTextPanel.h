@@ -29,6 +29,8 @@ class InfoTextPanel : public Panel {
     void wake();
     // The pointer left the list: the shade starts darkening.
     void fadeOut();
+    // A new game: the list shows its first entries from the top, under the dark shade.
+    void restart();
 
     // A press inside wakes the list and goes on; a motion inside wakes it and is taken.
     bool onMouseDown(const MouseEvent& event) override;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::int32_t kMessageLineHeight = 24;
 
-// The options hold where the box stands now.
+// The place the player dragged the box to, the one place kept: in the options the hero's save
+// holds.
 void keepPlace(const MessageBoxGeometry& place) {
     GameOptions& options = GameOptions::instance();
     options.messageBoxX = static_cast<std::int16_t>(place.centreX);
@@ -41,8 +42,8 @@ MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& te
     }
     MessageBoxGeometry& place = MessageBoxGeometry::shared();
     // A box the player dragged away stays there for the messages after it, also in his next
-    // game: its place is kept with the options the hero's save holds.
-    GameOptions& options = GameOptions::instance();
+    // game; one never dragged is centred on the canvas of the moment.
+    const GameOptions& options = GameOptions::instance();
     if (ScreenOffsets::onCanvas(options.messageBoxX, options.messageBoxY)) {
         place.centreX = options.messageBoxX;
         place.centreY = options.messageBoxY;
@@ -50,7 +51,6 @@ MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& te
         place.centreX = popupbox::startCentreX();
         place.centreY = popupbox::startCentreY();
     }
-    keepPlace(place);
     const std::int32_t width = widestLine_ + 64;
     const std::int32_t height = kMessageLineHeight * static_cast<std::int32_t>(lines_.size()) + 24;
     place.box = Rect{place.centreX - width / 2, place.centreY - height / 2, width, height};

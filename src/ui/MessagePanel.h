@@ -1,5 +1,5 @@
 // The message popup: a short notice that closes itself after its time and can be dragged
-// about; the box's place is kept for the messages after it.
+// about; the place it is dragged to is kept for the messages after it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 #include "ui/Panel.h"
 #include "ui/Rect.h"
 
-// Where message boxes stand, shared by every message and kept between them.
+// Where the message box up now stands, made anew for each message from the dragged place.
 struct MessageBoxGeometry {
     static MessageBoxGeometry& shared();
 
@@ -23,8 +23,8 @@ class MessagePanel : public Panel {
     static constexpr std::int32_t kWrapWidth = 440;
 
     // The text is upper-cased and wrapped to 440 pixels of the small font, 12 lines at most;
-    // the box is centred where the last one stood while that is on the canvas. Plays the
-    // selection sound.
+    // the box is centred where the player last dragged one while that is on the canvas, else
+    // at the canvas's start place. Plays the selection sound.
     MessagePanel(std::int32_t x, std::int32_t y, const std::string& text, std::int32_t durationMs,
                  std::int32_t textColor);
 

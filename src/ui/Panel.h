@@ -59,6 +59,9 @@ class Panel {
     virtual void onClose() {}
     // Town dialogs, when the hero enters the town.
     virtual void onLevelChange() {}
+    // A new game starts: what the panel kept of the last one goes, without the side effects
+    // of a close (the hero and the level it served are gone).
+    virtual void onNewGame() {}
     // Forgets what the pointer is over.
     virtual void clearHover() {}
     // A command as a list of count integers: a press on a docked panel's close button is {0},

@@ -217,13 +217,28 @@ void PanelManager::layout() {
 void PanelManager::rebuildHeroPanels() {
     helpShown = false;
     ShowAllItemLabels = false;
+    labelLatch = false;
+    paused = false;
+    // A hero who died in the last game left the panels switched off.
+    panelsEnabled = true;
     for (std::int32_t slot : {std::int32_t(kInventorySlot), std::int32_t(kActiveEffectsSlot)}) {
         setPanel(slot, make_ ? make_(slot) : nullptr);
     }
+    // The docks empty without closing their panels: a close would act on the hero and the
+    // level of a game that is over. Each lasting panel drops what it kept of that game.
     for (int slot : kReferenceSlots) {
         table_[std::size_t(slot)] = nullptr;
     }
+    for (std::int32_t slot = 0; slot < kSlotCount; ++slot) {
+        if (isOwnedSlot(slot) && !isHeroBoundSlot(slot) && owned_[std::size_t(slot)]) {
+            owned_[std::size_t(slot)]->onNewGame();
+        }
+    }
     setPanel(kPopupTextSlot, nullptr);
+    Tooltip::global().clear();
+    ItemPopupState& popup = ItemPopupState::current();
+    popup.resetForFrame();
+    popup.shopOpen = false;
     keyCooldownMs = 0;
 }
 

@@ -100,7 +100,8 @@ class PanelManager {
     virtual void update(std::int32_t milliseconds);
     // Positions every panel again for the canvas width of the moment.
     virtual void layout();
-    // Recreates the hero-bound panels and empties the docks (a new game).
+    // Recreates the hero-bound panels, empties the docks and the popup, and lets every other
+    // panel and the manager's own flags forget the last game (a new game).
     virtual void rebuildHeroPanels();
     // The help popup, or a notice shown for durationMs in a text colour, in place of the
     // popup there.

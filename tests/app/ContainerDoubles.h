@@ -245,6 +245,7 @@ class View : public ViewPort {
     }
     void changeLevel(PlayLevel&) override { note("changeLevel"); }
     void clearLevel() override { note("clearLevel"); }
+    void onNewGame() override { note("newGame"); }
     void setLoadingProgress(std::int32_t percent) override { progress.push_back(percent); }
     void advanceWorld() override { note("advanceWorld"); }
     void drawWorld(RenderContext*) override { note("drawWorld"); }
@@ -302,13 +303,13 @@ class Level : public PlayLevel {
 class Builders : public LevelBuilders {
   public:
     explicit Builders(Journal& journal) : journal_(journal) {}
-    std::unique_ptr<PlayLevel> buildRandom(std::int32_t index, std::int32_t level,
-                                           std::int32_t difficulty) override {
+    LevelBuild buildRandom(std::int32_t index, std::int32_t level,
+                           std::int32_t difficulty) override {
         journal_.push_back("build random " + std::to_string(index) + " level " +
                            std::to_string(level) + " difficulty " + std::to_string(difficulty));
         return make(level);
     }
-    std::unique_ptr<PlayLevel> buildFixed(std::int32_t level, std::int32_t difficulty) override {
+    LevelBuild buildFixed(std::int32_t level, std::int32_t difficulty) override {
         journal_.push_back("build fixed level " + std::to_string(level) + " difficulty " +
                            std::to_string(difficulty));
         return make(level);
@@ -319,7 +320,6 @@ class Builders : public LevelBuilders {
     bool hasFixedBuilder(std::int32_t level) const override {
         return std::find(missingFixed.begin(), missingFixed.end(), level) == missingFixed.end();
     }
-    std::string refusedFile() const override { return failingFile; }
     void clearFixedCache() override { journal_.push_back("clear fixed cache"); }
     void bindTownPortals(PlayLevel&) override { journal_.push_back("bind town portals"); }
     void closeTownPortal(std::int32_t owner) override {
@@ -336,14 +336,14 @@ class Builders : public LevelBuilders {
     std::map<std::int32_t, TilePoint> arrivals;  // transition cells given to every level
 
   private:
-    std::unique_ptr<PlayLevel> make(std::int32_t level) {
+    LevelBuild make(std::int32_t level) {
         for (std::int32_t f : failing) {
-            if (f == level) return nullptr;
+            if (f == level) return {nullptr, failingFile};
         }
         auto made = std::make_unique<Level>(journal_, level);
         made->transitions = arrivals;
         built[level] = made.get();
-        return made;
+        return {std::move(made), {}};
     }
     Journal& journal_;
 };

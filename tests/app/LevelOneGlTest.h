@@ -86,7 +86,7 @@ class LevelOneGlTest : public ::testing::Test {
     // Builds and loads level 1 of the seed as the game manager does, the hero on it.
     Level& loadLevelOne() {
         crt::srand(kSeed);
-        played_ = builders_.buildRandom(levelrules::builderFor(1).randomIndex, 1, 0);
+        played_ = builders_.buildRandom(levelrules::builderFor(1).randomIndex, 1, 0).level;
         EXPECT_NE(played_, nullptr);
         played_->beginLoading(1, Player::instance(), kSeed);
         for (int step = 0; step < 1000 && played_->loadStep() < 100; ++step) {

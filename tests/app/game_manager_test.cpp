@@ -19,6 +19,7 @@
 #include "saves/SaveManager.h"
 #include "support/GridTables.h"
 #include "ui/Console.h"
+#include "ui/ConsoleLiveGame.h"
 #include "ui/MessagePanel.h"
 #include "ui/PanelManager.h"
 #include "world/Level.h"
@@ -26,6 +27,7 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 namespace {
 
@@ -585,6 +587,20 @@ TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSav
     panels.showMessage("HERE AGAIN", 5000, 0);
     EXPECT_EQ(MessageBoxGeometry::shared().centreX, startX + 30);
     EXPECT_EQ(MessageBoxGeometry::shared().centreY, startY + 20);
+}
+
+// Reading a hero's file leaves the view alone; the game hands the view its option once the load
+// is done, at the level entry (above) and after the console's load.
+TEST_F(GameManagerTest, ALoadLeavesTheViewAloneAndTheConsolesLoadHandsItTheOptionAfter) {
+    SaveManager::instance().scanSlots();
+    startNewGameInTown();
+    ASSERT_TRUE(Player::instance().save());
+    factory.journal.clear();
+    ASSERT_TRUE(SaveManager::instance().loadCharacter(Player::instance(), false));
+    EXPECT_THAT(factory.journal, Not(Contains("view rendererOption 0")));
+    ConsoleLiveGame console(Player::instance(), SaveManager::instance());
+    ASSERT_TRUE(console.loadHero());
+    EXPECT_THAT(factory.journal, Contains("view rendererOption 0"));
 }
 
 TEST_F(GameManagerTest, ANewGameForgetsTheUniquesAndSetPiecesDroppedInTheLastOne) {

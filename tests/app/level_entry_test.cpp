@@ -2,11 +2,13 @@
 // request for a level builds its map, loads it step by step to "LOADING COMPLETE" and plays
 // it, without a window.
 #include <algorithm>
+#include <stdexcept>
 
 #include "actors/WaypointObject.h"
 #include "app/ContainerFixture.h"
 #include "app/wiring/GameLevelBuilders.h"
 #include "app/wiring/LevelInPlay.h"
+#include "common/LoaderError.h"
 #include "encoders/ArchiveWriter.h"
 #include "gfx/ImageLoader.h"
 #include "hero/Player.h"
@@ -41,9 +43,17 @@ class WindowlessServices : public GameLevelServices {
 class WindowlessBuilders : public GameLevelBuilders {
   public:
     WindowlessServices windowless;
+    // What the fixed levels' maps fail with while set: a missing file, or an error naming none.
+    std::string missingLayout;
+    bool failWithoutFile = false;
 
   protected:
     LevelServices& services() override { return windowless; }
+    LevelMap* fixedMap(std::int32_t levelNumber, std::int32_t difficulty) override {
+        if (!missingLayout.empty()) raiseCannotRead("level dundata", missingLayout);
+        if (failWithoutFile) throw std::out_of_range("vector::_M_range_check");
+        return GameLevelBuilders::fixedMap(levelNumber, difficulty);
+    }
 };
 
 class LevelEntryTest : public ContainerFixture {
@@ -289,6 +299,31 @@ TEST_F(LevelEntryTest, ALevelWhoseTablesDoNotReadIsRefused) {
     const auto refused = logLines("LEVEL: level 1 not built");
     EXPECT_EQ(refused.size(), 1u);
     EXPECT_EQ(logLines("APP: GameManager: level 1 cannot be built, returning to town.").size(), 1u);
+}
+
+// Each build answers for itself: the file that refused it comes whole with its result, however
+// long, and a later build, made or refused without a file, names none.
+TEST_F(LevelEntryTest, EachBuildNamesTheWholeFileThatRefusedIt) {
+    ASSERT_TRUE(archives->allOpened());
+    const std::string longPath = "levels\\towndata\\" + std::string(110, 'q') + ".dun";
+    builders.missingLayout = longPath;
+    LevelBuild refused = builders.buildFixed(0, 0);
+    EXPECT_EQ(refused.level, nullptr);
+    EXPECT_EQ(refused.refusedFile, longPath);
+    EXPECT_EQ(logLines("LEVEL: level 0 not built: Cannot read or locate level dundata file").size(),
+              1u);
+
+    builders.missingLayout.clear();
+    builders.failWithoutFile = true;
+    LevelBuild unnamed = builders.buildFixed(0, 0);
+    EXPECT_EQ(unnamed.level, nullptr);
+    EXPECT_EQ(unnamed.refusedFile, "");
+
+    builders.failWithoutFile = false;
+    LevelBuild made = builders.buildFixed(0, 0);
+    EXPECT_NE(made.level, nullptr);
+    EXPECT_EQ(made.refusedFile, "");
+    builders.clearFixedCache();
 }
 
 }  // namespace

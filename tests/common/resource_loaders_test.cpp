@@ -154,18 +154,19 @@ TEST(LoaderErrorTest, NamesTheKindAndPathAndStaysWithin127Characters) {
     EXPECT_EQ(text.substr(0, 50), "Cannot read or locate level tildata file in mpq ar");
 }
 
-TEST(LoaderErrorTest, ThePathIsReadBackOutOfTheMessage) {
-    EXPECT_EQ(cannotReadPath(cannotReadText("level mindata", "levels\\l1data\\l1.min")),
-              "levels\\l1data\\l1.min");
-    EXPECT_EQ(cannotReadPath(cannotReadText("animation", "gendata\\cutstart.cel")),
-              "gendata\\cutstart.cel");
-    // A message cut at 127 characters names as much of the path as it holds.
-    const std::string cut = cannotReadPath(cannotReadText("level tildata", std::string(200, 'x')));
-    EXPECT_EQ(cut, std::string(127 - 57, 'x'));
-    for (const char* other : {"", "vector::_M_range_check", "Cannot read or locate the file",
-                              "Failed to create ACEL texture sheet: levels\\l1data\\l1.cel."}) {
-        EXPECT_EQ(cannotReadPath(other), "") << other;
+TEST(LoaderErrorTest, TheErrorCarriesTheWholePathPastTheMessagesCut) {
+    const std::string longPath = "levels\\l1data\\" + std::string(120, 'x') + ".min";
+    for (const std::string& path : {std::string("levels\\l1data\\l1.min"), longPath}) {
+        try {
+            raiseCannotRead("level mindata", path);
+            FAIL() << "expected a file error";
+        } catch (const fileerror::fileError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_LE(std::string(e.what()).size(), 127u);
+        }
     }
+    EXPECT_EQ(fileerror::fileError("Failed to create ACEL texture sheet.").file(), "")
+        << "an error that names no file carries none";
 }
 
 TEST(ResourceKindWordTest, EveryKindHasItsWord) {

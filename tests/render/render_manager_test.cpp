@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/EntityId.h"
 #include "render/Automap.h"
 #include "render/FloatingTexts.h"
 #include "render/LoadingPictures.h"
 #include "render/LoadingScreen.h"
+#include "render/MapLabels.h"
 #include "render/RenderManager.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
@@ -284,6 +286,28 @@ TEST_F(RenderManagerTest, AutomapZoomIsKeptAcrossLevels) {
     EXPECT_EQ(manager->automap()->panX, 0.0f);
     EXPECT_EQ(manager->automap()->panY, 0.0f);
     EXPECT_EQ(manager->automap()->scale, 2.0f);
+}
+
+// The zoom is kept across the levels of one game, not into the next game.
+TEST_F(RenderManagerTest, ANewGameHidesTheAutomapAtItsFirstZoomAndForgetsThePointersThings) {
+    auto first = level(1);
+    ASSERT_TRUE(manager->changeLevel(*first));
+    manager->automapShown = true;
+    manager->zoomOutAutomap();
+    EntityId::instance().underPointer = EntityRef{3, 1234, 0};
+    MapLabels::instance().boxes.append(LabelBox{});
+    manager->clearLevel();  // the last game is left
+    FloatingTextList::instance().add("+ 12 EXP", 1, 1, 0, 0);
+
+    manager->onNewGame();
+    EXPECT_FALSE(manager->automapShown);
+    EXPECT_EQ(manager->keptAutomapScale(), Automap::kStartScale);
+    EXPECT_EQ(EntityId::instance().underPointer, EntityRef{});
+    EXPECT_EQ(MapLabels::instance().boxes.count(), 0);
+    EXPECT_EQ(FloatingTextList::instance().size(), 0u);
+    auto next = level(1);
+    ASSERT_TRUE(manager->changeLevel(*next));
+    EXPECT_EQ(manager->automap()->scale, Automap::kStartScale);
 }
 
 TEST_F(RenderManagerTest, ZoomInFromFourReachesTwoInOneStep) {

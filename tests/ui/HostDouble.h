@@ -14,6 +14,7 @@ struct HostDouble : GameHost {
     ViewPort* view() override { return nullptr; }
     LevelBuilders* levelBuilders() override { return nullptr; }
     void onNewGame() override {}
+    void applyLoadedOptions() override {}
     void playMovieSequence(std::int32_t) override {}
     void onMovieFinished() override {}
     void requestQuit() override {}

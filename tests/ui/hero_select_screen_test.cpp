@@ -232,7 +232,7 @@ TEST_F(HeroSelectTest, ADamagedHeroFileIsToldOnceThenTheListShows) {
 TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
     struct Case {
         SaveProblem problem;
-        std::int32_t kind;
+        heroselect::MessageKind kind;
         std::array<const char*, 4> text;  // title and the three lines
     };
     const Case cases[] = {
@@ -305,7 +305,7 @@ TEST_F(HeroSelectTest, ATownThatCouldNotBeBuiltIsToldOnTheWayBack) {
     EXPECT_EQ(screen->page(), Page::kHeroList) << "told once";
 }
 
-TEST_F(HeroSelectTest, FailedDeleteShowsMessageFourThenTheListAsItIs) {
+TEST_F(HeroSelectTest, AFailedDeleteShowsItsMessageThenTheListAsItIs) {
     slots.heroes = {hero("ABEL", 4), hero("BEN", 11)};
     slots.deleteFails = true;
     open();
@@ -313,7 +313,7 @@ TEST_F(HeroSelectTest, FailedDeleteShowsMessageFourThenTheListAsItIs) {
     clickRect(heroselect::answerRow(0));  // YES
     EXPECT_EQ(screen->page(), Page::kMessagePage);
     EXPECT_EQ(screen->messageKind(), heroselect::kDeleteFailed);
-    EXPECT_STREQ(heroselect::message(4).title, "FAILED TO DELETE HERO");
+    EXPECT_STREQ(heroselect::message(heroselect::kDeleteFailed).title, "FAILED TO DELETE HERO");
     int scans = slots.scans;
     // The hero went from the disk behind the save manager's back: the list shows the disk.
     slots.heroes.erase(slots.heroes.begin());
@@ -423,9 +423,10 @@ TEST_F(HeroSelectTest, DifficultiesOpenByCompletedCountAndRefusalsShowTheirMessa
     clickRect(heroselect::difficultyRow(2));  // selects HELL
     clickRect(heroselect::difficultyRow(2));
     EXPECT_EQ(screen->page(), Page::kMessagePage);
-    EXPECT_EQ(screen->messageKind(), 2);
-    EXPECT_STREQ(heroselect::message(2).lines[1], "REQUIREMENTS FOR HELL DIFFICULTY.");
-    clickRect(heroselect::answerRow(1));  // no second answer: ignored for kinds 1 to 3
+    EXPECT_EQ(screen->messageKind(), heroselect::kHellLocked);
+    EXPECT_STREQ(heroselect::message(heroselect::kHellLocked).lines[1],
+                 "REQUIREMENTS FOR HELL DIFFICULTY.");
+    clickRect(heroselect::answerRow(1));  // no second answer: ignored for a locked difficulty
     EXPECT_EQ(screen->page(), Page::kMessagePage);
     key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kDifficultyPage);

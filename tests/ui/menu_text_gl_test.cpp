@@ -238,41 +238,41 @@ TEST_F(MenuTextGlTest, EveryScreenWritesExactlyItsOwnTexts) {
          {"DELETE SINGLE PLAYER HERO", "ARE YOU SURE YOU WANT TO DELETE", "THE CHARACTER \"ABEL\"?",
           "YES", "NO"},
          -1},
-        {"message 1",
+        {"message: nightmare locked",
          [&] {
-             heroes.showMessage(1);
+             heroes.showMessage(heroselect::kNightmareLocked);
              heroes.render(context_.get());
          },
          {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR NIGHTMARE DIFFICULTY.",
           "REQUIRES COMPLETED NORMAL DIFFICULTY.", "OK"},
          -1},
-        {"message 2",
+        {"message: hell locked",
          [&] {
-             heroes.showMessage(2);
+             heroes.showMessage(heroselect::kHellLocked);
              heroes.render(context_.get());
          },
          {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR HELL DIFFICULTY.",
           "REQUIRES COMPLETED NIGHTMARE DIFFICULTY.", "OK"},
          -1},
-        {"message 3",
+        {"message: doom locked",
          [&] {
-             heroes.showMessage(3);
+             heroes.showMessage(heroselect::kDoomLocked);
              heroes.render(context_.get());
          },
          {"CHARACTER DOES NOT MEET", "REQUIREMENTS FOR DOOM DIFFICULTY.",
           "REQUIRES COMPLETED HELL DIFFICULTY.", "OK"},
          -1},
-        {"message 4",
+        {"message: delete failed",
          [&] {
-             heroes.showMessage(4);
+             heroes.showMessage(heroselect::kDeleteFailed);
              heroes.render(context_.get());
          },
          {"FAILED TO DELETE HERO", "CANNOT DELETE SELECTED HERO DUE TO",
           "GAME SAVE FILE MANAGER PROBLEM", "OK"},
          -1},
-        {"message 5",
+        {"message: no free slot",
          [&] {
-             heroes.showMessage(5);
+             heroes.showMessage(heroselect::kNoFreeSlot);
              heroes.render(context_.get());
          },
          {"FAILED TO CREATE HERO", "CANNOT CREATE MORE CHARACTERS BECAUSE",

@@ -262,19 +262,27 @@ TEST_F(PopupTest, ADraggedMessageBoxStaysWhereItWasLeftForTheNextMessage) {
     EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400 + 10);
     EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
 
-    // A centre dragged off the canvas is forgotten.
+    // A place off this canvas is not used, and only a drag changes what is kept.
     GameOptions::instance().messageBoxX = 800;
     MessagePanel third(80, 60, "x", 10, 0);
     EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400);
     EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
-    EXPECT_EQ(GameOptions::instance().messageBoxX, 400);
+    EXPECT_EQ(GameOptions::instance().messageBoxX, 800);
 }
 
-TEST_F(PopupTest, AMessageShownBeforeAnyIsPlacedMarksThePlaceAndASavedPlaceIsTaken) {
-    EXPECT_EQ(GameOptions::instance().messageBoxX, GameOptions::kMessageBoxNotPlaced);
+TEST_F(PopupTest, ABoxNeverDraggedIsCentredOnEachCanvasAndASavedPlaceIsTaken) {
     MessagePanel first(80, 60, "x", 10, 0);
-    EXPECT_EQ(GameOptions::instance().messageBoxX, 400);
-    EXPECT_EQ(GameOptions::instance().messageBoxY, 172);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
+    EXPECT_EQ(GameOptions::instance().messageBoxX, GameOptions::kMessageBoxNotPlaced)
+        << "showing a box places nothing";
+    EXPECT_EQ(GameOptions::instance().messageBoxY, GameOptions::kMessageBoxNotPlaced);
+    // Another canvas size: the box stands at that canvas's own start place.
+    ScreenOffsets::release();
+    ScreenOffsets::setUp(1024, 768, 1024, 768);
+    MessagePanel wider(80, 60, "x", 10, 0);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 512);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 384 - 128);
     // A place a saved hero brought.
     GameOptions::instance().messageBoxX = 250;
     GameOptions::instance().messageBoxY = 300;

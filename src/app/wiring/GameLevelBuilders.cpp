@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/wiring/LevelInPlay.h"
-#include "common/LoaderError.h"
+#include "common/Errors.h"
 #include "common/Log.h"
 #include "dungeon/DungeonGenerator.h"
 #include "dungeon/FixedLevels.h"
@@ -31,23 +31,24 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::levelOf(LevelMap* map, std::int32_
     return std::make_unique<LevelInPlay>(std::move(level));
 }
 
-std::unique_ptr<PlayLevel> GameLevelBuilders::refuseOnError(
-    std::int32_t levelNumber, std::function<std::unique_ptr<PlayLevel>()> build) {
-    refusedFile_.clear();
+LevelBuild GameLevelBuilders::refuseOnError(
+    std::int32_t levelNumber, const std::function<std::unique_ptr<PlayLevel>()>& build) {
+    LevelBuild made;
     try {
-        return build();
+        made.level = build();
     } catch (const std::exception& error) {
         // A layout or level table that is missing or does not read: the level is not built.
         Log::writeLine("LEVEL: level " + std::to_string(levelNumber) +
                        " not built: " + error.what());
-        refusedFile_ = cannotReadPath(error.what());
-        return nullptr;
+        if (const auto* fileError = dynamic_cast<const fileerror::fileError*>(&error)) {
+            made.refusedFile = fileError->file();
+        }
     }
+    return made;
 }
 
-std::unique_ptr<PlayLevel> GameLevelBuilders::buildRandom(std::int32_t builderIndex,
-                                                          std::int32_t levelNumber,
-                                                          std::int32_t difficulty) {
+LevelBuild GameLevelBuilders::buildRandom(std::int32_t builderIndex, std::int32_t levelNumber,
+                                          std::int32_t difficulty) {
     return refuseOnError(levelNumber, [&]() -> std::unique_ptr<PlayLevel> {
         std::unique_ptr<LevelMap> map =
             DungeonGenerator::createRandomLevel(builderIndex, nullptr, levelNumber, difficulty);
@@ -59,8 +60,7 @@ std::unique_ptr<PlayLevel> GameLevelBuilders::buildRandom(std::int32_t builderIn
     });
 }
 
-std::unique_ptr<PlayLevel> GameLevelBuilders::buildFixed(std::int32_t levelNumber,
-                                                         std::int32_t difficulty) {
+LevelBuild GameLevelBuilders::buildFixed(std::int32_t levelNumber, std::int32_t difficulty) {
     return refuseOnError(levelNumber, [&] {
         return levelOf(fixedMap(levelNumber, difficulty), levelNumber, difficulty);
     });

@@ -15,13 +15,11 @@ class LevelMap;
 
 class GameLevelBuilders : public LevelBuilders {
   public:
-    std::unique_ptr<PlayLevel> buildRandom(std::int32_t builderIndex, std::int32_t levelNumber,
-                                           std::int32_t difficulty) override;
-    std::unique_ptr<PlayLevel> buildFixed(std::int32_t levelNumber,
-                                          std::int32_t difficulty) override;
+    LevelBuild buildRandom(std::int32_t builderIndex, std::int32_t levelNumber,
+                           std::int32_t difficulty) override;
+    LevelBuild buildFixed(std::int32_t levelNumber, std::int32_t difficulty) override;
     bool hasRandomBuilder(std::int32_t builderIndex) const override;
     bool hasFixedBuilder(std::int32_t levelNumber) const override;
-    std::string refusedFile() const override { return refusedFile_; }
     void clearFixedCache() override;
     void bindTownPortals(PlayLevel& town) override;
     void closeTownPortal(std::int32_t ownerId) override;
@@ -34,12 +32,11 @@ class GameLevelBuilders : public LevelBuilders {
     virtual LevelServices& services();
 
   private:
-    std::unique_ptr<PlayLevel> refuseOnError(std::int32_t levelNumber,
-                                             std::function<std::unique_ptr<PlayLevel>()> build);
+    LevelBuild refuseOnError(std::int32_t levelNumber,
+                             const std::function<std::unique_ptr<PlayLevel>()>& build);
     std::unique_ptr<PlayLevel> levelOf(LevelMap* map, std::int32_t levelNumber,
                                        std::int32_t difficulty);
 
     // The fixed levels' maps, read from the resource manager's layouts.
     LevelCache cache_;
-    std::string refusedFile_;
 };

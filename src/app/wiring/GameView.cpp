@@ -90,6 +90,10 @@ void GameView::clearLevel() {
     if (RenderManager* manager = RenderManager::existing()) manager->clearLevel();
 }
 
+void GameView::onNewGame() {
+    if (RenderManager* manager = RenderManager::existing()) manager->onNewGame();
+}
+
 void GameView::setLoadingProgress(std::int32_t percent) {
     RenderManager::instance().setLoadingProgress(percent);
 }

@@ -36,6 +36,7 @@ class GameView : public ViewPort {
                          std::int32_t moveKind) override;
     void changeLevel(PlayLevel& level) override;
     void clearLevel() override;
+    void onNewGame() override;
     void setLoadingProgress(std::int32_t percent) override;
     void advanceWorld() override;
     void drawWorld(RenderContext* context) override;
