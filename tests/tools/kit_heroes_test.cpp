@@ -107,25 +107,17 @@ std::string figureFault(const IndexedImage& image, int heroClass, bool upright) 
 
 class KitHeroesTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = new testsupport::TempDir(false);
+    void SetUp() override {
         datakit::DataKit kit;
         datakit::addHeroGraphics(kit);
-        ASSERT_TRUE(kit.write(dir_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    void SetUp() override {
+        ASSERT_TRUE(kit.write(dir_.path()));
         ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll({dir_->file("zarvdat.mpq")}));
+        ASSERT_TRUE(ArchiveSet::instance().openAll({dir_.file("zarvdat.mpq")}));
     }
     void TearDown() override { ArchiveSet::instance().closeAll(); }
 
-    static testsupport::TempDir* dir_;
+    testsupport::TempDir dir_{false};
 };
-testsupport::TempDir* KitHeroesTest::dir_ = nullptr;
 
 void expectModeLoaded(PlayerGraphics& hero, int mode) {
     // The block and the death may come from another look's file: the one the hero loaded.
