@@ -11,33 +11,11 @@
 #include "world/assets/MissileGraphicsTable.h"
 #include "world/assets/MonsterGraphicsTable.h"
 #include "world/assets/ObjectGraphicsTable.h"
-#include "world/assets/PlayerGraphicsTable.h"
 
 namespace datakit {
 namespace {
 
 namespace mg = monstergfx;
-namespace pg = playergfx;
-
-// Frames a direction of the warrior files the warrior-shaped monster kind reads.
-int warriorFramesPerDirection(const std::string& path) {
-    for (int c = 0; c < mg::kModeCount; ++c)
-        if (mg::animationPath(mg::kWarriorKind, c) == path)
-            return std::max<int>(1, mg::kindRow(mg::kWarriorKind).framesPerDirection[c]);
-    return kHeroFramesPerDirection;
-}
-
-void addHeroFile(DataKit& kit, const pg::AppearanceKey& key, int mode) {
-    const std::string path = pg::filePath(key, mode);
-    int w = kHeroFrameWidth;
-    int h = kHeroFrameHeight;
-    // The two-handed attack of the fighting classes is read at 96 x 128.
-    if (mode == pg::Attack && key.heroClass == 0 && key.weapon == 8) {
-        w = 96;
-        h = 128;
-    }
-    kit.add(KitArchive::Base, path, directionalCl2(path, warriorFramesPerDirection(path), w, h));
-}
 
 }  // namespace
 
@@ -73,20 +51,10 @@ void addMonsterSounds(DataKit& kit) {
 
 void addHeroGraphics(DataKit& kit) {
     // Classes 3, 4 and 5 wear the pictures of 0, 2 and 1.
-    for (int heroClass = 0; heroClass < 3; ++heroClass) {
-        for (int armour = 0; armour < 3; ++armour) {
-            for (int weapon = 0; weapon <= 8; ++weapon) {
-                for (int mode = 0; mode < pg::kModeCount; ++mode) {
-                    if (mode == pg::Block && !pg::weaponBlocks(weapon)) continue;
-                    if (mode == pg::Death && (armour != 0 || weapon != 0)) continue;
-                    // The looks a new hero shows have figures of their own.
-                    if (isHeroFigure({heroClass, armour, weapon}, mode)) continue;
-                    addHeroFile(kit, {heroClass, armour, weapon}, mode);
-                }
-            }
-        }
-    }
-    addHeroFigures(kit);
+    for (int heroClass = 0; heroClass < 3; ++heroClass)
+        for (int armour = 0; armour < 3; ++armour)
+            for (int weapon = 0; weapon <= 8; ++weapon)
+                addHeroLook(kit, {heroClass, armour, weapon});
 }
 
 void addMissileGraphics(DataKit& kit) {

@@ -9,9 +9,6 @@ namespace datakit {
 
 // Frame sizes of the kit's entity files (tests find the figures by them).
 constexpr int kMonsterFrameSide = 64;
-constexpr int kHeroFrameWidth = 32;
-constexpr int kHeroFrameHeight = 64;
-constexpr int kHeroFramesPerDirection = 2;
 constexpr int kTownerFrameWidth = 32;
 constexpr int kTownerFrameHeight = 64;
 constexpr int kObjectFrameSide = 64;

@@ -1,24 +1,31 @@
 // Drawing the hero figures: a shadow, an arrow from the feet pointing the way the hero faces,
-// stepping legs, a body in the class's colour, a head with a face mark, and the weapon and
-// shield of the look.
+// legs, a body in the class's colour with the armour's marks, a head with a face mark, and the
+// weapon and shield of the look; one body serves every mode, the mode's pose moving its arms
+// and weapon, leaning it or laying it on the ground.
 #include "KitHeroes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "KitPainter.h"
 #include "KitPictures.h"
 #include "encoders/Cl2Encoder.h"
+#include "world/assets/MonsterGraphicsTable.h"
 
 namespace datakit {
+namespace kitheroes {
 namespace {
 
+namespace mg = monstergfx;
 namespace pg = playergfx;
 using encoders::IndexedImage;
 
 struct FigureColours {
     std::uint8_t body[3], skin, legs, dark, arrow, steel, wood, shield;
+    std::uint8_t glow[3], glowCore;  // a spell's light: magic, fire, lightning
 };
 
 // Bands clear of the cycled entries (1..31) and the dungeon tiles' own (200..205).
@@ -33,143 +40,421 @@ const FigureColours& colours() {
         townIndexNear(70, 190, 200, 206, 229),
         townIndexNear(140, 90, 40, 44, 63),
         townIndexNear(170, 120, 40, 111, 119),
+        {townIndexNear(190, 110, 255, 166, 199), townIndexNear(255, 130, 20, 64, 110),
+         townIndexNear(190, 225, 255, 206, 229)},
+        townIndexNear(255, 255, 220, 230, 240),
     };
     return c;
+}
+
+enum class Weapon { None, Sword, Mace, Axe, Staff, Bow };
+
+// What a weapon look holds: the weapon in the right hand and whether a shield is on the left.
+struct Gear {
+    Weapon weapon;
+    bool shield;
+};
+
+Gear gearOf(int weaponLook) {
+    switch (weaponLook) {
+        case 0:
+            return {Weapon::None, false};
+        case 1:
+            return {Weapon::None, true};
+        case 2:
+            return {Weapon::Sword, true};
+        case 3:
+            return {Weapon::Mace, true};
+        case 4:
+            return {Weapon::Sword, false};
+        case 5:
+            return {Weapon::Mace, false};
+        case 6:
+            return {Weapon::Axe, false};
+        case 7:
+            return {Weapon::Staff, false};
+        default:
+            return {Weapon::Bow, false};
+    }
 }
 
 bool isWalk(int mode) {
     return mode == pg::Walk || mode == pg::TownWalk;
 }
-
-bool carriesSword(int weapon) {
-    return weapon == 2 || weapon == 4;
+bool isStand(int mode) {
+    return mode == pg::Stand || mode == pg::TownStand;
 }
-bool carriesShield(int weapon) {
-    return weapon >= 1 && weapon <= 3;
-}
-
-// The weapon in the right hand and the shield or bow in the left, at the hands' places.
-void drawEquipment(Painter& paint, int weapon, double rightX, double rightY, double leftX,
-                   double leftY) {
-    const FigureColours& c = colours();
-    if (carriesSword(weapon)) {
-        paint.line(rightX, rightY, rightX + 7, rightY - 30, 3, c.steel);
-        paint.line(rightX - 4, rightY - 5, rightX + 5, rightY - 3, 2, c.dark);
-    }
-    if (weapon == 7) {  // the staff, its orb above the head
-        paint.line(rightX - 1, rightY + 14, rightX + 2, rightY - 38, 3, c.wood);
-        paint.ellipse(rightX + 2, rightY - 40, 4, 4, c.arrow);
-    }
-    if (carriesShield(weapon)) {
-        paint.ellipse(leftX - 2, leftY - 4, 8, 10, c.dark);
-        paint.ellipse(leftX - 2, leftY - 4, 6.5, 8.5, c.shield);
-        paint.ellipse(leftX - 2, leftY - 4, 2, 2, c.steel);
-    }
-    if (weapon == 8) {  // the bow: an arc held at the left hand, and its string
-        for (int k = 0; k < 16; ++k) {
-            const double a0 = kPi * (k / 16.0 - 0.5), a1 = kPi * ((k + 1) / 16.0 - 0.5);
-            paint.line(leftX - 2 - 8 * std::cos(a0), leftY - 4 + 18 * std::sin(a0),
-                       leftX - 2 - 8 * std::cos(a1), leftY - 4 + 18 * std::sin(a1), 3, c.wood);
-        }
-        paint.line(leftX - 2, leftY - 22, leftX - 2, leftY + 14, 1, c.steel);
-    }
+bool isCast(int mode) {
+    return mode == pg::CastQm || mode == pg::CastFm || mode == pg::CastLm;
 }
 
-}  // namespace
+// A pose of the figure in one frame; the action fields run 0..1 through the action.
+struct Pose {
+    double gx = 0, gy = 1;  // the way the hero faces, a unit step on the screen
+    double side = 1;        // +1 facing the screen's right (or straight up or down), -1 its left
+    double swing = 0;       // legs, -1..1
+    double bob = 0;         // pixels up (negative)
+    double strike = -1;     // through a blow, -1 when not striking
+    double shoot = -1;      // the bow's draw, 1 full .. 0 loosed, -1 when not shooting
+    double recoil = 0;      // thrown back by a blow
+    double guard = 0;       // the shield raised
+    double cast = 0;        // the arms raised and the spell's light grown
+    int spell = 0;          // 0 magic, 1 fire, 2 lightning
+    double fall = 0;        // 0 upright .. 1 lying on the ground
+    int direction = 0;
+};
 
-const std::vector<pg::AppearanceKey>& startingLooks() {
-    // Warrior: short sword and buckler (either alone: sword 4, buckler 1, both 2); rogue: short
-    // bow (8); sorceror: short staff (7). Every look wears no armour (0).
-    static const std::vector<pg::AppearanceKey> looks = {
-        {0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 0, 2}, {1, 0, 0}, {1, 0, 8}, {2, 0, 0}, {2, 0, 7},
-    };
-    return looks;
-}
-
-bool isHeroFigure(const pg::AppearanceKey& key, int mode) {
-    if (mode != pg::Walk && mode != pg::Stand && mode != pg::TownWalk && mode != pg::TownStand)
-        return false;
-    const std::vector<pg::AppearanceKey>& looks = startingLooks();
-    return std::find(looks.begin(), looks.end(), key) != looks.end();
-}
-
-int heroFigureFrames(int mode) {
-    return isWalk(mode) ? kHeroWalkFrames : kHeroStandFrames;
-}
-
-std::uint8_t heroBodyColour(int heroClass) {
-    return colours().body[std::clamp(heroClass, 0, 2)];
-}
-
-std::uint8_t heroArrowColour() {
-    return colours().arrow;
-}
-
-IndexedImage heroFigure(const pg::AppearanceKey& key, int mode, int direction, int frame) {
-    const FigureColours& c = colours();
-    IndexedImage image(kHeroFigureWidth, kHeroFigureHeight);
-    Painter paint(image);
-    const double feetX = kHeroFigureFeetX, feetY = kHeroFigureFeetY;
+Pose poseOf(const pg::AppearanceKey& key, int mode, int direction, int frame, int frames) {
+    Pose p;
+    p.direction = direction & 7;
     const std::array<int, 2>& step = kGroundSteps[static_cast<std::size_t>(direction & 7)];
-    const double stepLength = std::hypot(step[0], step[1]);
-    const double gx = step[0] / stepLength, gy = step[1] / stepLength;
+    const double length = std::hypot(step[0], step[1]);
+    p.gx = step[0] / length;
+    p.gy = step[1] / length;
+    p.side = p.gx < -0.1 ? -1 : 1;
+    // How far through the action the frame is: the first frame already under way, the last
+    // at its end.
+    const double through = frames > 1 ? double(frame) / (frames - 1) : 1.0;
+    if (isWalk(mode)) {
+        p.swing = std::sin(2 * kPi * frame / frames);
+        p.bob = -2.0 * std::abs(p.swing);
+    } else if (isStand(mode)) {
+        p.bob = -1.0 * (frame % 2);  // breathing
+    } else if (mode == pg::Attack) {
+        if (gearOf(key.weapon).weapon == Weapon::Bow)
+            p.shoot = 1 - through;
+        else
+            p.strike = through;
+    } else if (mode == pg::Hit) {
+        p.recoil = 1 - 0.6 * through;
+    } else if (mode == pg::Block) {
+        p.guard = 0.7 + 0.3 * through;
+    } else if (isCast(mode)) {
+        p.cast = 0.5 + 0.5 * through;
+        p.spell = mode - pg::CastQm;
+    } else if (mode == pg::Death) {
+        p.fall = double(frame + 1) / frames;
+    }
+    return p;
+}
 
-    // A walk cycle swings each leg forward and back once; standing breathes.
-    const bool walking = isWalk(mode);
-    const double phase = 2 * kPi * frame / heroFigureFrames(mode);
-    const double swing = walking ? std::sin(phase) : 0.0;
-    const double bob = walking ? -2.0 * std::abs(swing) : -1.0 * (frame % 2);
+struct Point {
+    double x, y;
+};
 
-    paint.ellipse(feetX, feetY, 17, 6, c.dark);
+Point lerp(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+// Painting in the figure's own units: points relative to the feet (y up the screen negative),
+// leaned about the feet by the pose and moved with it.
+class Pen {
+  public:
+    Pen(IndexedImage& image, double feetX, double feetY, const Pose& p)
+        : paint_(image),
+          // Falling, the hero tips over backwards and comes to lie across his cell; a blow
+          // leans him back and pushes him a step away; a strike carries him into it.
+          lean_(-p.side * (kPi / 2 * p.fall + 0.3 * p.recoil)),
+          x_(feetX + p.side * 22 * p.fall - 3 * p.recoil * p.gx +
+             2 * std::max(0.0, std::sin(kPi * p.strike)) * p.gx),
+          y_(feetY - 5 * p.fall - 4 * p.recoil * p.gy) {}
+
+    Point at(double x, double y) const {
+        const double c = std::cos(lean_), s = std::sin(lean_);
+        return {x_ + x * c - y * s, y_ + x * s + y * c};
+    }
+    void ellipse(double x, double y, double rx, double ry, std::uint8_t colour) {
+        const Point p = at(x, y);
+        paint_.ellipse(p.x, p.y, rx, ry, lean_, colour);
+    }
+    void line(Point a, Point b, double width, std::uint8_t colour) {
+        const Point pa = at(a.x, a.y), pb = at(b.x, b.y);
+        paint_.line(pa.x, pa.y, pb.x, pb.y, width, colour);
+    }
+    void triangle(Point a, Point b, Point c, std::uint8_t colour) {
+        const Point pa = at(a.x, a.y), pb = at(b.x, b.y), pc = at(c.x, c.y);
+        const double corners[3][2] = {{pa.x, pa.y}, {pb.x, pb.y}, {pc.x, pc.y}};
+        paint_.triangle(corners, colour);
+    }
+    // On the ground under the point (x, y) of the figure, whatever its lean.
+    void groundEllipse(double x, double y, double rx, double ry, std::uint8_t colour) {
+        const Point p = at(x, y);
+        paint_.ellipse(p.x, y_ + 5 * std::abs(std::sin(lean_)), rx, ry, colour);
+    }
+    Point feet() const { return {x_, y_}; }
+
+  private:
+    Painter paint_;
+    double lean_, x_, y_;
+};
+
+// The weapon in the hand at `hand`, pointing the way `angle` says (radians, clockwise from the
+// screen's right).
+void drawWeapon(Pen& pen, Weapon weapon, Point hand, double angle, double side) {
+    const FigureColours& c = colours();
+    const double ux = std::cos(angle), uy = std::sin(angle);
+    auto along = [&](double d) { return Point{hand.x + d * ux, hand.y + d * uy}; };
+    auto across = [&](Point p, double d) {
+        return Point{p.x - d * uy * side, p.y + d * ux * side};
+    };
+    switch (weapon) {
+        case Weapon::None:
+        case Weapon::Bow:
+            return;
+        case Weapon::Sword:
+            pen.line(along(0), along(24), 4.5, c.dark);
+            pen.line(along(0), along(24), 3, c.steel);
+            pen.line(across(along(2), -5), across(along(2), 5), 2.5, c.dark);
+            return;
+        case Weapon::Mace: {
+            pen.line(along(-3), along(15), 3, c.wood);
+            const Point head = along(17);
+            pen.ellipse(head.x, head.y, 5.5, 5.5, c.dark);
+            pen.ellipse(head.x, head.y, 4.2, 4.2, c.steel);
+            return;
+        }
+        case Weapon::Axe:
+            pen.line(along(-3), along(21), 3, c.wood);
+            pen.triangle(along(11), along(23), across(along(17), 11), c.dark);
+            pen.triangle(along(12.5), along(21.5), across(along(17), 9), c.steel);
+            return;
+        case Weapon::Staff: {
+            pen.line(along(-16), along(27), 3, c.wood);
+            const Point orb = along(30);
+            pen.ellipse(orb.x, orb.y, 4, 4, c.arrow);
+            return;
+        }
+    }
+}
+
+// The bow in the left hand at `grip`, its back toward `aim` (a unit step on the screen), the
+// string drawn back by `draw` (0..1) with an arrow on it while drawn. Answers where the string
+// is held.
+Point drawBow(Pen& pen, Point grip, Point aim, double draw) {
+    const FigureColours& c = colours();
+    const Point across{-aim.y, aim.x};
+    auto on = [&](double a, double b) {
+        return Point{grip.x + a * aim.x + b * across.x, grip.y + a * aim.y + b * across.y};
+    };
+    for (int k = 0; k < 16; ++k) {
+        const double t0 = kPi * (k / 16.0 - 0.5), t1 = kPi * ((k + 1) / 16.0 - 0.5);
+        pen.line(on(7 * std::cos(t0) - 7, 16 * std::sin(t0)),
+                 on(7 * std::cos(t1) - 7, 16 * std::sin(t1)), 3, c.wood);
+    }
+    const Point nock = on(-7 - 10 * draw, 0);
+    pen.line(on(-7, -16), nock, 1, c.steel);
+    pen.line(nock, on(-7, 16), 1, c.steel);
+    if (draw > 0.05) {
+        pen.line(nock, on(8, 0), 1.5, c.steel);
+        pen.triangle(on(12, 0), on(7, -2.5), on(7, 2.5), c.steel);
+    }
+    return nock;
+}
+
+void drawShield(Pen& pen, Point at) {
+    const FigureColours& c = colours();
+    pen.ellipse(at.x, at.y, 8, 10, c.dark);
+    pen.ellipse(at.x, at.y, 6.5, 8.5, c.shield);
+    pen.ellipse(at.x, at.y, 2, 2, c.steel);
+}
+
+// The spell's light between the raised hands.
+void drawGlow(Pen& pen, Point at, const Pose& p) {
+    const FigureColours& c = colours();
+    const double r = 2.5 + 4 * p.cast;
+    pen.ellipse(at.x, at.y, r + 1.3, r + 1.3, c.dark);
+    pen.ellipse(at.x, at.y, r, r, c.glow[std::clamp(p.spell, 0, 2)]);
+    pen.ellipse(at.x, at.y, r * 0.4, r * 0.4, c.glowCore);
+}
+
+void drawHero(IndexedImage& image, const pg::AppearanceKey& key, double feetX, double feetY,
+              const Pose& p) {
+    const FigureColours& c = colours();
+    const Gear gear = gearOf(key.weapon);
+    Pen pen(image, feetX, feetY, p);
+    const Point forward{p.gx, 0.5 * p.gy};
+
+    // The shadow, under the middle of a fallen hero.
+    pen.groundEllipse(0, -25 * p.fall, 17 + 8 * p.fall, 6, c.dark);
 
     // Legs: the feet step along the ground step, the forward one lifted.
     for (int side = -1; side <= 1; side += 2) {
-        const double hipX = feetX + 4 * side, hipY = feetY - 20 + bob;
-        const double reach = 8 * swing * side;
-        const double lift = walking ? 3 * std::max(0.0, std::cos(phase) * side) : 0.0;
-        paint.line(hipX, hipY, hipX + reach * gx, feetY - 2 + reach * gy * 0.5 - lift, 5, c.legs);
+        const Point hip{4.0 * side, -20 + p.bob};
+        const double reach = 8 * p.swing * side;
+        const double lift = 3 * std::max(0.0, std::cos(kPi * p.swing) * side) * std::abs(p.swing);
+        pen.line(hip, {reach * p.gx, -2 + reach * p.gy * 0.5 - lift}, 5, c.legs);
     }
-    // Body with its outline, arms swinging against the legs, head and face mark.
-    const double bodyY = feetY - 31 + bob;
-    const double armSwing = -6 * swing;
-    const double rightX = feetX + 13 + armSwing * gx, rightY = bodyY + 10 + armSwing * gy * 0.5;
-    const double leftX = feetX - 13 - armSwing * gx, leftY = bodyY + 10 - armSwing * gy * 0.5;
-    paint.line(feetX - 9, bodyY - 8, leftX, leftY, 4, c.skin);
-    paint.line(feetX + 9, bodyY - 8, rightX, rightY, 4, c.skin);
-    paint.ellipse(feetX, bodyY, 11, 14, c.dark);
-    paint.ellipse(feetX, bodyY, 9.5, 12.5, c.body[std::clamp(key.heroClass, 0, 2)]);
-    const double headX = feetX, headY = bodyY - 20;
-    paint.ellipse(headX, headY, 7.5, 7.5, c.dark);
-    paint.ellipse(headX, headY, 6.5, 6.5, c.skin);
-    paint.ellipse(headX + 5 * gx, headY + 4 * gy, 2.5, 2.5, c.dark);
 
-    drawEquipment(paint, key.weapon, rightX, rightY, leftX, leftY);
+    // The hands: hanging and swinging against the legs, then moved by the action.
+    const double bodyY = -31 + p.bob;
+    const Point rightShoulder{9, bodyY - 8}, leftShoulder{-9, bodyY - 8};
+    const double armSwing = -6 * p.swing;
+    Point right{13 + armSwing * p.gx, bodyY + 10 + armSwing * p.gy * 0.5};
+    Point left{-13 - armSwing * p.gx, bodyY + 10 - armSwing * p.gy * 0.5};
+    // The weapon stands up from the hand; a blow swings it from over the shoulder behind,
+    // across the top, down in front.
+    double weaponAngle = -kPi / 2 + 0.23;
+    if (p.strike >= 0) {
+        weaponAngle = -kPi / 2 - p.side * kPi / 6 + p.side * kPi * 8 / 9 * p.strike;
+        const Point pivot{4, bodyY - 10};
+        right = {pivot.x + 8 * std::cos(weaponAngle), pivot.y + 8 * std::sin(weaponAngle)};
+    }
+    if (p.recoil > 0) {  // arms flung up and out
+        right = lerp(right, {16, bodyY - 12}, p.recoil);
+        left = lerp(left, {-16, bodyY - 12}, p.recoil);
+        weaponAngle -= 0.5 * p.recoil;
+    }
+    if (p.guard > 0)  // the shield up before the face
+        left = lerp(left, {-6 + 9 * forward.x, bodyY - 8 + 9 * forward.y}, p.guard);
+    if (p.cast > 0) {
+        right = lerp(right, {12, bodyY - 20}, p.cast);
+        left = lerp(left, {-12, bodyY - 20}, p.cast);
+        weaponAngle = -kPi / 2 + 0.8 * p.cast;  // a staff held up and out
+    }
+    if (p.fall > 0) {  // arms along the sides
+        right = lerp(right, {11, bodyY + 12}, p.fall);
+        left = lerp(left, {-11, bodyY + 12}, p.fall);
+    }
+    Point aim{-1, 0};  // the bow at rest, its back outward
+    Point bowGrip = left;
+    if (p.shoot >= 0) {
+        const double n = std::hypot(forward.x, forward.y);
+        aim = {forward.x / n, forward.y / n};
+        bowGrip = {aim.x * 16, bodyY - 6 + aim.y * 16};
+        left = bowGrip;
+    }
+
+    pen.line(leftShoulder, left, 4, c.skin);
+    // Body with its outline and the armour's marks, head and face mark.
+    pen.ellipse(0, bodyY, 11, 14, c.dark);
+    pen.ellipse(0, bodyY, 9.5, 12.5, c.body[std::clamp(key.heroClass, 0, 2)]);
+    if (key.armour >= 1) {  // a mail shirt's band and belt
+        pen.line({-8, bodyY - 3}, {8, bodyY - 3}, 3, c.steel);
+        pen.line({-8.5, bodyY + 6}, {8.5, bodyY + 6}, 2, c.dark);
+    }
+    const Point headAt{0, bodyY - 20};
+    pen.ellipse(headAt.x, headAt.y, 7.5, 7.5, c.dark);
+    pen.ellipse(headAt.x, headAt.y, 6.5, 6.5, c.skin);
+    if (key.armour >= 2)  // a helmet
+        pen.ellipse(headAt.x, headAt.y - 3, 7, 4.5, c.steel);
+    if (p.fall < 0.5) pen.ellipse(headAt.x + 5 * p.gx, headAt.y + 4 * p.gy, 2.5, 2.5, c.dark);
+
+    if (gear.weapon == Weapon::Bow) {
+        const Point nock = drawBow(pen, bowGrip, aim, std::max(0.0, p.shoot));
+        if (p.shoot >= 0) right = nock;
+    }
+    pen.line(rightShoulder, right, 4, c.skin);
+    drawWeapon(pen, gear.weapon, right, weaponAngle, p.side);
+    if (gear.shield) drawShield(pen, {left.x - 2 * (1 - p.guard), left.y - 4});
+    if (p.cast > 0) drawGlow(pen, {0, bodyY - 32}, p);
 
     // The arrow from the feet the way the hero faces, over the figure so that it shows
-    // whichever way that is.
-    const double tipX = feetX + 0.45 * step[0], tipY = feetY + 0.45 * step[1];
-    paint.line(feetX, feetY, tipX - 6 * gx, tipY - 6 * gy, 3, c.arrow);
+    // whichever way that is; a fallen hero faces nowhere.
+    if (p.fall > 0) return;
+    const std::array<int, 2>& step = kGroundSteps[static_cast<std::size_t>(p.direction)];
+    const Point feet = pen.feet();
+    Painter paint(image);
+    const double tipX = feet.x + 0.45 * step[0], tipY = feet.y + 0.45 * step[1];
+    paint.line(feet.x, feet.y, tipX - 6 * p.gx, tipY - 6 * p.gy, 3, c.arrow);
     const double arrowHead[3][2] = {{tipX, tipY},
-                                    {tipX - 9 * gx - 6 * gy, tipY - 9 * gy + 6 * gx},
-                                    {tipX - 9 * gx + 6 * gy, tipY - 9 * gy - 6 * gx}};
+                                    {tipX - 9 * p.gx - 6 * p.gy, tipY - 9 * p.gy + 6 * p.gx},
+                                    {tipX - 9 * p.gx + 6 * p.gy, tipY - 9 * p.gy - 6 * p.gx}};
     paint.triangle(arrowHead, c.arrow);
+}
+
+// The looks a new hero shows. Warrior: short sword and buckler (either alone: sword 4, buckler
+// 1, both 2); rogue: short bow (8); sorceror: short staff (7). Every look wears no armour (0).
+const pg::AppearanceKey kStartingLooks[] = {
+    {0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 0, 2}, {1, 0, 0}, {1, 0, 8}, {2, 0, 0}, {2, 0, 7},
+};
+
+}  // namespace
+}  // namespace kitheroes
+
+namespace {
+namespace pg = playergfx;
+namespace mg = monstergfx;
+}  // namespace
+
+int heroFrameHeight(const pg::AppearanceKey& key, int mode) {
+    const bool fighter = key.heroClass == 0 || key.heroClass == 3;
+    return mode == pg::Attack && fighter && key.weapon == 8 ? kHeroLargeAttackHeight
+                                                            : kHeroFigureHeight;
+}
+
+int heroFramesPerDirection(const pg::AppearanceKey& key, int mode) {
+    const std::string path = pg::filePath(key, mode);
+    for (int column = 0; column < mg::kModeCount; ++column)
+        if (mg::animationPath(mg::kWarriorKind, column) == path)
+            return std::max<int>(1, mg::kindRow(mg::kWarriorKind).framesPerDirection[column]);
+    if (kitheroes::isWalk(mode)) return kHeroWalkFrames;
+    return kitheroes::isStand(mode) ? kHeroStandFrames : kHeroActionFrames;
+}
+
+bool heroHasMode(const pg::AppearanceKey& key, int mode) {
+    if (mode == pg::Block) return pg::weaponBlocks(key.weapon);
+    if (mode == pg::Death) return key.armour == 0 && key.weapon == 0;
+    return mode >= 0 && mode < pg::kModeCount;
+}
+
+encoders::IndexedImage heroFigure(const pg::AppearanceKey& key, int mode, int direction,
+                                  int frame) {
+    encoders::IndexedImage image(kHeroFigureWidth, heroFrameHeight(key, mode));
+    const int frames = heroFramesPerDirection(key, mode);
+    kitheroes::drawHero(image, key, kHeroFigureWidth / 2, image.height - kHeroFeetAboveBottom,
+                        kitheroes::poseOf(key, mode, direction, frame, frames));
     return image;
 }
 
-void addHeroFigures(DataKit& kit) {
-    for (const pg::AppearanceKey& key : startingLooks()) {
-        // The town's modes show the same figures as the dungeon's.
-        for (int mode : {pg::Walk, pg::Stand}) {
-            std::vector<std::vector<IndexedImage>> groups(8);
-            for (int d = 0; d < 8; ++d)
-                for (int f = 0; f < heroFigureFrames(mode); ++f)
-                    groups[static_cast<std::size_t>(d)].push_back(heroFigure(key, mode, d, f));
-            const encoders::Bytes file = encoders::encodeGroupedCl2(groups, {true});
-            kit.add(KitArchive::Base, pg::filePath(key, mode), file);
-            kit.add(KitArchive::Base,
-                    pg::filePath(key, mode == pg::Walk ? pg::TownWalk : pg::TownStand), file);
-        }
+std::uint8_t heroBodyColour(int heroClass) {
+    return kitheroes::colours().body[std::clamp(heroClass, 0, 2)];
+}
+
+std::uint8_t heroArrowColour() {
+    return kitheroes::colours().arrow;
+}
+
+std::uint8_t heroPartColour(HeroPart part) {
+    const kitheroes::FigureColours& c = kitheroes::colours();
+    switch (part) {
+        case HeroPart::Steel:
+            return c.steel;
+        case HeroPart::Wood:
+            return c.wood;
+        case HeroPart::Shield:
+            break;
     }
+    return c.shield;
+}
+
+std::uint8_t heroSpellColour(int castMode) {
+    return kitheroes::colours().glow[std::clamp(castMode - pg::CastQm, 0, 2)];
+}
+
+void addHeroLook(DataKit& kit, const pg::AppearanceKey& key) {
+    std::vector<encoders::Bytes> files(pg::kModeCount);
+    for (int mode = 0; mode < pg::kModeCount; ++mode) {
+        if (!heroHasMode(key, mode)) continue;
+        const int frames = heroFramesPerDirection(key, mode);
+        // The town's walk and stand are the dungeon's, where they have as many frames.
+        const int dungeonMode = mode == pg::TownWalk    ? pg::Walk
+                                : mode == pg::TownStand ? pg::Stand
+                                                        : mode;
+        if (dungeonMode != mode && heroFramesPerDirection(key, dungeonMode) == frames) {
+            files[std::size_t(mode)] = files[std::size_t(dungeonMode)];
+        } else {
+            std::vector<std::vector<encoders::IndexedImage>> groups(8);
+            for (int d = 0; d < 8; ++d)
+                for (int f = 0; f < frames; ++f)
+                    groups[static_cast<std::size_t>(d)].push_back(heroFigure(key, mode, d, f));
+            files[std::size_t(mode)] = encoders::encodeGroupedCl2(groups, {true});
+        }
+        kit.add(KitArchive::Base, pg::filePath(key, mode), files[std::size_t(mode)]);
+    }
+}
+
+void addHeroFigures(DataKit& kit) {
+    for (const pg::AppearanceKey& key : kitheroes::kStartingLooks) addHeroLook(kit, key);
 }
 
 }  // namespace datakit

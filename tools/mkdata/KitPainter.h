@@ -35,6 +35,18 @@ class Painter {
             }
         }
     }
+    // The same ellipse turned by `angle` radians (clockwise on the screen).
+    void ellipse(double cx, double cy, double rx, double ry, double angle, std::uint8_t colour) {
+        if (rx <= 0 || ry <= 0) return;
+        const double c = std::cos(angle), s = std::sin(angle), r = std::max(rx, ry);
+        for (int y = top(cy - r); y <= bottom(cy + r); ++y) {
+            for (int x = left(cx - r); x <= right(cx + r); ++x) {
+                const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+                const double dx = (px * c + py * s) / rx, dy = (py * c - px * s) / ry;
+                if (dx * dx + dy * dy <= 1.0) image_.set(x, y, colour);
+            }
+        }
+    }
     // A line `width` pixels thick with round ends.
     void line(double x0, double y0, double x1, double y1, double width, std::uint8_t colour) {
         const double r = width / 2.0;

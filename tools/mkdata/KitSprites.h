@@ -1,6 +1,6 @@
 // The placeholder figure of the entity sprites that have no figure of their own (objects,
-// missiles, the hero's other looks): a body in the file's own colour, a stripe that
-// moves with the direction and a band that moves with the frame number.
+// missiles): a body in the file's own colour, a stripe that moves with the direction and a band
+// that moves with the frame number.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // A monster, a hero, an object and a missile from the data kit, loaded through the resource
-// manager and drawn where their anchors say: the monster's figure shows exactly where the kit
-// drew it, and each other figure's body, direction stripe and frame band are read back from
-// the window.
+// manager and drawn where their anchors say: the monster's and the hero's figures show exactly
+// where the kit drew them, and each other figure's body, direction stripe and frame band are
+// read back from the window.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "gfx/RenderContext.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
+#include "mkdata/KitHeroes.h"
 #include "mkdata/KitMonsters.h"
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSprites.h"
@@ -54,10 +55,9 @@ void expectFigure(const char* what, int left, int top, int w, int h, int directi
     EXPECT_TRUE(black(testsupport::windowPixel(x, top + l.bodyTop - 1))) << what;
 }
 
-// The kit's monster figure drawn with its top-left at (left, top): its own pixels coloured,
-// the clear space around it left black.
-void expectMonsterFigure(const char* what, int left, int top,
-                         const encoders::IndexedImage& figure) {
+// The kit's monster or hero figure drawn with its top-left at (left, top): its own pixels
+// coloured, the clear space around it left black.
+void expectKitFigure(const char* what, int left, int top, const encoders::IndexedImage& figure) {
     int wrong = 0, coloured = 0;
     for (int y = 0; y < figure.height; ++y) {
         for (int x = 0; x < figure.width; ++x) {
@@ -119,11 +119,11 @@ TEST_F(EntityGraphicsGlTest, KitFiguresDrawAtTheirAnchors) {
     const int ay = 450 - arrows->anchorY(0);
     arrows->sheet(0)->drawFrame(5, ax, ay, false);
 
-    expectMonsterFigure("monster", mx, my, datakit::monsterFigure(0, mg::Stand, 2, 3));
-    expectMonsterFigure(
+    expectKitFigure("monster", mx, my, datakit::monsterFigure(0, mg::Stand, 2, 3));
+    expectKitFigure(
         "monster death", 250, 100,
         datakit::monsterFigure(0, mg::Death, 5, acid->framesPerDirection(mg::DeathCode) - 1));
-    expectFigure("hero", hx, hy, datakit::kHeroFrameWidth, datakit::kHeroFrameHeight, 5, 1);
+    expectKitFigure("hero", hx, hy, datakit::heroFigure({1, 1, 2}, pg::Stand, 5, 1));
     expectFigure("object", ox, oy, datakit::kObjectFrameSide, datakit::kObjectFrameSide, 0, 2);
     expectFigure("missile", ax, ay, datakit::kMissileFrameSide, datakit::kMissileFrameSide, 0, 5);
 }
