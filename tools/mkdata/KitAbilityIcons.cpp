@@ -418,7 +418,10 @@ std::vector<encoders::IndexedImage> spellIconSheet(bool large) {
     const Rect r = paneldrawing::iconRect(large, 0);
     std::vector<encoders::IndexedImage> frames;
     for (int icon = 0; icon < kSpellIconSheetFrames; ++icon) {
+        // On the frames' dark field, so that every row is whole and the file tells its
+        // frame width.
         KitCanvas canvas(r.width + 2, r.height + 2);
+        canvas.fill({0, 0, r.width + 2, r.height + 2}, kFrameField);
         drawCell(canvas, large, icon, {0, 0, r.width + 2, r.height + 2});
         frames.push_back(inGeneralColours(canvas));
     }
