@@ -9,6 +9,7 @@
 #include "items/ItemUser.h"
 #include "items/LootManager.h"
 #include "items/PotionItem.h"
+#include "items/QuestRewards.h"
 #include "world/World.h"
 
 namespace {
@@ -201,84 +202,35 @@ bool LootManager::dropQuestItemOnDeath(TilePoint cell, int monsterCategory) {
     return true;
 }
 
-namespace {
-
-// A reward: a unique item on normal, a rare of a kind and level on the harder difficulties.
-struct UniqueOrRare {
-    int code;
-    int uniqueId;
-    std::int32_t kindMask;
-    int perDifficulty;
-    int levelBase;
-};
-
-// Reward 26 on normal is this game's choice of unique: the blade the harder difficulties replace
-// with a rare one-handed sword.
-constexpr UniqueOrRare kRewards[] = {
-    {1, 3, 0x40, 15, 17},   {3, 110, 0x400, 15, 18}, {4, 34, 0x1, 15, 22},
-    {6, 29, 0x1, 16, 14},   {8, 44, 0xE, 16, 23},    {9, 1, 0x40, 16, 14},
-    {11, 16, 0x80, 15, 20}, {18, 75, 0x800, 15, 29}, {20, 17, 0x80, 15, 30},
-    {25, 35, 0x1, 15, 33},  {26, 75, 0x800, 15, 37},
-};
-
-constexpr int kSpectralElixir = 14, kAbandonedGodSymbol = 145, kShadowfang = 142;
-constexpr int kInfravision = 43, kGolem = 24;
-constexpr int kLightforge = 118;
-
-// The kinds of the class rewards by hero class 0..5; 0 for any other class.
-std::int32_t classKinds(int heroClass) {
-    static constexpr std::int32_t kKinds[6] = {0x8, 0x100, 0x200, 0x400, 0x200, 0x800};
-    return heroClass >= 0 && heroClass < 6 ? kKinds[heroClass] : 0;
-}
-
-std::int32_t lightforgeKinds(int heroClass) {
-    static constexpr std::int32_t kKinds[6] = {0x2800, 0x100, 0x200, 0x5500, 0x200, 0x2800};
-    return heroClass >= 0 && heroClass < 6 ? kKinds[heroClass] : 0;
-}
-
-}  // namespace
-
 bool LootManager::dropRewardItem(int variant, TilePoint cell, int rewardCode) {
-    const int d = difficulty;
     const ItemUser* hero = ItemUser::active();
-    const int heroClass = hero ? hero->heroClass() : -1;
+    const RewardRequest r =
+        rewardRequest(rewardCode, variant, difficulty, hero ? hero->heroClass() : -1);
+    using Kind = RewardRequest::Kind;
     ItemPtr item;
-    for (const UniqueOrRare& r : kRewards) {
-        if (r.code != rewardCode) continue;
-        item = d == 0 ? createUniqueItem(r.uniqueId, 0)
-                      : rollRareItemByLevel(r.perDifficulty * d + r.levelBase, r.kindMask, 0);
-    }
-    switch (rewardCode) {
-        case 5:
-            item = createRareItemByLevel(20 * d + 7, 0);
+    switch (r.kind) {
+        case Kind::Unique:
+            item = createUniqueItem(r.id, 0);
             break;
-        case 12:
-            item = d == 0 ? randomSpellBook(10, ITM_BASE::kPlacedCarried)
-                          : rollRareItemByLevel(15 * d + 25, 0x200, 0);
+        case Kind::Rare:
+            item = rollRareItemByLevel(r.level, r.kinds, 0);
             break;
-        case 13:
-            item = createSpellBook(variant != 0 ? kInfravision : kGolem, ITM_BASE::kPlacedCarried);
+        case Kind::AnyRare:
+            item = createRareItemByLevel(r.level, 0);
             break;
-        case 16:
-            item = createPotion(kSpectralElixir, ITM_BASE::kPlacedCarried);
+        case Kind::RandomSpellBook:
+            item = randomSpellBook(r.level, ITM_BASE::kPlacedCarried);
             break;
-        case 17:
-            if (classKinds(heroClass))
-                item = rollRareItemByLevel(variant, classKinds(heroClass), 0);
+        case Kind::SpellBook:
+            item = createSpellBook(r.id, ITM_BASE::kPlacedCarried);
             break;
-        case 19:
-            item = createQuestItem(kAbandonedGodSymbol, ITM_BASE::kPlacedCarried);
+        case Kind::Potion:
+            item = createPotion(r.id, ITM_BASE::kPlacedCarried);
             break;
-        case 22:
-            if (variant == 1) {
-                item = createQuestItem(kShadowfang, ITM_BASE::kPlacedCarried);
-            } else if (variant == 6 && d == 0) {
-                item = createUniqueItem(kLightforge, 0);
-            } else if (variant == 6 && lightforgeKinds(heroClass)) {
-                item = rollRareItemByLevel(15 * d + 32, lightforgeKinds(heroClass), 0);
-            }
+        case Kind::QuestItem:
+            item = createQuestItem(r.id, ITM_BASE::kPlacedCarried);
             break;
-        default:
+        case Kind::None:
             break;
     }
     return dropItemNear(cell, std::move(item), false, false);

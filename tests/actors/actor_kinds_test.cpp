@@ -226,6 +226,7 @@ TEST_F(ActorKindsTest, EveryObjectTypeBuildsItsClass) {
         kNone, kNone, kNone, kNone, kNone, kNone, kNone, C::BarrelShrine, C::Stash, kNone,
         C::VileTome, C::ManaOrb, C::HellforgeAnvil, kNone, C::Anvil, kNone, kNone, kNone, kNone,
     };
+    ASSERT_EQ(std::size(classOfType), 91u);
     for (int type = 0; type < static_cast<int>(std::size(classOfType)); ++type) {
         SCOPED_TRACE("object type " + std::to_string(type));
         ObjectSpec spec;
@@ -234,6 +235,10 @@ TEST_F(ActorKindsTest, EveryObjectTypeBuildsItsClass) {
         if (made) {
             EXPECT_EQ(spec.objectClass, *classOfType[type]);
         }
+    }
+    for (int type : {-1, 91, 255, 1000}) {
+        ObjectSpec spec;
+        EXPECT_FALSE(objectSpecOf(spawn(4, type, 1, 1), spec)) << "object type " << type;
     }
 }
 

@@ -36,6 +36,9 @@ class ObjectClickTest : public ObjectFixture {
     // The level played with the hero bound to it as the game binds him, and its objects in the
     // visible list the pointer picks from.
     void enter() {
+        // A warrior set up as the game sets up every hero before play, so that nothing a test
+        // before left on the process's hero (a bow in his hands, a command) comes along.
+        hero().setUp("CLICKER", {1, 0});
         play(2, kHeroCell);
         heroMap = std::make_unique<LevelHeroMap>(*level);
         hero().bindMap(heroMap.get());

@@ -80,4 +80,42 @@ TEST(SkillFormulas, LevelCostCooldownAndValues) {
     }
 }
 
+// Where a least cooldown or a highest value takes over: the hero whose own formula stands last,
+// then the first one for whom the limit stands in. Value 0 is the cooldown.
+TEST(SkillFormulas, EachLimitTakesOverWhereItsFormulaPassesIt) {
+    struct Case {
+        std::int32_t skill;
+        SkillUser hero;
+        int value;
+        double expected;
+    } const cases[] = {
+        // (25 - int(S)) * 5000: skill level 13 gives 60000, 14 would give 55000.
+        {kPiercingShots, {39, 0, 0, 0}, 0, 60000},
+        {kPiercingShots, {41, 0, 0, 0}, 0, 60000},
+        {kTemporalSlowdown, {32, 0, 975, 0}, 0, 60000},
+        {kTemporalSlowdown, {32, 0, 1050, 0}, 0, 60000},
+        // s^2/(2s + 2000) + S/3 + 4 at skill level 15: 49.94 with 330 strength, 50.16 with 331.
+        {kShieldWall, {48, 330, 0, 0}, 3, 108900.0 / 2660 + 9},
+        {kShieldWall, {48, 331, 0, 0}, 3, 50},
+        // d/15 + S + 32 at skill level 1: 99 with 990 dexterity, 101 with 1020.
+        {kPiercingShots, {16, 0, 0, 990}, 2, 99},
+        {kPiercingShots, {16, 0, 0, 1020}, 2, 100},
+        // m/75 + 5: 19 with 1050 magic, 21 with 1200.
+        {kManaShield, {1, 0, 1050, 0}, 1, 19},
+        {kManaShield, {1, 0, 1200, 0}, 1, 20},
+        // 2S + 50: skill level 12 gives 74, 13 would give 76.
+        {kTemporalSlowdown, {32, 0, 900, 0}, 2, 74},
+        {kTemporalSlowdown, {32, 0, 975, 0}, 2, 75},
+    };
+    using Value = double (*)(const Caster&, std::int32_t);
+    const Value values[] = {skillEffectValue, skillEffectValue2, skillEffectValue3,
+                            skillEffectValue4, skillEffectValue5};
+    for (const Case& c : cases) {
+        const FakeCaster hero = heroOf(c.hero);
+        const double got =
+            c.value == 0 ? skillCooldown(c.skill, hero) : values[c.value - 1](hero, c.skill);
+        EXPECT_NEAR(got, c.expected, 1e-9) << "skill " << c.skill << " value " << c.value;
+    }
+}
+
 }  // namespace

@@ -129,6 +129,67 @@ TEST(SpellFormulas, Cooldowns) {
     }
 }
 
+// Where a least cost takes over: the last spell level whose own formula stands, then the first
+// at which the least cost stands in for a lower one.
+TEST(SpellFormulas, EachLeastCostTakesOverAtItsLevel) {
+    struct Row {
+        std::int32_t spell, heroLevel;
+        std::int32_t lastLevel;
+        double lastCost;
+        std::int32_t firstLevel;
+        double leastCost;
+    } const rows[] = {
+        // 2v - 3(L - 1) + 8 would be 0 for a hero of level 11.
+        {3, 11, 10, 3, 11, 1},      {4, 11, 10, 3, 11, 1},
+        {42, 11, 10, 3, 11, 1},     {44, 10, 16, 3, 17, 1},  // 4v - 3(L - 1) + 8 would be 0
+        {9, 10, 31, 5, 32, 5},                               // 20 - (L - 1)/2 would be 4.5
+        {11, 10, 11, 5, 12, 5},                              // 35 - 3(L - 1) would be 2
+        {14, 10, 11, 5, 12, 5},                              // 15 - (L - 1) would be 4
+        {30, 10, 14, 15.5, 15, 15},                          // 35 - 1.5(L - 1) would be 14
+        {43, 10, 8, 58, 9, 60},                              // from level 9 a flat 60
+    };
+    for (const Row& row : rows) {
+        EXPECT_DOUBLE_EQ(spellCost(casterOf({row.lastLevel, row.heroLevel, 0, 2, 0}), row.spell),
+                         row.lastCost)
+            << "spell " << row.spell << " level " << row.lastLevel;
+        EXPECT_DOUBLE_EQ(spellCost(casterOf({row.firstLevel, row.heroLevel, 0, 2, 0}), row.spell),
+                         row.leastCost)
+            << "spell " << row.spell << " level " << row.firstLevel;
+    }
+}
+
+// Every spell's cooldown at level 1, at the last level whose own formula stands and at the first
+// at which the least cooldown stands in; 0 for the spells without one.
+TEST(SpellFormulas, EverySpellsCooldownAtLevelOneAndWhereItsLeastTakesOver) {
+    struct Row {
+        std::int32_t spell, atLevel1;
+        std::int32_t lastLevel, lastCooldown, firstLevel, leastCooldown;
+    } const rows[] = {
+        {7, 120000, 19, 30000, 20, 30000},     // (25 - L) * 5000 would be 25000
+        {24, 12000, 17, 8000, 18, 8000},       // (49 - L) * 250 would be 7750
+        {29, 300000, 41, 240000, 42, 240000},  // (201 - L) * 1500 would be 238500
+        {35, 120000, 31, 90000, 32, 90000},    // (121 - L) * 1000 would be 89000
+        {37, 195000, 34, 30000, 35, 30000},    // (40 - L) * 5000 would be 25000
+        {25, 1000, 20, 1000, 40, 1000},       {26, 1000, 20, 1000, 40, 1000},
+        {27, 1000, 20, 1000, 40, 1000},       {28, 1000, 20, 1000, 40, 1000},
+        {31, 1000, 20, 1000, 40, 1000},       {33, 1000, 20, 1000, 40, 1000},
+        {34, 1000, 20, 1000, 40, 1000},
+    };
+    for (std::int32_t spell = 0; spell < 64; ++spell) {
+        Row expected{spell, 0, 20, 0, 40, 0};
+        for (const Row& r : rows) {
+            if (r.spell == spell) expected = r;
+        }
+        const std::int32_t levels[] = {1, expected.lastLevel, expected.firstLevel};
+        const std::int32_t cooldowns[] = {expected.atLevel1, expected.lastCooldown,
+                                          expected.leastCooldown};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(spellCooldown(spell, casterOf({levels[i], 10, 0, 2, 0})), cooldowns[i])
+                << "spell " << spell << " level " << levels[i];
+        }
+    }
+}
+
 struct RangeCase {
     std::int32_t spell;
     SpellCaster hero;

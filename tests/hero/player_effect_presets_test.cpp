@@ -107,12 +107,14 @@ TEST_F(PlayerFightTest, EffectPresetsGrowWithTheLevel) {
             const TimedEffectRecord* record = hero.effects.find(row.id);
             ASSERT_NE(record, nullptr);
             EXPECT_EQ(record->remaining, low ? row.ms30 : row.ms50);
-            ASSERT_GE(record->modifiers.size(), row.modifiers.size());
-            for (std::size_t i = 0; i < row.modifiers.size(); ++i) {
-                EXPECT_EQ(record->modifiers[i].statId, row.modifiers[i][0]) << i;
+            // The row's modifiers, and nothing in the record's slots past them.
+            for (std::size_t i = 0; i < record->modifiers.size(); ++i) {
+                const bool listed = i < row.modifiers.size();
+                EXPECT_EQ(record->modifiers[i].statId, listed ? row.modifiers[i][0] : 0) << i;
                 EXPECT_EQ(record->modifiers[i].value,
-                          low ? row.modifiers[i][1] : row.modifiers[i][2])
+                          listed ? (low ? row.modifiers[i][1] : row.modifiers[i][2]) : 0)
                     << i;
+                EXPECT_EQ(record->modifiers[i].value2, 0) << i;
             }
         }
     }

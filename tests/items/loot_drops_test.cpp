@@ -389,6 +389,63 @@ TEST_F(LootDropsTest, EveryRewardCodeGivesItsUniqueOrARareOfItsKinds) {
     }
 }
 
+// The rewards that are neither a unique nor a rare of the table: each is made as the item it names
+// and dropped.
+TEST_F(LootDropsTest, EachKindOfRewardIsMadeAsItsItem) {
+    // Makers of real books; quest items stay potions of their base.
+    class BookMakers : public PotionMakers {
+        ItemPtr spellBook(int spellId, std::int32_t placement) override {
+            return std::make_unique<SpellBookItem>(placement, spellId);
+        }
+    };
+    FakeHero hero;
+    BookMakers makers;
+    itemtest::RecordingServices services;
+    ItemSpellFacts facts;
+    facts.bookLevel = 1;
+    facts.bookPrice = 500;
+    services.spells[3] = facts;
+    hero.classId = 3;
+    struct Case {
+        int code, variant, difficulty;
+        const std::type_info& type;
+        int baseId, spellId;  // -1: not checked
+        std::int32_t kinds;   // 0: not checked
+    } const cases[] = {
+        {13, 1, 0, typeid(SpellBookItem), -1, 43, 0},  // "INFRAVISION"
+        {13, 0, 2, typeid(SpellBookItem), -1, 24, 0},  // "GOLEM"
+        {12, 0, 0, typeid(SpellBookItem), -1, -1, 0},
+        {16, 0, 1, typeid(PotionItem), 14, -1, 0},   // "SPECTRAL ELIXIR"
+        {19, 0, 0, typeid(PotionItem), 145, -1, 0},  // the makers' stand-in for a quest item
+        {22, 1, 3, typeid(PotionItem), 142, -1, 0},
+        {5, 0, 0, typeid(RareItem), -1, -1, 0},
+        {17, 12, 0, typeid(RareItem), -1, -1, 0x400},  // a barbarian's axe
+        {22, 6, 2, typeid(RareItem), -1, -1, 0x5500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reward " + std::to_string(c.code) + " variant " + std::to_string(c.variant));
+        loot.difficulty = c.difficulty;
+        crt::srand(5);
+        ASSERT_TRUE(loot.dropRewardItem(c.variant, cell, c.code));
+        ITM_BASE& item = ground(groundCount() - 1);
+        EXPECT_EQ(testsupport::dynamicType(item), c.type);
+        if (c.baseId >= 0) {
+            EXPECT_EQ(item.baseId, c.baseId);
+        }
+        if (c.spellId >= 0) {
+            EXPECT_EQ(item.spellOrAmount, c.spellId);
+        }
+        if (c.kinds) {
+            EXPECT_NE(itemdb::baseKindMask(item.baseId) & c.kinds, 0);
+        }
+    }
+    loot.difficulty = 0;
+    ASSERT_TRUE(loot.dropRewardItem(6, cell, 22));
+    ITM_BASE& forge = ground(groundCount() - 1);
+    ASSERT_EQ(testsupport::dynamicType(forge), typeid(UniqueItem));
+    EXPECT_EQ(static_cast<UniqueItem&>(forge).uniqueId(), 118) << "LIGHTFORGE";
+}
+
 // A named monster's drop on NIGHTMARE runs the quality cascade at the unique monsters' chances
 // for bases up to the nightmare grade: a seed whose item roll passes the unique try makes the
 // highest unique of its base that the monster's level allows, as the loot of the fight.

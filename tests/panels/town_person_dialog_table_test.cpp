@@ -24,8 +24,8 @@ struct ExpectedDialog {
     const char* title;
     std::vector<ExpectedOption> options;
     const char* leave;
-    const char* talkPrompt;  // null: no talk page
-    std::int32_t gossipBase, gossipSpread;  // spread 0: always the base; -1: no gossip
+    const char* talkPrompt;  // "": no talk page
+    std::int32_t gossipBase, gossipSpread;  // spread 0: always the base
 };
 
 const char* const kWouldYou = "WOULD YOU LIKE TO";
@@ -68,8 +68,8 @@ TEST(TownPersonDialogTableTest, EveryTalkingPersonHasItsPageOptionsAndGossip) {
           {"TRADE/RECHARGE ITEMS", A::Shop, true}},
          "LEAVE THE SHACK", "TALK TO ZODOZ", 20, 12},
         {11, "RIZEV THE TRADER", "", kWouldYou,
-         {{"TRADE ITEMS", A::Shop, true}, {"GAMBLE ITEMS", A::Gamble, true}}, kGoodbye, nullptr,
-         0, -1},
+         {{"TRADE ITEMS", A::Shop, true}, {"GAMBLE ITEMS", A::Gamble, true}}, kGoodbye, "",
+         0, 0},  // no talk page, and no gossip to roll
     };
     for (const ExpectedDialog& want : dialogs) {
         SCOPED_TRACE("town person kind " + std::to_string(want.kind));
@@ -85,13 +85,9 @@ TEST(TownPersonDialogTableTest, EveryTalkingPersonHasItsPageOptionsAndGossip) {
             EXPECT_EQ(row->options[i].enabled, want.options[i].enabled) << "option " << i;
         }
         EXPECT_STREQ(row->leave, want.leave);
-        if (want.talkPrompt) {
-            EXPECT_STREQ(row->talkPrompt, want.talkPrompt);
-        }
-        if (want.gossipSpread >= 0) {
-            EXPECT_EQ(row->gossipBase, want.gossipBase);
-            EXPECT_EQ(row->gossipSpread, want.gossipSpread);
-        }
+        EXPECT_STREQ(row->talkPrompt, want.talkPrompt);
+        EXPECT_EQ(row->gossipBase, want.gossipBase);
+        EXPECT_EQ(row->gossipSpread, want.gossipSpread);
     }
     for (std::int32_t kind : {2, 3, 12, -1}) {
         EXPECT_EQ(TownPersonDialog::kindRow(kind), nullptr) << kind;

@@ -15,7 +15,8 @@ struct ExpectedTransition {
 };
 
 // clang-format off
-// Every row but 15, which this program never uses.
+// Every row in order. Row 15, which no level of this program uses, is a "VOID" that leads to the
+// town from transition 0.
 const ExpectedTransition kExpectedTransitions[] = {
     {0, nullptr, 14, 14, 0, 0}, {1, "VOID", 7, 7, 31, 0}, {2, "VOID", 7, 7, 0, 0},
     {3, "VOID", 6, 6, 27, 0}, {4, "VOID", 6, 6, 0, 0}, {5, "VOID", 31, 31, 21, 0},
@@ -23,6 +24,7 @@ const ExpectedTransition kExpectedTransitions[] = {
     {9, "DOWN TO LEVEL 2", 1, 0, 2, 0}, {10, "UP TO LEVEL 1", 0, 1, 1, 0},
     {11, "DOWN TO LEVEL 3", 1, 0, 3, 0}, {12, "UP TO LEVEL 2", 0, 1, 2, 0},
     {13, "DOWN TO LEVEL 4", 1, 0, 4, 0}, {14, "UP TO LEVEL 3", 0, 1, 3, 0},
+    {15, "VOID", 0, 0, 0, 0},
     {16, "TO THE WATER PASSAGE", 16, 16, 24, 0}, {17, "UP TO LEVEL 2", 16, 16, 2, 0},
     {18, "BUTCHER'S CHAMBER", 26, 26, 22, 0}, {19, "LEVEL 2", 27, 27, 2, 0},
     {20, "TO KING ZAZOVU'S TOMB", 15, 15, 17, 0}, {21, "UP TO LEVEL 3", 15, 15, 3, 0},
@@ -51,8 +53,12 @@ const ExpectedTransition kExpectedTransitions[] = {
 }  // namespace
 
 TEST(LevelTransitionTableTest, EveryRowLinksItsLevels) {
+    EXPECT_EQ(transitions::kRowCount, 76);
+    ASSERT_EQ(std::size(kExpectedTransitions), 76u);
+    int number = 0;
     for (const ExpectedTransition& want : kExpectedTransitions) {
         SCOPED_TRACE("row " + std::to_string(want.row));
+        EXPECT_EQ(want.row, number++) << "the expected rows go in order";
         const TransitionRecord& t = transitions::row(want.row);
         EXPECT_EQ(transitions::rowNumber(&t), want.row);
         if (want.label) {
