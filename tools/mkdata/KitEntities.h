@@ -14,8 +14,6 @@ constexpr int kHeroFrameHeight = 64;
 constexpr int kHeroFramesPerDirection = 2;
 constexpr int kTownerFrameWidth = 32;
 constexpr int kTownerFrameHeight = 64;
-constexpr int kObjectFrameSide = 64;
-constexpr int kObjectFrames = 4;
 constexpr int kMissileFrameSide = 32;
 constexpr int kMissileFrames = 8;
 

@@ -1,5 +1,6 @@
-// Painting the kit's figures on an indexed frame: ellipses, thick lines with round ends and
-// triangles, every shape clipped to the frame; and the town palette entry nearest a colour.
+// Painting the kit's figures on an indexed frame: ellipses, thick lines with round ends,
+// triangles and four-sided shapes, every shape clipped to the frame; and the town palette
+// entry nearest a colour.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -66,6 +67,13 @@ class Painter {
                     image_.set(x, y, colour);
             }
         }
+    }
+    // A convex four-sided shape, its corners in order round it.
+    void quad(const double (&p)[4][2], std::uint8_t colour) {
+        const double a[3][2] = {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+        const double b[3][2] = {{p[0][0], p[0][1]}, {p[2][0], p[2][1]}, {p[3][0], p[3][1]}};
+        triangle(a, colour);
+        triangle(b, colour);
     }
 
   private:
