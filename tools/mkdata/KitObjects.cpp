@@ -38,45 +38,9 @@ const Colours& colours() {
 }
 
 // Points relative to the object's base (its cell's centre), y up the screen negative.
-class Pen {
+class Pen : public FigurePen {
   public:
-    Pen(IndexedImage& image, double x, double y) : paint_(image), x_(x), y_(y) {}
-
-    void ellipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        paint_.ellipse(x_ + x, y_ + y, rx, ry, c);
-    }
-    void line(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        paint_.line(x_ + x0, y_ + y0, x_ + x1, y_ + y1, w, c);
-    }
-    void triangle(double ax, double ay, double bx, double by, double cx, double cy,
-                  std::uint8_t c) {
-        const double p[3][2] = {{x_ + ax, y_ + ay}, {x_ + bx, y_ + by}, {x_ + cx, y_ + cy}};
-        paint_.triangle(p, c);
-    }
-    void quad(const double (&q)[4][2], std::uint8_t c) {
-        const double p[4][2] = {{x_ + q[0][0], y_ + q[0][1]},
-                                {x_ + q[1][0], y_ + q[1][1]},
-                                {x_ + q[2][0], y_ + q[2][1]},
-                                {x_ + q[3][0], y_ + q[3][1]}};
-        paint_.quad(p, c);
-    }
-    void rimmedEllipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        ellipse(x, y, rx + 1.2, ry + 1.2, colours().dark);
-        ellipse(x, y, rx, ry, c);
-    }
-    void rimmedLine(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        line(x0, y0, x1, y1, w + 2.2, colours().dark);
-        line(x0, y0, x1, y1, w, c);
-    }
-    void rimmedQuad(const double (&q)[4][2], std::uint8_t c) {
-        for (int k = 0; k < 4; ++k)
-            line(q[k][0], q[k][1], q[(k + 1) % 4][0], q[(k + 1) % 4][1], 2.4, colours().dark);
-        quad(q, c);
-    }
-
-  private:
-    Painter paint_;
-    double x_, y_;
+    Pen(IndexedImage& image, double x, double y) : FigurePen(image, x, y, 1.0, colours().dark) {}
 };
 
 // A box standing on the ground, seen from the corner view: its footprint reaches x along the
@@ -113,8 +77,7 @@ void drawBox(Pen& pen, const Box& b, std::uint8_t top, std::uint8_t left, std::u
     const double outline[6][2] = {{q[0][0], q[0][1]}, {q[1][0], q[1][1]}, {p[1][0], p[1][1]},
                                   {p[2][0], p[2][1]}, {p[3][0], p[3][1]}, {q[3][0], q[3][1]}};
     for (int k = 0; k < 6; ++k)
-        pen.line(outline[k][0], outline[k][1], outline[(k + 1) % 6][0], outline[(k + 1) % 6][1],
-                 2.4, dark);
+        pen.edge(outline[k][0], outline[k][1], outline[(k + 1) % 6][0], outline[(k + 1) % 6][1]);
     const double leftFace[4][2] = {
         {p[3][0], p[3][1]}, {p[2][0], p[2][1]}, {q[2][0], q[2][1]}, {q[3][0], q[3][1]}};
     const double rightFace[4][2] = {

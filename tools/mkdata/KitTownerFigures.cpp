@@ -85,43 +85,11 @@ const Colours& colours() {
     return c;
 }
 
-// Painting relative to the feet, y up the screen negative, scaled by the person's size.
-class Pen {
+// Painting relative to the feet, scaled by the person's size.
+class Pen : public FigurePen {
   public:
     Pen(IndexedImage& image, double x, double y, double scale)
-        : paint_(image), x_(x), y_(y), s_(scale) {}
-    void ellipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        paint_.ellipse(X(x), Y(y), rx * s_, ry * s_, c);
-    }
-    void line(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_), c);
-    }
-    void triangle(double ax, double ay, double bx, double by, double cx, double cy,
-                  std::uint8_t c) {
-        const double p[3][2] = {{X(ax), Y(ay)}, {X(bx), Y(by)}, {X(cx), Y(cy)}};
-        paint_.triangle(p, c);
-    }
-    void rimmedEllipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        paint_.ellipse(X(x), Y(y), rx * s_ + 1.1, ry * s_ + 1.1, colours().dark);
-        ellipse(x, y, rx, ry, c);
-    }
-    void rimmedLine(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_) + 2.2, colours().dark);
-        line(x0, y0, x1, y1, w, c);
-    }
-    void rimmedTriangle(double ax, double ay, double bx, double by, double cx, double cy,
-                        std::uint8_t c) {
-        line(ax, ay, bx, by, 2.2 / s_, colours().dark);
-        line(bx, by, cx, cy, 2.2 / s_, colours().dark);
-        line(cx, cy, ax, ay, 2.2 / s_, colours().dark);
-        triangle(ax, ay, bx, by, cx, cy, c);
-    }
-
-  private:
-    double X(double x) const { return x_ + x * s_; }
-    double Y(double y) const { return y_ + y * s_; }
-    Painter paint_;
-    double x_, y_, s_;
+        : FigurePen(image, x, y, scale, colours().dark) {}
 };
 
 struct Pose {
