@@ -1,7 +1,12 @@
 // The data kit's entity graphics and sounds: every file the monster, hero, town-person, object,
 // item and missile tables name is there, in direction groups with the frame counts the
-// records need, and the records load from it.
+// records need, and the records load from it. The objects are figures of what they are, on
+// their cells, their open, broken and used frames told apart from the closed and whole ones.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 #include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
@@ -9,6 +14,7 @@
 #include "gfx/PictureLoaders.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
+#include "mkdata/KitObjects.h"
 #include "mkdata/KitSprites.h"
 #include "mkdata/KitTowners.h"
 #include "support/TempDir.h"
@@ -21,6 +27,7 @@
 #include "world/assets/TownerGraphics.h"
 #include "world/assets/TownerGraphicsTable.h"
 
+namespace kitentities {
 namespace {
 
 namespace mg = monstergfx;
@@ -99,7 +106,7 @@ void expectTownPeopleObjectsItemsAndMissiles() {
     };
     for (int id = 0; id < objectgfx::kIdCount; ++id)
         EXPECT_EQ(celFrames(std::string("objects\\") + objectgfx::objectRow(id).name),
-                  datakit::kObjectFrames);
+                  datakit::objectFrameCount(id));
     for (int id = 0; id < itemgfx::kIdCount; ++id)
         EXPECT_EQ(celFrames(std::string("items\\") + itemgfx::itemRow(id).name),
                   datakit::kItemFrames);
@@ -122,6 +129,144 @@ TEST_F(KitEntitiesTest, EveryFileTheEntityTablesNameLoadsWithTheFramesTheRecords
     expectTownPeopleObjectsItemsAndMissiles();
 }
 
+using encoders::IndexedImage;
+using encoders::kTransparentPixel;
+
+bool opaque(const IndexedImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+           image.at(x, y) != kTransparentPixel;
+}
+
+struct Extent {
+    int left, top, right, bottom, count;
+};
+
+// The figure's opaque pixels within the first `rows` rows and their bounds.
+Extent extentOf(const IndexedImage& image, int rows) {
+    Extent e{image.width, rows, -1, -1, 0};
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!opaque(image, x, y)) continue;
+            e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+            e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+            ++e.count;
+        }
+    }
+    return e;
+}
+
+int differingShape(const IndexedImage& a, const IndexedImage& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        n += (a.pixels[i] == kTransparentPixel) != (b.pixels[i] == kTransparentPixel);
+    return n;
+}
+
+int differingColour(const IndexedImage& a, const IndexedImage& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+}
+
+// Wall torches and the wall trap hang on their walls, high above the cell; blasts, vapour,
+// dirt and the ghost move about it.
+bool standsOnItsCell(int id) {
+    static const std::set<int> kAbove = {25, 26, 27, 31, 60, 62, 66, 67, 68, 69};
+    return kAbove.count(id) == 0;
+}
+
+TEST(KitObjectsTest, EveryFrameIsAFigureStandingOnItsCell) {
+    for (int id = 0; id < objectgfx::kIdCount; ++id) {
+        const datakit::FrameSize size = datakit::objectFrameSize(id);
+        // The trap hole is read 144 rows high: the rows past them never show.
+        const int rows = id == objectgfx::kForcedSizeId ? objectgfx::kForcedHeight : size.height;
+        const datakit::FramePoint base = datakit::objectBase(id);
+        for (int frame = 0; frame < datakit::objectFrameCount(id); ++frame) {
+            SCOPED_TRACE(::testing::Message() << "object " << id << " frame " << frame);
+            const IndexedImage image = datakit::objectFigure(id, frame);
+            ASSERT_EQ(image.width, size.width);
+            ASSERT_EQ(image.height, size.height);
+            const Extent e = extentOf(image, rows);
+            // Nothing touches the frame's edges, most of the frame stays clear, and the figure
+            // is no filled box.
+            EXPECT_GT(e.left, 0);
+            EXPECT_GT(e.top, 0);
+            EXPECT_LT(e.right, image.width - 1);
+            EXPECT_LT(e.bottom, rows - 1);
+            const int share = 100 * e.count / (image.width * rows);
+            EXPECT_GE(share, 1);
+            EXPECT_LE(share, 30);
+            EXPECT_LT(e.count * 10, 9 * (e.right - e.left + 1) * (e.bottom - e.top + 1));
+            if (!standsOnItsCell(id)) continue;
+            // It stands on its cell's centre: something of it within a few pixels of it.
+            bool near = false;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx)
+                    near = near || opaque(image, base.x + dx, base.y + dy);
+            EXPECT_TRUE(near);
+        }
+    }
+}
+
+TEST(KitObjectsTest, TheFilesHoldEveryFrameTheObjectsShow) {
+    // The highest frame each file shows: a chest facing its second way opened, the stash of
+    // the small chest opened, the second run of the shrines, the urns' third look broken, a
+    // body lying its eighth way, the candle's resting frame, a pressure plate's pressed look,
+    // the orb fully charged, the third lore book opened, the sixth tortured soul.
+    const std::pair<int, int> kHighest[] = {
+        {18, 5}, {19, 5}, {20, 5}, {80, 5}, {38, 21}, {49, 21}, {8, 9},  {24, 7}, {15, 8}, {47, 9},
+        {83, 9}, {7, 5},  {61, 5}, {6, 3},  {34, 3},  {37, 1},  {40, 3}, {45, 3}, {4, 3},  {50, 3}};
+    for (const auto& [id, frame] : kHighest) EXPECT_GT(datakit::objectFrameCount(id), frame) << id;
+    // Ids that read one file share its figure.
+    EXPECT_TRUE(datakit::objectFigure(50, 2) == datakit::objectFigure(79, 2));
+    EXPECT_TRUE(datakit::objectFigure(40, 3) == datakit::objectFigure(82, 3));
+}
+
+TEST(KitObjectsTest, OpenBrokenAndUsedFramesDifferFromClosedWholeAndUnusedOnes) {
+    auto figure = [](int id, int frame) { return datakit::objectFigure(id, frame); };
+    auto top = [&](int id, int frame) { return extentOf(figure(id, frame), 64).top; };
+    auto height = [&](int id, int frame) {
+        const Extent e = extentOf(figure(id, frame), 64);
+        return e.bottom - e.top + 1;
+    };
+    // Chests and the stashes, either way they face: the lid stands up over the opened box.
+    for (int id : {18, 19, 20}) {
+        for (int facing : {0, 3}) {
+            EXPECT_LT(top(id, facing + 1), top(id, facing) - 3) << id << " " << facing;
+            EXPECT_GE(differingColour(figure(id, facing + 1), figure(id, facing + 2)), 6)
+                << id << ": its treasure is gone once emptied";
+        }
+    }
+    // Barrels and urns break down to a low heap.
+    for (int id : {4, 5}) EXPECT_LT(2 * height(id, 3), height(id, 0)) << id;
+    for (int look : {0, 4, 8}) EXPECT_LT(2 * height(8, look + 1), height(8, look)) << look;
+    // The sarcophagus's lid slides away and its inside shows.
+    EXPECT_GE(differingColour(figure(50, 0), figure(50, 3)), 80);
+    // A lever thrown down reaches less high; a crucified skeleton falls to a heap.
+    for (int id : {37, 54, 55, 56, 72}) EXPECT_GT(top(id, 1), top(id, 0) + 4) << id;
+    for (int id : {21, 22, 23}) EXPECT_GE(differingShape(figure(id, 0), figure(id, 2)), 30) << id;
+    // A door stands in its doorway while closed; open, the doorway's middle is clear.
+    for (int id : {34, 35, 36}) {
+        const datakit::FramePoint base = datakit::objectBase(id);
+        for (int closed : {0, 1}) {
+            EXPECT_TRUE(opaque(figure(id, closed), base.x, base.y - 16)) << id << " " << closed;
+            EXPECT_FALSE(opaque(figure(id, closed + 2), base.x, base.y - 16))
+                << id << " " << closed;
+        }
+    }
+    // A shrine's run starts glowing and ends spent, in both runs.
+    for (int id : {38, 49})
+        for (int first : {0, 11})
+            EXPECT_GE(differingColour(figure(id, first), figure(id, first + 10)), 30) << id;
+    // Cases full of books and emptied; the cauldron bubbling and cold; the waypoint's circle
+    // lit with the hero on it.
+    for (int id : {6, 12})
+        for (int facing : {0, 1})
+            EXPECT_GE(differingColour(figure(id, facing + 2), figure(id, facing)), 20) << id;
+    EXPECT_GE(differingColour(figure(17, 0), figure(17, 2)), 20);
+    EXPECT_GE(differingColour(figure(40, 2), figure(40, 3)), 100);
+}
+
 TEST(KitSpritesTest, FiguresTellDirectionsAndFramesApart) {
     const encoders::IndexedImage a = datakit::sprite(64, 64, 40, 2, 3);
     EXPECT_FALSE(a == datakit::sprite(64, 64, 40, 3, 3));
@@ -134,3 +279,4 @@ TEST(KitSpritesTest, FiguresTellDirectionsAndFramesApart) {
 }
 
 }  // namespace
+}  // namespace kitentities

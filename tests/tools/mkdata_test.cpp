@@ -157,6 +157,14 @@ TEST_F(DataKitTest, PalettesColourMixesSoundsAndMusicAreInPlace) {
             ASSERT_EQ(ArchiveSet::instance().readFile(name).size, 256) << name;
         }
     }
+    // The table figures drawn without a colouring go through keeps every colour they have;
+    // another table moves them.
+    FileData plain = ArchiveSet::instance().readFile(colorMixFileName(kColorMixDefault));
+    ASSERT_EQ(plain.size, 256);
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(plain.data[std::size_t(i)], i) << i;
+    FileData other = ArchiveSet::instance().readFile(colorMixFileName(kColorMixDefault + 1));
+    ASSERT_EQ(other.size, 256);
+    EXPECT_NE(other.data[100], 100);
     FileData click = ArchiveSet::instance().readFile(soundtables::itemSoundPath(0));
     ASSERT_GT(click.size, 44);
     EXPECT_EQ(std::memcmp(click.data.get(), "RIFF", 4), 0);

@@ -3,10 +3,13 @@
 #include "KitEntities.h"
 
 #include <algorithm>
+#include <set>
 
 #include "KitHeroes.h"
 #include "KitMonsters.h"
+#include "KitObjects.h"
 #include "KitSprites.h"
+#include "encoders/CelEncoder.h"
 #include "encoders/Cl2Encoder.h"
 #include "world/assets/MissileGraphicsTable.h"
 #include "world/assets/MonsterGraphicsTable.h"
@@ -71,11 +74,14 @@ void addMissileGraphics(DataKit& kit) {
 }
 
 void addObjectGraphics(DataKit& kit) {
+    std::set<std::string> made;
     for (int id = 0; id < objectgfx::kIdCount; ++id) {
         const std::string path = std::string("objects\\") + objectgfx::objectRow(id).name;
-        // The trap hole is read 144 rows high: its file holds the 160 rows around them.
-        const int h = id == objectgfx::kForcedSizeId ? 160 : kObjectFrameSide;
-        kit.add(KitArchive::Base, path, plainCel(path, kObjectFrames, kObjectFrameSide, h));
+        if (!made.insert(path).second) continue;  // ids sharing a file
+        std::vector<encoders::IndexedImage> frames;
+        for (int f = 0; f < objectFrameCount(id); ++f) frames.push_back(objectFigure(id, f));
+        kit.add(KitArchive::Base, path,
+                encoders::encodeCel(frames, encoders::CelFrameHeader::Rows, {true}));
     }
 }
 

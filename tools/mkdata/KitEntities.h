@@ -11,8 +11,6 @@ namespace datakit {
 constexpr int kMonsterFrameSide = 64;
 constexpr int kTownerFrameWidth = 32;
 constexpr int kTownerFrameHeight = 64;
-constexpr int kObjectFrameSide = 64;
-constexpr int kObjectFrames = 4;
 constexpr int kMissileFrameSide = 32;
 constexpr int kMissileFrames = 8;
 

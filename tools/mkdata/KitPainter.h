@@ -1,5 +1,6 @@
-// Painting the kit's figures on an indexed frame: ellipses, thick lines with round ends and
-// triangles, every shape clipped to the frame; and the town palette entry nearest a colour.
+// Painting the kit's figures on an indexed frame: ellipses, thick lines with round ends,
+// triangles and four-sided shapes, every shape clipped to the frame; and the town palette
+// entry nearest a colour.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -79,6 +80,13 @@ class Painter {
             }
         }
     }
+    // A convex four-sided shape, its corners in order round it.
+    void quad(const double (&p)[4][2], std::uint8_t colour) {
+        const double a[3][2] = {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+        const double b[3][2] = {{p[0][0], p[0][1]}, {p[2][0], p[2][1]}, {p[3][0], p[3][1]}};
+        triangle(a, colour);
+        triangle(b, colour);
+    }
 
   private:
     int left(double x) const { return std::max(0, static_cast<int>(std::floor(x))); }
@@ -87,6 +95,64 @@ class Painter {
     int bottom(double y) const { return std::min(image_.height - 1, static_cast<int>(y)); }
 
     encoders::IndexedImage& image_;
+};
+
+// Painting a figure in its own units: points relative to where it stands on the frame, y up
+// the screen negative, scaled; and each shape also with a rim of a dark colour round it, so
+// that the figure reads on any ground.
+class FigurePen {
+  public:
+    FigurePen(encoders::IndexedImage& image, double x, double y, double scale, std::uint8_t rim)
+        : paint_(image), x_(x), y_(y), s_(scale), rim_(rim) {}
+
+    void ellipse(double x, double y, double rx, double ry, std::uint8_t c) {
+        paint_.ellipse(X(x), Y(y), rx * s_, ry * s_, c);
+    }
+    void line(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
+        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_), c);
+    }
+    void triangle(double ax, double ay, double bx, double by, double cx, double cy,
+                  std::uint8_t c) {
+        const double p[3][2] = {{X(ax), Y(ay)}, {X(bx), Y(by)}, {X(cx), Y(cy)}};
+        paint_.triangle(p, c);
+    }
+    void quad(const double (&q)[4][2], std::uint8_t c) {
+        const double p[4][2] = {{X(q[0][0]), Y(q[0][1])},
+                                {X(q[1][0]), Y(q[1][1])},
+                                {X(q[2][0]), Y(q[2][1])},
+                                {X(q[3][0]), Y(q[3][1])}};
+        paint_.quad(p, c);
+    }
+    void rimmedEllipse(double x, double y, double rx, double ry, std::uint8_t c) {
+        paint_.ellipse(X(x), Y(y), rx * s_ + kRim / 2, ry * s_ + kRim / 2, rim_);
+        ellipse(x, y, rx, ry, c);
+    }
+    void rimmedLine(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
+        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_) + kRim, rim_);
+        line(x0, y0, x1, y1, w, c);
+    }
+    void rimmedTriangle(double ax, double ay, double bx, double by, double cx, double cy,
+                        std::uint8_t c) {
+        edge(ax, ay, bx, by), edge(bx, by, cx, cy), edge(cx, cy, ax, ay);
+        triangle(ax, ay, bx, by, cx, cy, c);
+    }
+    void rimmedQuad(const double (&q)[4][2], std::uint8_t c) {
+        for (int k = 0; k < 4; ++k) edge(q[k][0], q[k][1], q[(k + 1) % 4][0], q[(k + 1) % 4][1]);
+        quad(q, c);
+    }
+    // The rim along one edge of a shape.
+    void edge(double x0, double y0, double x1, double y1) {
+        paint_.line(X(x0), Y(y0), X(x1), Y(y1), kRim, rim_);
+    }
+
+  private:
+    static constexpr double kRim = 2.3;
+    double X(double x) const { return x_ + x * s_; }
+    double Y(double y) const { return y_ + y * s_; }
+
+    Painter paint_;
+    double x_, y_, s_;
+    std::uint8_t rim_;
 };
 
 }  // namespace datakit

@@ -191,8 +191,12 @@ void addColourMixes(DataKit& kit) {
         const char* name = colorMixFileName(id);
         if (!name || !*name) continue;
         encoders::ColourMixBytes table = encoders::identityMix();
-        // Each table moves the colours by its own step; 255 stays, as the game keeps it.
-        for (int i = 1; i < 255; ++i) table[i] = static_cast<std::uint8_t>(1 + (i + id) % 254);
+        // Each table moves the colours by its own step; 255 stays, as the game keeps it. The
+        // default table, which every figure drawn without a colouring goes through, keeps
+        // every colour: the figures' colours are the ones the kit drew.
+        const bool plain = std::string(name) == colorMixFileName(kColorMixDefault);
+        for (int i = 1; i < 255 && !plain; ++i)
+            table[i] = static_cast<std::uint8_t>(1 + (i + id) % 254);
         // The fonts' tables turn the plain letters into their own colour; the one that dims
         // text (page titles, entries that cannot be chosen) dims every colour.
         const int variant = fontVariantOf(name);

@@ -1,12 +1,11 @@
-// Figures and voices of the town people, told apart by their colours and pitches.
+// Figures and voices of the town people, the voices told apart by their pitches.
 #include "KitTowners.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "KitEntities.h"
-#include "KitSprites.h"
+#include "KitTownerFigures.h"
 #include "audio/SoundTables.h"
 #include "audio/SpeechTables.h"
 #include "encoders/CelEncoder.h"
@@ -25,12 +24,10 @@ constexpr int kWoundedTownsman = 3;
 constexpr int kGreetings[] = {31, 44, 1, 1, 27, 37, 32, 0, 25, 36, 38, 1};
 constexpr int kTraderFarewell = 2;
 
-std::vector<std::vector<encoders::IndexedImage>> figures(int type, int perDirection) {
+std::vector<std::vector<encoders::IndexedImage>> figures(int type, int file, int perDirection) {
     std::vector<std::vector<encoders::IndexedImage>> all(8);
     for (int d = 0; d < 8; ++d)
-        for (int f = 0; f < perDirection; ++f)
-            all[d].push_back(
-                sprite(kTownerFrameWidth, kTownerFrameHeight, townerColour(type), d, f));
+        for (int f = 0; f < perDirection; ++f) all[d].push_back(townerFigure(type, file, d, f));
     return all;
 }
 
@@ -60,16 +57,13 @@ std::set<int> voicesOf(int kind) {
 
 }  // namespace
 
-std::uint8_t townerColour(int type) {
-    return static_cast<std::uint8_t>(40 + 15 * (type % townergfx::kTypeCount));
-}
-
 void addTownerGraphics(DataKit& kit) {
     for (int type = 0; type < townergfx::kTypeCount; ++type) {
         const townergfx::TownerRow& row = townergfx::townerRow(type);
         for (int n = 0; n < (row.walks ? 2 : 1); ++n) {
-            kit.add(KitArchive::Base, townergfx::filePath(type, n),
-                    encoders::encodeGroupedCel(figures(type, row.framesPerDirection[n]), {true}));
+            kit.add(
+                KitArchive::Base, townergfx::filePath(type, n),
+                encoders::encodeGroupedCel(figures(type, n, row.framesPerDirection[n]), {true}));
         }
     }
 }

@@ -1,7 +1,7 @@
 // A monster, a hero, an object and a missile from the data kit, loaded through the resource
-// manager and drawn where their anchors say: the monster's and the hero's figures show exactly
-// where the kit drew them, and each other figure's body, direction stripe and frame band are
-// read back from the window.
+// manager and drawn where their anchors say: the monster's, the hero's and the object's figures
+// show exactly where the kit drew them, and the missile's body, direction stripe and frame band
+// are read back from the window.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "mkdata/KitEntities.h"
 #include "mkdata/KitHeroes.h"
 #include "mkdata/KitMonsters.h"
+#include "mkdata/KitObjects.h"
 #include "mkdata/KitPictures.h"
 #include "mkdata/KitSprites.h"
 #include "support/GlWindow.h"
@@ -55,7 +56,7 @@ void expectFigure(const char* what, int left, int top, int w, int h, int directi
     EXPECT_TRUE(black(testsupport::windowPixel(x, top + l.bodyTop - 1))) << what;
 }
 
-// The kit's monster or hero figure drawn with its top-left at (left, top): its own pixels
+// The kit's monster, hero or object figure drawn with its top-left at (left, top): its own pixels
 // coloured, the clear space around it left black.
 void expectKitFigure(const char* what, int left, int top, const encoders::IndexedImage& figure) {
     int wrong = 0, coloured = 0;
@@ -124,7 +125,7 @@ TEST_F(EntityGraphicsGlTest, KitFiguresDrawAtTheirAnchors) {
         "monster death", 250, 100,
         datakit::monsterFigure(0, mg::Death, 5, acid->framesPerDirection(mg::DeathCode) - 1));
     expectKitFigure("hero", hx, hy, datakit::heroFigure({1, 1, 2}, pg::Stand, 5, 1));
-    expectFigure("object", ox, oy, datakit::kObjectFrameSide, datakit::kObjectFrameSide, 0, 2);
+    expectKitFigure("object", ox, oy, datakit::objectFigure(4, 2));
     expectFigure("missile", ax, ay, datakit::kMissileFrameSide, datakit::kMissileFrameSide, 0, 5);
 }
 
