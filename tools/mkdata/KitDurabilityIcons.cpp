@@ -113,6 +113,8 @@ std::vector<IndexedImage> durabilityIcons(int width, int height) {
             WarningPen painter{image, level == 0 ? kRedTextIndex : kGoldTextIndex};
             drawWarnedPiece(painter, kind);
             outlineWarning(image);
+            // The bottom row whole: the game reads the frame's width from it.
+            for (int x = 0; x < width; ++x) image.set(x, height - 1, kWarningOutline);
             frames.push_back(std::move(image));
         }
     }
