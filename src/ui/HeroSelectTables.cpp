@@ -43,6 +43,12 @@ const Message kMessages[] = {
     {"UNREADABLE SHARED STASH",
      {"{FILE} CANNOT BE READ; NO HERO", "LOADS. MAKE THE FILE READABLE OR PUT",
       "BACK A GOOD COPY OF IT."}},
+    {"SHARED STASH IS A FOLDER",
+     {"A FOLDER STANDS WHERE {FILE}", "SHOULD BE; NO HERO LOADS. MOVE IT",
+      "AWAY TO PLAY WITH AN EMPTY STASH."}},
+    {"HERO NOT LOADED",
+     {"{FILE} IS MISSING, DAMAGED OR", "UNREADABLE: THE HERO CANNOT BE",
+      "STARTED. THE LOG FILE SAYS WHY."}},
 };
 
 const char* const kFilePlace = "{FILE}";
@@ -98,7 +104,7 @@ const char* difficultyName(std::int32_t difficulty) {
 }
 
 const Message& message(std::int32_t kind) {
-    const bool known = kind >= 1 && kind <= kUnreadableStash;
+    const bool known = kind >= 1 && kind <= kHeroNotLoaded;
     return kMessages[known ? kind : 0];
 }
 

@@ -59,7 +59,10 @@ constexpr std::int32_t kTownNotBuilt = 7;
 constexpr std::int32_t kUnfinishedSave = 8;
 constexpr std::int32_t kDamagedStash = 9;
 constexpr std::int32_t kUnreadableStash = 10;
-// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 10 above.
+constexpr std::int32_t kStashIsFolder = 11;
+// The chosen hero's own file does not load: the hero is not started.
+constexpr std::int32_t kHeroNotLoaded = 12;
+// Kinds 1 to 3: the difficulty of that number is not open to the hero; 4 to 12 above.
 const Message& message(std::int32_t kind);
 // A message line (null for none: empty) with the file's name where it says "{FILE}".
 std::string messageLine(const char* line, const std::string& file);
