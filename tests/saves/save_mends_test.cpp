@@ -594,8 +594,8 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
 }
 
 // A new hero made while a save waits claims no slot (the waiting save may fill one) and owns no
-// file: none of his later saves writes, even once the waiting save can be put in place, and
-// above all his empty shared pages never go over the stash that save brings.
+// file: none of his later saves writes anything (nor answers true), even once the waiting save
+// can be put in place, which then puts its own files in.
 TEST_F(SaveMendsTest, ANewHeroMadeWhileASaveWaitsIsNeverWritten) {
     saveHeroInSlot(0, 7, "FIRST");
     saveHeroInSlot(1, 8, "SECOND");
@@ -623,7 +623,7 @@ TEST_F(SaveMendsTest, ANewHeroMadeWhileASaveWaitsIsNeverWritten) {
     SaveManager mended;
     EXPECT_EQ(mended.scanSlots(), 2);
     EXPECT_EQ(readFile(hostSlot(1)), stagedHero);
-    EXPECT_EQ(readFile(hostStash()), stagedStash) << "the waiting save's stash, not his";
+    EXPECT_EQ(readFile(hostStash()), stagedStash);
     EXPECT_EQ(readFile(hostSlot(0)), first);
     EXPECT_FALSE(fileExists(hostSlot(2)));
     EXPECT_FALSE(fileExists("Data/player_save/err.chr"));
