@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "HeroSectionsInput.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "hero/CharacterRecord.h"
@@ -19,20 +20,8 @@
 namespace {
 
 using namespace savelayout;
-
-constexpr int kHeroSections[] = {kRecordSection, kSpellLevelSection, kKillCountSection,
-                                 kQuestSection,  kWaypointSection,   kQuickSlotSection};
-
-// The input laid over the hero's sections one after the other, the rest of the image zero.
-void fillSections(const std::uint8_t* data, std::size_t size, ByteBuffer& image) {
-    image.clear();
-    for (int section : kHeroSections) {
-        const std::size_t length = std::min<std::size_t>(size, kCharacterSectionSizes[section]);
-        std::memcpy(image.data() + sectionOffset(section), data, length);
-        data += length;
-        size -= length;
-    }
-}
+using herosections::fillSections;
+using herosections::kHeroSections;
 
 struct Hero {
     CharacterStats stats;

@@ -417,9 +417,11 @@ void GameManager::updatePlaying() {
         // The save files say what stood in the way of that save, when they know.
         HeroSaver* saver = HeroSaver::installed();
         const std::string reason = saver ? saver->failureNotice() : std::string();
+        // A kept save is no unsaved game: its words say when it is put in place.
+        const char* end = saver && saver->saveKept() ? "" : kUnsavedReasonEnd;
         const std::string told =
             hero_.unsavedNotice() +
-            (reason.empty() ? std::string(kUnsavedNoticeEnd) : ": " + reason + kUnsavedReasonEnd);
+            (reason.empty() ? std::string(kUnsavedNoticeEnd) : ": " + reason + end);
         Log::writeLine("APP: GameManager: the message box says: " + told);
         PanelManager::instance().showMessage(told, kUnsavedNoticeMs, 0);
     }

@@ -12,6 +12,9 @@ class HeroSaver {
     // After a saveHero that answered false: what the screen tells the player of it (the file,
     // what is wrong, what to do), upper case; empty when there is nothing more to tell.
     virtual std::string failureNotice() const { return {}; }
+    // After a saveHero that answered false: whether that save is kept all the same, waiting to
+    // be put in place once its file can be written.
+    virtual bool saveKept() const { return false; }
 
     // The saver Player::save goes through; none until the game's wiring installs one (a save
     // without one does nothing and answers false).

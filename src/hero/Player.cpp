@@ -58,10 +58,16 @@ bool Player::save() {
     const bool saved = saver->saveHero(*this);
     if (!saved) {
         // Never silent: the log says so now, the screen over the hero once it is in play.
-        Log::writeLine(loading ? "HERO: Player: the saved hero could not be loaded from slot " +
-                                     std::to_string(slot) + "."
-                               : "HERO: Player: the hero could not be saved.");
-        unsavedNotice_ = loading ? "THE HERO COULD NOT BE LOADED" : "THE HERO COULD NOT BE SAVED";
+        if (saver->saveKept()) {
+            Log::writeLine("HERO: Player: the hero's save is kept and waits to be put in place.");
+            unsavedNotice_ = "THE SAVE IS KEPT";
+        } else {
+            Log::writeLine(loading ? "HERO: Player: the saved hero could not be loaded from slot " +
+                                         std::to_string(slot) + "."
+                                   : "HERO: Player: the hero could not be saved.");
+            unsavedNotice_ =
+                loading ? "THE HERO COULD NOT BE LOADED" : "THE HERO COULD NOT BE SAVED";
+        }
     }
     return saved;
 }

@@ -93,6 +93,11 @@ std::string journalHostPath() {
     return platform::resolvePath(kSaveJournal);
 }
 
+bool hostFolderExists(const std::string& gamePath) {
+    struct stat st;
+    return ::stat(platform::resolvePath(gamePath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Whether the file is a regular file this process may open for reading.
 bool regularFileOpens(const std::string& gamePath) {
     int fd = ::open(platform::resolvePath(gamePath).c_str(), O_RDONLY);
@@ -157,9 +162,11 @@ bool SaveManager::mayWriteCharacter(const Player& player) const {
 }
 
 bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
+    problem_ = SaveProblem{};
     if (!mayWriteCharacter(player)) return false;
-    if (!finishInterruptedSave()) {
-        logLine("SAVE: Not saved: the interrupted save before it cannot be finished.");
+    if (!finishWaitingSave()) {
+        logLine("SAVE: Not saved: an earlier save still waits for a file that cannot be "
+                "replaced.");
         return false;
     }
     removeSaveLeftovers();
@@ -207,12 +214,12 @@ bool SaveManager::writeCharacterAndStash() {
                             {stashPath, stashImage.data(), stashImage.size()}});
     if (result.ok) return true;
     if (result.committed) {
-        // Saved all the same: the journal puts the pair in place at the next start, load or
+        // Kept all the same: the journal puts the pair in place at the next start, load or
         // save that can replace the files; until then no hero loads or saves.
         logLine("SAVE: The save of " + characterFile_ + " and " + stashFile_ +
-                " is not finished: " + unfinishedSaveLine(result.pending) +
+                " is kept but not finished: " + unfinishedSaveLine(result.pending) +
                 ". The next start, load or save finishes it once it can.");
-        problem_ = {SaveProblem::UnfinishedSave, shownFileName(result.pending.failedName)};
+        problem_ = {SaveProblem::SaveKept, shownFileName(result.pending.failedName)};
         return false;
     }
     if (result.failedFile == 0) return cannotWrite(characterFile_);
@@ -222,13 +229,14 @@ bool SaveManager::writeCharacterAndStash() {
     return false;
 }
 
-bool SaveManager::finishInterruptedSave() {
+bool SaveManager::finishWaitingSave() {
     platform::PendingDetail detail;
     switch (platform::finishFileSet(journalHostPath(), &detail)) {
         case platform::PendingSet::None:
             return true;
         case platform::PendingSet::Finished:
-            logLine("SAVE: An interrupted save was finished.");
+            logLine(std::string("SAVE: The save that waited in ") + kSaveJournal +
+                    " is finished: its files are in place.");
             return true;
         case platform::PendingSet::Damaged:
             logLine(std::string("SAVE: ") + kSaveJournal +
@@ -327,6 +335,10 @@ bool SaveManager::readStashFile(const std::string& file) {
     stash_.clear();
     // A missing stash is an empty one; a stash that is there but does not read is not.
     if (!hostFileExists(file)) return true;
+    if (hostFolderExists(file)) {
+        problem_ = {SaveProblem::StashIsFolder, shownFileName(file)};
+        return refuseLoad(file + " cannot be read. A folder stands in its place. " + kStashKept);
+    }
     if (!stash_.loadFile(file)) {
         const bool opens = regularFileOpens(file);
         problem_ = {opens ? SaveProblem::StashDamaged : SaveProblem::StashUnreadable,
@@ -342,24 +354,41 @@ bool SaveManager::readStashFile(const std::string& file) {
     return true;
 }
 
-bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
-    // A refused load leaves the hero, and what he may write, as they were.
-    if (!finishInterruptedSave()) {
+bool SaveManager::readHeroFiles(bool characterOnly) {
+    if (!finishWaitingSave()) {
         return refuseLoad(characterFile_ +
                           " is not loaded until the earlier save is finished, so that no item of "
                           "the shared stash is lost or doubled.");
     }
+    auto refuseHero = [this](const std::string& why) {
+        problem_ = {SaveProblem::HeroUnreadable, shownFileName(characterFile_)};
+        return refuseLoad(characterFile_ + why);
+    };
     character_.clear();
     if (!character_.loadFile(characterFile_)) {
-        return refuseLoad(characterFile_ +
-                          (hostFileExists(characterFile_) ? " cannot be read." : " is missing."));
+        return refuseHero(hostFileExists(characterFile_) ? " cannot be read." : " is missing.");
     }
-    if (!verifyCharacter()) return refuseLoad(characterFile_ + " fails its checksum.");
+    if (!verifyCharacter()) return refuseHero(" fails its checksum.");
     if (!readStashFile(stashFile_)) return false;
     if (!characterOnly) {
         const std::string damage = heroSectionsDamage(character_);
-        if (!damage.empty()) return refuseLoad(characterFile_ + ": " + damage);
+        if (!damage.empty()) return refuseHero(": " + damage);
     }
+    return true;
+}
+
+bool SaveManager::heroLoads(int slot) {
+    problem_ = SaveProblem{};
+    if (!selectSlot(slot)) {
+        problem_ = {SaveProblem::HeroUnreadable, shownFileName(savePath(slot))};
+        return refuseLoad("slot " + std::to_string(slot) + " holds no hero.");
+    }
+    return readHeroFiles(false);
+}
+
+bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
+    // A refused load leaves the hero, and what he may write, as they were.
+    if (!readHeroFiles(characterOnly)) return false;
     current_ = &player;
     if (!characterOnly) {
         readCharacterSections(player);
@@ -413,7 +442,7 @@ bool SaveManager::saveHero(Player& player) {
         player.stats.heroClass = player.heroClass;
         // No slot is free to claim while a save that may fill one waits. The new hero then
         // owns no file, so none of his later saves may write one.
-        if (!finishInterruptedSave()) {
+        if (!finishWaitingSave()) {
             logLine("SAVE: Not saved: the new hero waits for the earlier save to be finished.");
             characterBlocked_ = stashBlocked_ = true;
             player.heroCode = 0;
@@ -472,7 +501,7 @@ int SaveManager::scanSlots() {
     problem_ = SaveProblem{};
     // With a save unfinished the files on disk may not be a pair: the stash is looked at
     // once the save is in place.
-    if (finishInterruptedSave()) readStashFile(savePath(-1));
+    if (finishWaitingSave()) readStashFile(savePath(-1));
     removeSaveLeftovers();
     int count = 0;
     damaged_.clear();
@@ -521,7 +550,7 @@ bool SaveManager::selectSlot(int slot) {
 
 bool SaveManager::claimSlot(int slot) {
     // A pending save may be about to put a hero into the slot.
-    if (!slotInRange(slot) || !finishInterruptedSave() || slots_[slot].present ||
+    if (!slotInRange(slot) || !finishWaitingSave() || slots_[slot].present ||
         slotFileExists(slot))
         return false;
     slots_[slot] = HeroSummary{};
@@ -536,7 +565,7 @@ bool SaveManager::claimSlot(int slot) {
 
 bool SaveManager::deleteSlot(int slot) {
     // Finished first, or a pending save would bring the hero back later.
-    if (!slotInRange(slot) || !slots_[slot].present || !finishInterruptedSave()) return false;
+    if (!slotInRange(slot) || !slots_[slot].present || !finishWaitingSave()) return false;
     if (std::remove(platform::resolvePath(savePath(slot)).c_str()) != 0) return false;
     slots_[slot] = HeroSummary{};
     if (ownedSlot_ == slot) ownedSlot_ = -1;

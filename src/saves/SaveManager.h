@@ -42,18 +42,22 @@ class SaveManager : public HeroSaver {
     // play saves on as before (the hero's first load, in saveHero, blocks the blank hero's
     // saves instead).
     bool loadCharacter(Player& player, bool characterOnly);
+    // Whether the listed slot's hero loads now: the reads and checks of its load, with nothing
+    // put into a hero; problem() tells what stands in the way.
+    bool heroLoads(int slot);
     // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
     // hero claims its slot (or the first free one when its slot is taken) and is saved
     // character-only; a saved hero selects its slot and is loaded. The code becomes 0.
     bool saveHero(Player& player) override;
     // The problem of the last saveHero that failed, or of the last scan.
     std::string failureNotice() const override { return problemNotice(problem_); }
+    bool saveKept() const override { return problem_.kind == SaveProblem::SaveKept; }
     // What the last scan or saveHero found in the way of the heroes' files; None when nothing
     // was, or when it failed for a reason of its own hero.
     const SaveProblem& problem() const { return problem_; }
 
     // Reads the header of every slot's file; lists a slot only with its class and level in range.
-    // Finishes an interrupted save first and looks at the shared stash: problem() tells what
+    // Finishes a save that waits first and looks at the shared stash: problem() tells what
     // stands in the way of every hero.
     int scanSlots();
     std::vector<HeroSummary> presentSlots() const;
@@ -94,13 +98,17 @@ class SaveManager : public HeroSaver {
     void readSharedStash(Player& player);
     // Both files replaced as one (a journal beside them); false, logged, when not written.
     bool writeCharacterAndStash();
-    // Puts in place a pair whose save was interrupted after it was committed; false (logged)
-    // when it cannot be, and the files on disk may not be a pair.
-    bool finishInterruptedSave();
+    // Puts in place a pair whose save was committed but waits (the process ended, or a file
+    // could not be replaced); false (logged) when it still cannot be, and the files on disk may
+    // not be a pair.
+    bool finishWaitingSave();
     // Temporary and staged files that killed saves left in the save folder.
     void removeSaveLeftovers();
     void signCharacter();
     void signStash();
+    // The character file and the stash read into their buffers and checked, and a waiting
+    // save finished first; false (logged, problem_ set) when a load must be refused.
+    bool readHeroFiles(bool characterOnly);
     // Logs why a load is refused; false.
     bool refuseLoad(const std::string& why);
     // Whether the stash file reads into the stash buffer and passes its checksum (a missing

@@ -10,24 +10,37 @@ std::string shownFileName(const std::string& gamePath) {
     return name;
 }
 
+namespace {
+// What the player does about a save that waits, and what holds until then.
+const char* const kMakeWritable =
+    " MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO HERO LOADS OR SAVES "
+    "UNTIL THEN.";
+}  // namespace
+
 std::string problemNotice(const SaveProblem& problem) {
     const std::string& file = problem.file;
     switch (problem.kind) {
         case SaveProblem::None:
             break;
         case SaveProblem::UnfinishedSave:
-            return "AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT " + file +
-                   " CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES "
-                   "IT, AND NO HERO LOADS OR SAVES UNTIL THEN.";
+            return "AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT " + file + " CANNOT BE WRITTEN." +
+                   kMakeWritable;
+        case SaveProblem::SaveKept:
+            return "IT WAITS FOR " + file + ", WHICH CANNOT BE WRITTEN." + kMakeWritable;
         case SaveProblem::StashUnreadable:
             return "THE SHARED STASH " + file +
                    " CANNOT BE READ. MAKE THE FILE READABLE OR PUT BACK A GOOD COPY OF IT.";
+        case SaveProblem::StashIsFolder:
+            return "A FOLDER STANDS WHERE THE SHARED STASH " + file +
+                   " SHOULD BE. MOVE THE FOLDER AWAY TO PLAY WITH AN EMPTY SHARED STASH.";
         case SaveProblem::StashDamaged:
             return "THE SHARED STASH " + file +
                    " IS DAMAGED. PUT BACK A GOOD COPY OF IT, OR MOVE IT AWAY TO PLAY WITH AN "
                    "EMPTY SHARED STASH.";
         case SaveProblem::CannotWrite:
             return file + " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
+        case SaveProblem::HeroUnreadable:
+            return file + " IS MISSING, DAMAGED OR UNREADABLE. THE LOG FILE SAYS WHY.";
     }
     return "";
 }

@@ -9,9 +9,15 @@ struct SaveProblem {
         // A committed save of a hero and the shared stash is not yet in place: no hero loads
         // or saves until it is, so that no item of the shared stash is lost or doubled.
         UnfinishedSave,
+        // The hero's own save, committed and kept beside the files, waits for a file that
+        // cannot be replaced; the same rule holds until it is in place.
+        SaveKept,
         StashUnreadable,  // the shared stash is there but cannot be opened
+        StashIsFolder,    // a folder stands where the shared stash should be
         StashDamaged,     // it opens but does not unpack or fails its checksum
         CannotWrite,      // a save file could not be written; nothing was replaced
+        // The hero's own file is missing, does not read or fails its checks.
+        HeroUnreadable,
     };
     Kind kind = None;
     std::string file;  // the file's own name as the player sees it in the save folder

@@ -130,7 +130,11 @@ std::string Console::effectReply(const Words& words) {
 std::string Console::characterReply(const Words& words) {
     if (words[0] != "@CHAR" || words.size() < 2) return "";
     const std::string& what = words[1];
-    if (what == "SAVE") return game_->saveHero() ? "CHARACTER SAVED" : "CHARACTER NOT SAVED";
+    if (what == "SAVE") {
+        if (game_->saveHero()) return "CHARACTER SAVED";
+        const std::string kept = game_->keptSaveFile();
+        return kept.empty() ? "CHARACTER NOT SAVED" : "CHARACTER SAVE KEPT: IT WAITS FOR " + kept;
+    }
     if (what == "MAKE" && words.size() >= 3) {
         // A second slot holding the same hero would double its private stash.
         return "CHARACTER NOT CREATED: A HERO KEEPS ONE SLOT";

@@ -38,5 +38,8 @@ class ConsoleGame {
     // The hero's character file: each false when nothing was written or read.
     virtual bool saveHero() { return false; }
     virtual bool loadHero() { return false; }
+    // After a saveHero that answered false: the file the save was kept waiting for, as the
+    // player sees its name; empty when the save was not kept.
+    virtual std::string keptSaveFile() const { return {}; }
     virtual void resetAttributePoints() {}
 };

@@ -96,6 +96,11 @@ bool ConsoleLiveGame::saveHero() {
     return saves().saveCharacter(hero(), false);
 }
 
+std::string ConsoleLiveGame::keptSaveFile() const {
+    const SaveProblem& problem = saves().problem();
+    return problem.kind == SaveProblem::SaveKept ? problem.file : std::string();
+}
+
 bool ConsoleLiveGame::loadHero() {
     // The save manager checks both files whole before it writes a byte into the hero, so a
     // failed load leaves the hero as he was.

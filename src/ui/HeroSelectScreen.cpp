@@ -98,22 +98,41 @@ void HeroSelectScreen::showHeroList() {
     // What stands in the way of every hero is told first, then a hero left off the list; each
     // once, not at every return to the list.
     const SaveProblem problem = slots_.saveProblem();
-    if (problem != problemTold_) {
-        problemTold_ = problem;
-        const MessageKind kind = problem.kind == SaveProblem::UnfinishedSave    ? kUnfinishedSave
-                                 : problem.kind == SaveProblem::StashDamaged    ? kDamagedStash
-                                 : problem.kind == SaveProblem::StashUnreadable ? kUnreadableStash
-                                                                                : kNoMessage;
-        if (kind != kNoMessage) {
-            showMessage(kind);
-            messageFile_ = problem.file;
-            return;
-        }
-    }
+    if (problem != problemTold_ && tellSaveProblem(problem)) return;
+    problemTold_ = problem;
     const std::vector<int> damaged = slots_.damagedSlots();
     if (damaged == damagedTold_) return;
     damagedTold_ = damaged;
     if (!damaged.empty()) showMessage(kDamagedHero);
+}
+
+bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
+    MessageKind kind = kNoMessage;
+    switch (problem.kind) {
+        case SaveProblem::UnfinishedSave:
+        case SaveProblem::SaveKept:
+            kind = kUnfinishedSave;
+            break;
+        case SaveProblem::StashDamaged:
+            kind = kDamagedStash;
+            break;
+        case SaveProblem::StashUnreadable:
+            kind = kUnreadableStash;
+            break;
+        case SaveProblem::StashIsFolder:
+            kind = kStashIsFolder;
+            break;
+        case SaveProblem::HeroUnreadable:
+            kind = kHeroNotLoaded;
+            break;
+        case SaveProblem::None:
+        case SaveProblem::CannotWrite:
+            return false;
+    }
+    showMessage(kind);
+    messageFile_ = problem.file;
+    problemTold_ = problem;
+    return true;
 }
 
 void HeroSelectScreen::showClassPage() {
@@ -329,6 +348,13 @@ void HeroSelectScreen::startNewHero() {
 }
 
 void HeroSelectScreen::startSavedHero() {
+    // A hero that cannot be loaded is not started: the list says why and stays.
+    if (!slots_.heroLoads(chosen_.slot)) {
+        if (!tellSaveProblem(slots_.saveProblem())) {
+            tellSaveProblem({SaveProblem::HeroUnreadable, std::string()});
+        }
+        return;
+    }
     startGame(true);
 }
 

@@ -99,6 +99,8 @@ class HeroSelectScreen : public MenuScreen {
     void activateDeleteConfirmation(std::int32_t index);
     void activateMessage(std::int32_t index);
     bool newHeroSelected() const;
+    // The message of what keeps heroes from loading, with its file; false when there is none.
+    bool tellSaveProblem(const SaveProblem& problem);
     // Leaving the menus for the game with a new or a saved hero.
     void startNewHero();
     void startSavedHero();

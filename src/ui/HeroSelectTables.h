@@ -67,8 +67,12 @@ enum MessageKind : std::int32_t {
     kUnfinishedSave = 8,
     kDamagedStash = 9,
     kUnreadableStash = 10,
+    // A folder stands where the shared stash's file should be.
+    kStashIsFolder = 11,
+    // The chosen hero's own file does not load: the hero is not started.
+    kHeroNotLoaded = 12,
     // OK on a class drawn disabled: why nothing more happens, and which classes can be chosen.
-    kLockedClass = 11,
+    kLockedClass = 13,
 };
 // The message that refuses difficulty 1 to 3.
 MessageKind lockedDifficulty(std::int32_t difficulty);

@@ -15,6 +15,7 @@ class SaveManagerSlots : public HeroSlots {
         return SaveManager::instance().damagedSlots();
     }
     SaveProblem saveProblem() const override { return SaveManager::instance().problem(); }
+    bool heroLoads(int slot) override { return SaveManager::instance().heroLoads(slot); }
     bool deleteSlot(int slot) override { return SaveManager::instance().deleteSlot(slot); }
 };
 

@@ -18,6 +18,8 @@ class HeroSlots {
     // What the last scan found in the way of every hero: a save that waits to be finished, a
     // shared stash that does not read.
     virtual SaveProblem saveProblem() const { return {}; }
+    // Whether the listed slot's hero loads now; when not, saveProblem() tells why.
+    virtual bool heroLoads(int) { return true; }
     // Removes the slot's character file; false when it is absent or cannot be removed.
     virtual bool deleteSlot(int slot) = 0;
 };

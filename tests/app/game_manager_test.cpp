@@ -513,20 +513,30 @@ TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
     struct FailingSaver : HeroSaver {
         bool saveHero(Player&) override { return false; }
         std::string failureNotice() const override { return reason; }
+        bool saveKept() const override { return kept; }
         std::string reason;
+        bool kept = false;
     } saver;
     const struct {
         const char* reason;
         const char* told;
+        bool kept = false;
     } cases[] = {
         {"", "THE HERO COULD NOT BE SAVED. THE GAME GOES ON UNSAVED; THE LOG FILE NAMES THE FILE."},
         {"SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.",
          "THE HERO COULD NOT BE SAVED: SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER "
          "WRITABLE. THE GAME GOES ON UNSAVED."},
+        // The save went into the journal and waits for its file: kept, not lost.
+        {"IT WAITS FOR SAVE3.CHR, WHICH CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START "
+         "OR SAVE FINISHES IT, AND NO HERO LOADS OR SAVES UNTIL THEN.",
+         "THE SAVE IS KEPT: IT WAITS FOR SAVE3.CHR, WHICH CANNOT BE WRITTEN. MAKE THE FILE "
+         "WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO HERO LOADS OR SAVES UNTIL THEN.",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         saver.reason = c.reason;
+        saver.kept = c.kept;
         HeroSaver::install(&saver);
         EXPECT_FALSE(Player::instance().save());
         testsupport::HeroMapDouble map;  // the level double has no map of its own

@@ -2,8 +2,9 @@
 // replaced (immutable: the superuser is refused too) when the window closes: the save waits
 // beside the files, the next start says on the hero list which file is in the way and what to
 // do, and once the file is free the save is finished. A shared stash with eight bytes changed:
-// the hero list says so and names it. The message box over a refused hero's game says the same,
-// and in both cases the files keep every item as it was.
+// the hero list says so and names it. A hero who cannot be loaded is not started: the list says
+// why again. In both cases the files keep every item as it was. A save in the game that cannot
+// put the hero file in place is kept: the message box says so, and the next start puts it in.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,6 +28,9 @@ using e2e::kStashFile;
 const char* const kJournal = "Data/player_save/save.journal";
 const char* const kNotAPair = "are not a pair saved together";
 const char* const kLoadFailed = "HERO: Player: the saved hero could not be loaded from slot 0.";
+const char* const kWaitingSaveFinished =
+    "SAVE: The save that waited in Data\\player_save\\save.journal is finished: its files are in "
+    "place.";
 
 // The hero selection's message: its title and three lines.
 using Message = std::array<std::string, 4>;
@@ -117,17 +121,31 @@ class SaveFailuresRunTest : public e2e::TownRun {
             << log();
     }
 
-    // The listed hero's game in NORMAL: refused by the save files, the blank hero plays on in
-    // the town and the message box says why.
-    void startRefusedHero(const std::string& told) {
+    // The hero file writable again: the next start, on to the hero list, puts the waiting save
+    // in place, its staged files as they were.
+    void releaseForTheNextStart(testsupport::ImmutableFile& locked, const std::string& stagedHero,
+                                const std::string& stagedStash) {
+        locked.release();
+        ASSERT_FALSE(locked.held());
+        toHeroList();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NE(log().find(kWaitingSaveFinished), std::string::npos) << log();
+        EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
+        EXPECT_EQ(fileBytes(kHeroFile), stagedHero);
+        EXPECT_EQ(fileBytes(kStashFile), stagedStash);
+    }
+
+    // The listed hero's game in NORMAL, refused by the save files: he is not started, the
+    // hero list tells why and stays.
+    void startRefusedHero(const Message& told) {
         e2e::pause(e2e::kInputGuardWaitMs);
         key("Return");  // the hero: its difficulty page
         e2e::pause(300);
         key("Return");  // NORMAL
-        ASSERT_TRUE(waitForLog(kLoadFailed, 1, 20000)) << log();
-        ASSERT_TRUE(waitForLog("APP: GameManager: the message box says: " + told, 1, 20000))
-            << log();
-        EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
+        ASSERT_TRUE(waitForMessage(told, e2e::kScreenShowsMs)) << log();
+        EXPECT_EQ(log().find(kLoadFailed), std::string::npos) << log();
+        EXPECT_EQ(log().find("HERO: Player: enters level"), std::string::npos) << log();
+        okToHeroList();
     }
 };
 
@@ -143,7 +161,7 @@ TEST_F(SaveFailuresRunTest, AHeroFileThatCannotBeReplacedIsToldAtTheNextStartUnt
     // program ends as it should.
     closeAndExpectZero();
     EXPECT_NE(log().find("SAVE: The save of Data\\player_save\\save0.chr and "
-                         "Data\\player_save\\shared.box is not finished: "
+                         "Data\\player_save\\shared.box is kept but not finished: "
                          "Data\\player_save\\save.journal waits to put save0.chr.new, "
                          "shared.box.new in place, and save0.chr cannot be replaced"),
               std::string::npos)
@@ -170,11 +188,9 @@ TEST_F(SaveFailuresRunTest, AHeroFileThatCannotBeReplacedIsToldAtTheNextStartUnt
         << log();
     okToHeroList();
     ASSERT_FALSE(HasFatalFailure());
-    // The hero is still listed; his game is refused, and the message box over it says why.
-    startRefusedHero(
-        "THE HERO COULD NOT BE LOADED: AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT SAVE0.CHR "
-        "CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO "
-        "HERO LOADS OR SAVES UNTIL THEN. THE GAME GOES ON UNSAVED.");
+    // The hero is still listed; he is not started, and the list says why again.
+    startRefusedHero({"UNFINISHED SAVE", "AN EARLIER SAVE WAITS TO BE FINISHED:",
+                      "SAVE0.CHR CANNOT BE WRITTEN. MAKE IT", "WRITABLE TO LOAD OR SAVE ANY HERO."});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(log().find("LOAD: Data\\player_save\\save0.chr is not loaded until the earlier save "
                          "is finished"),
@@ -186,14 +202,8 @@ TEST_F(SaveFailuresRunTest, AHeroFileThatCannotBeReplacedIsToldAtTheNextStartUnt
     EXPECT_EQ(fileBytes("Data/player_save/save0.chr.new"), stagedHero);
 
     // Once the file may be replaced the next start finishes the save, and the hero plays.
-    locked->release();
-    ASSERT_FALSE(locked->held());
-    toHeroList();
+    releaseForTheNextStart(*locked, stagedHero, stagedStash);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_NE(log().find("SAVE: An interrupted save was finished."), std::string::npos) << log();
-    EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
-    EXPECT_EQ(fileBytes(kHeroFile), stagedHero);
-    EXPECT_EQ(fileBytes(kStashFile), stagedStash);
     key("Return");  // the hero: its difficulty page
     e2e::pause(300);
     key("Return");  // NORMAL
@@ -224,14 +234,60 @@ TEST_F(SaveFailuresRunTest, ADamagedSharedStashIsToldWithItsFileAndKeptAsItIs) {
         << log();
     okToHeroList();
     ASSERT_FALSE(HasFatalFailure());
-    startRefusedHero(
-        "THE HERO COULD NOT BE LOADED: THE SHARED STASH SHARED.BOX IS DAMAGED. PUT BACK A GOOD "
-        "COPY OF IT, OR MOVE IT AWAY TO PLAY WITH AN EMPTY SHARED STASH. THE GAME GOES ON "
-        "UNSAVED.");
+    startRefusedHero({"DAMAGED SHARED STASH", "SHARED.BOX IS DAMAGED; NO HERO LOADS.",
+                      "PUT BACK A GOOD COPY, OR MOVE IT", "AWAY TO PLAY WITH AN EMPTY STASH."});
     ASSERT_FALSE(HasFatalFailure());
     closeAndExpectZero();
     EXPECT_EQ(fileBytes(kStashFile), stash) << "the damaged stash is kept as it is";
     EXPECT_EQ(fileBytes(kHeroFile), hero);
+}
+
+// The save every 30 seconds cannot put the hero file in place: it is kept, and the message box
+// and the log say so and name the file it waits for; a later save is refused while it waits
+// (the console says so), and the next start with the file writable puts that save in place.
+TEST_F(SaveFailuresRunTest, ASaveInTheGameThatWaitsForItsFileIsToldAsKeptAndPutInPlaceNextStart) {
+    newWarriorSaved();
+    ASSERT_FALSE(HasFatalFailure());
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string stash = fileBytes(kStashFile);
+    auto locked = std::make_unique<testsupport::ImmutableFile>(dir.file(kHeroFile));
+    if (!locked->held()) GTEST_SKIP() << locked->whyNot();
+
+    ASSERT_TRUE(waitForLog("SAVE: The save of Data\\player_save\\save0.chr and "
+                           "Data\\player_save\\shared.box is kept but not finished: "
+                           "Data\\player_save\\save.journal waits to put save0.chr.new, "
+                           "shared.box.new in place, and save0.chr cannot be replaced",
+                           1, 45000));
+    const std::string stagedHero = fileBytes("Data/player_save/save0.chr.new");
+    const std::string stagedStash = fileBytes("Data/player_save/shared.box.new");
+    ASSERT_FALSE(stagedHero.empty());
+    ASSERT_FALSE(stagedStash.empty());
+    EXPECT_TRUE(waitForLog(
+        "APP: GameManager: the message box says: THE SAVE IS KEPT: IT WAITS FOR SAVE0.CHR, WHICH "
+        "CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO "
+        "HERO LOADS OR SAVES UNTIL THEN.",
+        1, 10000));
+    EXPECT_NE(log().find("HERO: Player: the hero's save is kept and waits to be put in place."),
+              std::string::npos);
+    EXPECT_EQ(log().find("HERO: Player: the hero could not be saved."), std::string::npos)
+        << log();
+
+    // The console's save comes after it: refused while the kept save waits.
+    EXPECT_EQ(command("@char save", "CONSOLE: SYS: CHARACTER"), "CONSOLE: SYS: CHARACTER NOT SAVED")
+        << log();
+    EXPECT_NE(log().find("SAVE: Not saved: an earlier save still waits for a file that cannot be "
+                         "replaced."),
+              std::string::npos);
+    closeAndExpectZero();
+    EXPECT_EQ(fileBytes("Data/player_save/save0.chr.new"), stagedHero) << "the kept save stays";
+    EXPECT_EQ(fileBytes("Data/player_save/shared.box.new"), stagedStash);
+    EXPECT_EQ(fileBytes(kStashFile), stash);
+
+    // The file writable again: the next start puts exactly the kept save in place.
+    releaseForTheNextStart(*locked, stagedHero, stagedStash);
+    ASSERT_FALSE(HasFatalFailure());
+    closeAndExpectZero();
 }
 
 }  // namespace

@@ -249,6 +249,16 @@ TEST_F(PlayerWalkTest, ASaveThatFailsIsLoggedAndShownOverTheHero) {
     EXPECT_EQ(hero.unsavedNotice(), "THE HERO COULD NOT BE SAVED");
     frame(20);
     EXPECT_TRUE(hero.unsavedNotice().empty()) << "shown once the hero is on the map";
+
+    // A save kept beside the files, waiting to be put in place, is not told as lost.
+    struct KeepingSaver : HeroSaver {
+        bool saveHero(Player&) override { return false; }
+        bool saveKept() const override { return true; }
+    } keeping;
+    HeroSaver::install(&keeping);
+    EXPECT_FALSE(hero.save());
+    EXPECT_TRUE(log.contains("HERO: Player: the hero's save is kept and waits to be put in place."));
+    EXPECT_EQ(hero.unsavedNotice(), "THE SAVE IS KEPT");
     HeroSaver::install(nullptr);
 }
 

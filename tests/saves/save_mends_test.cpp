@@ -59,6 +59,31 @@ class SaveMendsTest : public ::testing::Test {
         return readFile("log.txt").find(text) != std::string::npos;
     }
 
+    // Heroes FIRST in slot 0 and SECOND in slot 1, then SECOND's full save with his first stash
+    // page emptied, kept but waiting: save1.chr is held immutable by `locked`. The staged files
+    // go to the arguments. False (the test skipped) where the flag cannot be set.
+    bool leaveASaveWaiting(testsupport::ImmutableFile& locked, std::string& stagedHero,
+                           std::string& stagedStash) {
+        if (!locked.held()) return false;
+        TestHero hero;
+        SaveManager manager;
+        manager.scanSlots();
+        EXPECT_TRUE(manager.selectSlot(1));
+        EXPECT_TRUE(manager.loadCharacter(hero, false));
+        hero.sharedStash[0].clear();
+        EXPECT_FALSE(manager.saveCharacter(hero, false));
+        EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::SaveKept, "SAVE1.CHR"}));
+        stagedHero = readFile(hostSlot(1) + ".new");
+        stagedStash = readFile(std::string(hostStash()) + ".new");
+        EXPECT_FALSE(stagedHero.empty());
+        EXPECT_FALSE(stagedStash.empty());
+        return true;
+    }
+
+    static constexpr const char* kWaitingSaveFinished =
+        "SAVE: The save that waited in Data\\player_save\\save.journal is finished: its files "
+        "are in place.";
+
     TempDir dir;
 };
 
@@ -375,7 +400,7 @@ TEST_F(SaveMendsTest, UnreadableStashRefusesLoadsAndIsNeverOverwritten) {
              ASSERT_EQ(::unlink(hostStash()), 0);
              ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
          },
-         SaveProblem::StashUnreadable},
+         SaveProblem::StashIsFolder},
         {"no read permission", [] { ASSERT_EQ(::chmod(hostStash(), 0200), 0); },
          SaveProblem::StashUnreadable},
     };
@@ -468,7 +493,7 @@ TEST_F(SaveMendsTest, AnInterruptedPairIsFinishedBeforeTheNextLoad) {
     EXPECT_EQ(hero.stats.name, "NEW");
     EXPECT_EQ(readFile(hostStash()), newStash);
     EXPECT_FALSE(fileExists("Data/player_save/save.journal"));
-    EXPECT_TRUE(logHas("SAVE: An interrupted save was finished."));
+    EXPECT_TRUE(logHas(kWaitingSaveFinished));
 }
 
 // A save whose file cannot be replaced (immutable: not even the superuser may) is committed and
@@ -495,10 +520,15 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
         ASSERT_TRUE(manager.loadCharacter(hero, false));
         hero.sharedStash[0].clear();  // the page's items left the stash
         EXPECT_FALSE(manager.saveCharacter(hero, false));
-        EXPECT_EQ(manager.problem(), unfinished);
+        // This save is kept and waits; the notice says so, and names the file it waits for.
+        EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::SaveKept, "SAVE1.CHR"}));
+        EXPECT_TRUE(manager.saveKept());
+        EXPECT_EQ(manager.failureNotice(),
+                  "IT WAITS FOR SAVE1.CHR, WHICH CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE "
+                  "NEXT START OR SAVE FINISHES IT, AND NO HERO LOADS OR SAVES UNTIL THEN.");
         EXPECT_TRUE(logHas(
             "SAVE: The save of Data\\player_save\\save1.chr and Data\\player_save\\shared.box "
-            "is not finished: Data\\player_save\\save.journal waits to put save1.chr.new, "
+            "is kept but not finished: Data\\player_save\\save.journal waits to put save1.chr.new, "
             "shared.box.new in place, and save1.chr cannot be replaced (" +
             std::string(std::strerror(EPERM)) + ")."))
             << readFile("log.txt");
@@ -512,6 +542,8 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
         // The next start: both heroes are listed, neither loads, nothing is written.
         SaveManager next;
         EXPECT_EQ(next.scanSlots(), 2);
+        EXPECT_EQ(next.problem(), unfinished);
+        EXPECT_FALSE(next.heroLoads(0)) << "no hero is started while the save waits";
         EXPECT_EQ(next.problem(), unfinished);
         TestHero other;
         other.heroCode = 7;
@@ -547,7 +579,7 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
     SaveManager mended;
     EXPECT_EQ(mended.scanSlots(), 2);
     EXPECT_EQ(mended.problem(), SaveProblem{});
-    EXPECT_TRUE(logHas("SAVE: An interrupted save was finished."));
+    EXPECT_TRUE(logHas(kWaitingSaveFinished));
     EXPECT_FALSE(fileExists("Data/player_save/save.journal"));
     EXPECT_FALSE(fileExists(hostSlot(1) + ".new"));
     EXPECT_EQ(readFile(hostSlot(1)), staged);
@@ -559,6 +591,101 @@ TEST_F(SaveMendsTest, ASaveThatCannotBePutInPlaceWaitsAndIsToldUntilItIsFinished
         << "the stash page saved empty";
     EXPECT_NE(hero.sharedStash[1].itemStartingAt(9, 9), nullptr);
     EXPECT_EQ(loadedName(0), "FIRST");
+}
+
+// A new hero made while a save waits claims no slot (the waiting save may fill one) and owns no
+// file: none of his later saves writes anything (nor answers true), even once the waiting save
+// can be put in place, which then puts its own files in.
+TEST_F(SaveMendsTest, ANewHeroMadeWhileASaveWaitsIsNeverWritten) {
+    saveHeroInSlot(0, 7, "FIRST");
+    saveHeroInSlot(1, 8, "SECOND");
+    const std::string first = readFile(hostSlot(0));
+    std::string stagedHero, stagedStash;
+    {
+        testsupport::ImmutableFile locked(hostSlot(1));
+        if (!leaveASaveWaiting(locked, stagedHero, stagedStash)) GTEST_SKIP() << locked.whyNot();
+        // The next start: the hero list, and at once a new hero.
+        SaveManager next;
+        EXPECT_EQ(next.scanSlots(), 2);
+        TestHero newcomer;
+        newcomer.heroCode = 2;
+        newcomer.slot = 2;
+        newcomer.name = "NEWCOMER";
+        EXPECT_FALSE(next.saveHero(newcomer));
+        EXPECT_EQ(newcomer.heroCode, 0) << "he plays on as a loaded hero, saved in full";
+        EXPECT_EQ(next.problem(), (SaveProblem{SaveProblem::UnfinishedSave, "SAVE1.CHR"}));
+        EXPECT_TRUE(
+            logHas("SAVE: Not saved: the new hero waits for the earlier save to be finished."));
+        locked.release();
+        EXPECT_FALSE(next.saveHero(newcomer));              // his next save, the file free
+        EXPECT_FALSE(next.saveCharacter(newcomer, false));  // as the stash panel saves
+    }
+    SaveManager mended;
+    EXPECT_EQ(mended.scanSlots(), 2);
+    EXPECT_EQ(readFile(hostSlot(1)), stagedHero);
+    EXPECT_EQ(readFile(hostStash()), stagedStash);
+    EXPECT_EQ(readFile(hostSlot(0)), first);
+    EXPECT_FALSE(fileExists(hostSlot(2)));
+    EXPECT_FALSE(fileExists("Data/player_save/err.chr"));
+    EXPECT_FALSE(fileExists("Data/player_save/err.box"));
+}
+
+// Before a listed hero is started the hero list asks whether he loads: the reads and checks
+// of his load, nothing put into a hero, nothing written, and what stands in the way named.
+TEST_F(SaveMendsTest, WhetherAHeroLoadsIsAskedWithoutLoadingOrWriting) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        SaveProblem told;
+    };
+    const Case cases[] = {
+        {"both files read", [] {}, {}},
+        {"the stash damaged",
+         [this] { damage("Data\\player_save\\shared.box", 4000, true); },
+         {SaveProblem::StashDamaged, "SHARED.BOX"}},
+        {"a folder for the stash",
+         [] {
+             ASSERT_EQ(::unlink(hostStash()), 0);
+             ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
+         },
+         {SaveProblem::StashIsFolder, "SHARED.BOX"}},
+        {"the hero file fails its checksum",
+         [this] { damage("Data\\player_save\\save0.chr", 100, false); },
+         {SaveProblem::HeroUnreadable, "SAVE0.CHR"}},
+        {"the hero file gone since the list was read",
+         [] { ASSERT_EQ(::unlink(hostSlot(0).c_str()), 0); },
+         {SaveProblem::HeroUnreadable, "SAVE0.CHR"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir caseDir;
+        Log::open();
+        saveHeroInSlot(0, 7, "FIRST");
+        SaveManager manager;
+        const bool listedFirst = std::string(c.what).find("gone") != std::string::npos;
+        if (listedFirst) manager.scanSlots();
+        c.change();
+        if (!listedFirst) manager.scanSlots();
+        const std::string heroBefore = fileExists(hostSlot(0)) ? readFile(hostSlot(0)) : "";
+        EXPECT_EQ(manager.heroLoads(0), c.told == SaveProblem{});
+        EXPECT_EQ(manager.problem(), c.told);
+        if (c.told.kind == SaveProblem::HeroUnreadable) {
+            EXPECT_EQ(manager.failureNotice(),
+                      "SAVE0.CHR IS MISSING, DAMAGED OR UNREADABLE. THE LOG FILE SAYS WHY.");
+        }
+        if (c.told.kind == SaveProblem::StashIsFolder) {
+            EXPECT_EQ(manager.failureNotice(),
+                      "A FOLDER STANDS WHERE THE SHARED STASH SHARED.BOX SHOULD BE. MOVE THE "
+                      "FOLDER AWAY TO PLAY WITH AN EMPTY SHARED STASH.");
+            EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box cannot be read. A folder "
+                               "stands in its place."));
+        }
+        // Nothing was taken into a hero: the stand-in's saves stay refused.
+        TestHero standIn;
+        EXPECT_FALSE(manager.saveCharacter(standIn, false));
+        EXPECT_EQ(fileExists(hostSlot(0)) ? readFile(hostSlot(0)) : "", heroBefore);
+        Log::close();
+    }
 }
 
 TEST_F(SaveMendsTest, ThePlayersSaveGoesThroughTheSlotRules) {

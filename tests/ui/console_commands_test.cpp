@@ -131,6 +131,9 @@ TEST(ConsoleCommandsTest, CharacterFilesAreNeverCopiedOrReportedFalsely) {
     EXPECT_EQ(rig.submit("@CHAR LOAD").text, "SYS: CHARACTER NOT LOADED");
     EXPECT_EQ(rig.record.saves, 1);
     EXPECT_EQ(rig.record.loads, 1);
+    // A save kept beside the files is no lost one: the reply names the file it waits for.
+    rig.record.keptFile = "SAVE4.CHR";
+    EXPECT_EQ(rig.submit("@CHAR SAVE").text, "SYS: CHARACTER SAVE KEPT: IT WAITS FOR SAVE4.CHR");
 }
 
 TEST(ConsoleWordsTest, WordsEndAtEverySpace) {

@@ -14,8 +14,10 @@
 #include "app/MenuController.h"
 #include "audio/SoundSet.h"
 #include "common/KeyCodes.h"
+#include "gfx/FontTables.h"
 #include "hero/Player.h"
 #include "saves/SaveManager.h"
+#include "support/TempDir.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
@@ -54,6 +56,10 @@ class SlotsDouble : public HeroSlots {
     }
     std::vector<int> damagedSlots() const override { return damaged; }
     SaveProblem saveProblem() const override { return problem; }
+    bool heroLoads(int slot) override {
+        askedToLoad.push_back(slot);
+        return loads;
+    }
     bool deleteSlot(int slot) override {
         deleted.push_back(slot);
         if (deleteFails) return false;
@@ -67,6 +73,8 @@ class SlotsDouble : public HeroSlots {
     std::vector<int> deleted;
     std::vector<int> damaged;
     SaveProblem problem;
+    bool loads = true;
+    std::vector<int> askedToLoad;
     bool deleteFails = false;
     int scans = 0;
 };
@@ -277,6 +285,84 @@ TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
         slots.problem = SaveProblem{};
         screen->showHeroList();
         EXPECT_EQ(screen->page(), Page::kHeroList);
+    }
+}
+
+// A listed hero who cannot be loaded is not started: the list says why with the file, and the
+// player stays on it.
+TEST_F(HeroSelectTest, AHeroThatCannotBeLoadedIsNotStartedAndTheListSaysWhy) {
+    struct Case {
+        SaveProblem problem;
+        std::int32_t kind;
+        std::array<const char*, 4> text;  // title and the three lines
+    };
+    const Case cases[] = {
+        {{SaveProblem::UnfinishedSave, "SAVE4.CHR"},
+         heroselect::kUnfinishedSave,
+         {"UNFINISHED SAVE", "AN EARLIER SAVE WAITS TO BE FINISHED:",
+          "SAVE4.CHR CANNOT BE WRITTEN. MAKE IT", "WRITABLE TO LOAD OR SAVE ANY HERO."}},
+        {{SaveProblem::StashDamaged, "SHARED.BOX"},
+         heroselect::kDamagedStash,
+         {"DAMAGED SHARED STASH", "SHARED.BOX IS DAMAGED; NO HERO LOADS.",
+          "PUT BACK A GOOD COPY, OR MOVE IT", "AWAY TO PLAY WITH AN EMPTY STASH."}},
+        {{SaveProblem::StashIsFolder, "SHARED.BOX"},
+         heroselect::kStashIsFolder,
+         {"SHARED STASH IS A FOLDER", "A FOLDER STANDS WHERE SHARED.BOX",
+          "SHOULD BE; NO HERO LOADS. MOVE IT", "AWAY TO PLAY WITH AN EMPTY STASH."}},
+        {{SaveProblem::HeroUnreadable, "SAVE4.CHR"},
+         heroselect::kHeroNotLoaded,
+         {"HERO NOT LOADED", "SAVE4.CHR IS MISSING, DAMAGED OR",
+          "UNREADABLE: THE HERO CANNOT BE", "STARTED. THE LOG FILE SAYS WHY."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text[0]);
+        slots.heroes = {hero("ABEL", 4)};
+        slots.problem = SaveProblem{};
+        slots.loads = true;
+        slots.askedToLoad.clear();
+        open();
+        GameManager::instance().reset();
+        ASSERT_EQ(screen->page(), Page::kHeroList);
+        // The files changed since the list was read.
+        slots.loads = false;
+        slots.problem = c.problem;
+        key(keycode::Enter);  // ABEL: the difficulty page
+        key(keycode::Enter);  // NORMAL
+        EXPECT_THAT(slots.askedToLoad, ElementsAre(4));
+        ASSERT_EQ(screen->page(), Page::kMessagePage);
+        EXPECT_EQ(screen->messageKind(), c.kind);
+        for (int line = 0; line < 4; ++line) EXPECT_EQ(screen->messageText(line), c.text[line]);
+        EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel) << "not started";
+        EXPECT_NE(ResourceManager::instance().existingUiArtCache(), nullptr);
+        key(keycode::Enter);  // OK: the list, the problem not told twice
+        EXPECT_EQ(screen->page(), Page::kHeroList);
+        EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
+    }
+}
+
+// Every message line, with the longest file name a save problem names, is no wider than the
+// widest line of the game's own messages (kinds 1 to 5), so it stays inside the dialog.
+TEST(HeroSelectMessagesTest, EveryLineFitsTheDialog) {
+    auto width = [](const std::string& text) {
+        int w = 0;
+        for (char c : text) w += fonts::characterAdvance(c, fonts::kMedium);
+        return w;
+    };
+    int widest = 0;
+    for (std::int32_t kind = 1; kind <= heroselect::kNoFreeSlot; ++kind) {
+        for (const char* line : heroselect::message(static_cast<heroselect::MessageKind>(kind)).lines) {
+            if (line) widest = std::max(widest, width(line));
+        }
+    }
+    for (std::int32_t kind = heroselect::kDeleteFailed; kind <= heroselect::kHeroNotLoaded;
+         ++kind) {
+        const heroselect::Message& message = heroselect::message(static_cast<heroselect::MessageKind>(kind));
+        ASSERT_NE(message.title, nullptr) << kind;
+        EXPECT_LE(width(message.title), widest) << message.title;
+        for (const char* line : message.lines) {
+            const std::string text = heroselect::messageLine(line, "SAVE31.CHR");
+            EXPECT_LE(width(text), widest) << text;
+        }
     }
 }
 
@@ -638,6 +724,24 @@ TEST_F(HeroSelectSaveTest, NewHeroIsOnDiskWhenItsGameStartsAndListedNext) {
     EXPECT_EQ(screen->messageKind(), heroselect::kDeleteFailed);
     key(keycode::Enter);
     EXPECT_THAT(screen->labels(), ElementsAre("NEW HERO"));
+}
+
+// On the real files: a hero whose shared stash went bad after the list was read is not started.
+TEST_F(HeroSelectSaveTest, AHeroWhoseFilesDoNotLoadIsNotStarted) {
+    startNewHero("KAI");
+    open(&saveManagerSlots());
+    ASSERT_EQ(screen->page(), Page::kHeroList);
+    GameManager::instance().reset();
+    testsupport::writeFile("Data/player_save/shared.box", "no stash at all");
+    key(keycode::Enter);  // KAI: the difficulty page
+    key(keycode::Enter);  // NORMAL
+    ASSERT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kDamagedStash);
+    EXPECT_EQ(screen->messageText(1), "SHARED.BOX IS DAMAGED; NO HERO LOADS.");
+    EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel);
+    EXPECT_NE(Player::instance().name, "LOAD") << "no stand-in hero is set up";
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList) << "told once";
 }
 
 TEST_F(HeroSelectSaveTest, WithEverySlotTakenNoHeroIsMadeAndNothingIsWritten) {
