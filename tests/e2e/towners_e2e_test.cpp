@@ -151,12 +151,13 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
 
     clickCell(at, healer, 24);
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 talks.", 1, 15000)) << log();
-    e2e::pause(500);
 
     // TALK TO DAZIZ, then GOSSIP: the line scrolls up the speech box.
     gossip();
     if (HasFatalFailure()) return;
-    e2e::pause(600);
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return speechPageShown(e2e::WindowCapture(display->get(), window)); },
+                       e2e::kScreenShowsMs, "the speech page"));
     const std::vector<datakit::Rgb> early = speechBox();
     EXPECT_TRUE(e2e::waitUntil([&] { return differences(early, speechBox()) > 0; },
                                e2e::kScreenShowsMs, "the spoken line to scroll"))
@@ -164,7 +165,8 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
 
     // The voice ends and the talk page is back; Escape to the main page and a click on its
     // leave option closes the dialog.
-    e2e::pause(3000);
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 ends his line.", 1, e2e::kScreenShowsMs))
+        << log();
     key("Escape");
     e2e::pause(300);
     const DialogLayout l =
@@ -216,7 +218,6 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
     ASSERT_GE(at.x, 0);
     clickCell(at, healer, 24);
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 talks.", 1, 15000)) << log();
-    e2e::pause(500);
     gossip();
     if (HasFatalFailure()) return;
 
@@ -241,12 +242,12 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
         above = rows.front();
     }
     EXPECT_GE(looked, 3) << "the captures came too late";
-    bool back = false;
-    while (!back && clock.ms() < 15000) {
-        e2e::pause(50);
-        back = !speechPageShown(e2e::WindowCapture(display->get(), window));
-    }
-    EXPECT_TRUE(back) << "the talk page comes back when the voice's time is over";
+    EXPECT_TRUE(waitForLog("DIALOG: town person 5 ends his line.", 1, e2e::kScreenShowsMs))
+        << log();
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return !speechPageShown(e2e::WindowCapture(display->get(), window)); },
+                       e2e::kScreenShowsMs, "the talk page back"))
+        << "the talk page comes back when the voice's time is over";
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
     pid = -1;
