@@ -2,8 +2,9 @@
 # Installs what is missing, builds the sanitized test build, checks the code through clang for
 # its warnings, builds the fuzz targets and the optimised build the play command makes, and runs
 # every test with ctest: the unit tests and a few end-to-end runs against the sanitized program,
-# the fuzz targets, and every end-to-end run against the optimised program players run. Each
-# stage's time is printed at the end, and how many end-to-end runs needed their second try.
+# the fuzz targets, and every end-to-end run against the optimised program players run. A stage
+# whose filter finds no test fails. Each stage's time is printed at the end, and which end-to-end
+# runs passed only at their second try and which failed at both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -31,10 +32,12 @@ cmake --build "$build" -j "$jobs"
 stage_done "sanitized test build"
 
 # The same code through clang, which warns of other things than g++: only its warnings are
-# wanted, and clang gives them all while it checks the code, before it makes any. So each file
-# is only checked (-fsyntax-only) and its object file is an empty stand-in, as are the libraries
-# and programs linked from them; any warning fails the build. With nothing compiled there is no
-# precompiled header to make either.
+# wanted. Each file is only parsed and checked (-fsyntax-only), templates instantiated, with the
+# build's warnings (-Wall -Wextra), which clang gives while it checks the code; the few warnings
+# its back end gives while it makes code (a stack frame over a set size, a call to a function
+# declared with a warning attribute) are not looked for, and nothing is linked. Each object file
+# is an empty stand-in, as are the libraries and programs linked from them; any warning fails
+# the build. With nothing compiled there is no precompiled header to make either.
 syntax_only=(
   -DCMAKE_CXX_COMPILE_OBJECT="<CMAKE_CXX_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -fsyntax-only <SOURCE> && touch <OBJECT>"
   -DCMAKE_C_COMPILE_OBJECT="<CMAKE_C_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -fsyntax-only <SOURCE> && touch <OBJECT>"
@@ -86,38 +89,48 @@ e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.Dam
 e2e_jobs=$(( jobs / 2 > 2 ? jobs / 2 : 2 ))
 # A run that fails is run once more, only as a guard: every run waits for what the game logs
 # or shows and lays its levels from a seed of its own, so none should need it, and the stage
-# says which did. A fault of the game fails both times.
+# says which did: those that passed at the second try apart from those that failed at both. A
+# fault of the game fails both times.
 retries=()
+# "count  (names)" of a list of names, one a line.
+names_counted() {
+  local count=0
+  [ -n "$1" ] && count=$(wc -l <<< "$1")
+  printf '%4d%s' "$count" "${1:+  ($(echo $1))}"
+}
 e2e_stage() {
   local name=$1 log
   shift
   log=$(mktemp)
   local rc=0
-  ctest "$@" --output-on-failure -L e2e --repeat until-pass:2 2>&1 | tee "$log" || rc=$?
+  ctest "$@" --output-on-failure --no-tests=error -L e2e --repeat until-pass:2 2>&1 \
+    | tee "$log" || rc=$?
   # ctest names each try that did not pass "Test #N: name ...***Failed" (or Timeout, ...); a
-  # parameterised test's name is followed by its parameter.
-  local again
-  again=$(sed -nE 's/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" | sort -u)
+  # parameterised test's name is followed by its parameter. A run named once failed only its
+  # first try; twice, both.
+  local tries again twice
+  tries=$(sed -nE 's/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" | sort | uniq -c)
   rm -f "$log"
-  local count=0
-  [ -n "$again" ] && count=$(wc -l <<< "$again")
-  echo "end-to-end runs that needed a retry ($name): $count"
-  [ -n "$again" ] && sed 's/^/  /' <<< "$again"
-  retries+=("$(printf '%-34s %4d' "$name" "$count")${again:+  ($(echo $again))}")
+  again=$(awk '$1 == 1 { print $2 }' <<< "$tries")
+  twice=$(awk '$1 >= 2 { print $2 }' <<< "$tries")
+  echo "end-to-end runs ($name) that passed at the retry: $(names_counted "$again")"
+  echo "end-to-end runs ($name) that failed twice:        $(names_counted "$twice")"
+  retries+=("$(printf '%-34s passed at the retry %s' "$name" "$(names_counted "$again")")")
+  retries+=("$(printf '%-34s failed twice        %s' "" "$(names_counted "$twice")")")
   return $rc
 }
 
 status=0
-"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE e2e -E "$gl_tests" \
-  || status=$?
+"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE e2e \
+  -E "$gl_tests" || status=$?
 stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$gl_tests" || status=$?
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R "$gl_tests" || status=$?
 stage_done "GL tests"
 e2e_stage "sanitized program" --test-dir "$build" -j "$e2e_jobs" -R "$e2e_sanitized" \
   || status=$?
 stage_done "end-to-end, sanitized program"
-ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" || status=$?
+ctest --test-dir "$fuzz" --output-on-failure --no-tests=error -j "$jobs" || status=$?
 stage_done "fuzz targets"
 KORVANTH_E2E_PROGRAM="$root/build/release/korvanth" \
   e2e_stage "optimised program" --test-dir "$build" -j "$e2e_jobs" || status=$?
@@ -126,6 +139,6 @@ stage_done "end-to-end, optimised program"
 echo "Stage times on $jobs cores:"
 printf '  %s\n' "${stages[@]}"
 printf '  %-34s %4d s\n' "in all" "$SECONDS"
-echo "End-to-end runs that needed a retry:"
+echo "End-to-end runs that passed at the retry or failed twice:"
 printf '  %s\n' "${retries[@]}"
 exit $status

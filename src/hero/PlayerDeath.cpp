@@ -31,6 +31,7 @@ void Player::die(std::int32_t /*cause*/) {
 }
 
 void Player::onDeathAnimationEnd() {
+    Log::writeLine("HERO: Player: lies dead.");
     if (HeroScreenPort* screen = HeroScreenPort::installed()) screen->setPanelsEnabled(false);
 }
 

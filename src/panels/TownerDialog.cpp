@@ -333,7 +333,10 @@ void TownerDialog::showPage8() {
 
 void TownerDialog::update(std::int32_t elapsedMs) {
     if (page().pageMode != kSpeechPage || box().state() != SpeechTextBox::kPlaying) return;
-    if (!box().update(elapsedMs)) showTalkPage();
+    if (box().update(elapsedMs)) return;
+    if (Log::isOpen())
+        Log::writeLine("DIALOG: town person " + std::to_string(kind_) + " ends his line.");
+    showTalkPage();
 }
 
 void TownerDialog::toReturnPage() {

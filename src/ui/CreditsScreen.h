@@ -15,6 +15,7 @@ class CreditsScreen : public MenuScreen {
     void onKeyDown(const KeyEvent& event) override;
     void render(RenderContext* context) override;
     void update(std::int32_t milliseconds) override;
+    const char* screenName() const override { return "credits"; }
 
     const CreditsScroll& scroll() const { return scroll_; }
 

@@ -47,6 +47,7 @@ class HeroSelectScreen : public MenuScreen {
     void onKeyDown(const KeyEvent& event) override;
     void render(RenderContext* context) override;
     void update(std::int32_t milliseconds) override;
+    const char* screenName() const override { return "hero selection"; }
 
     // The pages; each empties the labels and records first and puts the selection on top.
     void showHeroList();

@@ -35,6 +35,7 @@ class MainMenuScreen : public MenuScreen {
     void onKeyDown(const KeyEvent& event) override;
     void render(RenderContext* context) override;
     void update(std::int32_t milliseconds) override;
+    const char* screenName() const override { return "main menu"; }
 
     std::int32_t cursorIndex() const { return cursor_.index(); }
     const SheetAnimation& logo() const { return logo_; }

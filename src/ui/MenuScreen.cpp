@@ -2,6 +2,7 @@
 #include "ui/MenuScreen.h"
 
 #include "audio/SoundSet.h"
+#include "common/Log.h"
 #include "ports/GameHost.h"
 #include "world/assets/ResourceManager.h"
 #include "world/assets/UiArtCache.h"
@@ -23,6 +24,9 @@ void MenuScreen::runInputGuard(std::int32_t milliseconds) {
         if (inputTimer_ >= kGuardMs) {
             inputTimer_ = 0;
             inputState_ = kTakingInput;
+            // A key pressed from here on is taken; one pressed before was dropped.
+            if (Log::isOpen())
+                Log::writeLine(std::string("MENU: the ") + screenName() + " takes input.");
         }
     } else if (inputState_ == kLeaving) {
         inputTimer_ += milliseconds;

@@ -41,6 +41,8 @@ class MenuScreen {
     std::int32_t originY() const { return originY_; }
     InputState inputState() const { return inputState_; }
     std::int32_t inputTimer() const { return inputTimer_; }
+    // What the log calls the screen.
+    virtual const char* screenName() const { return "menu screen"; }
 
   protected:
     // State 0: input waits 250 ms. State 2: onActivate 250 ms after leaving began.

@@ -1,6 +1,7 @@
 // The panel manager's table and docks, the panels' per-frame step and their layout.
 #include "ui/PanelManager.h"
 
+#include "common/Log.h"
 #include "common/Singletons.h"
 #include "render/base/ScreenOffsets.h"
 #include "ui/HelpPanel.h"
@@ -149,6 +150,11 @@ void PanelManager::notify(Panel& panel, void (Panel::*what)()) {
     } restore{opening_, opening_};
     opening_ = true;
     (panel.*what)();
+    // The docked panels by their ids; the town dialogs say their own closing.
+    if (panel.id() < kNoPanel && Log::isOpen()) {
+        Log::writeLine("PANEL: panel " + std::to_string(panel.id()) +
+                       (what == &Panel::onOpen ? " opens." : " closes."));
+    }
 }
 
 void PanelManager::closeAll() {
@@ -246,6 +252,7 @@ void PanelManager::showHelp() {
     closePopup(table_[kPopupTextSlot]);
     setPanel(kPopupTextSlot, std::make_unique<HelpPanel>(marginX_, kDockY));
     helpShown = true;
+    if (Log::isOpen()) Log::writeLine("PANEL: the help opens.");
 }
 
 void PanelManager::showMessage(const std::string& text, std::int32_t durationMs,
@@ -258,6 +265,8 @@ void PanelManager::showMessage(const std::string& text, std::int32_t durationMs,
 
 void PanelManager::closePopup(const Panel* popup) {
     if (!popup || owned_[kPopupTextSlot].get() != popup) return;
+    if (Log::isOpen())
+        Log::writeLine(helpShown ? "PANEL: the help closes." : "PANEL: the message box closes.");
     // Every popup closed during one call waits: the first may still be running its handler.
     retired_.push_back(std::move(owned_[kPopupTextSlot]));
     table_[kPopupTextSlot] = nullptr;

@@ -15,6 +15,7 @@ class TitleScreen : public MenuScreen {
     void onKeyDown(const KeyEvent& event) override;
     void render(RenderContext* context) override;
     void update(std::int32_t milliseconds) override;
+    const char* screenName() const override { return "title"; }
 
     const SheetAnimation& logo() const { return logo_; }
 

@@ -136,10 +136,9 @@ class CarryRun : public FightRun {
     }
 
     // The colours down the middle of the main-hand place, the pointer moved well away first
-    // so that a held icon does not cover them.
+    // so that a held icon does not cover them. A check of them waits for what it wants to see.
     std::vector<datakit::Rgb> mainHandColours() {
         moveTo(60, 200);
-        pause(300);
         WindowCapture shot(display->get(), window);
         const Rect& place = mainHand();
         std::vector<datakit::Rgb> colours;
@@ -152,7 +151,6 @@ class CarryRun : public FightRun {
     // of their pixels, the pointer moved away first.
     std::vector<datakit::Rgb> inventoryPlaces() {
         moveTo(60, 200);
-        pause(300);
         WindowCapture shot(display->get(), window);
         std::vector<datakit::Rgb> colours;
         auto sample = [&](const Rect& r) {
@@ -173,19 +171,42 @@ class CarryRun : public FightRun {
                         const std::vector<datakit::Rgb>& wanted, int atLeast,
                         const std::string& what, int timeoutMs = kScreenShowsMs) {
         int same = 0;
-        for (Clock clock; clock.ms() < timeoutMs;) {
-            same = sameColours(wanted, sample());
-            if (same >= atLeast) return true;
-        }
-        noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what + "; " +
-                     std::to_string(same) + " of " + std::to_string(wanted.size()) +
-                     " points showed as wanted last, " + std::to_string(atLeast) + " needed");
-        return false;
+        return waitUntil(
+            [&] { return (same = sameColours(wanted, sample())) >= atLeast; }, timeoutMs, what,
+            [&] {
+                return std::to_string(same) + " of " + std::to_string(wanted.size()) +
+                       " points showed as wanted last, " + std::to_string(atLeast) + " needed";
+            });
+    }
+    // Waits until at most `atMost` of the colours `sample` shows are those of `unwanted`: what
+    // was there has gone.
+    bool waitForChange(const std::function<std::vector<datakit::Rgb>()>& sample,
+                       const std::vector<datakit::Rgb>& unwanted, int atMost,
+                       const std::string& what, int timeoutMs = kScreenShowsMs) {
+        int same = 0;
+        return waitUntil(
+            [&] { return (same = sameColours(unwanted, sample())) <= atMost; }, timeoutMs, what,
+            [&] {
+                return std::to_string(same) + " of " + std::to_string(unwanted.size()) +
+                       " points showed as before last, at most " + std::to_string(atMost) +
+                       " wanted";
+            });
     }
     static int sameColours(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         int same = 0;
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
         return same;
+    }
+
+    // I opens the inventory panel, and it shows where `closed` (a sample taken before) showed
+    // the level: what `sample` shows then.
+    std::vector<datakit::Rgb> openInventory(
+        const std::function<std::vector<datakit::Rgb>()>& sample,
+        const std::vector<datakit::Rgb>& closed) {
+        const bool opened = pressFor("i", panelLine(kInventoryPanel, true));
+        EXPECT_TRUE(opened) << log();
+        EXPECT_TRUE(waitForChange(sample, closed, int(closed.size()) / 2, "the inventory panel"));
+        return sample();
     }
 
     // Points of the game menu's column that show anything but black: its frame and labels.
@@ -211,7 +232,7 @@ class CarryRun : public FightRun {
                                                                     << log() << errors();
         ASSERT_NE(log().find("HERO: Player: enters level 0"), std::string::npos) << log();
         ASSERT_TRUE(waitForMenuShown(false, kScreenShowsMs)) << "the town shows";
-        pause(800);
+        ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town's HUD";
     }
 
     // The saved hero of the last game in a new game, loaded into the town and walked onto

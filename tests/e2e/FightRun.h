@@ -70,12 +70,6 @@ constexpr int kObjectSpawn = 4;
 constexpr int kMonsterSpawn = 7;
 constexpr int kDoorObject = 34;
 
-// Seeds of level 1 on the kit (NORMAL) with a pack of zombies, slow and striking only beside
-// them, 8 to 15 steps from the arrival and no other monster within 20: 11 of them, 6 and 6.
-// A fight run that must meet monsters plays the first one's level, and the next one's in a new
-// game when the level's build has changed so that no monster is within reach.
-const std::vector<std::uint32_t> kZombiePackSeeds = {1797459014, 1797459396, 1797459854};
-
 class FightRun : public SavedHeroRun {
   protected:
     // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
@@ -124,27 +118,12 @@ class FightRun : public SavedHeroRun {
     // builds from `seed` (a run that sets choosesTime; 0 leaves the seed to the clock): the
     // cell it stands on there; {-1, -1} after a failure (already reported).
     Cell fromTheTownToLevelOne(std::uint32_t seed) {
-        const std::string timeFile = dir.file(kChosenTimeFile);
-        if (seed != 0) testsupport::writeFile(timeFile, std::to_string(seed));
-        const Cell hero = fromTheTownToLevelOne();
-        std::error_code ignored;
-        std::filesystem::remove(timeFile, ignored);
-        if (seed != 0 && hero.x >= 0 && levelSeed() != seed) {
-            ADD_FAILURE() << "level 1 was built from seed " << levelSeed() << ", not " << seed;
-            return Cell{};
-        }
-        return hero;
-    }
-
-    // The hero that entered the town walked from its arrival onto level 1: the cell it stands
-    // on there; {-1, -1} after a failure (already reported).
-    Cell fromTheTownToLevelOne() {
         const Cell arrival = lastCell("HERO: Player: enters level 0");
         if (arrival.x < 0) {
             ADD_FAILURE() << "no arrival in town\n" << log();
             return Cell{};
         }
-        if (walkDownToLevelOne(arrival).x < 0) return Cell{};
+        if (walkDownToLevelOne(arrival, seed).x < 0) return Cell{};
         standingAfter("HERO: Player: enters level 1", 5000);  // its first step off the stairs
         return heroCell();
     }
@@ -277,17 +256,6 @@ class FightRun : public SavedHeroRun {
             cell = {std::stoi((*it)[1]), std::stoi((*it)[2])};
         }
         return cell;
-    }
-
-    // The seed of level 1's last build; 0 when none is logged.
-    std::uint32_t levelSeed() const {
-        const std::string text = log();
-        const std::regex line("LEVEL: level 1 is built from seed ([0-9]+)\\.");
-        std::uint32_t seed = 0;
-        for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-            seed = static_cast<std::uint32_t>(std::stoul((*it)[1]));
-        }
-        return seed;
     }
 
     // The log from the line of level 1's last building on (all of it before any).

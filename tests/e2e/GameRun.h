@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,53 @@ constexpr int kTimedOut = -1000;
 
 inline void pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Milliseconds since construction: the waits count real time, captures and keys included.
+class Clock {
+  public:
+    int ms() const {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start_)
+                                    .count());
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Polls `shown` every 50 ms until it holds: the one wait for what the game shows or logs after
+// a key or click, in place of a fixed pause that a loaded machine can outrun. False (the wait
+// noted under `what`, with what `seen` tells of the last poll) when it did not hold within
+// timeoutMs.
+inline bool waitUntil(const std::function<bool()>& shown, int timeoutMs, const std::string& what,
+                      const std::function<std::string()>& seen = {}) {
+    for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
+        if (shown()) return true;
+    }
+    if (shown()) return true;
+    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what +
+                 (seen ? "; " + seen() : std::string()));
+    return false;
+}
+
+// Does `act` (a key, a click) every everyMs, the first at once, until `done` holds: the wait
+// of waitUntil for an act the game may drop (a key lost to a stagger or a screen's change).
+inline bool repeatUntil(const std::function<void()>& act, int everyMs,
+                        const std::function<bool()>& done, int timeoutMs, const std::string& what,
+                        const std::function<std::string()>& seen = {}) {
+    Clock clock;
+    int last = -everyMs;
+    return waitUntil(
+        [&] {
+            if (done()) return true;
+            if (clock.ms() - last >= everyMs) {
+                act();
+                last = clock.ms();
+            }
+            return false;
+        },
+        timeoutMs, what, seen);
 }
 
 // How many times a line of text stands in a log.
@@ -199,17 +247,14 @@ inline pid_t launch(const std::string& dir, const std::vector<std::string>& args
 
 // The exit code, or kTimedOut after killing a program that did not end in time.
 inline int waitExit(pid_t pid, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 50) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        pause(50);
+    int status = 0;
+    if (waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs,
+                  "the program to end")) {
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    noteTimedOut("the program did not end within " + std::to_string(timeoutMs) +
-                 " ms and was killed");
+    noteTimedOut("the program was killed");
     return kTimedOut;
 }
 
@@ -220,28 +265,22 @@ inline bool running(pid_t pid) {
 // Waits until the file holds the text; false when the program ended or time ran out first.
 inline bool waitForText(const std::string& path, const std::string& text, pid_t pid,
                         int timeoutMs) {
-    const auto begin = std::chrono::steady_clock::now();
-    auto waited = [&] {
-        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - begin)
-                                    .count());
-    };
     std::string seen;
     bool ended = false;
-    // Counted in polls, as every wait of the harness: a loaded machine stretches it.
-    for (int polls = 0; polls < timeoutMs; polls += 50) {
-        seen = testsupport::fileExists(path) ? testsupport::readFile(path) : "";
-        if (seen.find(text) != std::string::npos) return true;
-        if (!running(pid)) {
-            ended = true;
-            break;
-        }
-        pause(50);
+    const bool found = waitUntil(
+        [&] {
+            seen = testsupport::fileExists(path) ? testsupport::readFile(path) : "";
+            ended = !running(pid);
+            return seen.find(text) != std::string::npos || ended;
+        },
+        timeoutMs, "\"" + text + "\" in " + path,
+        [&] { return "its last lines:\n" + lastLines(seen); });
+    if (found && ended && seen.find(text) == std::string::npos) {
+        noteTimedOut("the program ended before \"" + text + "\" stood in " + path +
+                     "; its last lines:\n" + lastLines(seen));
+        return false;
     }
-    noteTimedOut("waited " + std::to_string(waited()) + " ms for \"" + text + "\" in " + path +
-                 (ended ? " until the program ended" : "") + "; its last lines:\n" +
-                 lastLines(seen));
-    return false;
+    return found;
 }
 
 // One capture of a window, as large as the window is.
@@ -318,14 +357,10 @@ class XDisplay {
 
     // The window with that title anywhere under the root; 0 when there is none in time.
     Window find(const std::string& title, int timeoutMs) const {
-        for (int waited = 0; waited < timeoutMs; waited += 50) {
-            Window found = search(DefaultRootWindow(display_), title);
-            if (found) return found;
-            pause(50);
-        }
-        noteTimedOut("no window titled \"" + title + "\" within " + std::to_string(timeoutMs) +
-                     " ms");
-        return 0;
+        Window found = 0;
+        waitUntil([&] { return (found = search(DefaultRootWindow(display_), title)) != 0; },
+                  timeoutMs, "a window titled \"" + title + "\"");
+        return found;
     }
 
     // What a window manager sends when the user closes the window.

@@ -29,13 +29,13 @@ inline int lifeOrbRows(const XDisplay& display, Window window) {
 // Waits until the life orb's rows please `wanted`; rows holds the last count seen.
 inline bool waitForLifeOrbRows(const XDisplay& display, Window window, bool (*wanted)(int),
                                int timeoutMs, int& rows) {
-    for (Clock clock; clock.ms() < timeoutMs; pause(100)) {
-        rows = lifeOrbRows(display, window);
-        if (wanted(rows)) return true;
-    }
-    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the life orb's rows; " +
-                 std::to_string(rows) + " rows showed red last");
-    return false;
+    return waitUntil(
+        [&] {
+            rows = lifeOrbRows(display, window);
+            return wanted(rows);
+        },
+        timeoutMs, "the life orb's rows",
+        [&] { return std::to_string(rows) + " rows showed red last"; });
 }
 
 // Waits until the HUD's backdrop shows beside the life orb.
@@ -43,15 +43,15 @@ inline bool waitForHudShown(const XDisplay& display, Window window, int timeoutM
     const datakit::Rgb backdrop{datakit::kHudBackdropColour[0], datakit::kHudBackdropColour[1],
                                 datakit::kHudBackdropColour[2]};
     datakit::Rgb seen{0, 0, 0};
-    for (Clock clock; clock.ms() < timeoutMs; pause(100)) {
-        WindowCapture shot(display.get(), window);
-        seen = shot.at(kHudBackdropX, kHudBackdropY);
-        if (nearColour(seen, backdrop)) return true;
-    }
-    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the HUD's backdrop (" +
-                 describe(backdrop) + ") at " + std::to_string(kHudBackdropX) + "," +
-                 std::to_string(kHudBackdropY) + "; it showed " + describe(seen) + " last");
-    return false;
+    return waitUntil(
+        [&] {
+            seen = WindowCapture(display.get(), window).at(kHudBackdropX, kHudBackdropY);
+            return nearColour(seen, backdrop);
+        },
+        timeoutMs,
+        "the HUD's backdrop (" + describe(backdrop) + ") at " + std::to_string(kHudBackdropX) +
+            "," + std::to_string(kHudBackdropY),
+        [&] { return "it showed " + describe(seen) + " last"; });
 }
 
 }  // namespace e2e

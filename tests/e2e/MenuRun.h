@@ -24,12 +24,6 @@ const char* const kStashFile = "Data/player_save/shared.box";
 // A line of its own (an unloading ends with "UNLOADING COMPLETE").
 constexpr const char* kLoadingComplete = "\nLOADING COMPLETE";
 
-// A menu screen ignores input for its first 250 ms by its own rule, counted in real time
-// however slow the frames. The frame that reads a key counts the time since the frame before
-// only after it has read the key, so a key is taken once the guard's time has passed and then
-// a whole frame more: on a loaded machine a frame of software drawing can take most of a
-// second. A key this long after the screen shows is taken.
-constexpr int kInputGuardWaitMs = MenuScreen::kGuardMs + 750;
 // How long a menu screen may take to show after the key that asks for it, on a loaded machine.
 constexpr int kScreenShowsMs = 15000;
 // How long a level may take to load after the step that asks for it, on a loaded machine: a
@@ -68,31 +62,6 @@ inline bool onBlend(const datakit::Rgb& c, const datakit::Rgb& a, const datakit:
         if (std::abs(double(c[i]) - (b[i] + t * (double(a[i]) - b[i]))) > 12) return false;
     }
     return true;
-}
-
-// Milliseconds since construction: the waits count real time, captures and keys included.
-class Clock {
-  public:
-    int ms() const {
-        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - start_)
-                                    .count());
-    }
-
-  private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-// Polls `shown` every 50 ms until it holds: the one wait for what the game shows or logs after
-// a key or click, in place of a fixed pause that a loaded machine can outrun. False (the wait
-// noted under `what`) when it did not hold within timeoutMs.
-inline bool waitUntil(const std::function<bool()>& shown, int timeoutMs, const std::string& what) {
-    for (Clock clock; clock.ms() < timeoutMs; pause(50)) {
-        if (shown()) return true;
-    }
-    if (shown()) return true;
-    noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what);
-    return false;
 }
 
 inline std::string describe(const datakit::Rgb& c) {
@@ -164,16 +133,26 @@ class MenuRun : public ::testing::Test {
         }
         return true;
     }
+    // How often the log has said that the menu screen ("title", "main menu", "credits", "hero
+    // selection") takes input: each time it shows, once its input guard has passed.
+    int inputTaken(const std::string& screen) const {
+        return countOf(log(), "MENU: the " + screen + " takes input.");
+    }
+    // Waits until the screen has taken input `count` times in this run: a key pressed from then
+    // on is its own. A key pressed before would be dropped.
+    bool waitForInput(const std::string& screen, int count = 1) const {
+        return waitUntil(
+            [&] { return inputTaken(screen) >= count; }, kScreenShowsMs,
+            "the " + screen + " to take input (" + std::to_string(count) + " times in the log)");
+    }
+
     // Waits until the background shows fully; false after timeoutMs.
     template <std::size_t N>
     bool waitForBackground(int id, const Point (&points)[N], int timeoutMs) const {
-        for (Clock clock; clock.ms() < timeoutMs; pause(25)) {
-            if (showsBackground(id, points)) return true;
-        }
-        noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for menu picture " +
-                     std::to_string(id) + " (" + describe(datakit::menuPictureColour(id)) +
-                     "); the points showed " + seenAt(points));
-        return false;
+        return waitUntil([&] { return showsBackground(id, points); }, timeoutMs,
+                         "menu picture " + std::to_string(id) + " (" +
+                             describe(datakit::menuPictureColour(id)) + ")",
+                         [&] { return "the points showed " + seenAt(points); });
     }
     // The colours a capture shows at the points now, for a wait that timed out.
     template <std::size_t N>
@@ -191,49 +170,34 @@ class MenuRun : public ::testing::Test {
     // Keys skip the intro movies once past their first frames; they stop as soon as the title
     // shows, so that none is taken by the title itself. False when the title never showed.
     bool skipIntroToTitle() {
-        int lastKey = -1000;
-        for (Clock clock; clock.ms() < 30000;) {
-            if (clock.ms() - lastKey >= 400) {
-                key("space");
-                lastKey = clock.ms();
-            }
-            pause(25);
-            if (showsBackground(uiart::kTitle, kMenuPoints, true)) {
-                return waitForBackground(uiart::kTitle, kMenuPoints, 2000);
-            }
-        }
-        return false;
+        return keysUntilFading(uiart::kTitle, 30000, "the title") &&
+               waitForBackground(uiart::kTitle, kMenuPoints, kScreenShowsMs);
+    }
+    // SPACE every 400 ms (the pace of a player's keys) until the background begins to show.
+    bool keysUntilFading(int id, int timeoutMs, const std::string& what) {
+        return repeatUntil([&] { key("space"); }, 400,
+                           [&] { return showsBackground(id, kMenuPoints, true); }, timeoutMs,
+                           "keys to lead to " + what,
+                           [&] { return "the points showed " + seenAt(kMenuPoints); });
     }
 
     // Keys skip the intro movies and the title until the main menu shows: SPACE, which the
     // main menu and the hero list ignore, so that a key still on its way when the main menu
     // comes does nothing there. False when the main menu never showed.
     bool skipToMainMenu() {
-        int lastKey = -1000;
-        for (Clock clock; clock.ms() < 60000;) {
-            if (clock.ms() - lastKey >= 400) {
-                key("space");
-                lastKey = clock.ms();
-            }
-            pause(25);
-            if (showsBackground(uiart::kMainMenu, kMenuPoints, true)) {
-                return waitForBackground(uiart::kMainMenu, kMenuPoints, kScreenShowsMs);
-            }
-        }
-        noteTimedOut("keys for 60000 ms did not lead to the main menu; the points showed " +
-                     seenAt(kMenuPoints));
-        return false;
+        return keysUntilFading(uiart::kMainMenu, 60000, "the main menu") &&
+               waitForBackground(uiart::kMainMenu, kMenuPoints, kScreenShowsMs);
     }
 
     // From the start through the title and SINGLE PLAYER to the hero list. Before each key
-    // the run waits out the screen's input guard, counted from when the screen shows.
+    // the run waits until the log says the screen takes input.
     void toHeroList() {
         start();
         ASSERT_TRUE(skipToMainMenu()) << "the main menu never showed\n" << errors();
-        pause(kInputGuardWaitMs);
+        ASSERT_TRUE(waitForInput("main menu")) << log();
         key("Return");  // SINGLE PLAYER
         ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, kScreenShowsMs)) << errors();
-        pause(kInputGuardWaitMs);
+        ASSERT_TRUE(waitForInput("hero selection")) << log();
     }
 
     // On the hero list with NEW HERO selected: a new hero of that name (typed a key every

@@ -23,7 +23,7 @@ class SavedHeroRun : public HeroRun {
             asNew();
             if (::testing::Test::HasFatalFailure()) return;
         }
-        pause(500);
+        ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town";
         display->close(window);
         ASSERT_EQ(waitExit(pid, 20000), 0) << errors();
         pid = -1;
@@ -48,7 +48,6 @@ class SavedHeroRun : public HeroRun {
         ASSERT_EQ(log().find("could not be loaded"), std::string::npos) << log();
         ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs))
             << "the town after its loading screen";
-        pause(500);
     }
     void savedWarriorChanged(const std::function<bool(ByteBuffer&)>& edit, int difficulty = 0) {
         savedHeroChanged(0, edit, difficulty);

@@ -59,7 +59,10 @@ class TownRun : public MenuRun {
     void endGreetingHelp() {
         ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the town under the HUD\n"
                                                                        << log();
+        ASSERT_TRUE(waitForLog("PANEL: the help opens.", 1, kScreenShowsMs)) << log();
+        const int closed = countOf(log(), "PANEL: the help closes.");
         key("Escape");
+        ASSERT_TRUE(waitForLog("PANEL: the help closes.", closed + 1, kScreenShowsMs)) << log();
     }
 
     // Waits until the hero stands after the last line `entered` (the first step off the stairs
@@ -77,23 +80,42 @@ class TownRun : public MenuRun {
         return lastCell("HERO: Player: stands");
     }
 
+    // Waits until the line stands `count` times in the log; false when the program ended or
+    // time ran out first.
     bool waitForLog(const std::string& text, int count, int timeoutMs) const {
         bool ended = false;
-        Clock clock;
-        for (; clock.ms() < timeoutMs; pause(50)) {
-            if (countOf(log(), text) >= count) return true;
-            if (!running(pid)) {
-                ended = true;
-                break;
-            }
+        auto seen = [&] {
+            const std::string now = log();
+            return "seen " + std::to_string(countOf(now, text)) + " times" +
+                   (ended ? ", until the program ended" : "") + "; the log's last lines:\n" +
+                   lastLines(now);
+        };
+        const auto there = [&] { return countOf(log(), text) >= count; };
+        const bool done = waitUntil(
+            [&] {
+                ended = !running(pid);
+                return there() || ended;
+            },
+            timeoutMs, "\"" + text + "\" " + std::to_string(count) + " times in the log", seen);
+        if (done && !there()) {
+            noteTimedOut("the program ended before \"" + text + "\" stood " +
+                         std::to_string(count) + " times in the log; " + seen());
+            return false;
         }
-        const std::string seen = log();
-        noteTimedOut("waited " + std::to_string(clock.ms()) + " ms for \"" + text + "\" " +
-                     std::to_string(count) + " times in the log (seen " +
-                     std::to_string(countOf(seen, text)) + ")" +
-                     (ended ? " until the program ended" : "") + "; its last lines:\n" +
-                     lastLines(seen));
-        return false;
+        return done;
+    }
+
+    // Presses the key and waits until the log says `line` once more than before it (a panel
+    // that opens or closes, "PANEL: panel 3 opens."): false after timeoutMs.
+    bool pressFor(const std::string& name, const std::string& line,
+                  int timeoutMs = kScreenShowsMs) {
+        const int before = countOf(log(), line);
+        key(name);
+        return waitForLog(line, before + 1, timeoutMs);
+    }
+    // The log's line of a docked panel that opens or closes (PanelId).
+    static std::string panelLine(int id, bool opens) {
+        return "PANEL: panel " + std::to_string(id) + (opens ? " opens." : " closes.");
     }
 
     // Enter, the command typed in lower case (a key every typingMs), Enter; the log's line that

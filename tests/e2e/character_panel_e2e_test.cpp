@@ -105,9 +105,7 @@ TEST_F(CharacterPanelRunTest, AWarriorSpendsAPointOnStrengthAndBindsItsFirstSkil
     key("f");
     ASSERT_TRUE(e2e::waitUntil(docked, e2e::kScreenShowsMs, "the skill panel on the left dock"));
     clickLeftDock(9 + 20, 29 + 20);
-    e2e::pause(500);
-    key("f");
-    e2e::pause(500);
+    ASSERT_TRUE(pressFor("f", panelLine(kSkillPanel, false))) << log();
 
     exitThroughGameMenu();
     const CharacterRecord record = savedRecord();

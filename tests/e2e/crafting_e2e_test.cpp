@@ -115,11 +115,9 @@ TEST_F(CraftingRunTest, TheHeroLearnsCraftsAndSalvagesAndTheBenchIsSavedAsItWas)
     ASSERT_GE(at.x, 0);
 
     // The sheet is read from the backpack: its recipe is learnt and the sheet used up.
-    key("i");
-    e2e::pause(500);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     clickBackpackCell(carried.sheet, 3);
-    key("k");
-    e2e::pause(500);
+    ASSERT_TRUE(pressFor("k", panelLine(kCraftingPanel, true))) << log();
     clickCraftingButton(CraftingPanel::kSelectRecipe);  // the craft page of the one recipe
 
     // Shift-clicks send the sword to the work slots and the materials to theirs.
@@ -132,7 +130,6 @@ TEST_F(CraftingRunTest, TheHeroLearnsCraftsAndSalvagesAndTheBenchIsSavedAsItWas)
     clickCraftingButton(CraftingPanel::kOpenSalvage);
     shiftClickBackpack(carried.ring);
     clickCraftingButton(CraftingPanel::kSalvageItems);
-    e2e::pause(300);
 
     exitThroughGameMenu();
     if (HasFatalFailure()) return;

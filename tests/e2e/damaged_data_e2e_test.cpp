@@ -27,21 +27,20 @@ using e2e::kMenuPoints;
 using e2e::kHeroFile;
 using e2e::kLoadingComplete;
 using e2e::kStashFile;
-// From the town's showing under the HUD to a view of it, and on until a message box over it
-// has closed.
-constexpr int kTownShown = 3000;
-constexpr int kNoticeGone = 11000;
+// How long a notice over the town may take to close itself: its ten seconds are counted in
+// game time, which a slow frame stretches.
+constexpr int kNoticeClosesMs = 60000;
 
 using Damage = std::function<std::string(std::string)>;
 
 class DamagedDataRunTest : public e2e::MenuRun {
   protected:
     bool waitForLog(const std::string& text, int timeoutMs) const {
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            if (log().find(text) != std::string::npos) return true;
-            if (!e2e::running(pid)) return false;
-        }
-        return false;
+        return e2e::waitUntil(
+                   [&] { return log().find(text) != std::string::npos || !e2e::running(pid); },
+                   timeoutMs, "\"" + text + "\" in the log",
+                   [&] { return "its last lines:\n" + e2e::lastLines(log()); }) &&
+               log().find(text) != std::string::npos;
     }
     void closeAndExpectZero() {
         display->close(window);
@@ -84,24 +83,16 @@ class DamagedDataRunTest : public e2e::MenuRun {
         return count;
     }
 
-    // A new warrior into the town, the view a few seconds after it has loaded and once more
-    // after a message box there would have closed itself: how much of it changed.
-    int viewChangeOverTheFirstSeconds() {
+    // A new warrior into the town, shown under the HUD.
+    void newWarriorIntoTown() {
         toHeroList();
-        if (HasFatalFailure()) return -1;
+        if (HasFatalFailure()) return;
         newWarrior("kai");
-        if (!waitForLog(kLoadingComplete, e2e::kLevelLoadsMs)) {
-            ADD_FAILURE() << "no town\n" << log() << errors();
-            return -1;
-        }
-        if (!e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs)) {
-            ADD_FAILURE() << "the town never showed under the HUD\n" << log();
-            return -1;
-        }
-        e2e::pause(kTownShown);
-        const std::vector<datakit::Rgb> early = view();
-        e2e::pause(kNoticeGone);
-        return changed(early, view());
+        ASSERT_TRUE(waitForLog(kLoadingComplete, e2e::kLevelLoadsMs)) << "no town\n"
+                                                                      << log() << errors();
+        ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs))
+            << "the town never showed under the HUD\n"
+            << log();
     }
 
     // From the hero list into the saved hero's game in NORMAL.
@@ -111,12 +102,13 @@ class DamagedDataRunTest : public e2e::MenuRun {
         key("Return");  // NORMAL
     }
 
-    // The hero selection's message over the dialog picture; its OK leads to the hero list.
-    void expectMessageThenList(const std::string& why) {
+    // The hero selection's message over the dialog picture, shown as the hero selection comes
+    // for the `shown`-th time; its OK leads to the hero list.
+    void expectMessageThenList(const std::string& why, int shown) {
         EXPECT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
             << why << ": no message\n"
             << log();
-        e2e::pause(e2e::kInputGuardWaitMs);
+        ASSERT_TRUE(waitForInput("hero selection", shown)) << log();
         key("Return");  // OK
         EXPECT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs)) << why;
     }
@@ -128,7 +120,7 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
     ASSERT_FALSE(HasFatalFailure());
     newWarrior("kai");
     ASSERT_TRUE(waitForLog(kLoadingComplete, e2e::kLevelLoadsMs)) << log() << errors();
-    e2e::pause(500);
+    ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs)) << "the town";
     closeAndExpectZero();
     const std::string hero = fileBytes(kHeroFile);
     const std::string stash = fileBytes(kStashFile);
@@ -138,14 +130,14 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
     testsupport::writeFile(dir.file(kHeroFile), "not a hero");
     start();
     ASSERT_TRUE(skipIntroToTitle()) << errors();
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("title")) << log();
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu")) << log();
     key("Return");  // SINGLE PLAYER: the message comes over the list at once
     ASSERT_TRUE(waitForLog("save0.chr is damaged", 5000)) << log();
     EXPECT_EQ(e2e::countOf(log(), "save0.chr is damaged"), 1) << log();
-    expectMessageThenList("damaged hero");
+    expectMessageThenList("damaged hero", 1);
     closeAndExpectZero();
     EXPECT_EQ(fileBytes(kHeroFile), "not a hero") << "the damaged file is left as it is";
     testsupport::writeFile(dir.file(kHeroFile), hero);
@@ -178,7 +170,7 @@ TEST_F(DamagedDataRunTest, DamagedFilesAreToldOnScreenLoggedOnceAndTheSavesStay)
         ASSERT_FALSE(HasFatalFailure());
         startSavedHero();
         ASSERT_TRUE(waitForLog("the town cannot be built", 20000)) << c.file << "\n" << log();
-        expectMessageThenList(c.file);
+        expectMessageThenList(c.file, 2);
         const std::string text = log();
         EXPECT_EQ(e2e::countOf(text, c.logged), 1) << c.file << "\n" << text;
         EXPECT_EQ(e2e::countOf(text, "LOADING COMPLETE"), 0) << "the town is not entered";
@@ -195,8 +187,31 @@ TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
     // itself after its time; with a save folder the help stays as it was.
     std::filesystem::create_directories(dir.file("Data"));
     testsupport::writeFile(dir.file("Data/player_save"), "");
-    const int unsaved = viewChangeOverTheFirstSeconds();
+    newWarriorIntoTown();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForLog("the message box says", e2e::kScreenShowsMs)) << log();
+    // The view while the box is open, from the log's line of it to the one of its closing.
+    const char* const boxCloses = "PANEL: the message box closes.";
+    std::vector<std::vector<datakit::Rgb>> boxShown;
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            const bool closed = e2e::countOf(log(), boxCloses) > 0;
+            if (!closed) boxShown.push_back(view());
+            return closed;
+        },
+        kNoticeClosesMs, "the message box to close itself"))
+        << log();
+    // Once it has closed, the view shows the town where it stood.
+    int most = 0;
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            const std::vector<datakit::Rgb> now = view();
+            for (const std::vector<datakit::Rgb>& shown : boxShown)
+                most = std::max(most, changed(shown, now));
+            return most > 1000;
+        },
+        e2e::kScreenShowsMs, "the message box to leave the view"))
+        << "no message box closed over the town: at most " << most << " points changed";
     EXPECT_EQ(e2e::countOf(log(), "HERO: Player: the hero could not be saved."), 2)
         << "the new hero's save and its entry's\n"
         << log();
@@ -206,11 +221,12 @@ TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("Data/player_save")));
 
     std::filesystem::remove(dir.file("Data/player_save"));
-    const int saved = viewChangeOverTheFirstSeconds();
+    newWarriorIntoTown();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(e2e::countOf(log(), "could not be saved"), 0) << log();
+    EXPECT_EQ(e2e::countOf(log(), "message box"), 0) << log();
+    EXPECT_EQ(e2e::countOf(log(), "PANEL: the help closes."), 0) << "the help stays\n" << log();
     closeAndExpectZero();
-    EXPECT_GT(unsaved, saved + 500) << "no message box closed over the town";
 }
 
 }  // namespace

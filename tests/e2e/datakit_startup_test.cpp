@@ -79,17 +79,19 @@ class DataKitStartupTest : public ::testing::Test {
         window = display->find("Korvanth", 10000);
         if (!window) return seen;
         const std::vector<QueuedMovie> intro = movieSequence(1);
-        for (int waited = 0; waited < 20000 && (seen.empty() || seen.back() != "title");
-             waited += 100) {
-            Shot shot(display->get(), window);
-            std::string now;
-            for (const QueuedMovie& queued : intro) {
-                if (shot.showsMovie(queued.movie)) now = "movie " + std::to_string(queued.movie);
-            }
-            if (shot.showsTitle()) now = "title";
-            if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
-            e2e::pause(100);
-        }
+        e2e::waitUntil(
+            [&] {
+                Shot shot(display->get(), window);
+                std::string now;
+                for (const QueuedMovie& queued : intro) {
+                    if (shot.showsMovie(queued.movie))
+                        now = "movie " + std::to_string(queued.movie);
+                }
+                if (shot.showsTitle()) now = "title";
+                if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+                return !seen.empty() && seen.back() == "title";
+            },
+            20000, "the intro to reach the title");
         return seen;
     }
     std::vector<std::string> expectedIntro() const {

@@ -219,11 +219,17 @@ TEST_F(DungeonObjectsRunTest, OnLevelOneAClickOpensADoorAndTheAutomapShowsWhatLi
                                std::to_string(target.door.y) + " opens.",
                            1, 10000))
         << log();
-    e2e::pause(600);
-    const std::vector<datakit::Rgb> open = box(x, y, 14);
     int changed = 0;
-    for (std::size_t i = 0; i < open.size(); ++i) changed += !e2e::nearColour(open[i], closed[i]);
-    EXPECT_GT(changed, 20) << "the door's picture did not change";
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            const std::vector<datakit::Rgb> open = box(x, y, 14);
+            changed = 0;
+            for (std::size_t i = 0; i < open.size(); ++i)
+                changed += !e2e::nearColour(open[i], closed[i]);
+            return changed > 20;
+        },
+        e2e::kScreenShowsMs, "the door's picture to change"))
+        << "the door's picture did not change: " << changed << " points";
     const int automapAfter = automapPixels();
     EXPECT_GT(automapAfter, automapBefore + 50)
         << "the automap shows no more cells: " << automapBefore << " -> " << automapAfter << "\n"
@@ -253,9 +259,11 @@ TEST_F(DungeonObjectsRunTest, OnLevelOneADoorsWallTrapShootsTheHeroOnItsLine) {
         << log();
     // The shot reaches the warrior: the orb falls.
     int lifeAfter = lifeBefore;
-    for (e2e::Clock clock; clock.ms() < 8000 && lifeAfter >= lifeBefore; e2e::pause(100))
-        lifeAfter = e2e::lifeOrbRows(*display, window);
-    EXPECT_LT(lifeAfter, lifeBefore) << "the orb stayed at " << lifeBefore << " rows\n" << log();
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return (lifeAfter = e2e::lifeOrbRows(*display, window)) < lifeBefore; }, 8000,
+        "the life orb to fall"))
+        << "the orb stayed at " << lifeBefore << " rows\n"
+        << log();
 
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();

@@ -81,16 +81,20 @@ TEST_F(EffectsRunTest, AnElixirOfStrengthShowsInTheActiveEffectsPanel) {
     const std::vector<datakit::Rgb> besideBefore = upperSlot(1);
 
     key("1");
-    e2e::pause(1000);
-    const std::vector<datakit::Rgb> after = upperSlot(0);
     // The slot's square darkens what lay there and the elixir's picture stands on it.
     int darker = 0, changed = 0;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        changed += !e2e::nearColour(before[i], after[i]);
-        darker += brightness(after[i]) < brightness(before[i]) || brightness(after[i]) < 60;
-    }
-    EXPECT_GT(changed, int(before.size()) / 2) << "the elixir's row in the panel";
-    EXPECT_GT(darker, int(before.size()) / 4) << "on its dark square";
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            const std::vector<datakit::Rgb> after = upperSlot(0);
+            darker = changed = 0;
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                changed += !e2e::nearColour(before[i], after[i]);
+                darker += brightness(after[i]) < brightness(before[i]) || brightness(after[i]) < 60;
+            }
+            return changed > int(before.size()) / 2 && darker > int(before.size()) / 4;
+        },
+        e2e::kScreenShowsMs, "the elixir's row in the panel, on its dark square"))
+        << changed << " points changed, " << darker << " darker, of " << before.size();
     // One effect, one slot: the next slot shows the town as before.
     const std::vector<datakit::Rgb> beside = upperSlot(1);
     int same = 0;
@@ -104,6 +108,7 @@ TEST_F(EffectsRunTest, AnElixirOfStrengthShowsInTheActiveEffectsPanel) {
 }
 
 TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaisesIt) {
+    choosesTime = true;  // level 1 of a seed
     // Four golden elixirs: each hit lands 95 times in 100.
     const std::int32_t golden = PotionItem::kGoldenElixir;
     savedWarriorWithBelt({golden, golden, golden, golden, golden});
@@ -114,9 +119,9 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     ASSERT_TRUE(waitForLifeRows([](int rows) { return rows > 100; }, 5000, full))
         << "the life orb full in the town: " << full;
 
-    ASSERT_GE(walkDownToLevelOne(arrival).x, 0);
+    ASSERT_GE(walkDownToLevelOne(arrival, e2e::kQuietLevelSeed).x, 0);
     ASSERT_TRUE(waitForHud(10000)) << "level 1 after its loading screen";
-    e2e::pause(1000);
+    standingAfter("HERO: Player: enters level 1", 5000);  // off the stairs
     // The entry opened the quests a level-1 hero may take on level 1, and no deeper one.
     EXPECT_NE(command("@quest eligible? 1", "CONSOLE: SYS: QUEST ELIGIBLE"), "") << log();
     EXPECT_NE(command("@quest eligible? 2", "CONSOLE: SYS: NOT"), "") << log();
@@ -142,10 +147,11 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     EXPECT_TRUE(waitForLifeRows([](int rows) { return rows < 3; }, 5000, empty))
         << "the life orb empties: " << empty;
 
-    // The death menu: ESC opens the game menu, whose RESTART IN TOWN is offered now.
-    e2e::pause(2500);  // the death animation runs out
-    key("Escape");
-    ASSERT_TRUE(waitForMenuShown(true, e2e::kScreenShowsMs)) << "the game menu covers the window";
+    // The death menu: once the death animation has run out, ESC opens the game menu, whose
+    // RESTART IN TOWN is offered now.
+    ASSERT_TRUE(waitForLog("HERO: Player: lies dead.", 1, e2e::kScreenShowsMs)) << log();
+    openGameMenu();
+    ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 3; ++i) {
         key("Down");
         e2e::pause(100);
@@ -156,7 +162,6 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
                                                                       << log();
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs)) << log();
     ASSERT_TRUE(waitForHud(10000)) << "the town after its loading screen";
-    e2e::pause(500);
     int again = 0;
     EXPECT_TRUE(waitForLifeRows([](int rows) { return rows > 100; }, 5000, again))
         << "alive with its life full: " << again;

@@ -38,14 +38,12 @@ class FirstFightRunTest : public e2e::FightRun {
     // B, the fire bolt's slot on the book's first page, B again: the bolt is the secondary
     // action, the right button's.
     void bindFireBolt() {
-        key("b");
-        e2e::pause(600);
+        ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         int cx = 0, cy = 0;
         e2e::spellSlotPoint(*display, window, kFireBolt, cx, cy);
         clickCanvas(cx, cy, 1);
         e2e::pause(400);
-        key("b");
-        e2e::pause(600);
+        ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
 
     void pointAt(Cell hero, Cell target, const std::string& then) {
@@ -61,15 +59,17 @@ class FirstFightRunTest : public e2e::FightRun {
     bool burnToDeath(const Foe& foe, int timeoutMs) {
         const std::string death = "MONSTER: " + foe.name + " dies";
         const int before = e2e::countOf(log(), death);
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(300)) {
-            if (e2e::countOf(log(), death) > before) return true;
-            if (!e2e::running(pid) || heroDied()) return false;
-            const std::vector<Cast> done = casts(kFireBolt);
-            const bool manaLeft =
-                done.empty() || done.back().after >= done.front().before - done.front().after;
-            pointAt(heroCell(), lastSeen(foe).cell, manaLeft ? " click 3" : " click 1");
-        }
-        return e2e::countOf(log(), death) > before;
+        const auto dead = [&] { return e2e::countOf(log(), death) > before; };
+        e2e::repeatUntil(
+            [&] {
+                const std::vector<Cast> done = casts(kFireBolt);
+                const bool manaLeft =
+                    done.empty() || done.back().after >= done.front().before - done.front().after;
+                pointAt(heroCell(), lastSeen(foe).cell, manaLeft ? " click 3" : " click 1");
+            },
+            300, [&] { return dead() || !e2e::running(pid) || heroDied(); }, timeoutMs,
+            "bolts and blows to kill " + foe.name);
+        return dead();
     }
 
     // The mana before and after each cast of the spell, by the log.
@@ -94,6 +94,7 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     const Cell hero = sturdyHeroOnLevelOne(e2e::kSorceror, 150, {}, e2e::kZombiePackSeeds);
     ASSERT_GE(hero.x, 0);
     bindFireBolt();
+    ASSERT_FALSE(HasFatalFailure());
     const Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());
 
@@ -102,10 +103,9 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     const auto barShown = [&] { return targetBarFill() > 0; };
     hoverMonster(foe, barShown);
     const int fullBar = targetBarFill();
-    for (e2e::Clock clock; clock.ms() < 15000 && casts(kFireBolt).empty(); e2e::pause(300)) {
-        if (!e2e::running(pid)) break;
-        run("xdotool click 3");
-    }
+    ASSERT_TRUE(e2e::repeatUntil([&] { run("xdotool click 3"); }, 300,
+                                 [&] { return !casts(kFireBolt).empty() || !e2e::running(pid); },
+                                 15000, "the sorceror to cast a fire bolt"));
     ASSERT_TRUE(waitForLog("HERO: Player: casts spell 1", 1, 1000)) << log();
     // A bolt may miss, or strike another of a pack on its way: more follow until one shortens
     // the bar, as many as half the mana pays for.
@@ -164,11 +164,13 @@ TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
     int barAfter = fullBar;
     for (int shot = 1; shot <= 6 && !hit(barAfter); ++shot) {
         // A blow that staggers the rogue drops the shot it was told to make: it is clicked again.
-        for (e2e::Clock clock; clock.ms() < 10000 && e2e::running(pid) &&
-                               e2e::countOf(log(), "HERO: Player: shoots") < shotsBefore + shot;
-             e2e::pause(400)) {
-            run("xdotool click 1");
-        }
+        e2e::repeatUntil([&] { run("xdotool click 1"); }, 400,
+                         [&] {
+                             return !e2e::running(pid) ||
+                                    e2e::countOf(log(), "HERO: Player: shoots") >=
+                                        shotsBefore + shot;
+                         },
+                         10000, "the rogue to shoot");
         ASSERT_TRUE(waitForLog("HERO: Player: shoots", shotsBefore + shot, 1000)) << log();
         e2e::pause(900);
         barAfter = targetBarFill();

@@ -224,12 +224,14 @@ class GalleryRunTest : public e2e::CarryRun {
     // failure (with what the check saw last) when it does not in time.
     void picture(const std::string& name, const std::function<std::string(const Shot&)>& check) {
         std::string failure = "no capture";
-        for (e2e::Clock clock; clock.ms() < kShowsMs; e2e::pause(100)) {
-            const Shot s = shot();
-            if (!s.capture->valid()) continue;
-            failure = check(s);
-            if (failure.empty()) break;
-        }
+        e2e::waitUntil(
+            [&] {
+                const Shot s = shot();
+                if (!s.capture->valid()) return false;
+                failure = check(s);
+                return failure.empty();
+            },
+            kShowsMs, name + " to pass its check", [&] { return failure; });
         save(name);
         EXPECT_EQ(failure, "") << name;
     }
@@ -296,8 +298,7 @@ class GalleryRunTest : public e2e::CarryRun {
                  const std::function<std::string(const Shot&)>& check) {
         key(keyName);
         picture(name, check);
-        key(keyName);
-        e2e::pause(300);
+        ASSERT_TRUE(pressFor(keyName, " closes.")) << log();
     }
 
     // The character sheet's page: its backdrop outside the value cells, its tab and title.
@@ -379,9 +380,8 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
     savedHeroChanged(
         0, [&](ByteBuffer& file) { return prepare(file); }, 0,
         [&] {
-            ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs));
-            key("Escape");  // the greeting help
-            e2e::pause(500);
+            endGreetingHelp();
+            ASSERT_FALSE(HasFatalFailure());
             const Rect box{200, 150, 400, 250};
             const std::vector<datakit::Rgb> before = colours(box);
             key("k");
@@ -401,8 +401,7 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         picture(kNames[page], characterPage(page));
     }
     moveTo(790, 590);
-    key("c");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("c", panelLine(kCharacterPanel, false))) << log();
 
     toggled("f", "skills", dockedPanel(kSkillPanel, kLeftDockX));
     toggled("k", "crafting", dockedPanel(kCraftingPanel, kLeftDockX));
@@ -452,8 +451,7 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         const double selected = indexedShown(s, datakit::spellBookSelectedTabs()[0], x, y);
         return selected >= kShown ? "" : "selected tab shown " + std::to_string(selected);
     });
-    key("b");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     // The ability popups rise beside their action buttons; the pause's words stand in the
     // middle.
     struct Popup {
@@ -500,8 +498,7 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         moveTo(e2e::kDockX + cell.x + cell.width / 2, kDockY + cell.y + cell.height / 2);
         run("xdotool click 3");
         picture("star-map", changedIn({0, 0, 800, 352}, before));
-        key("Escape");
-        e2e::pause(300);
+        ASSERT_TRUE(pressFor("Escape", " closes.")) << log();
         moveTo(790, 590);
     }
 

@@ -73,14 +73,12 @@ class GolemRunTest : public e2e::FightRun {
         const int page = spellid::kGolem / kGolemBookSlots;
         const int slot = spellid::kGolem % kGolemBookSlots;
         const int origin = e2e::dockOriginX(*display, window);
-        key("b");
-        e2e::pause(600);
+        ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         clickCanvas(origin + 327 + 51 * page + 26, kGolemBookTop + 320 + 15, 1);
         e2e::pause(400);
         clickCanvas(origin + 331 + 18, kGolemBookTop + 18 + 43 * slot + 19, 1);
         e2e::pause(400);
-        key("b");
-        e2e::pause(600);
+        ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
 
     std::vector<Foe> golemLines(const std::string& what) const {
@@ -118,6 +116,7 @@ TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
     const Cell hero = sorcerorWithGolem();
     ASSERT_GE(hero.x, 0);
     bindGolem();
+    ASSERT_FALSE(HasFatalFailure());
 
     // Right clicks on the floor of its way until the golem rises there.
     const std::vector<Cell> way = wayToMonsters(heroCell());
@@ -127,8 +126,8 @@ TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
         windowPoint(heroCell(), way[(i + 1) % std::min<std::size_t>(way.size(), 3)], 0, x, y);
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
             std::to_string(y) + " click 3");
-        for (e2e::Clock clock; clock.ms() < 1200 && golemLines("stands").empty(); e2e::pause(100)) {
-        }
+        e2e::waitUntil([&] { return !golemLines("stands").empty(); }, 1200,
+                       "the golem to rise from this cast");
     }
     ASSERT_TRUE(waitForLog("HERO: Player: casts spell " + std::to_string(spellid::kGolem), 1, 1000))
         << log();

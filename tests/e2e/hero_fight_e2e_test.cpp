@@ -23,22 +23,17 @@ class HeroFightRunTest : public e2e::HeroRun {
 };
 
 TEST_F(HeroFightRunTest, AWarriorOnLevelOneStrikesInPlaceWithAShiftClick) {
+    choosesTime = true;  // level 1 of a seed
     newWarriorIntoTown();
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
     endGreetingHelp();
     ASSERT_FALSE(HasFatalFailure());
-    e2e::pause(500);
 
-    const Cell upStairs = walkDownToLevelOne(arrival);
-    ASSERT_GE(upStairs.x, 0);
-    e2e::pause(1500);
+    ASSERT_GE(walkDownToLevelOne(arrival, e2e::kQuietLevelSeed).x, 0);
+    // It steps off the stairs as it arrives.
+    const Cell here = standingAfter("HERO: Player: enters level 1", 5000);
     const int stands = e2e::countOf(log(), "HERO: Player: stands");
-    const Cell here =
-        stands > 0 && lastCell("HERO: Player: stands").x >= 0 &&
-                log().rfind("HERO: Player: stands") > log().rfind("HERO: Player: enters level 1")
-            ? lastCell("HERO: Player: stands")
-            : upStairs;
 
     // A shift-click beside the hero: it strikes where it stands, without a step.
     const Cell beside{here.x + 1, here.y};
@@ -52,7 +47,6 @@ TEST_F(HeroFightRunTest, AWarriorOnLevelOneStrikesInPlaceWithAShiftClick) {
     const Cell blow = lastCell("HERO: Player: strikes");
     EXPECT_EQ(blow.x, here.x);
     EXPECT_EQ(blow.y, here.y);
-    e2e::pause(1500);
     EXPECT_EQ(e2e::countOf(log(), "HERO: Player: stands"), stands) << "the hero never walked";
     EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("HERO: Player: dies")));
 

@@ -111,10 +111,12 @@ class HeroSelectRunTest : public e2e::MenuRun {
     // Waits until the town's ground and houses show.
     TownSeen waitForTown(int timeoutMs) const {
         TownSeen seen;
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
-            seen = townInWindow();
-            if (seen.grass > 500 && seen.walls > 50) break;
-        }
+        e2e::waitUntil(
+            [&] {
+                seen = townInWindow();
+                return seen.grass > 500 && seen.walls > 50;
+            },
+            timeoutMs, "the town's ground and houses");
         return seen;
     }
 

@@ -64,13 +64,16 @@ class HeroWalkRunTest : public e2e::HeroRun {
 };
 
 TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved) {
+    choosesTime = true;  // level 1 of a seed
     newWarriorIntoTown();
     const Cell arrival = lastCell("HERO: Player: enters level 0");
     ASSERT_GE(arrival.x, 0) << log();
     endGreetingHelp();
     ASSERT_FALSE(HasFatalFailure());
-    e2e::pause(500);
-    EXPECT_GT(heroPointsAtCentre(), 50) << "the hero stands drawn at the centre of the view";
+    int drawn = 0;
+    EXPECT_TRUE(e2e::waitUntil([&] { return (drawn = heroPointsAtCentre()) > 50; },
+                               e2e::kScreenShowsMs, "the hero drawn at the centre of the view"))
+        << "the hero stands drawn at the centre of the view: " << drawn << " points";
 
     // A click three cells away: the hero walks there and the view scrolls with it.
     const std::vector<datakit::Rgb> before = samples();
@@ -80,12 +83,17 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
     const Cell stood = lastCell("HERO: Player: stands");
     EXPECT_EQ(stood.x, target.x);
     EXPECT_EQ(stood.y, target.y);
-    e2e::pause(300);
-    const std::vector<datakit::Rgb> after = samples();
     int moved = 0;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
-    EXPECT_GT(moved, int(before.size()) / 10) << "the view follows the hero";
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            const std::vector<datakit::Rgb> after = samples();
+            moved = 0;
+            for (std::size_t i = 0; i < before.size(); ++i)
+                moved += e2e::nearColour(before[i], after[i]) ? 0 : 1;
+            return moved > int(before.size()) / 10;
+        },
+        e2e::kScreenShowsMs, "the view to follow the hero"))
+        << moved << " of " << before.size() << " points changed";
 
     // Along the street to the dungeon entrance, a click at a time; the last one on the
     // entrance itself takes the hero down to level 1, onto its up stairs.
@@ -101,27 +109,27 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
         at = lastCell("HERO: Player: stands");
         e2e::pause(200);
     }
-    clickCell(at, way.back());
-    ASSERT_TRUE(waitForLog("HERO: Player: enters level 1", 1, 20000)) << log();
-    ASSERT_TRUE(waitForLog(kLoadingComplete, 2, e2e::kLevelLoadsMs)) << log();
+    {
+        const ChosenTime time(dir.file(e2e::kChosenTimeFile), e2e::kQuietLevelSeed);
+        clickCell(at, way.back());
+        ASSERT_TRUE(waitForLog("HERO: Player: enters level 1", 1, 20000)) << log();
+        ASSERT_TRUE(waitForLog(kLoadingComplete, 2, e2e::kLevelLoadsMs)) << log();
+    }
+    EXPECT_EQ(levelSeed(), e2e::kQuietLevelSeed);
     EXPECT_THAT(log(), ::testing::HasSubstr("LOADING OF 1 LEVEL STARTED"));
     EXPECT_THAT(log(), ::testing::HasSubstr("HERO: Player: leaves level 0 at " +
                                             std::to_string(way.back().x) + "," +
                                             std::to_string(way.back().y) + "."));
     const Cell upStairs = lastCell("HERO: Player: enters level 1");
-    // It may step off the stairs as it arrives; then it takes them back up to the town.
-    const int stands = e2e::countOf(log(), "HERO: Player: stands");
-    e2e::pause(1500);
-    const Cell here = e2e::countOf(log(), "HERO: Player: stands") > stands
-                          ? lastCell("HERO: Player: stands")
-                          : upStairs;
+    // It steps off the stairs as it arrives; then it takes them back up to the town.
+    const Cell here = standingAfter("HERO: Player: enters level 1", 5000);
     clickCell(here, upStairs);
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 20000)) << log();
     ASSERT_TRUE(waitForLog(kLoadingComplete, 3, e2e::kLevelLoadsMs)) << log();
     const Cell backInTown = lastCell("HERO: Player: enters level 0");
     EXPECT_EQ(backInTown.x, way.back().x) << "back at the dungeon entrance";
     EXPECT_EQ(backInTown.y, way.back().y);
-    e2e::pause(1000);
+    standingAfter("HERO: Player: enters level 0", 5000);  // off the entrance
 
     // Closing the window leaves the game: the hero is saved where it stands, the character
     // file and the shared stash written then as a pair, the hero whole in it.

@@ -83,11 +83,11 @@ class IntroMovieTest : public ::testing::Test {
     }
     // Milliseconds until the middle of the window shows the colour; -1 when it never does.
     int waitFor(bool (*colour)(const Rgb&), int timeoutMs) {
-        for (int waited = 0; waited < timeoutMs; waited += 25) {
-            if (colour(windowPixel(display->get(), window, 400, 300))) return waited;
-            e2e::pause(25);
-        }
-        return -1;
+        const e2e::Clock clock;
+        if (!e2e::waitUntil([&] { return colour(windowPixel(display->get(), window, 400, 300)); },
+                            timeoutMs, "a colour in the middle of the window"))
+            return -1;
+        return clock.ms();
     }
 
     testsupport::TempDir dir{false};
@@ -101,16 +101,19 @@ TEST_F(IntroMovieTest, LogoThenIntroFillTheWindowAndAKeyCutsTheLogoShort) {
     writeMovieData(dir.path(), 150, 320, 240);  // ten seconds each
     start();
     ASSERT_GE(waitFor(isRed, 10000), 0) << "the logo never showed";
+    const e2e::Clock logo;
     // 320 x 240 scaled to the 800 x 600 canvas: the corners are the movie's.
     EXPECT_TRUE(isRed(windowPixel(display->get(), window, 3, 3)));
     EXPECT_TRUE(isRed(windowPixel(display->get(), window, 796, 596)));
-    e2e::pause(1500);  // past the frames that cannot be skipped
     std::string moveIn = "xdotool mousemove --window " + std::to_string(window) + " 400 300";
     ASSERT_EQ(std::system(moveIn.c_str()), 0);
-    ASSERT_EQ(std::system("xdotool key space"), 0);
-    int wait = waitFor(isGreen, 5000);
-    EXPECT_GE(wait, 0) << "the intro did not follow the cut logo";
-    EXPECT_LT(wait, 3000);
+    // Its first frames cannot be skipped: a key every half second until one cuts it short.
+    EXPECT_TRUE(e2e::repeatUntil(
+        [] { EXPECT_EQ(std::system("xdotool key space"), 0); }, 500,
+        [&] { return isGreen(windowPixel(display->get(), window, 400, 300)); }, 8000,
+        "a key to cut the logo short"))
+        << "the intro did not follow the cut logo";
+    EXPECT_LT(logo.ms(), 8000) << "the logo played its ten seconds";
     std::string log = testsupport::readFile(dir.file("log.txt"));
     EXPECT_EQ(log.find("cannot be played"), std::string::npos) << log;
 }

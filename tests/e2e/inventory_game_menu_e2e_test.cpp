@@ -25,11 +25,10 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     if (HasFatalFailure()) return;
     endGreetingHelp();
     ASSERT_FALSE(HasFatalFailure());
-    e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, e2e::kScreenShowsMs)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();
 
-    key("i");
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     ASSERT_TRUE(
         e2e::waitUntil([&] { return sameColours(closed, mainHandColours()) < int(closed.size()); },
                        e2e::kScreenShowsMs, "the inventory panel"))
@@ -39,30 +38,34 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
 
     // The sword comes onto the cursor: the place shows no icon.
     clickMainHand();
-    EXPECT_LT(sameColours(sword, mainHandColours()), all / 2) << "the sword left the hand";
+    EXPECT_TRUE(waitForChange([this] { return mainHandColours(); }, sword, all / 2 - 1,
+                              "the sword to leave the hand"));
 
     // A press on the map drops it beside the hero (the hero stands 64 canvas pixels above the
     // middle; the first free cell the drop tries is the one a row up the map), and a press on
     // it there picks it up: with the inventory open it comes onto the cursor.
+    const char* const lies = "WORLD: an item lies at";
+    const char* const pickedUp = "WORLD: an item is picked up at";
+    const int dropped = e2e::countOf(log(), lies);
     clickAt(200, 300);
-    e2e::pause(1500);  // it falls to the ground
+    ASSERT_TRUE(waitForLog(lies, dropped + 1, e2e::kScreenShowsMs)) << "it falls to the ground";
     EXPECT_LT(sameColours(sword, mainHandColours()), all / 2);
+    const int taken = e2e::countOf(log(), pickedUp);
     clickAt(400 - 32, 300 - 64 - 16);
-    e2e::pause(1500);
+    ASSERT_TRUE(waitForLog(pickedUp, taken + 1, e2e::kScreenShowsMs)) << "picked up\n" << log();
 
     // Worn again: the same icon in the same place.
     clickMainHand();
-    EXPECT_EQ(sameColours(sword, mainHandColours()), all) << "the sword is worn again";
-    key("i");
-    e2e::pause(500);
+    EXPECT_TRUE(
+        waitForColours([this] { return mainHandColours(); }, sword, all, "the sword worn again"));
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
 
     // ESC opens the game menu over the whole window; RESUME GAME closes it.
-    key("Escape");
-    ASSERT_TRUE(waitForMenuShown(true, e2e::kScreenShowsMs)) << "the game menu covers the window";
+    openGameMenu();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(drawnInMenuColumn(), 100) << "its frame and entries";
-    key("Return");  // RESUME GAME
+    ASSERT_TRUE(pressFor("Return", panelLine(kGameMenuPanel, false))) << "RESUME GAME\n" << log();
     ASSERT_TRUE(waitForMenuShown(false, e2e::kScreenShowsMs)) << "the town again";
-    e2e::pause(300);
 
     // EXIT GAME saves the hero with the sword in the main hand and nothing held.
     exitThroughGameMenu();
@@ -80,20 +83,20 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     // The next run loads the hero into the town, the sword's icon in its place.
     loadHeroIntoTown();
     if (HasFatalFailure()) return;
-    key("i");
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     EXPECT_TRUE(waitForColours([this] { return mainHandColours(); }, sword, all,
                                "the loaded sword in its place"));
-    key("i");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
 
     // NEW GAME (RESTART IN TOWN is skipped while the hero lives) saves and leaves for the
     // hero list; the equipment is as it was.
-    key("Escape");
-    ASSERT_TRUE(waitForMenuShown(true, e2e::kScreenShowsMs));
+    openGameMenu();
+    ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 3; ++i) {
         key("Down");
         e2e::pause(100);
     }
+    const int lists = inputTaken("hero selection");
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "back at the hero list\n"
@@ -102,10 +105,11 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     EXPECT_EQ(equipment(), saved) << "the equipment section, byte for byte";
 
     // The hero list's ESC leads to the main menu, whose EXIT GAME ends the program.
-    e2e::pause(500);
+    ASSERT_TRUE(waitForInput("hero selection", lists + 1)) << log();
+    const int mains = inputTaken("main menu");
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu", mains + 1)) << log();
     key("Up");  // EXIT GAME
     e2e::pause(200);
     key("Return");

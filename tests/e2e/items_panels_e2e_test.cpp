@@ -46,12 +46,14 @@ class ItemsPanelsRunTest : public e2e::MenuRun {
     }
 
     template <typename Test>
-    bool waitFor(Test test, int timeoutMs) const {
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(100)) {
-            e2e::WindowCapture shot(display->get(), window);
-            if (shot.valid() && test(shot)) return true;
-        }
-        return false;
+    bool waitFor(Test test, int timeoutMs,
+                 const std::string& what = "a check of the window") const {
+        return e2e::waitUntil(
+            [&] {
+                e2e::WindowCapture shot(display->get(), window);
+                return shot.valid() && test(shot);
+            },
+            timeoutMs, what);
     }
 };
 
@@ -79,7 +81,8 @@ TEST_F(ItemsPanelsRunTest, TheHelpGreetsANewWarriorWithTwoPotionsInHisBeltUntilE
         5000))
         << "the town shows where the help was";
     // The ESC was the help's: nothing opened behind it, the town stays in view.
-    e2e::pause(500);
+    EXPECT_EQ(e2e::countOf(log(), "PANEL: the help closes."), 1) << log();
+    EXPECT_EQ(e2e::countOf(log(), "PANEL: panel"), 0) << log();
     {
         e2e::WindowCapture shot(display->get(), window);
         EXPECT_GT(e2e::townPointsUnderHelpBox(shot), 200);
@@ -94,7 +97,9 @@ TEST_F(ItemsPanelsRunTest, EnterAtmEnterShowsTheHerosCellOnTheScreen) {
     newWarriorInTown();
     if (HasFatalFailure()) return;
     key("Escape");  // the new hero's help
-    e2e::pause(1000);
+    ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "PANEL: the help closes.", pid,
+                                 e2e::kScreenShowsMs))
+        << log();
     // The console's first line is drawn across the top left of the screen.
     auto lineBand = [&](const e2e::WindowCapture& shot) {
         std::vector<datakit::Rgb> band;
@@ -120,12 +125,18 @@ TEST_F(ItemsPanelsRunTest, EnterAtmEnterShowsTheHerosCellOnTheScreen) {
     ASSERT_EQ(std::sscanf(text.c_str() + at, "CONSOLE: SYS: KAI AT MIN %d,%d", &x, &y), 2);
     EXPECT_GT(x, 0);
     EXPECT_GT(y, 0);
-    e2e::pause(300);
-    e2e::WindowCapture shot(display->get(), window);
-    const std::vector<datakit::Rgb> after = lineBand(shot);
     int changed = 0;
-    for (std::size_t i = 0; i < after.size(); ++i) changed += !e2e::nearColour(before[i], after[i]);
-    EXPECT_GT(changed, 100) << "the reply's letters stand where the console's first line goes";
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            const std::vector<datakit::Rgb> after =
+                lineBand(e2e::WindowCapture(display->get(), window));
+            changed = 0;
+            for (std::size_t i = 0; i < after.size(); ++i)
+                changed += !e2e::nearColour(before[i], after[i]);
+            return changed > 100;
+        },
+        e2e::kScreenShowsMs, "the reply's letters"))
+        << "the reply's letters stand where the console's first line goes: " << changed;
 
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();

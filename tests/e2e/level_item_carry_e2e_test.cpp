@@ -117,12 +117,9 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
     ASSERT_TRUE(taken) << "the item at " << item.x << "," << item.y << "\n" << log();
     // The walk took no other item on its way.
     EXPECT_EQ(countOf(log(), "WORLD: an item is picked up at"), takenBefore + 1);
-    e2e::pause(500);
-    key("i");
-    e2e::pause(500);
-    const std::vector<datakit::Rgb> shown = inventoryPlaces();
-    key("i");
-    e2e::pause(300);
+    const std::vector<datakit::Rgb> shown =
+        openInventory([this] { return inventoryPlaces(); }, inventoryPlaces());
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
 
     // The next save, made as the game menu's EXIT GAME ends the program, holds it.
     exitThroughGameMenu();
@@ -136,12 +133,11 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
     // After a restart the same items sit in the same places.
     loadHeroIntoTown();
     if (HasFatalFailure()) return;
-    key("i");
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     EXPECT_TRUE(waitForColours([this] { return inventoryPlaces(); }, shown,
                                int(shown.size()) * 98 / 100,
                                "the inventory panel to show what it showed before the restart"));
-    key("i");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
     exitThroughGameMenu();
     EXPECT_EQ(sections(kCursorItemSection, kBackpackSection), saved)
         << "sections 9 to 12, byte for byte";

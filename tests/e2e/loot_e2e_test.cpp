@@ -161,12 +161,16 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
         e2e::pause(300);
         e2e::WindowCapture plain(display->get(), window);
         run("xdotool keydown alt");
-        e2e::pause(500);
-        e2e::WindowCapture labelled(display->get(), window);
-        run("xdotool keyup alt");
-        EXPECT_GT(changedPixels(plain, labelled, x - 60, y - 50, 120, 50), 100)
+        int changed = 0;
+        EXPECT_TRUE(e2e::waitUntil(
+            [&] {
+                e2e::WindowCapture labelled(display->get(), window);
+                return (changed = changedPixels(plain, labelled, x - 60, y - 50, 120, 50)) > 100;
+            },
+            e2e::kScreenShowsMs, "the item's label while ALT is held"))
             << "no label over " << chosen->name << " at " << chosen->cell.x << ","
-            << chosen->cell.y;
+            << chosen->cell.y << ": " << changed << " pixels changed";
+        run("xdotool keyup alt");
     } else {
         ADD_FAILURE() << chosen->name << " at " << chosen->cell.x << "," << chosen->cell.y
                       << " is out of view of " << hero.x << "," << hero.y;
@@ -185,7 +189,6 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
         pickedUp = e2e::countOf(log(), takenLine) > takenBefore || pickUp(hero, chosen->cell);
     }
     ASSERT_TRUE(pickedUp) << chosen->name << " was not taken\n" << log();
-    e2e::pause(500);
     // The game menu's EXIT GAME saves the hero as the program ends.
     exitThroughGameMenu();
     if (HasFatalFailure()) return;

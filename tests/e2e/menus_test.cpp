@@ -65,13 +65,13 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
         EXPECT_TRUE(shows(shot, uiart::kLogo, kOriginX + 50, kOriginY + 210, 8, 40));
     }
 
-    e2e::pause(e2e::kInputGuardWaitMs);  // past the title's input guard
+    ASSERT_TRUE(waitForInput("title")) << log();
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "no main menu after the title";
     EXPECT_TRUE(markerShown(0)) << "the marker starts at SINGLE PLAYER";
     EXPECT_FALSE(markerAt(1));
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu", 1)) << log();
 
     key("Down");
     EXPECT_TRUE(markerShown(2)) << "DOWN skips the disabled MULTI PLAYER";
@@ -85,12 +85,12 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "SINGLE PLAYER showed no hero screen\n"
         << errors();
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("hero selection", 1)) << log();
     ASSERT_TRUE(e2e::running(pid)) << errors();
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "Escape did not lead back from the hero screen";
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu", 2)) << log();
 
     key("Down");
     key("Down");
@@ -109,12 +109,12 @@ TEST_F(MenusTest, TitleMainMenuCreditsAndExitGame) {
     EXPECT_TRUE(showsBackground(uiart::kCredits, kCreditsPoints)) << "still the credits";
 
     // The credits scroll from their first frame, before their input guard lets a key through.
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("credits", 1)) << log();
     key("space");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs))
         << "a key did not end the credits";
     EXPECT_TRUE(markerShown(0)) << "the new main menu starts at its first item";
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu", 3)) << log();
     key("Up");
     EXPECT_TRUE(markerShown(4)) << "UP on the first item goes round to EXIT GAME";
     key("Return");

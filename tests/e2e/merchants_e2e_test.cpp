@@ -133,7 +133,7 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     ASSERT_GE(at.x, 0);
     ASSERT_TRUE(chooseSecondOption(at, smith, 1)) << log();
     ASSERT_TRUE(waitForLog("DIALOG: town person 1 opens the shop.", 1, 5000)) << log();
-    e2e::pause(500);
+    ASSERT_TRUE(waitForLog(panelLine(kShopPanel, true), 1, 5000)) << log();
 
     // SELL, then the club in the backpack's first cell: he pays a quarter of its value.
     pressShop(ShopPanel::buttonRect(kSellButton), 1);
@@ -158,13 +158,11 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
         }
     }
     ASSERT_TRUE(waitForLog(kSells, 1, 2000)) << "nothing in the smith's stock was affordable";
-    e2e::pause(500);
     const Trade purchase = lastTrade(kSells);
     ASSERT_GT(purchase.price, 0);
     EXPECT_EQ(e2e::countOf(log(), kSells), 1) << log();
     EXPECT_EQ(purchase.gold, sale.gold - purchase.price) << "the gold falls by the price";
-    key("space");  // the panels close
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("space", panelLine(kShopPanel, false))) << "the panels close\n" << log();
 
     // The healer heals, free; the hero is unhurt in the town, so his life stays at its maximum.
     const Cell healer = lastCell(kHealer);
@@ -196,7 +194,6 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     key("Return");  // NORMAL
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) << "no town\n"
                                                                           << log() << errors();
-    e2e::pause(800);
     exitGame();
     const Backpack reloaded = savedBackpack();
     EXPECT_EQ(reloaded.gold, purchase.gold);

@@ -67,11 +67,10 @@ TEST_F(MonstersRunTest, MonstersStrikeTheWarriorWhoKillsOneForExperience) {
     // The monsters near it come and strike it.
     const e2e::Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());
-    bool orbSank = false;
-    for (e2e::Clock clock; clock.ms() < 20000 && !orbSank; e2e::pause(200)) {
-        orbSank = orbColumn() != orbBefore;
-    }
-    EXPECT_TRUE(orbSank) << "the life orb stayed full\n" << log();
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return orbColumn() != orbBefore; }, 20000, "the life orb to sink"))
+        << "the life orb stayed full\n"
+        << log();
 
     // The one under the pointer shows in the target bar, wherever it has moved to.
     const Cell hovered = hoverMonster(foe, [&] { return targetBarShown(); });

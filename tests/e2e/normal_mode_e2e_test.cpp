@@ -74,12 +74,12 @@ class NormalModeRunTest : public e2e::TownRun {
     bool waitForArea(const Area& area, int step, Shows shows, const std::string& what,
                      int timeoutMs = e2e::kScreenShowsMs) const {
         std::string told;
-        for (Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            told.clear();
-            if (shows(sample(area, step), told)) return true;
-        }
-        e2e::noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what + "; " + told);
-        return false;
+        return e2e::waitUntil(
+            [&] {
+                told.clear();
+                return shows(sample(area, step), told);
+            },
+            timeoutMs, what, [&] { return told; });
     }
 
     // Waits until `shows` answers true for a capture of the window; false (noted with what
@@ -88,13 +88,13 @@ class NormalModeRunTest : public e2e::TownRun {
     bool waitForShot(Shows shows, const std::string& what,
                      int timeoutMs = e2e::kScreenShowsMs) const {
         std::string told;
-        for (Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            e2e::WindowCapture shot(display->get(), window);
-            told.clear();
-            if (shot.valid() && shows(shot, told)) return true;
-        }
-        e2e::noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what + "; " + told);
-        return false;
+        return e2e::waitUntil(
+            [&] {
+                e2e::WindowCapture shot(display->get(), window);
+                told.clear();
+                return shot.valid() && shows(shot, told);
+            },
+            timeoutMs, what, [&] { return told; });
     }
 
     // A picture of the window for a failed check to name: a PPM left in the temporary folder.

@@ -314,7 +314,6 @@ TEST_F(ObjectsRunTest, OnLevelOneABrokenBarrelsDropIsPickedUpAndSaved) {
         pickedUp = pickUp(hero, drop.cell);
     }
     ASSERT_TRUE(pickedUp) << drop.name << " was not picked up\n" << log();
-    e2e::pause(500);
     exitThroughGameMenu();
     if (HasFatalFailure()) return;
 
@@ -404,11 +403,14 @@ TEST_F(ObjectsRunTest, OnLevelOneAShrinesMessageShowsAndItsOutcomeIsSaved) {
     run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
     // Its message covers both strips while it shows (ten seconds).
     int left = 0, right = 0;
-    for (e2e::Clock shows; shows.ms() < 5000 && (left < 50 || right < 50); e2e::pause(100)) {
-        const std::vector<datakit::Rgb> now = messageStrips();
-        left = changedShare(before, now, 0);
-        right = changedShare(before, now, 1);
-    }
+    e2e::waitUntil(
+        [&] {
+            const std::vector<datakit::Rgb> now = messageStrips();
+            left = changedShare(before, now, 0);
+            right = changedShare(before, now, 1);
+            return left >= 50 && right >= 50;
+        },
+        5000, "the message box over both strips");
     std::cout << "the message box changed " << left << "% and " << right
               << "% of the strips left and right of the middle\n";
     EXPECT_GE(left, 50) << "no message box left of the middle: " << left << "% changed";

@@ -8,6 +8,7 @@
 
 #include "CarryRun.h"
 #include "common/SaveLayout.h"
+#include "panels/PausePanel.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ class PauseOptionsRunTest : public e2e::CarryRun {
         std::vector<datakit::Rgb> colours;
         for (int y = 4; y < 600; y += 16)
             for (int x = 4; x < 800; x += 16) colours.push_back(shot.at(px(x), px(y)));
+        return colours;
+    }
+    // The window's points within the pause's shaded band under its words, on the 800 x 600
+    // canvas (the centre dock's origin is the interface margin, 80, and 60 down).
+    std::vector<datakit::Rgb> pauseBand() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> colours;
+        const int middle = 80 + PausePanel::kCentreX;
+        for (int y = 60 + PausePanel::kPausedY - 4; y < 60 + PausePanel::kContinueY + 8; y += 4)
+            for (int x = middle - 100; x < middle + 100; x += 4)
+                colours.push_back(shot.at(px(x), px(y)));
         return colours;
     }
     // The combat info byte of the saved options (after the five levels and screen shake).
@@ -34,38 +46,38 @@ TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARest
     if (HasFatalFailure()) return;
     endGreetingHelp();
     ASSERT_FALSE(HasFatalFailure());
-    e2e::pause(500);
     ASSERT_TRUE(waitForMenuShown(false, 10000)) << "the town shows";
     const std::vector<datakit::Rgb> closed = mainHandColours();
 
-    key("p");
-    e2e::pause(500);
+    const std::vector<datakit::Rgb> unpaused = pauseBand();
+    ASSERT_TRUE(pressFor("p", panelLine(kPausePanel, true))) << log();
+    // Drawn once the band under its words is shaded; from then on every frame is the same.
+    ASSERT_TRUE(waitForChange([this] { return pauseBand(); }, unpaused, int(unpaused.size()) / 3,
+                              "the pause's shaded band"));
     // The pause shades a band under its words, so the inventory's place is compared with
     // itself as the pause shows it.
     const std::vector<datakit::Rgb> paused = windowSamples();
     const std::vector<datakit::Rgb> pausedHand = mainHandColours();
-    key("i");  // taken by nobody while paused
-    e2e::pause(2000);
+    key("i");          // taken by nobody while paused
+    e2e::pause(2000);  // the time over which nothing may move
     const int all = int(paused.size());
     EXPECT_EQ(sameColours(paused, windowSamples()), all) << "the window stays the same";
     EXPECT_EQ(sameColours(pausedHand, mainHandColours()), int(pausedHand.size()))
         << "the inventory did not open";
 
-    key("p");
-    key("i");
+    // P goes on; the I before it was taken by nobody, the one after it opens the inventory.
+    ASSERT_TRUE(pressFor("p", panelLine(kPausePanel, false))) << log();
+    EXPECT_EQ(e2e::countOf(log(), panelLine(kInventoryPanel, true)), 0) << log();
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     EXPECT_TRUE(
         e2e::waitUntil([&] { return sameColours(closed, mainHandColours()) < int(closed.size()); },
                        e2e::kScreenShowsMs, "the inventory panel after the pause"))
         << "the game goes on: I opens the inventory";
-    key("i");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
 
-    key("g");
-    e2e::pause(400);
+    ASSERT_TRUE(pressFor("g", panelLine(kGameOptionsPanel, true))) << log();
     key("Return");  // COMBAT INFO TEXT: OFF
-    e2e::pause(300);
-    key("g");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("g", panelLine(kGameOptionsPanel, false))) << log();
     exitThroughGameMenu();
     if (HasFatalFailure()) return;
     EXPECT_EQ(savedCombatInfo(), 0);

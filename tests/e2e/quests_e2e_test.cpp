@@ -101,14 +101,13 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     if (HasFatalFailure()) return;
     EXPECT_EQ(savedCompletedDifficulties(), 0);
 
-    key("i");
-    e2e::pause(500);
+    const std::string bagOpens = panelLine(kInventoryPanel, true);
+    ASSERT_TRUE(pressFor("i", bagOpens)) << log();
     const Rect cell = InventoryPanel::cellRect(stoneSlot / 10, stoneSlot % 10);
-    key("i");  // the bag closed again: the town's brightness
-    e2e::pause(500);
+    // The bag closed again: the town's brightness.
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
     const int lit = brightnessOfTheMiddle();
-    key("i");
-    e2e::pause(500);
+    ASSERT_TRUE(pressFor("i", bagOpens)) << log();
     moveTo(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
     run("xdotool click 3");
     ASSERT_TRUE(waitForLog("HERO: the game ends; the victory follows.", 1, 5000)) << log();
@@ -117,38 +116,40 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     // the last looping.
     bool first = false, second = false, loop = false;
     int darkest = lit;
-    for (e2e::Clock clock; clock.ms() < 20000 && !loop; e2e::pause(20)) {
-        if (!first) darkest = std::min(darkest, brightnessOfTheMiddle());
-        first = first || showsMovie(6);
-        second = second || showsMovie(8);
-        loop = showsMovie(9);
-    }
+    e2e::waitUntil(
+        [&] {
+            if (!first) darkest = std::min(darkest, brightnessOfTheMiddle());
+            first = first || showsMovie(6);
+            second = second || showsMovie(8);
+            return loop = showsMovie(9);
+        },
+        20000, "the looping end");
     EXPECT_LT(darkest, lit / 4) << "the screen faded from " << lit;
     EXPECT_NE(log().find("SFX: movie sequence 5 starts."), std::string::npos);
     EXPECT_TRUE(first) << "the warrior's victory movie";
     EXPECT_TRUE(second) << "the ending movie";
     ASSERT_TRUE(loop) << "the looping end";
 
-    // Keys skip the movies until the credits show.
-    bool credits = false;
-    for (int presses = 0; presses < 8 && !credits; ++presses) {
-        key("space");
-        for (e2e::Clock clock; clock.ms() < 1500 && !credits; e2e::pause(50))
-            credits = showsBackground(uiart::kCredits, kCreditPoints);
-    }
-    ASSERT_TRUE(credits) << "the credits follow the movies\n" << log();
-    e2e::pause(1000);
+    // Keys skip the movies until the credits show, a key every second and a half.
+    ASSERT_TRUE(e2e::repeatUntil([&] { key("space"); }, 1500,
+                                 [&] { return showsBackground(uiart::kCredits, kCreditPoints); },
+                                 12000, "keys to lead to the credits"))
+        << "the credits follow the movies\n"
+        << log();
 
     // The hero was saved with the difficulty counted; the hero list reads it.
-    EXPECT_EQ(savedCompletedDifficulties(), 1);
+    EXPECT_TRUE(e2e::waitUntil([&] { return savedCompletedDifficulties() == 1; },
+                               e2e::kScreenShowsMs, "the save with the difficulty counted"));
+    const int mains = inputTaken("main menu"), lists = inputTaken("hero selection");
+    ASSERT_TRUE(waitForInput("credits")) << log();
     key("space");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, e2e::kScreenShowsMs))
         << errors();
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu", mains + 1)) << log();
     key("Return");  // SINGLE PLAYER
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, e2e::kScreenShowsMs))
         << errors();
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("hero selection", lists + 1)) << log();
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
     key("Return");  // the hero: its difficulty page, NIGHTMARE open now
     e2e::pause(500);
@@ -174,8 +175,7 @@ TEST_F(QuestsRunTest, AWarriorWhoHasWonTheDifficultyEndsItAgainWithTheStone) {
     EXPECT_EQ(savedCompletedDifficulties(), 1);
     EXPECT_EQ(savedQuest(QuestLog::kFinalQuest)[0], QuestLog::kDone);
 
-    key("i");
-    e2e::pause(500);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     const Rect cell = InventoryPanel::cellRect(stoneSlot / 10, stoneSlot % 10);
     moveTo(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
     run("xdotool click 3");
@@ -192,23 +192,18 @@ TEST_F(QuestsRunTest, TheTavernOwnerHandsOutTheFirstQuestAndTheQuestLogListsIt) 
     ASSERT_GE(at.x, 0);
     clickCell(at, owner, 24);
     ASSERT_TRUE(waitForLog("DIALOG: town person 9 has a quest step: line 0.", 1, 15000)) << log();
-    e2e::pause(500);
     key("Escape");  // the line ends; no step is left: the greeting and the main page
     e2e::pause(400);
     key("Escape");
     ASSERT_TRUE(waitForLog("DIALOG: town person 9 closes.", 1, 5000)) << log();
-    e2e::pause(300);
 
     key("q");
     ASSERT_TRUE(waitForLog("PANEL: the quest log lists INTRODUCTION.", 1, 5000)) << log();
-    e2e::pause(300);
     key("Return");
     ASSERT_TRUE(waitForLog("PANEL: the quest log replays line 0 of speaker 9.", 1, 5000)) << log();
-    e2e::pause(300);
     key("Return");
     e2e::pause(200);
-    key("q");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("q", panelLine(kQuestLogPanel, false))) << log();
 
     exitThroughGameMenu();
     const std::array<std::int32_t, 6> intro = savedQuest(0);

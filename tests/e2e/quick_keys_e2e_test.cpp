@@ -20,9 +20,8 @@ TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu)
     newHero("brakka", 0, 50);
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) << "no town\n"
                                                                           << log() << errors();
-    ASSERT_TRUE(e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs));
-    key("Escape");  // a new hero's help ends
-    e2e::pause(500);
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The console names the hero as he was typed.
     const std::string atm = command("@atm", "CONSOLE: SYS: ", 50);
@@ -37,6 +36,7 @@ TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu)
         key("Down");
     }
     e2e::pause(100);
+    const int lists = inputTaken("hero selection"), mains = inputTaken("main menu");
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "NEW GAME did not lead to the hero list\n"
@@ -44,10 +44,10 @@ TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu)
 
     // The main menu once its input guard is over: DOWN three times steps over MULTI PLAYER
     // (off) to EXIT GAME, which ends the program; a step lost would open the credits instead.
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("hero selection", lists + 1)) << log();
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu", mains + 1)) << log();
     for (int i = 0; i < 3; ++i) {
         e2e::pause(100);
         key("Down");

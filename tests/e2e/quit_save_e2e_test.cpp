@@ -16,22 +16,6 @@ namespace {
 
 class QuitSaveRunTest : public e2e::CarryRun {
   protected:
-    // Waits until at most `atMostSame` of the colours `sample` shows are as in `before`;
-    // false (noted with what it saw last) after timeoutMs.
-    bool waitForChange(const std::function<std::vector<datakit::Rgb>()>& sample,
-                       const std::vector<datakit::Rgb>& before, int atMostSame,
-                       const std::string& what, int timeoutMs = 10000) {
-        int same = 0;
-        for (e2e::Clock clock; clock.ms() < timeoutMs;) {
-            same = sameColours(before, sample());
-            if (same <= atMostSame) return true;
-        }
-        e2e::noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for " + what + "; " +
-                          std::to_string(same) + " of " + std::to_string(before.size()) +
-                          " points showed as before last");
-        return false;
-    }
-
     // The backpack's cells as the inventory panel shows them, the pointer moved away first.
     std::vector<datakit::Rgb> backpackColours() {
         moveTo(60, 200);

@@ -83,12 +83,14 @@ class ReadableTextRunTest : public e2e::CarryRun {
     // failure (with what the check saw last) when it does not in time.
     void picture(const std::string& name, const Check& check) {
         std::string failure = "no capture";
-        for (e2e::Clock clock; clock.ms() < kReadsWithinMs; e2e::pause(100)) {
-            e2e::WindowCapture shot(display->get(), window);
-            if (!shot.valid()) continue;
-            failure = check(shot);
-            if (failure.empty()) break;
-        }
+        e2e::waitUntil(
+            [&] {
+                e2e::WindowCapture shot(display->get(), window);
+                if (!shot.valid()) return false;
+                failure = check(shot);
+                return failure.empty();
+            },
+            kReadsWithinMs, name + " to pass its check", [&] { return failure; });
         save(name);
         EXPECT_EQ(failure, "") << name;
     }
@@ -158,13 +160,13 @@ TEST_F(ReadableTextRunTest, TheTitleShowsTheNameAndTheClassPageDimsTheClassesTha
         return readText(reader(shot), {e2e::kOriginX + 56, e2e::kOriginY + 212, 420, 76})
             .fault("logo");
     });
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("title")) << log();
     key("Return");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, e2e::kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("main menu")) << log();
     key("Return");  // SINGLE PLAYER
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, e2e::kMenuPoints, e2e::kScreenShowsMs));
-    e2e::pause(e2e::kInputGuardWaitMs);
+    ASSERT_TRUE(waitForInput("hero selection")) << log();
     key("Return");  // NEW HERO
     picture("class-page", [](const e2e::WindowCapture& shot) -> std::string {
         double dimmest = 1;

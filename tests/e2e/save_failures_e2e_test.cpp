@@ -59,7 +59,7 @@ class SaveFailuresRunTest : public e2e::TownRun {
         start();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(skipToMainMenu()) << errors();
-        e2e::pause(e2e::kInputGuardWaitMs);
+        ASSERT_TRUE(waitForInput("main menu")) << log();
         key("Return");  // SINGLE PLAYER
     }
 
@@ -92,30 +92,29 @@ class SaveFailuresRunTest : public e2e::TownRun {
     // on the dialog. False (with what the rows showed) after timeoutMs.
     bool waitForMessage(const Message& message, int timeoutMs) const {
         std::string seen;
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(50)) {
-            if (!showsBackground(uiart::kMainMenu, kMenuPoints)) continue;
-            e2e::WindowCapture shot(display->get(), window);
-            bool all = true;
-            seen.clear();
-            for (int row = 0; row < 4; ++row) {
-                const auto [first, last] = messageInk(shot, row);
-                const int want = textWidth(message[row]);
-                seen += " row " + std::to_string(row) + ": " + std::to_string(last - first + 1) +
-                        " wide at " + std::to_string(first) + " (" + std::to_string(want) +
-                        " wanted)";
-                all = all && std::abs(last - first + 1 - want) <= 6 &&
-                      std::abs((first + last) / 2 - 320) <= 6;
-            }
-            if (all) return true;
-        }
-        e2e::noteTimedOut("waited " + std::to_string(timeoutMs) + " ms for the message \"" +
-                          message[0] + "\";" + seen);
-        return false;
+        return e2e::waitUntil(
+            [&] {
+                if (!showsBackground(uiart::kMainMenu, kMenuPoints)) return false;
+                e2e::WindowCapture shot(display->get(), window);
+                bool all = true;
+                seen.clear();
+                for (int row = 0; row < 4; ++row) {
+                    const auto [first, last] = messageInk(shot, row);
+                    const int want = textWidth(message[row]);
+                    seen += " row " + std::to_string(row) + ": " +
+                            std::to_string(last - first + 1) + " wide at " + std::to_string(first) +
+                            " (" + std::to_string(want) + " wanted)";
+                    all = all && std::abs(last - first + 1 - want) <= 6 &&
+                          std::abs((first + last) / 2 - 320) <= 6;
+                }
+                return all;
+            },
+            timeoutMs, "the message \"" + message[0] + "\"", [&] { return seen; });
     }
 
     // OK on the message, and the hero list with the hero shows.
     void okToHeroList() {
-        e2e::pause(e2e::kInputGuardWaitMs);
+        ASSERT_TRUE(waitForInput("hero selection")) << log();
         key("Return");
         ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
             << log();
@@ -138,7 +137,7 @@ class SaveFailuresRunTest : public e2e::TownRun {
     // The listed hero's game in NORMAL, refused by the save files: he is not started, the
     // hero list tells why and stays.
     void startRefusedHero(const Message& told) {
-        e2e::pause(e2e::kInputGuardWaitMs);
+        ASSERT_TRUE(waitForInput("hero selection")) << log();
         key("Return");  // the hero: its difficulty page
         e2e::pause(300);
         key("Return");  // NORMAL

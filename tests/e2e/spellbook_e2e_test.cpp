@@ -51,13 +51,9 @@ class SpellBookRunTest : public e2e::MenuRun {
     bool waitForChange(const std::vector<datakit::Rgb>& before, int points,
                        const std::string& what) {
         int seen = 0;
-        for (e2e::Clock clock; clock.ms() < e2e::kScreenShowsMs; e2e::pause(50)) {
-            seen = changed(before, bookArea());
-            if (seen > points) return true;
-        }
-        e2e::noteTimedOut("waited for " + what + "; " + std::to_string(seen) +
-                          " points changed last");
-        return false;
+        return e2e::waitUntil([&] { return (seen = changed(before, bookArea())) > points; },
+                              e2e::kScreenShowsMs, what,
+                              [&] { return std::to_string(seen) + " points changed last"; });
     }
 
     void toWindow(int canvasX, int canvasY, int& x, int& y) const {
@@ -90,16 +86,17 @@ class SpellBookRunTest : public e2e::MenuRun {
     // of the quick-slot section are the primary action, then the secondary one (id, type,
     // side).
     bool savedSecondary(int spellId, int timeoutMs) const {
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(500)) {
-            ByteBuffer save(savelayout::kCharacterFileSize, true);
-            if (!save.loadFile(dir.file(kHeroFile))) continue;
-            save.setCursor(savelayout::sectionOffset(savelayout::kQuickSlotSection) + 4);
-            const int id = save.readInt16();
-            const int type = save.readByte();
-            const int side = save.readByte();
-            if (id == spellId && type == 1 && side == 1) return true;
-        }
-        return false;
+        return e2e::waitUntil(
+            [&] {
+                ByteBuffer save(savelayout::kCharacterFileSize, true);
+                if (!save.loadFile(dir.file(kHeroFile))) return false;
+                save.setCursor(savelayout::sectionOffset(savelayout::kQuickSlotSection) + 4);
+                const int id = save.readInt16();
+                const int type = save.readByte();
+                const int side = save.readByte();
+                return id == spellId && type == 1 && side == 1;
+            },
+            timeoutMs, "the saved secondary action to be spell " + std::to_string(spellId));
     }
     static int changed(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         int n = 0;

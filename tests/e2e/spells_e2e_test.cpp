@@ -46,8 +46,7 @@ class SpellsRunTest : public e2e::FightRun {
 
     // B, the page of the spell, its slot, B again: the spell is the right button's.
     void bindSpell(int spellId) {
-        key("b");
-        e2e::pause(600);
+        ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         int cx = 0, cy = 0;
         e2e::spellPageTabPoint(*display, window, spellId, cx, cy);
         clickCanvas(cx, cy);
@@ -55,8 +54,7 @@ class SpellsRunTest : public e2e::FightRun {
         e2e::spellSlotPoint(*display, window, spellId, cx, cy);
         clickCanvas(cx, cy);
         e2e::pause(400);
-        key("b");
-        e2e::pause(600);
+        ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
 
     // The pointer on a cell (lifted by `lift` canvas pixels), then xdotool's `then`.
@@ -75,11 +73,9 @@ class SpellsRunTest : public e2e::FightRun {
     // the cast); whether he did within timeoutMs.
     bool castAt(int spellId, Cell target, int timeoutMs = 15000) {
         const int before = castsOf(spellId);
-        for (e2e::Clock clock; clock.ms() < timeoutMs; e2e::pause(700)) {
-            if (castsOf(spellId) > before) return true;
-            if (!e2e::running(pid)) return false;
-            pointAt(heroCell(), target, 0, " click 3");
-        }
+        e2e::repeatUntil([&] { pointAt(heroCell(), target, 0, " click 3"); }, 700,
+                         [&] { return castsOf(spellId) > before || !e2e::running(pid); },
+                         timeoutMs, "the hero to cast spell " + std::to_string(spellId));
         return castsOf(spellId) > before;
     }
 
@@ -149,6 +145,7 @@ TEST_F(SpellsRunTest, ASorcerorsTownPortalLeadsToTownAndBackToWhereItStood) {
     const Cell hero = sorcerorKnowing(spellid::kTownPortal);
     ASSERT_GE(hero.x, 0);
     bindSpell(spellid::kTownPortal);
+    ASSERT_FALSE(HasFatalFailure());
     const Cell target = freeCellBeside(hero);
     ASSERT_GE(target.x, 0) << "no free cell beside " << hero.x << "," << hero.y;
     ASSERT_TRUE(castAt(spellid::kTownPortal, target)) << log();
@@ -181,6 +178,7 @@ TEST_F(SpellsRunTest, AFirewallRaisedOnAMonsterBurnsIt) {
     const Cell hero = sorcerorKnowing(spellid::kFirewall);
     ASSERT_GE(hero.x, 0);
     bindSpell(spellid::kFirewall);
+    ASSERT_FALSE(HasFatalFailure());
     const Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());
 
@@ -194,16 +192,18 @@ TEST_F(SpellsRunTest, AFirewallRaisedOnAMonsterBurnsIt) {
 
     // The wall burns every 50 ms while it stands: the bar shortens or the monster dies.
     int bar = fullBar;
-    for (e2e::Clock clock; clock.ms() < 6000; e2e::pause(200)) {
-        if (e2e::countOf(log(), death) > deaths) break;
-        const int now = targetBarFill();
-        if (now < 0) {
-            hoverMonster(foe, barShown, 2000);
-            continue;
-        }
-        bar = now;
-        if (bar < fullBar) break;
-    }
+    e2e::waitUntil(
+        [&] {
+            if (e2e::countOf(log(), death) > deaths) return true;
+            const int now = targetBarFill();
+            if (now < 0) {
+                hoverMonster(foe, barShown, 2000);
+                return false;
+            }
+            bar = now;
+            return bar < fullBar;
+        },
+        6000, "the wall to burn " + foe.name);
     EXPECT_TRUE(bar < fullBar || e2e::countOf(log(), death) > deaths)
         << "the wall did not burn " << foe.name << ": " << fullBar << " -> " << bar << "\n"
         << log();

@@ -110,12 +110,8 @@ class StashWaypointRunTest : public e2e::CarryRun {
             }
             if (std::filesystem::exists(dir.file(kSecondHeroFile))) {
                 const Cell arrival = lastCell("HERO: Player: enters level 0");
-                if (!e2e::waitForHudShown(*display, window, e2e::kScreenShowsMs)) {
-                    ADD_FAILURE() << "the town under the HUD";
-                    return {};
-                }
-                key("Escape");  // a new hero's help ends
-                e2e::pause(500);
+                endGreetingHelp();
+                if (HasFatalFailure()) return {};
                 return arrival;
             }
             std::cout << "the hero list did not make a new hero: once more\n";
@@ -137,10 +133,11 @@ class StashWaypointRunTest : public e2e::CarryRun {
         int heroX = 0, heroY = 0;
         windowPoint(at, at, 0, heroX, heroY);
         const int side = px(kCircleCellSide);
-        pressWindow(x + (heroX > x ? -side : side), y);
         const std::string onIt = "HERO: Player: stands at " + std::to_string(kTownWaypoint.x) +
                                  "," + std::to_string(kTownWaypoint.y) + ".";
-        if (!waitForLog(onIt, e2e::countOf(log(), onIt) + 1, 15000)) {
+        const int stood = e2e::countOf(log(), onIt);  // before the press: the step is quick
+        pressWindow(x + (heroX > x ? -side : side), y);
+        if (!waitForLog(onIt, stood + 1, 15000)) {
             ADD_FAILURE() << "the hero does not step onto the circle\n" << log();
             return false;
         }

@@ -151,12 +151,13 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
 
     clickCell(at, healer, 24);
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 talks.", 1, 15000)) << log();
-    e2e::pause(500);
 
     // TALK TO DAZIZ, then GOSSIP: the line scrolls up the speech box.
     gossip();
     if (HasFatalFailure()) return;
-    e2e::pause(600);
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return speechPageShown(e2e::WindowCapture(display->get(), window)); },
+                       e2e::kScreenShowsMs, "the speech page"));
     const std::vector<datakit::Rgb> early = speechBox();
     EXPECT_TRUE(e2e::waitUntil([&] { return differences(early, speechBox()) > 0; },
                                e2e::kScreenShowsMs, "the spoken line to scroll"))
@@ -164,7 +165,8 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
 
     // The voice ends and the talk page is back; Escape to the main page and a click on its
     // leave option closes the dialog.
-    e2e::pause(3000);
+    ASSERT_TRUE(waitForLog("DIALOG: town person 5 ends his line.", 1, e2e::kScreenShowsMs))
+        << log();
     key("Escape");
     e2e::pause(300);
     const DialogLayout l =
@@ -216,37 +218,42 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
     ASSERT_GE(at.x, 0);
     clickCell(at, healer, 24);
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 talks.", 1, 15000)) << log();
-    e2e::pause(500);
     gossip();
     if (HasFatalFailure()) return;
 
-    // Captures at moments within the voice's three seconds, counted from the line's start as
-    // the log shows it (the line started a little earlier), looked at once all are taken; one
-    // that a busy machine took too late to tell is not looked at.
-    e2e::Clock clock;
-    std::vector<std::unique_ptr<e2e::WindowCapture>> shots;
-    std::vector<int> times;
-    for (const int moment : {300, 1100, 1900, 2400}) {
-        while (clock.ms() < moment) e2e::pause(10);
-        shots.push_back(std::make_unique<e2e::WindowCapture>(display->get(), window));
-        times.push_back(clock.ms());
-    }
-    int above = kBoxTop + kBoxHeight, looked = 0;
-    for (std::size_t i = 0; i < shots.size() && times[i] < 2700; ++i, ++looked) {
-        ASSERT_TRUE(speechPageShown(*shots[i])) << "the speech page at " << times[i] << " ms\n"
-                                                << log();
-        const std::vector<int> rows = writtenRows(*shots[i]);
-        ASSERT_FALSE(rows.empty()) << "the gossip's text at " << times[i] << " ms";
-        EXPECT_LT(rows.front(), above) << "the text moves up by " << times[i] << " ms";
-        above = rows.front();
-    }
-    EXPECT_GE(looked, 3) << "the captures came too late";
-    bool back = false;
-    while (!back && clock.ms() < 15000) {
-        e2e::pause(50);
-        back = !speechPageShown(e2e::WindowCapture(display->get(), window));
-    }
-    EXPECT_TRUE(back) << "the talk page comes back when the voice's time is over";
+    // Until the log says the line has ended, every capture shows the speech page with the
+    // text on it, and the text moves up: each of three captures shows it higher than the one
+    // before. A capture after which the log already says so may show the frame after the end
+    // and is not looked at. The voice's three seconds are game time, which never runs ahead of
+    // the clock.
+    const e2e::Clock clock;
+    const std::string ended = "DIALOG: town person 5 ends his line.";
+    int above = kBoxTop + kBoxHeight, higher = 0;
+    std::string fault;
+    e2e::waitUntil(
+        [&] {
+            const e2e::WindowCapture shot(display->get(), window);
+            if (e2e::countOf(log(), ended) > 0) return true;
+            if (!speechPageShown(shot)) fault = "no speech page";
+            const std::vector<int> rows = writtenRows(shot);
+            if (rows.empty()) fault = "no text on the speech page";
+            if (!fault.empty()) {
+                fault += " at " + std::to_string(clock.ms()) + " ms";
+                return true;
+            }
+            if (rows.front() < above) ++higher;
+            above = rows.front();
+            return false;
+        },
+        e2e::kScreenShowsMs, "the line to end");
+    EXPECT_EQ(fault, "") << log();
+    EXPECT_GE(higher, 3) << "the text moves up while the line lasts";
+    EXPECT_GE(e2e::countOf(log(), ended), 1) << log();
+    EXPECT_GE(clock.ms(), 2000) << "the line lasts as long as its voice, three seconds";
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return !speechPageShown(e2e::WindowCapture(display->get(), window)); },
+                       e2e::kScreenShowsMs, "the talk page back"))
+        << "the talk page comes back when the voice's time is over";
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
     pid = -1;

@@ -134,16 +134,14 @@ TEST_F(UniqueSetItemsRunTest, AUniqueAndTwoSetPiecesWornGiveTheirStatsAndOneTake
     if (HasFatalFailure()) return;
     const CharacterRecord before = record();
 
-    key("i");
-    e2e::pause(600);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     clickCell(kFirstCell);
     clickPlace(Inv::kRing1);
     clickCell(kFirstCell + 1);
     clickPlace(Inv::kRing2);
     clickCell(kFirstCell + 2);
     clickPlace(Inv::kAmulet);
-    key("i");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
     exitThroughGameMenu();
     if (HasFatalFailure()) return;
 
@@ -159,12 +157,10 @@ TEST_F(UniqueSetItemsRunTest, AUniqueAndTwoSetPiecesWornGiveTheirStatsAndOneTake
     // The amulet taken off into the backpack: the set's bonus goes with it.
     loadHeroIntoTown();
     if (HasFatalFailure()) return;
-    key("i");
-    e2e::pause(600);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << log();
     clickPlace(Inv::kAmulet);
     clickCell(kFirstCell + 2);
-    key("i");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
     exitThroughGameMenu();
     if (HasFatalFailure()) return;
     EXPECT_EQ(savedItem(equipmentSlot(Inv::kAmulet)), nullptr) << "the amulet is taken off";
