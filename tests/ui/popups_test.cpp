@@ -279,10 +279,10 @@ TEST_F(PopupTest, ABoxNeverDraggedIsCentredOnEachCanvasAndASavedPlaceIsTaken) {
     EXPECT_EQ(GameOptions::instance().messageBoxY, GameOptions::kMessageBoxNotPlaced);
     // Another canvas size: the box stands at that canvas's own start place.
     ScreenOffsets::release();
-    ScreenOffsets::setUp(1024, 768, 1024, 768);
+    ScreenOffsets::setUp(1024, 600, 1024, 600);
     MessagePanel wider(80, 60, "x", 10, 0);
     EXPECT_EQ(MessageBoxGeometry::shared().centreX, 512);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 384 - 128);
+    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
     // A place a saved hero brought.
     GameOptions::instance().messageBoxX = 250;
     GameOptions::instance().messageBoxY = 300;
