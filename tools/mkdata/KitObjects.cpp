@@ -658,8 +658,8 @@ void figures(Pen& pen, int id, int frame) {
             person(pen, -8, -9, 0.8, c.bone, c.red, true);
             return;
         }
-        case 24: {  // a headless body, lying one of eight ways
-            const double a = kPi * frame / 4;
+        case 24: {  // a headless body, lying one of eight ways, none straight along the frame
+            const double a = kPi * frame / 4 + kPi / 8;
             const double ux = 11 * std::cos(a), uy = 5.5 * std::sin(a);
             pen.rimmedLine(-ux, -uy - 2, ux, uy - 2, 7, c.woodDark);
             pen.rimmedLine(ux, uy - 2, ux * 1.25, uy * 1.25 - 2, 3, c.red);
