@@ -6,11 +6,11 @@
 
 namespace {
 
-using Rgb = std::array<std::uint8_t, 3>;
+using ContrastRgb = std::array<std::uint8_t, 3>;
 
 TEST(TextContrastTest, KnownColoursMeasureAsTheGuidelinesSay) {
     struct Case {
-        Rgb a, b;
+        ContrastRgb a, b;
         double ratio;
     } const cases[] = {
         {{255, 255, 255}, {0, 0, 0}, 21.0},          // the most there is
@@ -29,7 +29,7 @@ TEST(TextContrastTest, KnownColoursMeasureAsTheGuidelinesSay) {
         EXPECT_NEAR(datakit::contrastRatio(c.a, c.b), c.ratio, 5e-5);
         EXPECT_NEAR(datakit::contrastRatio(c.b, c.a), c.ratio, 5e-5) << "either way round";
     }
-    for (const Rgb& same : {Rgb{0, 0, 0}, Rgb{128, 64, 200}, Rgb{255, 255, 255}}) {
+    for (const ContrastRgb& same : {ContrastRgb{0, 0, 0}, ContrastRgb{128, 64, 200}, ContrastRgb{255, 255, 255}}) {
         EXPECT_DOUBLE_EQ(datakit::contrastRatio(same, same), 1.0);
     }
     EXPECT_DOUBLE_EQ(datakit::relativeLuminance({0, 0, 0}), 0.0);
