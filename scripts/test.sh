@@ -121,8 +121,26 @@ e2e_stage() {
 }
 
 status=0
+# Each suite runs in a process of its own; alongside them every suite but the GL ones runs
+# once more in a single process, in an order shuffled by the seed printed here, so that a test
+# which leaves state behind for another fails. The seed comes from the commit: a run of the
+# same commit repeats the order, and the order changes from commit to commit. To repeat it:
+#   korvanth_tests --gtest_shuffle --gtest_random_seed=<seed> --gtest_filter='-*GlTest.*'
+commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo 0)
+seed=$(( (16#${commit:0:7} % 99999) + 1 ))
+one_process_log=$(mktemp)
+echo "unit tests in one process, shuffled with seed $seed"
+( cd "$build/tests" && "${xvfb[@]}" ./korvanth_tests --gtest_shuffle --gtest_random_seed="$seed" \
+    --gtest_filter='-*GlTest.*' --gtest_brief=1 ) >"$one_process_log" 2>&1 &
+one_process=$!
 "${xvfb[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE e2e \
   -E "$gl_tests" || status=$?
+if ! wait "$one_process"; then
+  cat "$one_process_log"
+  echo "unit tests in one process failed (seed $seed)"
+  status=1
+fi
+rm -f "$one_process_log"
 stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R "$gl_tests" || status=$?

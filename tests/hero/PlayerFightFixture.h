@@ -13,6 +13,9 @@
 #include "common/LogicTime.h"
 #include "common/Random.h"
 #include "common/Singletons.h"
+#include "hero/AbilityTables.h"
+#include "hero/ActionManagerPort.h"
+#include "hero/HeroScreenPort.h"
 #include "hero/Player.h"
 #include "render/base/ScreenOffsets.h"
 #include "world/GroundItem.h"
@@ -97,6 +100,11 @@ class PlayerFightTest : public ::testing::Test {
   protected:
     void SetUp() override {
         singletons::destroyAll();
+        // The hero fights with the empty tables and no action manager or screen, whatever a
+        // game made earlier in the process left installed.
+        AbilityTables::install(nullptr);
+        ActionManagerPort::install(nullptr);
+        HeroScreenPort::install(nullptr);
         ScreenOffsets::setUp(800, 600, 800, 600);
         hero.setUp("FIGHTER", {1, 0});
         hero.bindMap(&map);

@@ -10,6 +10,7 @@
 #include "common/ByteBuffer.h"
 #include "common/Random.h"
 #include "items/ItemBase.h"
+#include "items/ItemServices.h"
 #include "items/ItemIdentityStamp.h"
 
 namespace {
@@ -261,6 +262,8 @@ TEST(ItemBaseTest, ADroppedItemAnimatesLandsAndOnlyThenIsHit) {
 }
 
 TEST(ItemBaseTest, ALyingItemPutBackOnTheGroundShowsItsLastFrame) {
+    // The silent services load no graphics, whatever services a game left in the process.
+    ItemServices::install(nullptr);
     PlainItem item(kCap, 2);
     item.groundFrameCount = 5;
     item.placeOnGround({1, 1}, 0, 0);

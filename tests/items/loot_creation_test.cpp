@@ -263,6 +263,8 @@ TEST_F(LootCreationTest, ACraftedItemDrawsItsAffixCountsAndWindowFromItsRecipesL
 }
 
 TEST_F(LootCreationTest, UnbuiltClassesMakeNothing) {
+    // The makers that make nothing, whatever makers a game made earlier in the process left.
+    ItemMakers::install(nullptr);
     const EquipmentItem ingredient(kRingMail, ITM_BASE::kPlacedCarried, true, -1);
     EXPECT_EQ(loot.createCraftedItem(craftRecipeOfLevel(1, 20), &ingredient), nullptr);
     EXPECT_EQ(loot.createQuestItem(23, 1), nullptr);

@@ -355,6 +355,9 @@ TEST(StashPanelSaveTest, ClosingTheTradeStashSharesItsTabsWithTheNextHeroLoaded)
     }
     savetest::TestHero first;
     savetest::fillHero(first, 3, "ARKANOS");
+    // The game's manager lists this folder's heroes, as at the start of a game, not the slots
+    // an earlier test of the process left it.
+    SaveManager::instance().scanSlots();
     ASSERT_TRUE(SaveManager::instance().claimSlot(0));
     for (ItemGrid& tab : first.sharedStash) tab.clear();
     first.sharedStash[4].place(gear(kRing), 2, 3);

@@ -7,6 +7,7 @@
 
 #include "common/CalculationModule.h"
 #include "hero/Player.h"
+#include "items/ItemServices.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GridTables.h"
@@ -20,6 +21,9 @@ namespace testsupport {
 class WorldFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The items lie on the ground through the silent services, whatever services a game
+        // made earlier in the process left installed.
+        ItemServices::install(nullptr);
         CalculationModule::buildTables();
         ScreenOffsets::setUp(800, 600, 800, 600);
         Camera::instance() = Camera{};
