@@ -31,21 +31,21 @@ constexpr std::uint16_t kStreetFill = kTownStreetIndex;
 constexpr std::uint16_t kStreetEdge = kTownStreetEdgeIndex;
 constexpr std::uint16_t kStairsRiser = 45;
 
-struct Rgb {
+struct TileRgb {
     int r, g, b;
 };
 // Floor and wall colours per dungeon type 1 to 6.
-const Rgb kTypeFloor[7] = {{0, 0, 0},    {112, 100, 88}, {126, 62, 52}, {92, 112, 52},
+const TileRgb kTypeFloor[7] = {{0, 0, 0},    {112, 100, 88}, {126, 62, 52}, {92, 112, 52},
                            {92, 42, 96}, {52, 102, 112}, {150, 130, 82}};
-const Rgb kTypeWall[7] = {{0, 0, 0},     {178, 156, 120}, {206, 186, 164}, {146, 94, 62},
+const TileRgb kTypeWall[7] = {{0, 0, 0},     {178, 156, 120}, {206, 186, 164}, {146, 94, 62},
                           {206, 86, 44}, {162, 172, 194}, {96, 84, 126}};
 
-Rgb scaled(Rgb c, double f) {
+TileRgb scaled(TileRgb c, double f) {
     auto s = [f](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
     return {s(c.r), s(c.g), s(c.b)};
 }
 
-void put(encoders::PaletteBytes& p, int index, Rgb c) {
+void put(encoders::PaletteBytes& p, int index, TileRgb c) {
     p[3 * index] = static_cast<std::uint8_t>(c.r);
     p[3 * index + 1] = static_cast<std::uint8_t>(c.g);
     p[3 * index + 2] = static_cast<std::uint8_t>(c.b);
@@ -57,11 +57,11 @@ encoders::PaletteBytes levelPalette(int type, int variant) {
     double f = 0.8 + 0.06 * (variant % 6);
     for (int i = 1; i < 256; ++i) put(p, i, {i, i, i});
     for (int i = 1; i <= 31; ++i) {  // the cycled colours of lava and water floors
-        Rgb water = type == 4 ? Rgb{200 + i * 1, 40 + i * 5, 10} : Rgb{20, 60 + i * 4, 120 + i * 4};
+        TileRgb water = type == 4 ? TileRgb{200 + i * 1, 40 + i * 5, 10} : TileRgb{20, 60 + i * 4, 120 + i * 4};
         put(p, i, water);
     }
-    Rgb floor = scaled(kTypeFloor[type], f);
-    Rgb wall = scaled(kTypeWall[type], f);
+    TileRgb floor = scaled(kTypeFloor[type], f);
+    TileRgb wall = scaled(kTypeWall[type], f);
     put(p, kDungeonColours.floor, floor);
     put(p, kDungeonColours.floorEdge, scaled(floor, 0.6));
     put(p, kDungeonColours.wall, wall);
