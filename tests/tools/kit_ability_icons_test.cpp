@@ -29,7 +29,7 @@
 
 namespace {
 
-using datakit::Rgba;
+using KitRgba = datakit::Rgba;
 using datakit::SkillKind;
 using datakit::SpellElement;
 using Rgb3 = std::array<std::uint8_t, 3>;
@@ -127,7 +127,7 @@ constexpr std::pair<int, int> kSides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 // A colour as the panel shows it: the icon's texel times the town palette entry it is tinted
 // with.
-Rgb3 tinted(const Rgba& texel, int tint) {
+Rgb3 tinted(const KitRgba& texel, int tint) {
     if (tint < 0) return {texel[0], texel[1], texel[2]};
     const std::array<std::uint8_t, 3> t = datakit::townPaletteColour(tint);
     Rgb3 out{};
@@ -160,7 +160,7 @@ class KitAbilityIconsTest : public ::testing::Test {
         static datakit::AtlasPixels atlases[2];
         return atlases[large ? 1 : 0];
     }
-    static Rgba texel(bool large, int x, int y) {
+    static KitRgba texel(bool large, int x, int y) {
         const datakit::AtlasPixels& a = atlas(large);
         const std::uint8_t* p =
             &a.rgba[(std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4];
@@ -175,13 +175,13 @@ class KitAbilityIconsTest : public ::testing::Test {
         return {r.x - 1, r.y - 1, r.width + 2, r.height + 2};
     }
     // The icon's own colour that covers most of it, apart from its mark.
-    static Rgba groundOf(bool large, int icon) {
+    static KitRgba groundOf(bool large, int icon) {
         const Rect r = paneldrawing::iconRect(large, icon);
-        std::map<Rgba, int> counts;
+        std::map<KitRgba, int> counts;
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x)
                 if (owner(large, x, y) == icon) ++counts[texel(large, x, y)];
-        Rgba best{};
+        KitRgba best{};
         int most = 0;
         for (const auto& [colour, n] : counts)
             if (n > most) most = n, best = colour;
@@ -198,7 +198,7 @@ class KitAbilityIconsTest : public ::testing::Test {
         std::vector<std::uint8_t> out;
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
-                const Rgba t = texel(large, x, y);
+                const KitRgba t = texel(large, x, y);
                 out.insert(out.end(), t.begin(), t.end());
             }
         return out;
@@ -256,7 +256,7 @@ TEST_F(KitAbilityIconsTest, SpellsShowTheirElementsColourAndSkillsTheirKindsOnAP
         }
     }
     // The elements and kinds are told apart by colour alone.
-    std::set<Rgba> colours;
+    std::set<KitRgba> colours;
     for (SpellElement e : {SpellElement::Fire, SpellElement::Lightning, SpellElement::Cold,
                            SpellElement::Arcane, SpellElement::Healing, SpellElement::Blood})
         colours.insert(datakit::elementColour(e));
@@ -312,7 +312,7 @@ TEST_F(KitAbilityIconsTest, MarksReadOnTheirGroundAsThePanelsTintThem) {
                     const Rgb3 ink = tinted(texel(large, x, y), m.tint);
                     for (const auto& [dx, dy] : kSides) {
                         if (owner(large, x + dx, y + dy) == mark) continue;
-                        const Rgba beside = texel(large, x + dx, y + dy);
+                        const KitRgba beside = texel(large, x + dx, y + dy);
                         ASSERT_EQ(beside[3], 255)
                             << "the mark runs off its ground at " << x << ", " << y;
                         worst =
