@@ -42,16 +42,18 @@ void OpaqueCover::rebuildSums() const {
     staleFrom_ = height_;
 }
 
+std::int64_t OpaqueCover::openTexels(const TexelRect& rect) const {
+    if (staleFrom_ < height_) rebuildSums();
+    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+    auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * stride + x]; };
+    return at(rect.x1, rect.y1) - at(rect.x0, rect.y1) - at(rect.x1, rect.y0) + at(rect.x0, rect.y0);
+}
+
 bool OpaqueCover::covers(const TexelRect& rect) const {
     if (rect.empty() || rect.x0 < 0 || rect.y0 < 0 || rect.x1 > width_ || rect.y1 > height_) {
         return false;
     }
-    if (staleFrom_ < height_) rebuildSums();
-    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
-    auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * stride + x]; };
-    const std::int32_t open =
-        at(rect.x1, rect.y1) - at(rect.x0, rect.y1) - at(rect.x1, rect.y0) + at(rect.x0, rect.y0);
-    return open == 0;
+    return openTexels(rect) == 0;
 }
 
 TexelRect OpaqueCover::uncoveredBounds() const {
@@ -60,6 +62,10 @@ TexelRect OpaqueCover::uncoveredBounds() const {
 
 TexelRect OpaqueCover::uncoveredBoundsIn(const TexelRect& rect) const {
     if (rect.empty()) return TexelRect{};
+    // Most of the world lies wholly beside the interface: four reads tell it, and no band of
+    // it is covered.
+    const TexelRect inside = rect.intersect(TexelRect{0, 0, width_, height_});
+    if (inside.empty() || openTexels(inside) == inside.area()) return rect;
     // The widest band of covered rows or columns along each side, found by halving: a covered
     // band stays covered as it narrows.
     auto widestBand = [](int most, const auto& bandCovered) {

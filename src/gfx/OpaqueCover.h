@@ -27,6 +27,8 @@ class OpaqueCover {
     // Sums of the texels that are not opaque, over (0, 0)-(x, y), rebuilt from the first
     // changed row when asked after a change: a question is then four reads.
     void rebuildSums() const;
+    // The texels of rect, which lies inside the target, that are not opaque.
+    std::int64_t openTexels(const TexelRect& rect) const;
 
     int width_ = 0;
     int height_ = 0;
