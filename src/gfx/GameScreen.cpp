@@ -487,18 +487,88 @@ void GameScreen::presentDrawnInterface() const {
     // quad is drawn through a scissor around each drawn rectangle only, joined where they
     // meet so that no window pixel is blended twice. A still frame redrawing part of the
     // window draws it over all of that part: what its old pixels showed of B must go too.
-    const int windowH = static_cast<int>(geometry_.windowHeight);
     const std::vector<TexelRect> shown =
         redrawnWindow_.empty() ? windowRectsOf(drawnB_.rects()) : redrawnWindow_;
     if (shown.empty()) return;
+    // An opaque texel blends to itself; under a tint that keeps alpha whole it still does.
+    const Color* tint = fade_.tint();
+    const bool opaqueKnown = interfaceTexelForPixel() && (!tint || tint->alpha >= 1.0f) &&
+                             coverStale_.empty() &&
+                             cover_.width() == static_cast<int>(geometry_.canvasWidthB) &&
+                             cover_.height() == static_cast<int>(geometry_.canvasHeightB) &&
+                             glIsEnabled(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
-    for (const TexelRect& w : shown) {
-        // The scissor counts rows from the window's bottom.
-        glScissor(w.x0, windowH - w.y1, w.x1 - w.x0, w.y1 - w.y0);
+    for (const TexelRect& w : shown) presentInterfaceIn(w, opaqueKnown);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+namespace {
+
+// Rows of B looked at together for opaque columns, and the narrowest opaque run worth a quad
+// of its own.
+constexpr int kOpaqueStripRows = 32;
+constexpr int kLeastOpaqueRun = 32;
+
+struct PresentPiece {
+    int x0, x1;
+    bool opaque;
+    bool operator==(const PresentPiece& o) const {
+        return x0 == o.x0 && x1 == o.x1 && opaque == o.opaque;
+    }
+};
+
+// The columns [x0, x1) of rows [y0, y1) cut into runs drawn opaque and runs blended.
+void cutStrip(const OpaqueCover& cover, int x0, int x1, int y0, int y1,
+              std::vector<PresentPiece>& out) {
+    out.clear();
+    auto opaqueAt = [&](int x) { return cover.covers(TexelRect{x, y0, x + 1, y1}); };
+    for (int x = x0; x < x1;) {
+        const bool opaque = opaqueAt(x);
+        int end = x + 1;
+        while (end < x1 && opaqueAt(end) == opaque) ++end;
+        // A narrow opaque run costs a quad more than blending it does.
+        const bool own = opaque && end - x >= kLeastOpaqueRun;
+        if (!out.empty() && out.back().opaque == own)
+            out.back().x1 = end;
+        else
+            out.push_back({x, end, own});
+        x = end;
+    }
+}
+
+}  // namespace
+
+void GameScreen::presentInterfaceIn(const TexelRect& w, bool opaqueKnown) const {
+    const int windowH = static_cast<int>(geometry_.windowHeight);
+    // The scissor counts rows from the window's bottom.
+    auto quadIn = [&](int x0, int y0, int x1, int y1) {
+        glScissor(x0, windowH - y1, x1 - x0, y1 - y0);
         texturedQuad(0.0f, 0.0f, geometry_.windowWidth, geometry_.windowHeight, 0.0f, 0.0f,
                      geometry_.extentUB, geometry_.extentVB);
+    };
+    if (!opaqueKnown) {
+        quadIn(w.x0, w.y0, w.x1, w.y1);
+        return;
     }
-    glDisable(GL_SCISSOR_TEST);
+    // Strips whose runs match are drawn as one.
+    std::vector<PresentPiece> pending, strip;
+    int pendingFrom = w.y0;
+    auto drawPending = [&](int y1) {
+        for (const PresentPiece& p : pending) {
+            if (p.opaque) glDisable(GL_BLEND);
+            quadIn(p.x0, pendingFrom, p.x1, y1);
+            if (p.opaque) glEnable(GL_BLEND);
+        }
+    };
+    for (int y = w.y0; y < w.y1; y += kOpaqueStripRows) {
+        const int y1 = std::min(y + kOpaqueStripRows, w.y1);
+        cutStrip(cover_, w.x0, w.x1, y, y1, strip);
+        if (strip == pending) continue;
+        drawPending(y);
+        pending.swap(strip);
+        pendingFrom = y;
+    }
+    drawPending(w.y1);
 }
 
 void GameScreen::setZoom(float zoom) {

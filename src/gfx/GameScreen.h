@@ -139,6 +139,10 @@ class GameScreen {
     void bindWindow() const;
     // Target B's quad over the window, only where its drawn area can show.
     void presentDrawnInterface() const;
+    // B's quad through the scissor of window rectangle w: where B's texels are known to be
+    // opaque and land texel for pixel, with the blend off (the same pixels, without reading
+    // the window's).
+    void presentInterfaceIn(const TexelRect& w, bool opaqueKnown) const;
     // The window rectangles (top-down) whose pixels sample the texels of these rectangles of
     // target B, joined where they overlap.
     std::vector<TexelRect> windowRectsOf(const std::vector<TexelRect>& texels) const;

@@ -10,6 +10,8 @@ void OpaqueCover::reset(int width, int height) {
     opaque_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
     sums_.assign((static_cast<std::size_t>(width_) + 1) * (static_cast<std::size_t>(height_) + 1),
                  0);
+    rowFrom_.assign(static_cast<std::size_t>(height_), width_);
+    rowTo_.assign(static_cast<std::size_t>(height_), 0);
     staleFrom_ = 0;
 }
 
@@ -23,6 +25,12 @@ void OpaqueCover::setAlpha(const TexelRect& rect, const std::uint8_t* alpha) {
             static_cast<std::size_t>(inside.x0 - rect.x0);
         std::uint8_t* to = opaque_.data() + static_cast<std::size_t>(y) * width_ + inside.x0;
         for (int x = inside.x0; x < inside.x1; ++x) *to++ = *from++ == 255 ? 1 : 0;
+        const std::uint8_t* row = opaque_.data() + static_cast<std::size_t>(y) * width_;
+        int first = 0, last = width_;
+        while (first < width_ && !row[first]) ++first;
+        while (last > first && !row[last - 1]) --last;
+        rowFrom_[static_cast<std::size_t>(y)] = first;
+        rowTo_[static_cast<std::size_t>(y)] = last;
     }
     staleFrom_ = std::min(staleFrom_, inside.y0);
 }
@@ -42,16 +50,29 @@ void OpaqueCover::rebuildSums() const {
     staleFrom_ = height_;
 }
 
+std::int64_t OpaqueCover::openTexels(const TexelRect& rect) const {
+    if (staleFrom_ < height_) rebuildSums();
+    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+    auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * stride + x]; };
+    return at(rect.x1, rect.y1) - at(rect.x0, rect.y1) - at(rect.x1, rect.y0) + at(rect.x0, rect.y0);
+}
+
+bool OpaqueCover::mayHoldOpaque(const TexelRect& rect) const {
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y);
+        if (rowFrom_[row] < rect.x1 && rowTo_[row] > rect.x0) return true;
+    }
+    return false;
+}
+
 bool OpaqueCover::covers(const TexelRect& rect) const {
     if (rect.empty() || rect.x0 < 0 || rect.y0 < 0 || rect.x1 > width_ || rect.y1 > height_) {
         return false;
     }
-    if (staleFrom_ < height_) rebuildSums();
-    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
-    auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y) * stride + x]; };
-    const std::int32_t open =
-        at(rect.x1, rect.y1) - at(rect.x0, rect.y1) - at(rect.x1, rect.y0) + at(rect.x0, rect.y0);
-    return open == 0;
+    // Each row of a covered rectangle lies within its opaque columns: its first row tells most.
+    const std::size_t top = static_cast<std::size_t>(rect.y0);
+    if (rowFrom_[top] > rect.x0 || rowTo_[top] < rect.x1) return false;
+    return openTexels(rect) == 0;
 }
 
 TexelRect OpaqueCover::uncoveredBounds() const {
@@ -60,6 +81,11 @@ TexelRect OpaqueCover::uncoveredBounds() const {
 
 TexelRect OpaqueCover::uncoveredBoundsIn(const TexelRect& rect) const {
     if (rect.empty()) return TexelRect{};
+    // Most of the world lies wholly beside the interface: four reads tell it, and no band of
+    // it is covered.
+    const TexelRect inside = rect.intersect(TexelRect{0, 0, width_, height_});
+    if (inside.empty() || !mayHoldOpaque(inside) || openTexels(inside) == inside.area())
+        return rect;
     // The widest band of covered rows or columns along each side, found by halving: a covered
     // band stays covered as it narrows.
     auto widestBand = [](int most, const auto& bandCovered) {

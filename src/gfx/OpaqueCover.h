@@ -27,10 +27,20 @@ class OpaqueCover {
     // Sums of the texels that are not opaque, over (0, 0)-(x, y), rebuilt from the first
     // changed row when asked after a change: a question is then four reads.
     void rebuildSums() const;
+    // The texels of rect, which lies inside the target, that are not opaque.
+    std::int64_t openTexels(const TexelRect& rect) const;
+
+    // Whether some texel of rect, which lies inside the target, may be opaque: false when no
+    // row of it reaches its row's opaque columns (a few reads of a small table, where the sums
+    // of a large target are reads far apart).
+    bool mayHoldOpaque(const TexelRect& rect) const;
 
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> opaque_;
+    // Per row the first opaque column and one past the last; first past last when none is.
+    std::vector<std::int32_t> rowFrom_;
+    std::vector<std::int32_t> rowTo_;
     mutable std::vector<std::int32_t> sums_;
     // The first row whose sums are out of date; the height when none is.
     mutable int staleFrom_ = 0;

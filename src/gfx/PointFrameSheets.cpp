@@ -13,13 +13,6 @@
 
 namespace {
 
-std::uint64_t tableHash(const RgbaTable& colours) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const auto& c : colours)
-        for (std::uint8_t b : c) h = (h ^ b) * 1099511628211ull;
-    return h;
-}
-
 // Eight bytes a step: a frame of some kilobytes costs well under a microsecond.
 std::uint64_t bytesHash(const std::uint8_t* p, std::size_t n) {
     std::uint64_t h = 1469598103934665603ull ^ n;
@@ -32,6 +25,12 @@ std::uint64_t bytesHash(const std::uint8_t* p, std::size_t n) {
     }
     for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     return h;
+}
+
+// Looked up at every draw of a baked frame: eight bytes a step as the frames are.
+std::uint64_t tableHash(const RgbaTable& colours) {
+    static_assert(sizeof(RgbaTable) == 256 * 4, "a table is its colours' bytes");
+    return bytesHash(colours.front().data(), sizeof(RgbaTable));
 }
 
 }  // namespace

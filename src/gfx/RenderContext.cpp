@@ -198,11 +198,16 @@ void walkFrame(frameruns::Coding coding, const FrameInfo& frame, Sink& sink) {
 void fillColours(RgbaTable& colours, const Palette& palette, const std::uint8_t* mixA,
                  const std::uint8_t* mixB, float red, float green, float blue, float alpha) {
     const std::uint8_t a = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
+    // Every baked sprite's draw fills a table: the palette is read in place, not an entry
+    // at a call.
+    const std::uint8_t* entries = palette.data();
+    const std::uint8_t* own = palette.colourMix();
     for (int i = 0; i < 256; ++i) {
         std::uint8_t j = mixA ? mixA[i] : static_cast<std::uint8_t>(i);
         if (mixB) j = mixB[j];
-        const Rgb c = palette.colour(j);
-        colours[i] = {scaled(c.r, red), scaled(c.g, green), scaled(c.b, blue), a};
+        if (own) j = own[j];
+        const std::uint8_t* e = entries + 3 * j;
+        colours[i] = {scaled(e[0], red), scaled(e[1], green), scaled(e[2], blue), a};
     }
 }
 

@@ -76,4 +76,26 @@ TEST(OpaqueCoverTest, WhatIsNotOpaqueLiesInsideItsBoundsAndTheCoveredBandsAreLef
     got = cover.uncoveredBounds();
     EXPECT_TRUE(got.x0 == 1 && got.y0 == 2 && got.x1 == 18 && got.y1 == 7)
         << got.x0 << "," << got.y0 << "-" << got.x1 << "," << got.y1;
+
+    // Within a rectangle: beside every opaque texel, between opaque ones of its rows, and
+    // reaching onto them.
+    struct Case {
+        TexelRect rect, open;
+    };
+    const Case cases[] = {
+        {{3, 3, 9, 6}, {3, 3, 9, 6}},    // wholly among the open texels
+        {{-2, 3, 9, 6}, {-2, 3, 9, 6}},  // past the target's edge, the rest open
+        {{0, 3, 20, 6}, {1, 3, 18, 6}},  // the opaque columns at both sides left out
+        {{3, 0, 9, 9}, {3, 2, 9, 7}},    // the opaque rows above and below left out
+        {{0, 8, 20, 10}, {}},            // on opaque texels alone
+    };
+    for (const Case& c : cases) {
+        got = cover.uncoveredBoundsIn(c.rect);
+        const bool same = got.empty() ? c.open.empty()
+                                      : got.x0 == c.open.x0 && got.y0 == c.open.y0 &&
+                                            got.x1 == c.open.x1 && got.y1 == c.open.y1;
+        EXPECT_TRUE(same) << c.rect.x0 << "," << c.rect.y0 << "-" << c.rect.x1 << ","
+                          << c.rect.y1 << ": " << got.x0 << "," << got.y0 << "-" << got.x1
+                          << "," << got.y1;
+    }
 }
