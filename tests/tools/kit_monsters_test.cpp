@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "KitFigureChecks.h"
 #include "mkdata/KitMonsters.h"
 #include "world/assets/MonsterGraphicsTable.h"
 
@@ -28,21 +29,9 @@ int framesOf(int kind, int column) {
     return std::max<int>(1, mg::kindRow(kind).framesPerDirection[column]);
 }
 
-bool opaque(const IndexedImage& image, int x, int y) {
-    return image.at(x, y) != kTransparentPixel;
-}
-
-int opaqueCount(const IndexedImage& image) {
-    return int(std::count_if(image.pixels.begin(), image.pixels.end(),
-                             [](std::uint16_t p) { return p != kTransparentPixel; }));
-}
-
-int differing(const IndexedImage& a, const IndexedImage& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        n += (a.pixels[i] == kTransparentPixel) != (b.pixels[i] == kTransparentPixel);
-    return n;
-}
+using kitchecks::opaque;
+using kitchecks::opaqueCount;
+constexpr auto differing = kitchecks::differingShape;
 
 // The rows from the figure's top to its bottom.
 int figureHeight(const IndexedImage& image) {

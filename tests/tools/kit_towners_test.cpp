@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "KitFigureChecks.h"
 #include "audio/SoundTables.h"
 #include "audio/SpeechTables.h"
 #include "common/ArchiveSet.h"
@@ -29,22 +30,9 @@ constexpr int kWoundedTownsman = 3;
 // Rows above the feet where the runs click a standing town person.
 constexpr int kClickLift = 24;
 
-bool opaque(const IndexedImage& image, int x, int y) {
-    return image.at(x, y) != kTransparentPixel;
-}
-
-int opaqueCount(const IndexedImage& image) {
-    return int(std::count_if(image.pixels.begin(), image.pixels.end(),
-                             [](std::uint16_t p) { return p != kTransparentPixel; }));
-}
-
-// Pixels drawn in one picture and clear in the other.
-int differingShape(const IndexedImage& a, const IndexedImage& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        n += (a.pixels[i] == kTransparentPixel) != (b.pixels[i] == kTransparentPixel);
-    return n;
-}
+using kitchecks::opaque;
+using kitchecks::opaqueCount;
+using kitchecks::differingShape;
 
 int framesOf(int type, int file) {
     return townergfx::townerRow(type).framesPerDirection[file];
