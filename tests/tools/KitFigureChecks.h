@@ -19,6 +19,15 @@ inline int opaqueCount(const encoders::IndexedImage& image) {
                              [](std::uint16_t p) { return p != encoders::kTransparentPixel; }));
 }
 
+// Whether nothing of the figure touches the frame's edges, so nothing of it is cut off.
+inline bool edgesClear(const encoders::IndexedImage& image) {
+    for (int x = 0; x < image.width; ++x)
+        if (opaque(image, x, 0) || opaque(image, x, image.height - 1)) return false;
+    for (int y = 0; y < image.height; ++y)
+        if (opaque(image, 0, y) || opaque(image, image.width - 1, y)) return false;
+    return true;
+}
+
 // Pixels drawn in one picture and clear in the other.
 inline int differingShape(const encoders::IndexedImage& a, const encoders::IndexedImage& b) {
     int n = 0;

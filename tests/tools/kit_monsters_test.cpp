@@ -62,14 +62,7 @@ TEST(KitMonstersTest, EveryFrameIsAFigureOnItsAnchorWithClearSpaceAroundIt) {
                     ASSERT_EQ(image.width, size.width);
                     ASSERT_EQ(image.height, size.height);
                     // No edge of the frame is touched: nothing of the figure is cut off.
-                    for (int x = 0; x < image.width; ++x) {
-                        EXPECT_FALSE(opaque(image, x, 0));
-                        EXPECT_FALSE(opaque(image, x, image.height - 1));
-                    }
-                    for (int y = 0; y < image.height; ++y) {
-                        EXPECT_FALSE(opaque(image, 0, y));
-                        EXPECT_FALSE(opaque(image, image.width - 1, y));
-                    }
+                    EXPECT_TRUE(kitchecks::edgesClear(image));
                     // A figure, not a filled box: most of the frame stays clear.
                     const int share = 100 * opaqueCount(image) / (image.width * image.height);
                     EXPECT_GE(share, 1);

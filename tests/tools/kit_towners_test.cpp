@@ -50,14 +50,7 @@ TEST(KitTownersTest, EveryFrameIsAFigureOnItsAnchorWithClearSpaceAroundIt) {
                     const IndexedImage image = datakit::townerFigure(type, file, direction, frame);
                     ASSERT_EQ(image.width, datakit::kTownerFrameWidth);
                     ASSERT_EQ(image.height, datakit::kTownerFrameHeight);
-                    for (int x = 0; x < image.width; ++x) {
-                        EXPECT_FALSE(opaque(image, x, 0));
-                        EXPECT_FALSE(opaque(image, x, image.height - 1));
-                    }
-                    for (int y = 0; y < image.height; ++y) {
-                        EXPECT_FALSE(opaque(image, 0, y));
-                        EXPECT_FALSE(opaque(image, image.width - 1, y));
-                    }
+                    EXPECT_TRUE(kitchecks::edgesClear(image));
                     const int share = 100 * opaqueCount(image) / (image.width * image.height);
                     EXPECT_GE(share, 1);
                     EXPECT_LE(share, 30);
