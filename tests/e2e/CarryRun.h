@@ -35,6 +35,13 @@ constexpr int kLeftDockX = 80 / 2;
 constexpr std::uint32_t kHeaderDifficultiesAt = 6 * 4;
 // The warrior's starting sword.
 constexpr std::int32_t kShortSword = 114;
+// The town's waypoint circle, where the town builder puts it, and what the log says when it
+// opens its panel.
+constexpr Cell kTownWaypoint{104, 83};
+constexpr const char* kOpensWaypoints = "OBJECTS: The waypoint at 104,83 opens the waypoint panel.";
+// Canvas pixels below the middle of the circle's cell to a point of the circle's lower half,
+// below the feet of a hero standing on it.
+constexpr int kCircleLowerHalf = 8;
 
 class CarryRun : public FightRun {
   protected:
@@ -520,6 +527,28 @@ class CarryRun : public FightRun {
             waitForLog(taken, before + 1, 8000);
         }
         return countOf(log(), taken) > before;
+    }
+
+    // From beside the town's waypoint circle onto it: a click on the circle walks the hero
+    // onto it and opens its panel, as the log says; false (and a failure) when it does not.
+    bool stepOntoTheCircle(Cell at) {
+        int x = 0, y = 0;
+        windowPoint(at, kTownWaypoint, 0, x, y);
+        const std::string onIt = "HERO: Player: stands at " + std::to_string(kTownWaypoint.x) +
+                                 "," + std::to_string(kTownWaypoint.y) + ".";
+        // Counted before the press: the step is quick.
+        const int stood = countOf(log(), onIt);
+        const int opened = countOf(log(), kOpensWaypoints);
+        pressWindow(x, y + px(kCircleLowerHalf));
+        if (!waitForLog(onIt, stood + 1, 15000)) {
+            ADD_FAILURE() << "the hero does not step onto the circle\n" << log();
+            return false;
+        }
+        if (!waitForLog(kOpensWaypoints, opened + 1, 15000)) {
+            ADD_FAILURE() << "the circle does not open its panel\n" << log();
+            return false;
+        }
+        return true;
     }
 
     // The saved item in a slot of the character file; null for none.

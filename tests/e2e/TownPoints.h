@@ -4,6 +4,7 @@
 #pragma once
 #include "GameRun.h"
 #include "MenuRun.h"
+#include "mkdata/KitInterface.h"
 #include "mkdata/KitLevels.h"
 #include "mkdata/KitPictures.h"
 
@@ -16,6 +17,11 @@ constexpr int kHelpBoxTop = 172 - 303 / 2 + 60;
 constexpr int kHelpBoxWidth = 591;
 constexpr int kHelpBoxHeight = 303;
 
+// The palette entry the kit's "data\textbox.cel" is filled with.
+inline int textBoxFill() {
+    return datakit::fillColour("data\\textbox.cel", kHelpBoxWidth, kHelpBoxHeight);
+}
+
 // A colour of palette entry n, in either palette a picture may have been made in.
 inline bool showsEntry(const datakit::Rgb& seen, int n) {
     return nearColour(seen, datakit::townPaletteColour(n)) ||
@@ -25,7 +31,7 @@ inline bool showsEntry(const datakit::Rgb& seen, int n) {
 // Points of the help box's plain fill: inside its rim, off its grid lines and bands, right
 // of the help's text.
 inline int helpBoxPoints(const WindowCapture& shot) {
-    const int fill = datakit::placeholderColour("data\\textbox.cel");
+    const int fill = textBoxFill();
     int seen = 0;
     for (int y = 36; y < kHelpBoxHeight - 8; y += 9) {
         if (y % 32 == 0 || y % 16 == 8) continue;

@@ -50,15 +50,10 @@ namespace ft = frametexture;
 constexpr int kRightPanelX = e2e::kDockX + 320;
 constexpr int kFrameTopY = 37;
 constexpr int kTitleY = 42;
-// The town's stashes and waypoint circle, where the town builder puts them.
+// The town's stashes, where the town builder puts them.
 constexpr Cell kTradeStash{107, 104};
 constexpr Cell kPrivateStash{112, 100};
-constexpr Cell kTownWaypoint{104, 83};
 constexpr const char* kBlacksmith = "TOWNER: VADUDIRE THE BLACKSMITH stands";
-// Canvas pixels from the middle of the circle's cell: a point of the cell beside the circle's
-// picture, and one on its lower edge.
-constexpr int kCircleCellSide = 24;
-constexpr int kCircleLowerEdge = 22;
 // The waypoints of levels 2 and 3 in the list.
 constexpr int kFoundWaypoints[] = {1, 2};
 // A picture shows when this share of its points shows as the kit drew it.
@@ -427,12 +422,14 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         if (!docked.empty()) return docked;
         for (int spell = 0; spell < SpellBookPanel::kSlotsPerPage; ++spell) {
             const Rect slot = SpellBookPanel::slotRect(spell);
-            const int x = kLeftDockX + slot.x + 1, y = kDockY + slot.y + 1;
+            const int x = kRightPanelX - Panel::kDockWidth + slot.x + 1, y = kDockY + slot.y + 1;
             const double own = spellIconShown(s, spell, x, y);
             if (own < kShown)
                 return "spell " + std::to_string(spell) + " shown " + std::to_string(own);
             for (int other = 0; other < SpellBookPanel::kSlotsPerPage; ++other) {
-                if (other != spell && spellIconShown(s, other, x, y) >= kShown)
+                // Spells of one element share the disc's colour: another's icon may match
+                // at most points, but never at as many as the spell's own.
+                if (other != spell && spellIconShown(s, other, x, y) >= own)
                     return "spell " + std::to_string(spell) + " shows spell " +
                            std::to_string(other) + "'s icon";
             }
@@ -549,22 +546,9 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
     picture("private-stash", stash(kPrivateStashPanel));
     closeDocks();
 
-    at = walkBeside(at, kTownWaypoint, true);
+    at = walkBeside(at, e2e::kTownWaypoint, true);
     ASSERT_GE(at.x, 0);
-    {
-        // Onto the circle by its cell beside the picture, away from the hero; standing on
-        // it, a click on its lower edge below his own figure.
-        int x = 0, y = 0, heroX = 0, heroY = 0;
-        windowPoint(at, kTownWaypoint, 0, x, y);
-        windowPoint(at, at, 0, heroX, heroY);
-        pressWindow(x + (heroX > x ? -px(kCircleCellSide) : px(kCircleCellSide)), y);
-        const std::string onIt = "HERO: Player: stands at 104,83.";
-        ASSERT_TRUE(waitForLog(onIt, 1, 15000)) << log();
-        const std::string opens = "OBJECTS: The waypoint at 104,83 opens the waypoint panel.";
-        windowPoint(kTownWaypoint, kTownWaypoint, 0, x, y);
-        pressWindow(x, y + px(kCircleLowerEdge));
-        ASSERT_TRUE(waitForLog(opens, 1, 15000)) << log();
-    }
+    ASSERT_TRUE(stepOntoTheCircle(at));
     picture("waypoints", [](const Shot& s) -> std::string {
         const std::string docked = dockedPanel(kWaypointPanel, kLeftDockX)(s);
         if (!docked.empty()) return docked;
@@ -578,7 +562,7 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
 
     const Cell smith = lastCell(kBlacksmith);
     ASSERT_GE(smith.x, 0) << log();
-    at = walkTowards(Cell{kTownWaypoint.x, kTownWaypoint.y}, smith);
+    at = walkTowards(Cell{e2e::kTownWaypoint.x, e2e::kTownWaypoint.y}, smith);
     ASSERT_GE(at.x, 0);
     {
         // The view above the HUD, where the dialog stands.

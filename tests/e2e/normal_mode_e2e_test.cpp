@@ -66,6 +66,13 @@ class NormalModeRunTest : public e2e::TownRun {
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
         return same;
     }
+    // Points whose colour is not exactly what it was: the town under a panel stands still, and
+    // the kit's dark panels lie within nearColour's reach of its dark ground at many points.
+    static int changedOf(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
+        int changed = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) changed += a[i] != b[i];
+        return changed;
+    }
     static bool most(int count, std::size_t of) { return 100 * count >= kMostPercent * int(of); }
 
     // Waits until `shows` answers true for what a sample of the area shows; false (noted with
@@ -218,7 +225,7 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
     ASSERT_TRUE(waitForArea(
         place, 8,
         [&](const std::vector<datakit::Rgb>& seen, std::string& told) {
-            const int changed = int(seen.size()) - sameOf(town, seen);
+            const int changed = changedOf(town, seen);
             told = std::to_string(changed) + " of " + std::to_string(seen.size()) +
                    " points of the inventory's place changed";
             panel = seen;
@@ -274,7 +281,7 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
     EXPECT_TRUE(waitForArea(
         hint, 4,
         [&](const std::vector<datakit::Rgb>& seen, std::string& told) {
-            const int changed = int(seen.size()) - sameOf(townUnderHint, seen);
+            const int changed = changedOf(townUnderHint, seen);
             told = std::to_string(changed) + " of " + std::to_string(seen.size()) +
                    " points above the CHAR button changed";
             return most(changed, seen.size());

@@ -81,14 +81,14 @@ class QuestsRunTest : public e2e::CarryRun {
         });
         return stoneSlot;
     }
-    // The mean brightness (0 to 765) of a grid of points over the window's middle.
-    int brightnessOfTheMiddle() const {
+    // The mean of the green and blue (0 to 510) of a grid of points over the window's middle.
+    int greenAndBlueOfTheMiddle() const {
         e2e::WindowCapture shot(display->get(), window);
         int sum = 0, n = 0;
         for (int y = 150; y < 450; y += 30) {
             for (int x = 150; x < 650; x += 50) {
                 const datakit::Rgb c = shot.at(px(x), px(y));
-                sum += c[0] + c[1] + c[2];
+                sum += c[1] + c[2];
                 ++n;
             }
         }
@@ -104,27 +104,28 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     const std::string bagOpens = panelLine(kInventoryPanel, true);
     ASSERT_TRUE(pressFor("i", bagOpens)) << log();
     const Rect cell = InventoryPanel::cellRect(stoneSlot / 10, stoneSlot % 10);
-    // The bag closed again: the town's brightness.
+    // The bag closed again: the town in its colours.
     ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
-    const int lit = brightnessOfTheMiddle();
+    const int coloured = greenAndBlueOfTheMiddle();
     ASSERT_TRUE(pressFor("i", bagOpens)) << log();
     moveTo(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
     run("xdotool click 3");
     ASSERT_TRUE(waitForLog("HERO: the game ends; the victory follows.", 1, 5000)) << log();
 
-    // The world fades to black, then the warrior's victory movies play one after the other,
+    // The stone strikes its bearer down: the world shows in red only (the fixed window the
+    // runs play in has no fades). Then the warrior's victory movies play one after the other,
     // the last looping.
     bool first = false, second = false, loop = false;
-    int darkest = lit;
+    int reddest = coloured;
     e2e::waitUntil(
         [&] {
-            if (!first) darkest = std::min(darkest, brightnessOfTheMiddle());
+            if (!first) reddest = std::min(reddest, greenAndBlueOfTheMiddle());
             first = first || showsMovie(6);
             second = second || showsMovie(8);
             return loop = showsMovie(9);
         },
         20000, "the looping end");
-    EXPECT_LT(darkest, lit / 4) << "the screen faded from " << lit;
+    EXPECT_LT(reddest, coloured / 4) << "the town's green and blue were " << coloured;
     EXPECT_NE(log().find("SFX: movie sequence 5 starts."), std::string::npos);
     EXPECT_TRUE(first) << "the warrior's victory movie";
     EXPECT_TRUE(second) << "the ending movie";

@@ -29,18 +29,14 @@
 namespace {
 
 using e2e::Cell;
+using e2e::kOpensWaypoints;
+using e2e::kTownWaypoint;
 
-// Where the town builder puts the trade stash's chest and the waypoint circle.
+// Where the town builder puts the trade stash's chest.
 constexpr Cell kTradeStash{107, 104};
-constexpr Cell kTownWaypoint{104, 83};
 constexpr const char* kOpensTradeStash = "OBJECTS: The stash at 107,104 opens the trade stash.";
-constexpr const char* kOpensWaypoints = "OBJECTS: The waypoint at 104,83 opens the waypoint panel.";
 constexpr const char* kClosesWaypoints =
     "OBJECTS: The waypoint at 104,83 closes the waypoint panel.";
-// Canvas pixels from the middle of the circle's cell: a point of the cell beside the circle's
-// picture, and one on its lower edge (the picture stands 18 pixels low).
-constexpr int kCircleCellSide = 24;
-constexpr int kCircleLowerEdge = 22;
 // The spare club in the first backpack cells of a new warrior.
 constexpr GridCell kClubCell{0, 0};
 // The second hero's save: the slot after the first hero's.
@@ -121,34 +117,6 @@ class StashWaypointRunTest : public e2e::CarryRun {
         }
         ADD_FAILURE() << "the hero list made no second hero in three tries";
         return {};
-    }
-
-    // From beside the town's waypoint circle onto it, and a click on it there: the log says
-    // the panel opened; false (and a failure) when it does not. The hero steps on by a click
-    // on the circle's cell beside its picture, on the side away from him; standing on it, he
-    // clicks the circle's lower edge, below his own figure.
-    bool stepOntoTheCircle(Cell at) {
-        int x = 0, y = 0;
-        windowPoint(at, kTownWaypoint, 0, x, y);
-        int heroX = 0, heroY = 0;
-        windowPoint(at, at, 0, heroX, heroY);
-        const int side = px(kCircleCellSide);
-        const std::string onIt = "HERO: Player: stands at " + std::to_string(kTownWaypoint.x) +
-                                 "," + std::to_string(kTownWaypoint.y) + ".";
-        const int stood = e2e::countOf(log(), onIt);  // before the press: the step is quick
-        pressWindow(x + (heroX > x ? -side : side), y);
-        if (!waitForLog(onIt, stood + 1, 15000)) {
-            ADD_FAILURE() << "the hero does not step onto the circle\n" << log();
-            return false;
-        }
-        const int opened = e2e::countOf(log(), kOpensWaypoints);
-        windowPoint(kTownWaypoint, kTownWaypoint, 0, x, y);
-        pressWindow(x, y + px(kCircleLowerEdge));
-        if (!waitForLog(kOpensWaypoints, opened + 1, 15000)) {
-            ADD_FAILURE() << "the circle does not open its panel\n" << log();
-            return false;
-        }
-        return true;
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TownPoints.h"
 #include "TownRun.h"
 #include "mkdata/KitPictures.h"
 #include "panels/TownerDialog.h"
@@ -68,7 +69,7 @@ class TownersRunTest : public e2e::TownRun {
     }
     // Whether a point shows the picture's fill.
     static bool showsBoxFill(const e2e::WindowCapture& shot, int x, int y) {
-        static const int fill = datakit::placeholderColour("data\\textbox.cel");
+        static const int fill = e2e::textBoxFill();
         static const datakit::Rgb town = datakit::townPaletteColour(fill);
         static const datakit::Rgb general = datakit::generalPaletteColour(fill);
         const datakit::Rgb seen = shot.at(x, y);

@@ -266,9 +266,8 @@ IndexedImage celFrame(int width, int height, std::uint8_t fill, int frame, bool 
     return image;
 }
 
-// Panels and text boxes, on which the game writes: their fill is the first colour on from the
-// name's own on which every colour of the fonts' letters reads at 4.5:1 (the options panel
-// writes its values that are off in light red, the menus dimmed ones in grey).
+}  // namespace
+
 std::uint8_t fillColour(const std::string& name, int width, int height, bool sky) {
     std::uint8_t fill = placeholderColour(name);
     if (sky || width < 64 || height < 64) return fill;
@@ -277,6 +276,8 @@ std::uint8_t fillColour(const std::string& name, int width, int height, bool sky
         fill = static_cast<std::uint8_t>(32 + (fill - 32 + 1) % 200);
     return fill;
 }
+
+namespace {
 
 encoders::Bytes celFile(const std::string& name, int width, int height, int frames,
                         encoders::CelFrameHeader header, bool sky = false) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "DataKit.h"
@@ -10,6 +11,13 @@
 namespace datakit {
 
 void addInterfacePictures(DataKit& kit);
+
+// The palette entry a kit interface picture of that name and frame size is filled with. Panels
+// and text boxes, on which the game writes, take the first colour on from the name's own on
+// which every colour of the fonts' letters reads at 4.5:1 (the options panel writes its values
+// that are off in light red, the menus dimmed ones in grey); small pictures and the sky keep
+// the name's own.
+std::uint8_t fillColour(const std::string& name, int width, int height, bool sky = false);
 
 // A kit menu picture's frame size (its whole size for a picture without frames); 0 x 0 for
 // the ids that are no pictures (the ".bin" glyph tables).
