@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the sanitized test build, checks the code through clang for
 # its warnings, builds the fuzz targets and the optimised build the play command makes, and runs
-# every test with ctest: the unit tests and a few end-to-end runs against the sanitized program,
-# the fuzz targets, and every end-to-end run against the optimised program players run. A stage
+# every test: the unit tests in shares side by side, the GL tests and a few end-to-end runs
+# against the sanitized program, the fuzz targets, and every end-to-end run against the
+# optimised program players run. A stage
 # whose filter finds no test fails. Each stage's time is printed at the end, and which end-to-end
 # runs passed only at their second try and which failed at both.
 set -euo pipefail
@@ -121,26 +122,20 @@ e2e_stage() {
 }
 
 status=0
-# Each suite runs in a process of its own; alongside them every suite but the GL ones runs
-# once more in a single process, in an order shuffled by the seed printed here, so that a test
-# which leaves state behind for another fails. The seed comes from the commit: a run of the
-# same commit repeats the order, and the order changes from commit to commit. To repeat it:
-#   korvanth_tests --gtest_shuffle --gtest_random_seed=<seed> --gtest_filter='-*GlTest.*'
+# The unit tests but the GL ones run in as many processes as there are cores, side by side,
+# each a share of the tests in an order shuffled by the seed printed here: a test that leaves
+# state behind for another, in whichever share it falls, fails. The seed comes from the commit:
+# a run of the same commit repeats the order, and the order changes from commit to commit. To
+# repeat a share:
+#   GTEST_TOTAL_SHARDS=<shares> GTEST_SHARD_INDEX=<share> korvanth_tests --gtest_shuffle \
+#     --gtest_random_seed=<seed> --gtest_filter='-*GlTest.*'
+# ctest runs each suite in a process of its own (ctest -R <suite> in the test build).
 commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo 0)
 seed=$(( (16#${commit:0:7} % 99999) + 1 ))
-one_process_log=$(mktemp)
-echo "unit tests in one process, shuffled with seed $seed"
-( cd "$build/tests" && "${xvfb[@]}" ./korvanth_tests --gtest_shuffle --gtest_random_seed="$seed" \
-    --gtest_filter='-*GlTest.*' --gtest_brief=1 ) >"$one_process_log" 2>&1 &
-one_process=$!
-"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE e2e \
-  -E "$gl_tests" || status=$?
-if ! wait "$one_process"; then
-  cat "$one_process_log"
-  echo "unit tests in one process failed (seed $seed)"
-  status=1
-fi
-rm -f "$one_process_log"
+echo "unit tests in $jobs shares, each in one process, shuffled with seed $seed"
+"${xvfb[@]}" "$root/scripts/unit-shares.sh" "$build" "$jobs" "$seed" || status=1
+# The tests that are no unit test suite: the include rules.
+ctest --test-dir "$build" --output-on-failure --no-tests=error -R '^LayerTable\.' || status=$?
 stage_done "unit tests"
 LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" "${xvfb[@]}" \
   ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R "$gl_tests" || status=$?
