@@ -111,7 +111,7 @@ class FightRun : public SavedHeroRun {
             });
             if (HasFatalFailure() || otherClass) return Cell{};
             return fromTheTownToLevelOne(seed);
-        });
+        }, seeds);
     }
 
     // The hero that entered the town walked from its arrival onto level 1, which the program
