@@ -1,0 +1,102 @@
+// The real program on the data kit, two games in one run: a hero's kill on level 1 puts its
+// "+ N EXP" into the HUD's message list; the game menu's NEW GAME goes back to the hero list,
+// and the new hero made there starts with that list as empty as the first hero's was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CanvasPoints.h"
+#include "FightRun.h"
+
+namespace {
+
+using e2e::Cell;
+using e2e::Foe;
+
+// The HUD's message list on the 800 x 600 canvas.
+constexpr int kListLeft = 250, kListTop = 512, kListWidth = 304, kListHeight = 69;
+// Points of the list that must change for a message to count as shown: a line of text.
+constexpr int kMessagePoints = 20;
+
+class SecondGameRunTest : public e2e::FightRun {
+  protected:
+    // The list's pixels once the pointer has rested on it for a second (the box's shade clears
+    // under the pointer within that time).
+    std::vector<datakit::Rgb> listSeen() {
+        int x = 0, y = 0;
+        e2e::canvasToWindow(*display, window, kListLeft + kListWidth / 2,
+                            kListTop + kListHeight / 2, x, y);
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
+            " " + std::to_string(y));
+        e2e::pause(1000);  // the shade's time to clear: only paces the capture
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> seen;
+        for (int cy = kListTop; cy < kListTop + kListHeight; ++cy) {
+            for (int cx = kListLeft; cx < kListLeft + kListWidth; ++cx) {
+                e2e::canvasToWindow(*display, window, cx, cy, x, y);
+                seen.push_back(shot.at(x, y));
+            }
+        }
+        return seen;
+    }
+
+    static int changedPoints(const std::vector<datakit::Rgb>& a,
+                             const std::vector<datakit::Rgb>& b) {
+        int changed = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            changed += !e2e::nearColour(a[i], b[i]);
+        return changed;
+    }
+
+    // ESC, the game menu, NEW GAME: the hero list takes input again.
+    void newGameThroughGameMenu() {
+        openGameMenu();
+        if (HasFatalFailure()) return;
+        const int taken = inputTaken("hero selection");
+        key("Up");  // EXIT GAME
+        e2e::pause(200);
+        key("Up");  // NEW GAME
+        e2e::pause(200);
+        key("Return");
+        ASSERT_TRUE(waitForInput("hero selection", taken + 1))
+            << "the hero list after NEW GAME\n"
+            << log() << errors();
+    }
+};
+
+TEST_F(SecondGameRunTest, ANewHerosGameStartsWithoutTheLastGamesMessages) {
+    // Level 1 of a seed with a pack of zombies near the arrival: the clock's may have none.
+    choosesTime = true;
+    const Cell hero = sturdyHeroOnLevelOne(e2e::kWarrior, 150, {}, e2e::kZombiePackSeeds);
+    ASSERT_GE(hero.x, 0);
+    const std::vector<datakit::Rgb> empty = listSeen();
+    const Foe foe = meetMonster(hero);
+    ASSERT_FALSE(foe.name.empty());
+    ASSERT_GE(killMonster(foe).x, 0);
+    const int withKill = changedPoints(empty, listSeen());
+    ASSERT_GE(withKill, kMessagePoints) << "the kill's experience shows in the HUD's message list";
+
+    newGameThroughGameMenu();
+    if (HasFatalFailure()) return;
+    const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
+    key("Down");  // NEW HERO, below the saved hero
+    e2e::pause(150);
+    newHero("ben", e2e::kWarrior);
+    ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs))
+        << "no town for the new hero\n"
+        << log() << errors();
+    endGreetingHelp();
+    ASSERT_TRUE(waitForHudShown(*display, window, e2e::kScreenShowsMs));
+    const int inSecond = changedPoints(empty, listSeen());
+    EXPECT_LT(inSecond, kMessagePoints)
+        << "the new hero's list shows the last game's messages (" << inSecond
+        << " points apart from the empty list, " << withKill << " with the kill)";
+    run("import -window root " + dir.file("second_game.png"));
+
+    display->close(window);
+    EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
+    pid = -1;
+}
+
+}  // namespace
