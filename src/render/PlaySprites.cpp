@@ -49,10 +49,14 @@ void PlaySprites::loadPictures() {
         square_ = ImageLoader::instance().createAcelImage(0, true, "data\\square.cel", 0, 0);
     } catch (const gfxerror::gfxError&) {
         square_.reset();
+    } catch (const fileerror::fileError&) {
+        square_.reset();
     }
     try {
         marker_ = ImageLoader::instance().createPngImage(true, "data\\exclaim.png");
     } catch (const gfxerror::gfxError&) {
+        marker_.reset();
+    } catch (const fileerror::fileError&) {
         marker_.reset();
     }
     drawing_.setSquareImage(square_.get());

@@ -22,20 +22,24 @@ namespace mg = monstergfx;
 
 }  // namespace
 
+void addMonsterKind(DataKit& kit, int kind) {
+    const std::uint8_t flags = mg::modeFlags(kind);
+    for (int c = 0; c < mg::kModeCount; ++c) {
+        if (!(flags & mg::codeOfColumn(c)) || (kind == 15 && c == mg::Hit)) continue;
+        const int perDirection = std::max<int>(1, mg::kindRow(kind).framesPerDirection[c]);
+        std::vector<std::vector<encoders::IndexedImage>> groups(8);
+        for (int d = 0; d < 8; ++d)
+            for (int f = 0; f < perDirection; ++f)
+                groups[std::size_t(d)].push_back(monsterFigure(kind, c, d, f));
+        kit.add(KitArchive::Base, mg::animationPath(kind, c),
+                encoders::encodeGroupedCl2(groups, {true}));
+    }
+}
+
 void addMonsterGraphics(DataKit& kit) {
     for (int kind = 0; kind < mg::kKindCount; ++kind) {
         if (kind == mg::kWarriorKind) continue;  // the hero's files
-        const std::uint8_t flags = mg::modeFlags(kind);
-        for (int c = 0; c < mg::kModeCount; ++c) {
-            if (!(flags & mg::codeOfColumn(c)) || (kind == 15 && c == mg::Hit)) continue;
-            const int perDirection = std::max<int>(1, mg::kindRow(kind).framesPerDirection[c]);
-            std::vector<std::vector<encoders::IndexedImage>> groups(8);
-            for (int d = 0; d < 8; ++d)
-                for (int f = 0; f < perDirection; ++f)
-                    groups[std::size_t(d)].push_back(monsterFigure(kind, c, d, f));
-            kit.add(KitArchive::Base, mg::animationPath(kind, c),
-                    encoders::encodeGroupedCl2(groups, {true}));
-        }
+        addMonsterKind(kit, kind);
     }
 }
 

@@ -15,6 +15,8 @@ constexpr int kMissileFrameSide = 32;
 constexpr int kMissileFrames = 8;
 
 void addMonsterGraphics(DataKit& kit);
+// The files of one kind of monster graphics alone.
+void addMonsterKind(DataKit& kit, int kind);
 void addMonsterSounds(DataKit& kit);
 void addHeroGraphics(DataKit& kit);
 void addMissileGraphics(DataKit& kit);
