@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the unit tests but the GL ones in shares, side by side, each share in one process in an
-# order shuffled by the seed: unit-shares.sh <test build> <shares> <seed>. A failing share's
-# output is printed, and the script fails when any share failed.
+# order shuffled by the seed: unit-shares.sh <test build> <shares> <seed>. Each share's count
+# of passed tests is printed, a failing share's output in whole; the script fails when any share
+# failed or ran no test.
 set -uo pipefail
 build=$1 shares=$2 seed=$3
 logs=()
@@ -15,10 +16,16 @@ for ((share = 0; share < shares; share++)); do
 done
 failed=0
 for ((share = 0; share < shares; share++)); do
-  if ! wait "${pids[$share]}"; then
+  rc=0
+  wait "${pids[$share]}" || rc=$?
+  # gtest's last line of a share whose tests all passed: "[  PASSED  ] N tests."
+  passed=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\.$/\1/p' "${logs[$share]}" | tail -1)
+  if [ "$rc" -ne 0 ] || [ "${passed:-0}" -eq 0 ]; then
     cat "${logs[$share]}"
-    echo "unit tests, share $share of $shares, failed (seed $seed)"
+    echo "unit tests, share $share of $shares, failed or ran no test (seed $seed)"
     failed=1
+  else
+    echo "unit tests, share $share of $shares: $passed passed"
   fi
   rm -f "${logs[$share]}"
 done

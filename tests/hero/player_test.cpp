@@ -40,6 +40,9 @@ class PlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         singletons::destroyAll();
+        // The save manager lives as long as the process: it lists this test's own empty
+        // folder, so slots an earlier test claimed do not turn a new hero to another slot.
+        SaveManager::instance().scanSlots();
         HeroSaver::install(&SaveManager::instance());
     }
     void TearDown() override {
