@@ -21,19 +21,33 @@ constexpr int kMessagePoints = 20;
 
 class SecondGameRunTest : public e2e::FightRun {
   protected:
-    // The list's pixels once the pointer has rested on it for a second (the box's shade clears
-    // under the pointer within that time).
+    // The list's pixels once they stand still under the pointer resting on it (the box's shade
+    // clears under the pointer); empty when they never do.
     std::vector<datakit::Rgb> listSeen() {
         int x = 0, y = 0;
         e2e::canvasToWindow(*display, window, kListLeft + kListWidth / 2,
                             kListTop + kListHeight / 2, x, y);
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
             " " + std::to_string(y));
-        e2e::pause(1000);  // the shade's time to clear: only paces the capture
+        std::vector<datakit::Rgb> last = listNow(), seen;
+        const bool still = e2e::waitUntil(
+            [&] {
+                e2e::pause(150);  // between two captures: a frame or more apart
+                seen = listNow();
+                const bool same = changedPoints(last, seen) == 0;
+                last = seen;
+                return same;
+            },
+            e2e::kScreenShowsMs, "the message list to stand still under the pointer");
+        return still ? seen : std::vector<datakit::Rgb>{};
+    }
+
+    std::vector<datakit::Rgb> listNow() const {
         e2e::WindowCapture shot(display->get(), window);
         std::vector<datakit::Rgb> seen;
         for (int cy = kListTop; cy < kListTop + kListHeight; ++cy) {
             for (int cx = kListLeft; cx < kListLeft + kListWidth; ++cx) {
+                int x = 0, y = 0;
                 e2e::canvasToWindow(*display, window, cx, cy, x, y);
                 seen.push_back(shot.at(x, y));
             }
@@ -71,10 +85,13 @@ TEST_F(SecondGameRunTest, ANewHerosGameStartsWithoutTheLastGamesMessages) {
     const Cell hero = sturdyHeroOnLevelOne(e2e::kWarrior, 150, {}, e2e::kZombiePackSeeds);
     ASSERT_GE(hero.x, 0);
     const std::vector<datakit::Rgb> empty = listSeen();
+    ASSERT_FALSE(empty.empty());
     const Foe foe = meetMonster(hero);
     ASSERT_FALSE(foe.name.empty());
     ASSERT_GE(killMonster(foe).x, 0);
-    const int withKill = changedPoints(empty, listSeen());
+    const std::vector<datakit::Rgb> afterKill = listSeen();
+    ASSERT_FALSE(afterKill.empty());
+    const int withKill = changedPoints(empty, afterKill);
     ASSERT_GE(withKill, kMessagePoints) << "the kill's experience shows in the HUD's message list";
 
     newGameThroughGameMenu();
@@ -88,7 +105,9 @@ TEST_F(SecondGameRunTest, ANewHerosGameStartsWithoutTheLastGamesMessages) {
         << log() << errors();
     endGreetingHelp();
     ASSERT_TRUE(waitForHudShown(*display, window, e2e::kScreenShowsMs));
-    const int inSecond = changedPoints(empty, listSeen());
+    const std::vector<datakit::Rgb> second = listSeen();
+    ASSERT_FALSE(second.empty());
+    const int inSecond = changedPoints(empty, second);
     EXPECT_LT(inSecond, kMessagePoints)
         << "the new hero's list shows the last game's messages (" << inSecond
         << " points apart from the empty list, " << withKill << " with the kill)";
