@@ -37,7 +37,9 @@ class TalkingMonsterTest : public MonsterFixture {
   protected:
     void SetUp() override {
         MonsterFixture::SetUp();
+        // The hero lives as long as the process: whatever an earlier test left in his bag goes.
         Player::instance().quests = QuestLog{};
+        Player::instance().inventory.discardAll();
     }
     void TearDown() override {
         Player::instance().quests = QuestLog{};
