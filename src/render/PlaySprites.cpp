@@ -44,21 +44,26 @@ PlaySprites::PlaySprites(LevelRenderer& renderer, LevelScene& scene, Level& leve
     loadPictures();
 }
 
+namespace {
+
+// A picture the drawing can go without: none when its file is missing or does not decode.
+template <typename Make>
+auto pictureOrNone(Make make) -> decltype(make()) {
+    try {
+        return make();
+    } catch (const gfxerror::gfxError&) {
+    } catch (const fileerror::fileError&) {
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void PlaySprites::loadPictures() {
-    try {
-        square_ = ImageLoader::instance().createAcelImage(0, true, "data\\square.cel", 0, 0);
-    } catch (const gfxerror::gfxError&) {
-        square_.reset();
-    } catch (const fileerror::fileError&) {
-        square_.reset();
-    }
-    try {
-        marker_ = ImageLoader::instance().createPngImage(true, "data\\exclaim.png");
-    } catch (const gfxerror::gfxError&) {
-        marker_.reset();
-    } catch (const fileerror::fileError&) {
-        marker_.reset();
-    }
+    square_ = pictureOrNone(
+        [] { return ImageLoader::instance().createAcelImage(0, true, "data\\square.cel", 0, 0); });
+    marker_ = pictureOrNone(
+        [] { return ImageLoader::instance().createPngImage(true, "data\\exclaim.png"); });
     drawing_.setSquareImage(square_.get());
     drawing_.setMarkerImage(marker_.get());
 }

@@ -309,6 +309,22 @@ class WindowCapture {
                 static_cast<std::uint8_t>((p >> 8) & 0xff), static_cast<std::uint8_t>(p & 0xff)};
     }
 
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The capture as opaque RGBA, top row first; empty when the capture failed.
+    std::vector<std::uint8_t> rgba() const {
+        std::vector<std::uint8_t> pixels;
+        if (!image_) return pixels;
+        pixels.reserve(std::size_t(width_) * std::size_t(height_) * 4);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const datakit::Rgb c = at(x, y);
+                pixels.insert(pixels.end(), {c[0], c[1], c[2], 255});
+            }
+        }
+        return pixels;
+    }
+
     // Writes the capture as a binary PPM, to be looked at after a failed check; false when
     // there is nothing to write or the file cannot be made.
     bool savePpm(const std::string& path) const {
@@ -337,6 +353,13 @@ inline bool nearColour(const datakit::Rgb& a, const datakit::Rgb& b) {
         if (std::abs(int(a[c]) - int(b[c])) > 12) return false;
     }
     return true;
+}
+
+// How many points of two samples of the same places show near colours.
+inline int nearPoints(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
+    int same = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
+    return same;
 }
 
 // The X display of the test run, closed with the object.

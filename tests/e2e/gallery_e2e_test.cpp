@@ -18,7 +18,6 @@
 
 #include "CarryRun.h"
 #include "combat/SpellTable.h"
-#include "encoders/PngEncoder.h"
 #include "hero/ItemGrid.h"
 #include "hero/WaypointList.h"
 #include "items/QuestItem.h"
@@ -33,6 +32,7 @@
 #include "panels/SpellBookPanel.h"
 #include "panels/StashPanel.h"
 #include "panels/WaypointPanel.h"
+#include "support/KeptPicture.h"
 #include "support/TextReading.h"
 #include "ui/CharacterPanel.h"
 #include "ui/FrameTexturePieces.h"
@@ -232,23 +232,9 @@ class GalleryRunTest : public e2e::CarryRun {
     }
     void save(const std::string& name) const {
         const Shot s = shot();
-        int width = 0, height = 0;
-        display->size(window, width, height);
-        std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const datakit::Rgb c = s.at(x, y);
-                std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
-                p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-            }
-        }
-        std::filesystem::create_directories(galleryFolder());
-        const std::vector<std::uint8_t> png =
-            encoders::encodePng(width, height, encoders::PngColour::Rgba, rgba);
-        FILE* file = std::fopen((galleryFolder() + "/" + name + ".png").c_str(), "wb");
-        ASSERT_NE(file, nullptr) << galleryFolder();
-        std::fwrite(png.data(), 1, png.size(), file);
-        std::fclose(file);
+        ASSERT_TRUE(testsupport::keepPng(galleryFolder(), name, s.capture->width(),
+                                         s.capture->height(), s.capture->rgba()))
+            << galleryFolder();
     }
 
     // A check that the panel's title and the frame's top show, and nothing of the HUD's

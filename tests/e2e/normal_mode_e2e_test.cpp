@@ -61,11 +61,6 @@ class NormalModeRunTest : public e2e::TownRun {
         for (const datakit::Rgb& c : colours) count += c[0] < 8 && c[1] < 8 && c[2] < 8;
         return count;
     }
-    static int sameOf(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
-        int same = 0;
-        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
-        return same;
-    }
     // Points whose colour is not exactly what it was: the town under a panel stands still, and
     // the kit's dark panels lie within nearColour's reach of its dark ground at many points.
     static int changedOf(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
@@ -244,8 +239,9 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
         },
         "the town where the inventory was");
     const std::vector<datakit::Rgb> closed = sample(place, 8);
-    EXPECT_TRUE(townBack) << "after the inventory closed its place shows " << sameOf(panel, closed)
-                          << " of " << closed.size() << " points as the open panel did and "
+    EXPECT_TRUE(townBack) << "after the inventory closed its place shows "
+                          << e2e::nearPoints(panel, closed) << " of " << closed.size()
+                          << " points as the open panel did and "
                           << blackOf(closed)
                           << " black: the kept interface or the world's cover was not brought "
                              "up to date; "
@@ -293,7 +289,7 @@ TEST_F(NormalModeRunTest, TheKeptInterfaceAndTheWorldUnderItFollowThePlay) {
     EXPECT_TRUE(waitForArea(
         button, 3,
         [&](const std::vector<datakit::Rgb>& seen, std::string& told) {
-            const int same = sameOf(plainButton, seen);
+            const int same = e2e::nearPoints(plainButton, seen);
             told = std::to_string(same) + " of " + std::to_string(seen.size()) +
                    " points of the CHAR button plain";
             return same == int(seen.size());

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "CarryRun.h"
-#include "encoders/PngEncoder.h"
 #include "mkdata/KitInterface.h"
+#include "support/KeptPicture.h"
 #include "support/TextReading.h"
 #include "ui/HeroSelectTables.h"
 #include "world/assets/UiArtTable.h"
@@ -96,23 +96,9 @@ class ReadableTextRunTest : public e2e::CarryRun {
     }
     void save(const std::string& name) const {
         e2e::WindowCapture shot(display->get(), window);
-        int width = 0, height = 0;
-        display->size(window, width, height);
-        std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const datakit::Rgb c = shot.at(x, y);
-                std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
-                p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-            }
-        }
-        std::filesystem::create_directories(textGalleryFolder());
-        const std::vector<std::uint8_t> png =
-            encoders::encodePng(width, height, encoders::PngColour::Rgba, rgba);
-        FILE* file = std::fopen((textGalleryFolder() + "/" + name + ".png").c_str(), "wb");
-        ASSERT_NE(file, nullptr) << textGalleryFolder();
-        std::fwrite(png.data(), 1, png.size(), file);
-        std::fclose(file);
+        ASSERT_TRUE(testsupport::keepPng(textGalleryFolder(), name, shot.width(), shot.height(),
+                                         shot.rgba()))
+            << textGalleryFolder();
     }
     std::vector<datakit::Rgb> colours(const Rect& r) const {
         e2e::WindowCapture shot(display->get(), window);

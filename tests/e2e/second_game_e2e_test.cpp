@@ -3,6 +3,7 @@
 // and the new hero made there starts with that list as empty as the first hero's was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,7 @@ class SecondGameRunTest : public e2e::FightRun {
 
     static int changedPoints(const std::vector<datakit::Rgb>& a,
                              const std::vector<datakit::Rgb>& b) {
-        int changed = 0;
-        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-            changed += !e2e::nearColour(a[i], b[i]);
-        return changed;
+        return int(std::min(a.size(), b.size())) - e2e::nearPoints(a, b);
     }
 
     // ESC, the game menu, NEW GAME: the hero list takes input again.

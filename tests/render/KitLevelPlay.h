@@ -14,6 +14,7 @@
 #include "world/LevelMap.h"
 #include "world/LevelTileTables.h"
 #include "world/TileGrid.h"
+#include "world/assets/ResourceManager.h"
 
 namespace rendertest {
 
@@ -38,6 +39,22 @@ inline std::unique_ptr<LevelMap> randomCathedralMap(unsigned seed, int level) {
     crt::srand(seed);
     CathedralGenerator generator(levelParameters(level, 0));
     return generator.generate(level);
+}
+
+// Level `number` of a seed from the cathedral builder with its light and sight made, and its
+// tile sheets loaded by the resource manager (the kit's archives open); false when any part
+// cannot be made.
+inline bool cathedralLevelWithSheets(unsigned seed, int number, std::unique_ptr<LevelMap>& map,
+                                     std::unique_ptr<Level>& level, const TileSheets*& sheets) {
+    map = randomCathedralMap(seed, number);
+    if (!map) return false;
+    level = levelFromMap(*map, number);
+    if (!level) return false;
+    level->createLightAndSight();
+    ResourceManager& manager = ResourceManager::instance();
+    if (!manager.loadTilesetTexture(1, map->paletteVariant())) return false;
+    sheets = manager.getTilesetTexture(1, map->paletteVariant());
+    return sheets != nullptr;
 }
 
 // A fixed level built by its builder from the kit's layouts (needs the kit's archives open).

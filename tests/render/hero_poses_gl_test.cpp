@@ -5,8 +5,6 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +32,7 @@
 #include "render/TileDrawer.h"
 #include "render/base/Camera.h"
 #include "render/base/ScreenOffsets.h"
+#include "support/KeptPicture.h"
 #include "support/TempDir.h"
 #include "world/LightMap.h"
 #include "world/VisionMap.h"
@@ -145,15 +144,8 @@ class HeroPosesGlTest : public ::testing::Test {
         ScreenOffsets::setUp(kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
         ResourceManager::destroyInstance();
 
-        map_ = rendertest::randomCathedralMap(1234, 1);
-        ASSERT_TRUE(map_);
-        level_ = rendertest::levelFromMap(*map_, 1);
-        ASSERT_TRUE(level_);
-        level_->createLightAndSight();
+        ASSERT_TRUE(rendertest::cathedralLevelWithSheets(1234, 1, map_, level_, sheets_));
         ResourceManager& manager = ResourceManager::instance();
-        ASSERT_TRUE(manager.loadTilesetTexture(1, map_->paletteVariant()));
-        sheets_ = manager.getTilesetTexture(1, map_->paletteVariant());
-        ASSERT_TRUE(sheets_);
 
         Player& hero = Player::instance();
         hero.cell = openFloor();
@@ -282,13 +274,8 @@ class HeroPosesGlTest : public ::testing::Test {
 };
 
 void keep(const std::string& name, const Shot& shot) {
-    std::filesystem::create_directories(posesFolder());
-    const std::vector<std::uint8_t> png =
-        encoders::encodePng(kWindowWidth, kWindowHeight, encoders::PngColour::Rgba, shot.rgba);
-    FILE* file = std::fopen((posesFolder() + "/" + name + ".png").c_str(), "wb");
-    ASSERT_NE(file, nullptr) << posesFolder();
-    std::fwrite(png.data(), 1, png.size(), file);
-    std::fclose(file);
+    ASSERT_TRUE(testsupport::keepPng(posesFolder(), name, kWindowWidth, kWindowHeight, shot.rgba))
+        << posesFolder();
 }
 
 TEST_F(HeroPosesGlTest, EachPoseShowsTheKitFigureAmongTheMonsters) {

@@ -224,14 +224,7 @@ class HeroBehindWallsGlTest : public KitLevelsGlTest {
     void SetUp() override {
         KitLevelsGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        map_ = rendertest::randomCathedralMap(1234, 1);
-        ASSERT_TRUE(map_);
-        level_ = rendertest::levelFromMap(*map_, 1);
-        ASSERT_TRUE(level_);
-        level_->createLightAndSight();
-        ResourceManager& manager = ResourceManager::instance();
-        ASSERT_TRUE(manager.loadTilesetTexture(1, map_->paletteVariant()));
-        sheets_ = manager.getTilesetTexture(1, map_->paletteVariant());
+        ASSERT_TRUE(rendertest::cathedralLevelWithSheets(1234, 1, map_, level_, sheets_));
         frame_ = sheets_->wholeFrameOfPiece[kWallPiece];
     }
     void TearDown() override {
