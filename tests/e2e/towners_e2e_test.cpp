@@ -221,13 +221,18 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 talks.", 1, 15000)) << log();
     gossip();
     if (HasFatalFailure()) return;
-
-    // Until the log says the line has ended, every capture shows the speech page with the
-    // text on it, and the text moves up: each of three captures shows it higher than the one
-    // before. A capture after which the log already says so may show the frame after the end
-    // and is not looked at. The voice's three seconds are game time, which never runs ahead of
-    // the clock.
     const e2e::Clock clock;
+    // The line is logged as it starts; the frame that shows it may reach the window a little
+    // later on a busy machine.
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return speechPageShown(e2e::WindowCapture(display->get(), window)); },
+                       e2e::kScreenShowsMs, "the speech page"));
+
+    // From then until the log says the line has ended, every capture shows the speech page
+    // with the text on it, and the text moves up: each of three captures shows it higher than
+    // the one before. A capture after which the log already says so may show the frame after
+    // the end and is not looked at. The voice's three seconds are game time, which never runs
+    // ahead of the clock.
     const std::string ended = "DIALOG: town person 5 ends his line.";
     int above = kBoxTop + kBoxHeight, higher = 0;
     std::string fault;
