@@ -9,7 +9,10 @@
 // median_ms, p99_ms and worst_ms are the single frames' times, glFinish included;
 // median_cpu_ms and p99_cpu_ms their thread time. With the
 // first argument 0 the monsters and items are drawn as points, 1 as their baked frames; the
-// second picks the passes (3 both, the whole frame). level_change_ms is the screen manager's
+// second picks the passes (3 both, the whole frame); the third what stands on the level: 1 the
+// crowd and the items, 0 the level as it was loaded, 2 nothing drawn on it at all (the bare
+// pass of the same level and view: its tiles, walls, lights and sight, no sprites), the
+// yardstick the whole frame is measured against. level_change_ms is the screen manager's
 // taking of the level, first_frame_N_ms the frames after it, the first of them the loading
 // screen's last; death_frame_N_ms the first frames after the hero dies (of the first run).
 #include <GL/glew.h>
@@ -33,6 +36,7 @@
 #include "app/wiring/GameLevelServices.h"
 #include "app/wiring/HeroOnScreen.h"
 #include "app/wiring/LevelInPlay.h"
+#include "app/wiring/PlayLevelScene.h"
 #include "common/ArchiveSet.h"
 #include "common/CalculationModule.h"
 #include "common/Random.h"
@@ -82,6 +86,16 @@ constexpr int kFramesPerAnimationStep = 4;
 // The passes drawn (the second argument): both make the frame; each alone shows its share.
 constexpr int kWorldPass = 1;
 constexpr int kInterfacePass = 2;
+// What stands on the level (the third argument).
+constexpr int kAsLoaded = 0;
+constexpr int kCrowded = 1;
+constexpr int kBareLevel = 2;
+
+// The level in play drawn without its sprites: the level renderer alone over the game's scene.
+std::unique_ptr<LevelDrawing> makeBareLevelDrawing(Level& level, std::int32_t family) {
+    return makePlayLevelDrawing(
+        level, family, std::make_unique<PlayLevelScene>(level, Camera::instance(), level.hero()));
+}
 
 // The monster types the generator may plan on dungeon level 1.
 std::vector<std::int32_t> levelOneTypes() {
@@ -227,12 +241,14 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     // As the game's screen: each world pass presented once, right after it.
     screen->drawWorldInWindow(true);
     std::unique_ptr<PlayedLevel> play = loadLevelOne();
-    const bool crowded = state.range(2) != 0;
+    const int onLevel = static_cast<int>(state.range(2));
+    const bool crowded = onLevel == kCrowded;
     if (!play || !populate(*play, crowded)) {
         state.SkipWithError("level 1, its crowd or its items could not be made");
         return;
     }
-    auto manager = std::make_unique<RenderManager>(makeLevelInPlayDrawing);
+    auto manager = std::make_unique<RenderManager>(
+        onLevel == kBareLevel ? makeBareLevelDrawing : makeLevelInPlayDrawing);
     manager->setScreen(screen.get());
     manager->setInterfaceFactory([] { return std::make_unique<HudView>(); });
     // The game's panels as a new game makes them (the HUD among them), the inventory open.
@@ -332,11 +348,12 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
     ScreenOffsets::release();
 }
 BENCHMARK(BM_WholeFrameOnLevelOne)
-    ->Args({0, kWorldPass | kInterfacePass, 1})
-    ->Args({1, kWorldPass | kInterfacePass, 1})
-    ->Args({1, kWorldPass, 1})
-    ->Args({1, kInterfacePass, 1})
-    ->Args({1, kWorldPass, 0})
+    ->Args({0, kWorldPass | kInterfacePass, kCrowded})
+    ->Args({1, kWorldPass | kInterfacePass, kCrowded})
+    ->Args({1, kWorldPass, kCrowded})
+    ->Args({1, kInterfacePass, kCrowded})
+    ->Args({1, kWorldPass, kAsLoaded})
+    ->Args({1, kWorldPass, kBareLevel})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
