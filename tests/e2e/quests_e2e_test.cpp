@@ -44,11 +44,12 @@ class QuestsRunTest : public e2e::CarryRun {
     }
     // Whether most points of the movie's placeholder frame show its colours; the 640 x 480
     // frame fills the window.
-    bool showsMovie(int movie) const { return movieMatches(movie) >= 56; }
-    int movieMatches(int movie) const {
+    bool showsMovie(int movie, const e2e::WindowCapture& shot) const {
+        return movieMatches(movie, shot) >= 56;
+    }
+    int movieMatches(int movie, const e2e::WindowCapture& shot) const {
         int width = 0, height = 0;
         display->size(window, width, height);
-        e2e::WindowCapture shot(display->get(), window);
         int matching = 0;
         for (std::uint32_t y = 30; y < 480; y += 60) {
             for (std::uint32_t x = 40; x < 640; x += 80) {
@@ -82,8 +83,7 @@ class QuestsRunTest : public e2e::CarryRun {
         return stoneSlot;
     }
     // The mean of the green and blue (0 to 510) of a grid of points over the window's middle.
-    int greenAndBlueOfTheMiddle() const {
-        e2e::WindowCapture shot(display->get(), window);
+    int greenAndBlueOfTheMiddle(const e2e::WindowCapture& shot) const {
         int sum = 0, n = 0;
         for (int y = 150; y < 450; y += 30) {
             for (int x = 150; x < 650; x += 50) {
@@ -106,23 +106,25 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
     const Rect cell = InventoryPanel::cellRect(stoneSlot / 10, stoneSlot % 10);
     // The bag closed again: the town in its colours.
     ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
-    const int coloured = greenAndBlueOfTheMiddle();
+    const int coloured = greenAndBlueOfTheMiddle(e2e::WindowCapture(display->get(), window));
     ASSERT_TRUE(pressFor("i", bagOpens)) << log();
     moveTo(e2e::kDockX + cell.x + cell.width / 2, e2e::kDockY + cell.y + cell.height / 2);
     run("xdotool click 3");
     ASSERT_TRUE(waitForLog("HERO: the game ends; the victory follows.", 1, 5000)) << log();
 
     // The stone strikes its bearer down: the world shows in red only (the fixed window the
-    // runs play in has no fades). Then the warrior's victory movies play one after the other,
-    // the last looping.
+    // runs play in has no fades) for the second and a half before the movies. Then the warrior's
+    // victory movies play one after the other, the last looping. One capture a look, as a busy
+    // machine takes a while over each.
     bool first = false, second = false, loop = false;
     int reddest = coloured;
     e2e::waitUntil(
         [&] {
-            if (!first) reddest = std::min(reddest, greenAndBlueOfTheMiddle());
-            first = first || showsMovie(6);
-            second = second || showsMovie(8);
-            return loop = showsMovie(9);
+            const e2e::WindowCapture shot(display->get(), window);
+            if (!first) reddest = std::min(reddest, greenAndBlueOfTheMiddle(shot));
+            first = first || showsMovie(6, shot);
+            second = second || showsMovie(8, shot);
+            return loop = showsMovie(9, shot);
         },
         20000, "the looping end");
     EXPECT_LT(reddest, coloured / 4) << "the town's green and blue were " << coloured;
