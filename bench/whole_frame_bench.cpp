@@ -147,8 +147,8 @@ std::unique_ptr<PlayedLevel> loadLevelOne() {
     return play;
 }
 
-// The hero on the floor cell with the most free cells round it, and when crowded the crowd and
-// the items there (the third argument: 0 leaves the level as it was loaded).
+// The hero on the floor cell with the most free cells round it; when crowded, the crowd and
+// the items round him, otherwise the level as it was loaded.
 bool populate(PlayedLevel& play, bool crowded) {
     Level& level = *play.level;
     World& world = *level.world();
@@ -247,8 +247,8 @@ void BM_WholeFrameOnLevelOne(benchmark::State& state) {
         state.SkipWithError("level 1, its crowd or its items could not be made");
         return;
     }
-    auto manager = std::make_unique<RenderManager>(
-        onLevel == kBareLevel ? makeBareLevelDrawing : makeLevelInPlayDrawing);
+    auto manager = std::make_unique<RenderManager>(onLevel == kBareLevel ? makeBareLevelDrawing
+                                                                         : makeLevelInPlayDrawing);
     manager->setScreen(screen.get());
     manager->setInterfaceFactory([] { return std::make_unique<HudView>(); });
     // The game's panels as a new game makes them (the HUD among them), the inventory open.

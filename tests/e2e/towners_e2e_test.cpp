@@ -87,6 +87,13 @@ class TownersRunTest : public e2e::TownRun {
         }
         return seen * 10 >= points * 7;
     }
+    // Whether the speech page shows (or, with `shown` false, has gone), within the time a
+    // screen takes to show.
+    bool waitForSpeechPage(bool shown, const std::string& what) const {
+        return e2e::waitUntil(
+            [&] { return speechPageShown(e2e::WindowCapture(display->get(), window)) == shown; },
+            e2e::kScreenShowsMs, what);
+    }
     // The window rows of the text's part where something is written on the picture: points off
     // its grid lines and inside its rim that do not show its fill.
     static std::vector<int> writtenRows(const e2e::WindowCapture& shot) {
@@ -156,9 +163,7 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
     // TALK TO DAZIZ, then GOSSIP: the line scrolls up the speech box.
     gossip();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(
-        e2e::waitUntil([&] { return speechPageShown(e2e::WindowCapture(display->get(), window)); },
-                       e2e::kScreenShowsMs, "the speech page"));
+    ASSERT_TRUE(waitForSpeechPage(true, "the speech page"));
     const std::vector<datakit::Rgb> early = speechBox();
     EXPECT_TRUE(e2e::waitUntil([&] { return differences(early, speechBox()) > 0; },
                                e2e::kScreenShowsMs, "the spoken line to scroll"))
@@ -224,9 +229,7 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
     const e2e::Clock clock;
     // The line is logged as it starts; the frame that shows it may reach the window a little
     // later on a busy machine.
-    ASSERT_TRUE(
-        e2e::waitUntil([&] { return speechPageShown(e2e::WindowCapture(display->get(), window)); },
-                       e2e::kScreenShowsMs, "the speech page"));
+    ASSERT_TRUE(waitForSpeechPage(true, "the speech page"));
 
     // From then until the log says the line has ended, every capture shows the speech page
     // with the text on it, and the text moves up: each of three captures shows it higher than
@@ -256,9 +259,7 @@ TEST_F(TownersRunTest, WithoutASoundDeviceTheGossipIsOnScreenForItsVoicesLength)
     EXPECT_GE(higher, 3) << "the text moves up while the line lasts";
     EXPECT_GE(e2e::countOf(log(), ended), 1) << log();
     EXPECT_GE(clock.ms(), 2000) << "the line lasts as long as its voice, three seconds";
-    EXPECT_TRUE(
-        e2e::waitUntil([&] { return !speechPageShown(e2e::WindowCapture(display->get(), window)); },
-                       e2e::kScreenShowsMs, "the talk page back"))
+    EXPECT_TRUE(waitForSpeechPage(false, "the talk page back"))
         << "the talk page comes back when the voice's time is over";
     display->close(window);
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
