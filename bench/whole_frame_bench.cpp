@@ -12,9 +12,10 @@
 // second picks the passes (3 both, the whole frame); the third what stands on the level: 1 the
 // crowd and the items, 0 the level as it was loaded, 2 nothing drawn on it at all (the bare
 // pass of the same level and view: its tiles, walls, lights and sight, no sprites), the
-// yardstick the whole frame is measured against. level_change_ms is the screen manager's
-// taking of the level, first_frame_N_ms the frames after it, the first of them the loading
-// screen's last; death_frame_N_ms the first frames after the hero dies (of the first run).
+// yardstick the whole frame is measured against; the interface over that bare level is the
+// whole frame but for the sprites, and shows their share of it. level_change_ms is the screen
+// manager's taking of the level, first_frame_N_ms the frames after it, the first of them the
+// loading screen's last; death_frame_N_ms the first frames after the hero dies (of the first run).
 #include <GL/glew.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -354,6 +355,7 @@ BENCHMARK(BM_WholeFrameOnLevelOne)
     ->Args({1, kInterfacePass, kCrowded})
     ->Args({1, kWorldPass, kAsLoaded})
     ->Args({1, kWorldPass, kBareLevel})
+    ->Args({1, kWorldPass | kInterfacePass, kBareLevel})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->UseRealTime();
