@@ -44,12 +44,11 @@ class QuestsRunTest : public e2e::CarryRun {
     }
     // Whether most points of the movie's placeholder frame show its colours; the 640 x 480
     // frame fills the window.
-    bool showsMovie(int movie, const e2e::WindowCapture& shot) const {
+    static bool showsMovie(int movie, const e2e::WindowCapture& shot) {
         return movieMatches(movie, shot) >= 56;
     }
-    int movieMatches(int movie, const e2e::WindowCapture& shot) const {
-        int width = 0, height = 0;
-        display->size(window, width, height);
+    static int movieMatches(int movie, const e2e::WindowCapture& shot) {
+        const int width = shot.width(), height = shot.height();
         int matching = 0;
         for (std::uint32_t y = 30; y < 480; y += 60) {
             for (std::uint32_t x = 40; x < 640; x += 80) {
