@@ -66,6 +66,16 @@ inline bool waitUntil(const std::function<bool()>& shown, int timeoutMs, const s
     return false;
 }
 
+// Whether `holds` held at every poll (every 50 ms) for the whole of ms: the one wait whose
+// point is that nothing happens within a time (no strike, no new message), never a wait for
+// what the game shows. False at the first poll at which it did not hold.
+inline bool holdsFor(int ms, const std::function<bool()>& holds) {
+    for (Clock clock; clock.ms() < ms; pause(50)) {
+        if (!holds()) return false;
+    }
+    return holds();
+}
+
 // Does `act` (a key, a click) every everyMs, the first at once, until `done` holds: the wait
 // of waitUntil for an act the game may drop (a key lost to a stagger or a screen's change).
 inline bool repeatUntil(const std::function<void()>& act, int everyMs,
