@@ -91,7 +91,9 @@ e2e_jobs=$(( jobs / 2 > 2 ? jobs / 2 : 2 ))
 # A run that fails is run once more, only as a guard: every run waits for what the game logs
 # or shows and lays its levels from a seed of its own, so none should need it, and the stage
 # says which did: those that passed at the second try apart from those that failed at both. A
-# fault of the game fails both times.
+# fault of the game fails both times. A run that skips itself (a test that needs what this
+# machine lacks, or that finds the way it needs shut) is neither: the stage lists it apart, with
+# the reason it gave.
 retries=()
 # "count  (names)" of a list of names, one a line.
 names_counted() {
@@ -99,36 +101,61 @@ names_counted() {
   [ -n "$1" ] && count=$(wc -l <<< "$1")
   printf '%4d%s' "$count" "${1:+  ($(echo $1))}"
 }
+# "name: reason" for each run that skipped itself, from ctest's JUnit report: gtest writes
+# "<file>:<line>: Skipped" and then the reason given, or straight "[  SKIPPED ]" when none was.
+skipped_runs() {
+  awk '
+    /<testcase / { name = ""; if (match($0, /name="[^"]*"/)) name = substr($0, RSTART + 6, RLENGTH - 7)
+                   skipped = 0; reason = 0 }
+    /<skipped / { skipped = 1 }
+    skipped && reason { sub(/^\[  SKIPPED \].*/, "(no reason given)"); print name ": " $0
+                        skipped = 0; reason = 0; next }
+    skipped && /: Skipped$/ { reason = 1 }
+  ' "$1" | sed -e 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g'
+}
 e2e_stage() {
-  local name=$1 log
+  local name=$1 log junit
   shift
   log=$(mktemp)
+  junit=$(mktemp)
   local rc=0
-  ctest "$@" --output-on-failure --no-tests=error -L e2e --repeat until-pass:2 2>&1 \
-    | tee "$log" || rc=$?
+  ctest "$@" --output-on-failure --no-tests=error -L e2e --repeat until-pass:2 \
+    --output-junit "$junit" 2>&1 | tee "$log" || rc=$?
   # ctest names each try that did not pass "Test #N: name ...***Failed" (or Timeout, ...); a
   # parameterised test's name is followed by its parameter. A run named once failed only its
-  # first try; twice, both.
-  local tries again twice
-  tries=$(sed -nE 's/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" | sort | uniq -c)
-  rm -f "$log"
+  # first try; twice, both. "***Skipped" is no try that failed: it is counted apart.
+  local tries again twice skipped
+  tries=$(sed -nE '/\*\*\*Skipped/d; s/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" \
+    | sort | uniq -c)
+  skipped=$(skipped_runs "$junit")
+  rm -f "$log" "$junit"
   again=$(awk '$1 == 1 { print $2 }' <<< "$tries")
   twice=$(awk '$1 >= 2 { print $2 }' <<< "$tries")
   echo "end-to-end runs ($name) that passed at the retry: $(names_counted "$again")"
   echo "end-to-end runs ($name) that failed twice:        $(names_counted "$twice")"
+  local count=0
+  [ -n "$skipped" ] && count=$(wc -l <<< "$skipped")
+  echo "end-to-end runs ($name) that skipped themselves:  $(printf '%4d' "$count")"
   retries+=("$(printf '%-34s passed at the retry %s' "$name" "$(names_counted "$again")")")
   retries+=("$(printf '%-34s failed twice        %s' "" "$(names_counted "$twice")")")
+  retries+=("$(printf '%-34s skipped themselves  %4d' "" "$count")")
+  if [ -n "$skipped" ]; then
+    while IFS= read -r line; do
+      echo "  $line"
+      retries+=("$(printf '%-34s   %s' "" "$line")")
+    done <<< "$skipped"
+  fi
   return $rc
 }
 
 status=0
-# The unit tests but the GL ones run in as many processes as there are cores, side by side,
-# each a share of the tests in an order shuffled by the seed printed here: a test that leaves
-# state behind for another, in whichever share it falls, fails. The seed comes from the commit:
-# a run of the same commit repeats the order, and the order changes from commit to commit. To
-# repeat a share:
-#   GTEST_TOTAL_SHARDS=<shares> GTEST_SHARD_INDEX=<share> korvanth_tests --gtest_shuffle \
-#     --gtest_random_seed=<seed> --gtest_filter='-*GlTest.*'
+# The unit tests but the GL ones run in as many processes as there are cores, side by side: the
+# whole list is shuffled by the seed printed here and dealt out to the processes, so that any two
+# tests may meet in one process, in either order. A test that leaves state behind fails the test
+# after it that reads that state, when the seed puts the two in one process with the reader
+# after; a seed that does not, lets it pass. The seed comes from the commit: a run of the same
+# commit repeats the shares and their order, and they change from commit to commit. The stage
+# prints how to repeat a share that failed (scripts/unit-shares.sh with the share's number).
 # ctest runs each suite in a process of its own (ctest -R <suite> in the test build).
 commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo 0)
 seed=$(( (16#${commit:0:7} % 99999) + 1 ))
@@ -152,6 +179,6 @@ stage_done "end-to-end, optimised program"
 echo "Stage times on $jobs cores:"
 printf '  %s\n' "${stages[@]}"
 printf '  %-34s %4d s\n' "in all" "$SECONDS"
-echo "End-to-end runs that passed at the retry or failed twice:"
+echo "End-to-end runs that passed at the retry, failed twice or skipped themselves:"
 printf '  %s\n' "${retries[@]}"
 exit $status

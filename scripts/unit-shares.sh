@@ -1,17 +1,60 @@
 #!/usr/bin/env bash
-# Runs the unit tests but the GL ones in shares, side by side, each share in one process in an
-# order shuffled by the seed: unit-shares.sh <test build> <shares> <seed>. Each share's count
-# of passed tests is printed, a failing share's output in whole; the script fails when any share
-# failed or ran no test.
+# Runs the unit tests but the GL ones in shares, side by side, each share in one process:
+#   unit-shares.sh <test build> <shares> <seed> [<share>]
+# The whole list of tests is shuffled by the seed and then dealt out to the shares, so that any
+# two tests, of one suite or of two, can meet in one process; each share's process runs its own
+# list (a filter in a flag file) in an order gtest shuffles by the same seed. Each share's count of
+# passed tests is printed, a failing share's output in whole; the script fails when any share
+# failed or ran no test. With <share>, only that share runs, its output shown as it goes: the
+# way to repeat a share that failed.
 set -uo pipefail
-build=$1 shares=$2 seed=$3
+build=$1 shares=$2 seed=$3 only=${4:-}
+binary="$build/tests/korvanth_tests"
+lists=$(mktemp -d)
+trap 'rm -rf "$lists"' EXIT
+
+# gtest lists a suite at the margin ("Suite." or "Prefix/Suite.  # TypeParam = ...") and its
+# tests indented below it ("  Name" or "  Name/0  # GetParam() = ..."): one full name a line.
+if ! "$binary" --gtest_list_tests --gtest_filter='-*GlTest.*' >"$lists/listing"; then
+  echo "unit tests: the test program does not list its tests"
+  exit 1
+fi
+awk '/^[^ ]/ { suite = $1; next } /^  [^ ]/ { print suite $1 }' "$lists/listing" >"$lists/all"
+
+# Each name gets a key from the seed's own generator (the minimal standard one, whose products
+# stay below 2^53 so that every awk computes them alike), and the list is sorted by the keys:
+# the same seed deals the same shares on every machine.
+awk -v seed="$seed" 'BEGIN { x = seed % 2147483647; if (x <= 0) x += 2147483646 }
+  { x = (x * 48271) % 2147483647; printf "%010d %s\n", x, $0 }' "$lists/all" \
+  | sort -k1,1n -k2,2 | awk -v shares="$shares" -v dir="$lists" \
+    '{ print $2 > (dir "/share" ((NR - 1) % shares)) }'
+
+# The flag file that runs one share's tests: gtest reads the filter from it, as a list of tens of
+# thousands of characters may be longer than the system lets one argument be.
+flags_of() {
+  local share=$1
+  printf -- '--gtest_filter=%s\n' "$(paste -sd: "$lists/share$share")" >"$lists/flags$share"
+  echo "$lists/flags$share"
+}
+run_share() {
+  local share=$1 flags
+  flags=$(flags_of "$share")
+  ( cd "$build/tests" && timeout 1800 ./korvanth_tests --gtest_flagfile="$flags" \
+      --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 )
+}
+
+total=$(wc -l <"$lists/all")
+if [ -n "$only" ]; then
+  echo "unit tests, share $only of $shares ($(wc -l <"$lists/share$only") of $total tests, seed $seed)"
+  run_share "$only"
+  exit
+fi
+
 logs=()
 pids=()
 for ((share = 0; share < shares; share++)); do
-  logs+=("$(mktemp)")
-  ( cd "$build/tests" && GTEST_TOTAL_SHARDS=$shares GTEST_SHARD_INDEX=$share timeout 1800 \
-      ./korvanth_tests --gtest_shuffle --gtest_random_seed="$seed" \
-      --gtest_filter='-*GlTest.*' --gtest_brief=1 ) >"${logs[$share]}" 2>&1 &
+  logs+=("$lists/log$share")
+  run_share "$share" >"${logs[$share]}" 2>&1 &
   pids+=($!)
 done
 failed=0
@@ -22,11 +65,11 @@ for ((share = 0; share < shares; share++)); do
   passed=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\.$/\1/p' "${logs[$share]}" | tail -1)
   if [ "$rc" -ne 0 ] || [ "${passed:-0}" -eq 0 ]; then
     cat "${logs[$share]}"
-    echo "unit tests, share $share of $shares, failed or ran no test (seed $seed)"
+    echo "unit tests, share $share of $shares, failed or ran no test (seed $seed); to repeat it:"
+    echo "  scripts/unit-shares.sh $build $shares $seed $share"
     failed=1
   else
     echo "unit tests, share $share of $shares: $passed passed"
   fi
-  rm -f "${logs[$share]}"
 done
 exit $failed

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/Singletons.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/RenderContext.h"
@@ -19,8 +20,7 @@ constexpr std::int32_t kPopupLineHeight = 16;
 }  // namespace
 
 Tooltip& Tooltip::global() {
-    static Tooltip tooltip;
-    return tooltip;
+    return singletons::Holder<Tooltip>::instance();
 }
 
 void Tooltip::clear() {
@@ -49,8 +49,7 @@ void Tooltip::draw(RenderContext* context) const {
 }
 
 ItemPopupState& ItemPopupState::current() {
-    static ItemPopupState state;
-    return state;
+    return singletons::Holder<ItemPopupState>::instance();
 }
 
 void ItemPopupState::resetForFrame() {
