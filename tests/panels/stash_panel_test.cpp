@@ -359,6 +359,9 @@ TEST(StashPanelSaveTest, ClosingTheTradeStashSharesItsTabsWithTheNextHeroLoaded)
     // an earlier test of the process left it.
     SaveManager::instance().scanSlots();
     ASSERT_TRUE(SaveManager::instance().claimSlot(0));
+    // A new hero's first save, as the game makes it: his file alone, the shared stash read back,
+    // so that what an earlier test's hero left unloaded does not keep this one's stash unwritten.
+    ASSERT_TRUE(SaveManager::instance().saveCharacter(first, true));
     for (ItemGrid& tab : first.sharedStash) tab.clear();
     first.sharedStash[4].place(gear(kRing), 2, 3);
 

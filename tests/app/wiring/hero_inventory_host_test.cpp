@@ -34,7 +34,12 @@ class HeroInventoryHostTest : public ::testing::Test {
         hero.setUp("kai", {1, 0});  // a new warrior
         HeroInventoryHost::installForTheHero();
     }
-    void TearDown() override { hero.inventory.discardAll(); }
+    // The process keeps one hero: the next test, of any suite, finds him as a new warrior, not
+    // dead of an elixir.
+    void TearDown() override {
+        hero.inventory.discardAll();
+        hero.setUp("kai", {1, 0});
+    }
 
     Player& hero = Player::instance();
 };
