@@ -51,13 +51,20 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/common/DataBuffer.cpp
     ${PROJECT_SOURCE_DIR}/src/common/HeldModifiers.cpp
     ${KORVANTH_HERO_SECTION_SOURCES}
-    ${KORVANTH_ITEM_RECORD_SOURCES})
+    ${KORVANTH_ITEM_RECORD_SOURCES}
+    # A played hero's two files whole are over 5 KB, the longest seeds 6 KB: inputs may grow
+    # from the first run on to well past a whole hero file and a whole stash.
+    OPTIONS -max_len=16384 -len_control=0)
 target_link_libraries(save_files PRIVATE ZLIB::ZLIB)
 # The checksums are plain sums over half a megabyte: comparison tracing there costs a fifth
 # of every run and guides nothing.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/common/SaveChecksums.cpp
     PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")
 # Seeded with heroes of every class and settings files, written by the game's save manager and
-# settings writer, so that the fuzzer starts inside every section of a real save.
-korvanth_fuzz_seeds(save_files ${PROJECT_SOURCE_DIR}/fuzz/NoHeroGraphics.cpp)
+# settings writer, so that the fuzzer starts inside every section of a real save; and with the
+# files the game saved of heroes after play (fuzz/save_files_played), whole and as patches.
+file(GLOB played_heroes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/save_files_played/*.chr
+     ${PROJECT_SOURCE_DIR}/fuzz/save_files_played/*.box)
+korvanth_fuzz_seeds(save_files ${PROJECT_SOURCE_DIR}/fuzz/NoHeroGraphics.cpp
+    FILES ${played_heroes})
 target_link_libraries(save_files_seeds PRIVATE ZLIB::ZLIB)

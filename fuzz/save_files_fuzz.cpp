@@ -1,6 +1,7 @@
 // Damaged and hand-made save files through the save manager. Most inputs are unpacked
 // images (spread over a zero image as patches and signed as a save would), so that the
-// section readers see them, not zlib; the rest are raw file bytes. Each input checks:
+// section readers see them, not zlib; the rest are raw file bytes, whole saved heroes among
+// them. Each input checks:
 // - a hero that loads saves, loads again and saves the same bytes (the first save is the
 //   fixed point of whatever the input held);
 // - a refused load leaves both files byte for byte as they were, whatever the hero then
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "RawSaveFiles.h"
 #include "SaveImagePatches.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveChecksums.h"
@@ -32,6 +34,9 @@ namespace {
 const char* const kCharacterFile = "Data/player_save/save0.chr";
 const char* const kStashFile = "Data/player_save/shared.box";
 const char* const kSettingsFile = "Data/game_data/settings.chuj";
+// In the raw mode's first byte: the hero file's length comes first (RawSaveFiles.h), so each
+// file may be whole; without it the rest is split in halves.
+constexpr std::uint8_t kLengthSplit = 0x08;
 
 class FuzzHero : public Player {
   public:
@@ -154,10 +159,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ByteBuffer stash(savelayout::kStashFileSize, true);
     ::unlink(kStashFile);
     switch (mode % 8) {
-        case 0: {  // raw files as they lie on disk
-            std::size_t half = size / 2;
-            writeRaw(kCharacterFile, data, half);
-            writeRaw(kStashFile, data + half, size - half);
+        case 0: {  // raw files as they lie on disk: split by a length, or halves
+            if (mode & kLengthSplit) {
+                const rawsaves::Files files = rawsaves::split(data, size);
+                writeRaw(kCharacterFile, files.hero, files.heroSize);
+                writeRaw(kStashFile, files.stash, files.stashSize);
+            } else {
+                std::size_t half = size / 2;
+                writeRaw(kCharacterFile, data, half);
+                writeRaw(kStashFile, data + half, size - half);
+            }
             checkSaveFiles();
             return 0;
         }
