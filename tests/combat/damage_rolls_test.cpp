@@ -89,7 +89,10 @@ TEST(DamageRolls, EveryCallbackAgainstHandWorkedValues) {
         {"fire bolt", fireBoltDamage, 3, 1, 50, 0, 0, {7}, 24},
         {"fire bolt with power", fireBoltDamage, 3, 1, 50, 0, 50, {7}, 36},
         {"charged bolt", chargedBoltDamage, 2, 1, 10, 0, 0, {2}, 4},
+        // x = (3 - 1)^2 + 11 / 2 = 9; the bolt does x + 10 to x + 18, nine values: draw 8
+        // gives the top, draw 9 wraps round to the bottom.
         {"holy bolt", holyBoltDamage, 3, 11, 0, 0, 0, {8}, 27},
+        {"holy bolt wraps after nine", holyBoltDamage, 3, 11, 0, 0, 0, {9}, 19},
         {"inferno", infernoDamage, 3, 1, 0, 0, 0, {1, 5}, 2},
         {"firewall", firewallDamage, 2, 10, 0, 0, 0, {9, 9}, 8},
         {"lightning with power", lightningDamage, 1, 1, 0, 0, 50, {1, 0}, 4.5},

@@ -2,6 +2,8 @@
 // mana shield, blocked commands, hits without an attacker, knock-back, curses, steals and death.
 #include <gtest/gtest.h>
 
+#include "../items/BaseItemIds.h"
+#include "../items/CarriedGear.h"
 #include "PlayerFightFixture.h"
 #include "app/ContainerDoubles.h"
 #include "hero/HeroScreenPort.h"
@@ -66,6 +68,32 @@ TEST_F(PlayerFightTest, ARollEqualToTheChanceStillLands) {
         crt::ScriptedDraws draws({c.roll, 0, 0, 0, 0});
         EXPECT_TRUE(hero.takeHit(hit)) << c.roll;
         EXPECT_EQ(hero.stats.life < hero.stats.maxLife(), c.lands) << c.roll;
+    }
+}
+
+TEST_F(PlayerFightTest, ABlockedHitWearsTheShieldBelowOneHundredInAThousand) {
+    hero.inventory.equip(PlayerInventory::kOffHand, itemtest::gear(baseitem::kBuckler));
+    ITM_BASE* shield = hero.inventory.equipped(PlayerInventory::kOffHand);
+    ASSERT_NE(shield, nullptr);
+    TargetDouble monster({10, 11});
+    const HitRecord hit = hitOf(hitflag::kPhysical | hitflag::kBlockable, 5, &monster);
+    struct Case {
+        int wearDraw;
+        bool wears;
+    } const cases[] = {{99, true}, {100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wearDraw);
+        hero.resetActionState();  // standing again after the last block
+        const int before = shield->durability;
+        {
+            // The hit lands, the hero blocks it, then the shield's wear is drawn.
+            crt::ScriptedDraws draws({0, 0, c.wearDraw});
+            EXPECT_FALSE(hero.takeHit(hit));
+            EXPECT_EQ(draws.remaining(), 0u);
+        }
+        EXPECT_EQ(hero.specialAction, Player::kBlockSpecial);
+        EXPECT_EQ(hero.stats.life, hero.stats.maxLife());
+        EXPECT_EQ(shield->durability, c.wears ? before - 1 : before);
     }
 }
 

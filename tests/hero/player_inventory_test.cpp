@@ -2,6 +2,8 @@
 // durability wear, the cursor item and the four saved sections.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../items/BaseItemIds.h"
 #include "../items/CarriedGear.h"
 #include "CarriedItems.h"
@@ -206,6 +208,38 @@ TEST_F(InventoryTest, CombatWearsThePieceOfTheEventAndBreaksItAtOne) {
         EXPECT_EQ(draws.remaining(), 0u);
     }
     EXPECT_EQ(inv.equipped(Inv::kHelm)->durability, helm - 1);
+}
+
+TEST_F(InventoryTest, StrikesAndBlocksWearBelowTheirChancePerThousand) {
+    // One below the chance wears one point, the chance itself does not: a weapon other than a
+    // bow wears at 33 in 1000 strikes, a shield at 100 in 1000 blocks.
+    inv.equip(Inv::kMainHand, gear(kShortSword));
+    inv.equip(Inv::kOffHand, gear(kBuckler));
+    struct Case {
+        Inv::WearEvent event;
+        Inv::EquipSlot slot;
+        int draw;
+        bool wears;
+    };
+    const Case cases[] = {{Inv::kStrike, Inv::kMainHand, 32, true},
+                          {Inv::kStrike, Inv::kMainHand, 33, false},
+                          {Inv::kBlock, Inv::kOffHand, 99, true},
+                          {Inv::kBlock, Inv::kOffHand, 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("event " + std::to_string(c.event) + " draw " + std::to_string(c.draw));
+        ITM_BASE* piece = inv.equipped(c.slot);
+        ITM_BASE* other = inv.equipped(c.slot == Inv::kMainHand ? Inv::kOffHand : Inv::kMainHand);
+        const int before = piece->durability, otherBefore = other->durability;
+        ASSERT_GT(before, 1);
+        {
+            crt::ScriptedDraws draws({c.draw});
+            inv.wearEquipment(c.event);
+            EXPECT_EQ(draws.remaining(), 0u);
+        }
+        EXPECT_EQ(piece->durability, c.wears ? before - 1 : before);
+        EXPECT_EQ(other->durability, otherBefore);
+    }
+    EXPECT_TRUE(host.breakSounds.empty());
 }
 
 TEST_F(InventoryTest, DurabilityWarningByIconCode) {

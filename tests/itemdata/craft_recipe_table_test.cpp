@@ -1,11 +1,13 @@
-// The recipe table over all its rows: ids, the rows written out in full, and the tier, family and
-// set rules every recipe follows.
+// The recipe table over all its rows: every column of every row as listed, ids, the rows written
+// out in full, and the tier, family and set rules every recipe follows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "CraftRecipeRows.h"
 #include "itemdata/AffixTables.h"
 #include "itemdata/CraftRecipeTable.h"
 #include "itemdata/GemTable.h"
@@ -175,55 +177,33 @@ TEST(CraftRecipeTableTest, IdsAreRowsAndTheClosingRowIsNoRecipe) {
     EXPECT_STREQ(craftRecipe(-1).name, "RECIPE END");
 }
 
-TEST(CraftRecipeTableTest, EveryRowHasItsNameInIdOrder) {
-    // clang-format off
-    const char* const names[kCraftRecipeTableRows] = {
-        "TRANSMUTE FLAWED GEM", "TRANSMUTE REGULAR GEM", "TRANSMUTE FLAWLESS GEM",
-        "UPGRADE MAGIC ARMOR", "UPGRADE CRAFTED ARMOR", "UPGRADE RARE ARMOR", "UPGRADE SET ARMOR",
-        "UPGRADE UNIQUE ARMOR", "UPGRADE MAGIC WEAPON", "UPGRADE CRAFTED WEAPON",
-        "UPGRADE RARE WEAPON", "UPGRADE SET WEAPON", "UPGRADE UNIQUE WEAPON", "WARRIOR'S WEAPON",
-        "WARRIOR'S RING", "WARRIOR'S AMULET", "WARRIOR'S HELM", "WARRIOR'S MAIL", "WARRIOR'S BELT",
-        "WARRIOR'S SHIELD", "CHAMPION'S WEAPON", "CHAMPION'S RING", "CHAMPION'S AMULET",
-        "CHAMPION'S HELM", "CHAMPION'S PLATE", "CHAMPION'S BELT", "CHAMPION'S SHIELD",
-        "WARLORD'S WEAPON", "WARLORD'S RING", "WARLORD'S AMULET", "WARLORD'S HELM", "WARLORD'S PLATE",
-        "WARLORD'S BELT", "WARLORD'S SHIELD", "GUARDIAN'S WEAPON", "GUARDIAN'S RING",
-        "GUARDIAN'S AMULET", "GUARDIAN'S HELM", "GUARDIAN'S PLATE", "GUARDIAN'S BELT",
-        "GUARDIAN'S SHIELD", "ROGUE'S WEAPON", "ROGUE'S RING", "ROGUE'S AMULET", "ROGUE'S HELM",
-        "ROGUE'S MAIL", "ROGUE'S BELT", "ROGUE'S BOW", "SCOUT'S WEAPON", "SCOUT'S RING",
-        "SCOUT'S AMULET", "SCOUT'S HELM", "SCOUT'S MAIL", "SCOUT'S BELT", "SCOUT'S BOW",
-        "STALKER'S WEAPON", "STALKER'S RING", "STALKER'S AMULET", "STALKER'S HELM", "STALKER'S MAIL",
-        "STALKER'S BELT", "STALKER'S BOW", "HARBINGER'S WEAPON", "HARBINGER'S RING",
-        "HARBINGER'S AMULET", "HARBINGER'S HELM", "HARBINGER'S MAIL", "HARBINGER'S BELT",
-        "HARBINGER'S BOW", "BARBARIAN'S WEAPON", "BARBARIAN'S RING", "BARBARIAN'S AMULET",
-        "BARBARIAN'S HELM", "BARBARIAN'S MAIL", "BARBARIAN'S BELT", "HIGHLANDER'S WEAPON",
-        "HIGHLANDER'S RING", "HIGHLANDER'S AMULET", "HIGHLANDER'S HELM", "HIGHLANDER'S PLATE",
-        "HIGHLANDER'S BELT", "REAVER'S WEAPON", "REAVER'S RING", "REAVER'S AMULET", "REAVER'S HELM",
-        "REAVER'S PLATE", "REAVER'S BELT", "CONQUEROR'S WEAPON", "CONQUEROR'S RING",
-        "CONQUEROR'S AMULET", "CONQUEROR'S HELM", "CONQUEROR'S PLATE", "CONQUEROR'S BELT",
-        "SORCERER'S STAFF", "SORCERER'S RING", "SORCERER'S AMULET", "SORCERER'S HELM",
-        "SORCERER'S ARMOR", "SORCERER'S BELT", "WIZARD'S STAFF", "WIZARD'S RING", "WIZARD'S AMULET",
-        "WIZARD'S HELM", "WIZARD'S ARMOR", "WIZARD'S BELT", "MAGE'S STAFF", "MAGE'S RING",
-        "MAGE'S AMULET", "MAGE'S HELM", "MAGE'S ARMOR", "MAGE'S BELT", "ARCH-MAGE'S STAFF",
-        "ARCH-MAGE'S RING", "ARCH-MAGE'S AMULET", "ARCH-MAGE'S HELM", "ARCH-MAGE'S ARMOR",
-        "ARCH-MAGE'S BELT", "DISCIPLE'S STAFF", "DISCIPLE'S RING", "DISCIPLE'S AMULET",
-        "DISCIPLE'S HELM", "DISCIPLE'S ARMOR", "DISCIPLE'S BELT", "ENCHANTER'S STAFF",
-        "ENCHANTER'S RING", "ENCHANTER'S AMULET", "ENCHANTER'S HELM", "ENCHANTER'S ARMOR",
-        "ENCHANTER'S BELT", "CONJUROR'S STAFF", "CONJUROR'S RING", "CONJUROR'S AMULET",
-        "CONJUROR'S HELM", "CONJUROR'S ARMOR", "CONJUROR'S BELT", "SPELLWEAVER'S STAFF",
-        "SPELLWEAVER'S RING", "SPELLWEAVER'S AMULET", "SPELLWEAVER'S HELM", "SPELLWEAVER'S ARMOR",
-        "SPELLWEAVER'S BELT", "BLAZING ARMOR", "BLAZING HELM", "BLAZING BELT", "BLAZING SHIELD",
-        "VOLCANIC ARMOR", "VOLCANIC HELM", "VOLCANIC BELT", "VOLCANIC SHIELD", "SPARKLING ARMOR",
-        "SPARKLING HELM", "SPARKLING BELT", "SPARKLING SHIELD", "CHARGED ARMOR", "CHARGED HELM",
-        "CHARGED BELT", "CHARGED SHIELD", "FREEZING ARMOR", "FREEZING HELM", "FREEZING BELT",
-        "FREEZING SHIELD", "GLACIAL ARMOR", "GLACIAL HELM", "GLACIAL BELT", "GLACIAL SHIELD",
-        "BRILLIANT ARMOR", "BRILLIANT HELM", "BRILLIANT BELT", "BRILLIANT SHIELD", "RADIANT ARMOR",
-        "RADIANT HELM", "RADIANT BELT", "RADIANT SHIELD", "HARDENED IRON RING",
-        "DRAGONSLAYER'S HAUBERK", "SEAL OF SLAUGHTER", "THE EYE OF THE STORM", "HAND OF JUSTICE",
-        "RECIPE END",
-    };
-    // clang-format on
-    for (int id = 0; id < kCraftRecipeTableRows; ++id) {
-        EXPECT_STREQ(detail::kCraftRecipes[id].name, names[id]) << "recipe " << id;
+// Every column of every row, the rows the design leaves open and the closing row included, so
+// that no number of the table changes unnoticed.
+TEST(CraftRecipeTableTest, EveryRowHoldsEveryColumnAsListed) {
+    ASSERT_EQ(std::size(reciperows::kRecipeRows), static_cast<std::size_t>(kCraftRecipeTableRows));
+    for (int row = 0; row < kCraftRecipeTableRows; ++row) {
+        const reciperows::RecipeRow& want = reciperows::kRecipeRows[row];
+        const CraftRecipeRecord& got = detail::kCraftRecipes[row];
+        SCOPED_TRACE("row " + std::to_string(row) + " " + want.name);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_STREQ(got.name, want.name);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(got.prefixIds[i], want.prefixIds[i]) << "prefix " << i;
+            EXPECT_EQ(got.suffixIds[i], want.suffixIds[i]) << "suffix " << i;
+        }
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(ingredientCount(got.ingredients[i]), want.ingredients[i].count)
+                << "ingredient " << i;
+            EXPECT_EQ(ingredientGem(got.ingredients[i]), want.ingredients[i].gem)
+                << "ingredient " << i;
+        }
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.requiredClass, want.requiredClass);
+        EXPECT_EQ(got.grade, want.grade);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.sheetKind, want.sheetKind);
+        EXPECT_EQ(got.price, want.price);
+        EXPECT_EQ(got.appearanceVariant, want.appearanceVariant);
     }
 }
 

@@ -1,5 +1,6 @@
-// The item base table over all its rows: ids, the rows written out in full, the grade counts,
-// footprints and pictures, and the growth of every equipment family.
+// The item base table over all its rows: every column of every row as listed, the rows the
+// design writes out, the grade counts, footprints and pictures, and the growth of every equipment
+// family.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemBaseRows.h"
 #include "gfx/IconTable.h"
 #include "itemdata/ItemBaseTable.h"
 
@@ -77,76 +79,6 @@ const GivenBase kGivenBases[] = {
     {146, "TEST ITEM", 0, 5, 4, 0, 266, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-struct ListedBase {
-    int id;
-    const char* name;
-};
-
-// Every row in table order, as base id and name; the gold rows have no name.
-// clang-format off
-const ListedBase kRowOrder[] = {
-    {0, "HEALING POTION"}, {1, "MANA POTION"}, {2, "REJUVANATION POTION"},
-    {3, "ELIXIR OF VITALITY"}, {4, "FULL HEALING POTION"}, {5, "FULL MANA POTION"},
-    {6, "FULL REJUVANATION POTION"}, {7, "ELIXIR OF STRENGTH"}, {8, "ELIXIR OF MAGIC"},
-    {9, "ELIXIR OF DEXTERITY"}, {10, "NA POT"}, {11, "NA POT"}, {12, "GOLDEN ELIXIR"},
-    {13, "SOULSTONE"}, {14, "SPECTRAL ELIXIR"}, {15, "SCROLL OF %s"}, {16, "SCROLL OF %s"},
-    {17, "SCROLL OF %s"}, {237, "SHEET OF %s"}, {241, "SHEET OF %s"}, {18, "EAR OF %s"},
-    {19, "EAR OF %s"}, {20, "EAR OF %s"}, {21, "HEART OF %s"}, {22, "EYE OF %s"},
-    {23, "DEMON'S BRAIN"}, {24, "BLOODSTONE"}, {238, "GEM"}, {239, "RUNE"}, {240, "OIL"}, {25, ""},
-    {26, ""}, {27, ""}, {28, "STAFF OF LAZARUS"}, {29, "THE MAGIC ROCK"}, {30, "BLACK MUSHROOM"},
-    {31, "MAP OF THE STARS"}, {32, "TAVERN'S SIGN"}, {33, "ANVIL OF FURY"}, {34, "BOOK OF %s"},
-    {35, "BOOK OF %s"}, {36, "BOOK OF %s"}, {37, "FUNGAL TOME"}, {38, "RING"}, {39, "RING"},
-    {40, "RING"}, {41, "RING"}, {42, "RING"}, {232, "RING"}, {233, "RING"}, {43, "AMULET"},
-    {44, "AMULET"}, {45, "AMULET"}, {234, "AMULET"}, {235, "AMULET"}, {236, "AMULET"},
-    {46, "SASH"}, {47, "LIGHT BELT"}, {48, "BELT"}, {49, "HEAVY BELT"}, {50, "PLATED BELT"},
-    {147, "DEMONHIDE SASH"}, {148, "SHARKSKIN BELT"}, {149, "MESH BELT"}, {150, "BATTLE BELT"},
-    {151, "WAR BELT"}, {51, "CAP"}, {52, "SKULL CAP"}, {53, "HELM"}, {54, "FULL HELM"},
-    {55, "CROWN"}, {56, "GREAT HELM"}, {57, "HORNED HELM"}, {152, "WAR HAT"}, {153, "SALLET"},
-    {154, "BARBUTE"}, {155, "VISOR"}, {156, "GRAND CROWN"}, {157, "ANCIENT HELM"},
-    {158, "SPIRED HELM"}, {58, "BUCKLER"}, {59, "SMALL SHIELD"}, {60, "LARGE SHIELD"},
-    {61, "KITE SHIELD"}, {62, "TOWER SHIELD"}, {63, "GOTHIC SHIELD"}, {159, "DEFENDER"},
-    {160, "ROUND SHIELD"}, {161, "DRAGON SHIELD"}, {162, "MONARCH"}, {163, "WARD"}, {164, "AEGIS"},
-    {64, "RAGS"}, {65, "CAPE"}, {66, "CLOAK"}, {67, "ROBE"}, {68, "QUILTED ARMOR"},
-    {69, "LEATHER ARMOR"}, {70, "HARD LEATHER ARMOR"}, {71, "STUDDED LEATHER ARMOR"},
-    {72, "RING MAIL"}, {73, "CHAIN MAIL"}, {74, "SCALE MAIL"}, {75, "SPLINT MAIL"},
-    {76, "BREAST PLATE"}, {77, "PLATE MAIL"}, {78, "LIGHT PLATE"}, {79, "GOTHIC PLATE"},
-    {80, "FULL PLATE MAIL"}, {165, "TATTERS"}, {166, "MANTLE"}, {167, "SHROUD"},
-    {168, "GRAND ROBE"}, {169, "SERPENTSKIN ARMOR"}, {170, "DEMONHIDE ARMOR"},
-    {171, "WYRMHIDE ARMOR"}, {172, "DRAGONHIDE ARMOR"}, {173, "LINKED MAIL"}, {174, "MESH ARMOR"},
-    {175, "HAUBERK"}, {176, "TIGULATED MAIL"}, {177, "CUIRASS"}, {178, "TEMPLAR PLATE"},
-    {179, "ARCHON PLATE"}, {180, "ORNATE PLATE"}, {181, "ANCIENT PLATE"}, {81, "SHORT BOW"},
-    {82, "HUNTERS BOW"}, {83, "LONG BOW"}, {84, "COMPOSITE BOW"}, {85, "SHORT BATTLE BOW"},
-    {86, "LONG BATTLE BOW"}, {87, "SHORT WAR BOW"}, {88, "LONG WAR BOW"}, {89, "LEGACY SIEGE BOW"},
-    {90, "LEGACY LARGE SIEGE BOW"}, {91, "LEGACY GOTHIC BOW"}, {182, "EDGE BOW"},
-    {183, "RAZOR BOW"}, {184, "CEDAR BOW"}, {185, "WARD BOW"}, {186, "SHORT SIEGE BOW"},
-    {187, "LONG SIEGE BOW"}, {188, "RUNE BOW"}, {189, "GOTHIC BOW"}, {92, "SHORT STAFF"},
-    {93, "LONG STAFF"}, {94, "COMPOSITE STAFF"}, {95, "QUARTER STAFF"}, {96, "WAR STAFF"},
-    {190, "ELDER STAFF"}, {191, "CEDAR STAFF"}, {192, "GOTHIC STAFF"}, {193, "RUNE STAFF"},
-    {194, "ARCHON STAFF"}, {97, "CLUB"}, {98, "SPIKED CLUB"}, {99, "MACE"}, {100, "MORNING STAR"},
-    {101, "FLAIL"}, {102, "WAR HAMMER"}, {103, "SCEPTER"}, {104, "MAUL"}, {105, "GREAT MAUL"},
-    {195, "CUDGEL"}, {196, "BARBED CLUB"}, {197, "FLANGED MACE"}, {198, "JAGGED STAR"},
-    {199, "KNOUT"}, {200, "BATTLE HAMMER"}, {201, "DIVINE SCEPTER"}, {202, "WAR MAUL"},
-    {203, "MARTEL DE FER"}, {106, "SMALL AXE"}, {107, "AXE"}, {108, "LARGE AXE"},
-    {109, "BROAD AXE"}, {110, "BATTLE AXE"}, {111, "GREAT AXE"}, {112, "GIANT AXE"},
-    {204, "CLEAVER"}, {205, "MILITARY AXE"}, {206, "TWIN AXE"}, {207, "BEARDED AXE"},
-    {208, "TABAR"}, {209, "GOTHIC AXE"}, {210, "ANCIENT AXE"}, {113, "DAGGER"},
-    {114, "SHORT SWORD"}, {116, "SCIMITAR"}, {115, "SABRE"}, {117, "BLADE"}, {118, "FALCHION"},
-    {120, "CLAYMORE"}, {119, "LONG SWORD"}, {121, "BROAD SWORD"}, {122, "BASTARD SWORD"},
-    {123, "TWO HANDED SWORD"}, {124, "GREAT SWORD"}, {211, "BONE KNIFE"}, {212, "GLADIUS"},
-    {213, "RAPIER"}, {214, "CUTLASS"}, {215, "BACKSWORD"}, {216, "TULWAR"}, {217, "ESPADON"},
-    {218, "BATTLE SWORD"}, {219, "RUNE SWORD"}, {220, "ANCIENT SWORD"}, {221, "COLOSSAL BLADE"},
-    {222, "EXECUTIONER'S SWORD"}, {125, "CLEAVER"}, {126, "RING MAIL"}, {127, "PLATE MAIL"},
-    {128, "BATTLE AXE"}, {129, "CROSSBOW"}, {130, "FLAIL"}, {131, "CROWN"},
-    {132, "EXECUTIONER'S SWORD"}, {133, "HORNED HELM"}, {134, "HELM"}, {135, "BROAD SWORD"},
-    {136, "ANCIENT BLADE"}, {137, "MAUL"}, {138, "ANCIENT PLATE"}, {139, "HATCHET"},
-    {140, "PHASE BLADE"}, {141, "TEMPLE'S KEYSTONE"}, {142, "SHADOWFANG"},
-    {143, "HELLFORGE HAMMER"}, {144, "TREASURE MAP"}, {145, "SYMBOL OF THE ABANDONED GOD"},
-    {223, "EXECUTIONER'S SWORD"}, {224, "CLAW"}, {225, "ARTIFACT"}, {226, "GRIM HELM"},
-    {227, "CORONA"}, {228, "HAND CROSSBOW"}, {229, "SIEGE CROSSBOW"}, {230, "SWIRLING CRYSTAL"},
-    {231, "DIMENSIONAL SHARD"}, {146, "TEST ITEM"},
-};
-// clang-format on
-
 bool isEquipment(const ItemBaseRecord& row) {
     return row.equipLocation >= equip::kRing && row.equipLocation <= equip::kOffHand;
 }
@@ -184,12 +116,33 @@ TEST(ItemBaseTableTest, HoldsEveryBaseIdOnceAndLooksUpByIdNotRow) {
     EXPECT_EQ(itemBaseRow(kItemBaseCount - 1).baseId, 146);
 }
 
-TEST(ItemBaseTableTest, EveryRowHoldsItsBaseIdAndNameInTableOrder) {
-    ASSERT_EQ(std::size(kRowOrder), static_cast<std::size_t>(kItemBaseCount));
+// Every column of every row, the rows the design leaves open included, so that no number of
+// the table changes unnoticed.
+TEST(ItemBaseTableTest, EveryRowHoldsEveryColumnAsListed) {
+    ASSERT_EQ(std::size(baserows::kBaseRows), static_cast<std::size_t>(kItemBaseCount));
     for (int row = 0; row < kItemBaseCount; ++row) {
-        SCOPED_TRACE("row " + std::to_string(row));
-        EXPECT_EQ(itemBaseRow(row).baseId, kRowOrder[row].id);
-        EXPECT_STREQ(itemBaseRow(row).name, kRowOrder[row].name);
+        const baserows::BaseRow& want = baserows::kBaseRows[row];
+        const ItemBaseRecord& got = itemBaseRow(row);
+        SCOPED_TRACE("row " + std::to_string(row) + ", base " + std::to_string(want.baseId) + " " +
+                     want.name);
+        EXPECT_STREQ(got.name, want.name);
+        EXPECT_EQ(got.affixTextIndex, want.affixTextIndex);
+        EXPECT_EQ(got.subKind, want.subKind);
+        EXPECT_EQ(got.baseId, want.baseId);
+        EXPECT_EQ(got.itemKind, want.itemKind);
+        EXPECT_EQ(got.sizeClass, want.sizeClass);
+        EXPECT_EQ(got.equipLocation, want.equipLocation);
+        EXPECT_EQ(got.graphic, want.graphic);
+        EXPECT_EQ(got.durability, want.durability);
+        EXPECT_EQ(got.statMin, want.statMin);
+        EXPECT_EQ(got.statMax, want.statMax);
+        EXPECT_EQ(got.speedOrBlock, want.speedOrBlock);
+        EXPECT_EQ(got.requiredStrength, want.requiredStrength);
+        EXPECT_EQ(got.requiredDexterity, want.requiredDexterity);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.price, want.price);
+        EXPECT_EQ(got.grade, want.grade);
+        EXPECT_EQ(got.kindMask, want.kindMask);
     }
 }
 

@@ -1,14 +1,17 @@
-// The item sets and set items: rows and placeholders, the rows written out in full, the rules over
-// every piece, the bonuses by pieces worn and the pick of a piece for a drop.
+// The item sets and set items: every column of every row as listed, rows and placeholders, the
+// rows written out in full, the rules over every piece, the bonuses by pieces worn and the pick
+// of a piece for a drop.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "SetTableRows.h"
 #include "common/Random.h"
 #include "gfx/IconTable.h"
 #include "itemdata/ItemBaseTable.h"
@@ -119,79 +122,6 @@ const std::vector<GivenSet> kGivenSets = {
      {{50, 10, 0, 0}, {37, 1, 0, 0}, {29, 10, 0, 0}, {64, 20, 0, 0}}},
 };
 
-struct GivenPiece {
-    int id;
-    const char* name;
-    int setId, baseId, level, pieceBit;
-};
-
-// In row order.
-const GivenPiece kGivenPieces[] = {
-    {0, "ANGELIC MANTLE", 0, 72, 12, 2},
-    {1, "ANGELIC SICKLE", 0, 115, 12, 8},
-    {2, "ANGELIC HALO", 0, 39, 12, 64},
-    {3, "ANGELIC WINGS", 0, 43, 12, 32},
-    {4, "ARCANNA'S HEAD", 1, 52, 15, 1},
-    {5, "ARCANNA'S FLESH", 1, 75, 15, 2},
-    {6, "ARCANNA'S DEATHWAND", 1, 94, 15, 8},
-    {7, "ARCANNA'S SIGN", 1, 43, 15, 32},
-    {8, "ARCTIC FURS", 2, 66, 5, 2},
-    {9, "ARCTIC BINDING", 2, 46, 5, 4},
-    {10, "ARCTIC COWL", 2, 51, 5, 1},
-    {11, "ARCTIC HORN", 2, 82, 5, 8},
-    {12, "BERSERKER'S HEADGEAR", 3, 53, 5, 1},
-    {13, "BERSERKER'S HAUBERK", 3, 72, 6, 2},
-    {14, "BERSERKER'S HATCHET", 3, 108, 8, 8},
-    {15, "CATHAN'S MASK", 4, 54, 11, 1},
-    {16, "CATHAN'S MESH", 4, 75, 11, 2},
-    {17, "CATHAN'S RULE", 4, 95, 11, 8},
-    {18, "CATHAN'S SIGIL", 4, 43, 11, 32},
-    {19, "CATHAN'S SEAL", 4, 39, 11, 64},
-    {20, "CIVERB'S CUDGEL", 5, 99, 9, 8},
-    {21, "CIVERB'S ICON", 5, 43, 9, 32},
-    {22, "CIVERB'S WARD", 5, 60, 9, 16},
-    {23, "CLEGLAW'S TOOTH", 6, 119, 16, 8},
-    {24, "CLEGLAW'S CLAMP", 6, 49, 16, 4},
-    {25, "CLEGLAW'S CLAW", 6, 61, 16, 16},
-    {26, "DEATH'S TOUCH", 7, 121, 18, 8},
-    {27, "DEATH'S GRASP", 7, 39, 15, 64},
-    {28, "DEATH'S GUARD", 7, 46, 12, 4},
-    {29, "HSARUS' IRON FIST", 8, 58, 3, 16},
-    {30, "HSARUS' IRON STAY", 8, 47, 3, 4},
-    {31, "HSARUS' IRON COLLAR", 8, 43, 3, 32},
-    {32, "INFERNAL CRANIUM", 9, 55, 25, 1},
-    {33, "INFERNAL SIGN", 9, 41, 29, 64},
-    {34, "INFERNAL TORCH", 9, 103, 33, 8},
-    {35, "IRATHA'S COIL", 10, 55, 28, 1},
-    {36, "IRATHA'S COLLAR", 10, 45, 29, 32},
-    {37, "IRATHA'S CORD", 10, 49, 26, 4},
-    {38, "IRATHA'S SHELTER", 10, 78, 33, 2},
-    {40, "ISENHART'S HORNS", 11, 54, 15, 1},
-    {39, "ISENHART'S LIGHTBRAND", 11, 120, 15, 8},
-    {41, "ISENHART'S CASE", 11, 76, 15, 2},
-    {42, "ISENHART'S PARRY", 11, 61, 15, 16},
-    {43, "MILABREGA'S DIADEM", 12, 56, 29, 1},
-    {44, "MILABREGA'S ROBE", 12, 80, 31, 2},
-    {45, "MILABREGA'S ORB", 12, 63, 28, 16},
-    {46, "MILABREGA'S ROD", 12, 103, 31, 8},
-    {47, "SIGON'S VISOR", 13, 56, 16, 1},
-    {48, "SIGON'S SHELTER", 13, 77, 16, 2},
-    {49, "SIGON'S GUARD", 13, 62, 16, 16},
-    {50, "SIGON'S WRAP", 13, 49, 16, 4},
-    {51, "TANCRED'S SKULL", 14, 56, 20, 1},
-    {52, "TANCRED'S SPINE", 14, 79, 23, 2},
-    {53, "TANCRED'S CLAWS", 14, 40, 24, 64},
-    {54, "TANCRED'S CRUSHER", 14, 104, 24, 8},
-    {55, "TANCRED'S WIERD", 14, 44, 25, 32},
-    {56, "VIDALA'S BARB", 15, 85, 17, 8},
-    {57, "VIDALA'S AMBUSH", 15, 74, 17, 2},
-    {58, "VIDALA'S TRAP", 15, 49, 17, 4},
-    {59, "VIDALA'S SNARE", 15, 44, 17, 32},
-    {60, "NAJ'S CIRCLET", 16, 55, 26, 1},
-    {61, "NAJ'S LIGHT PLATE", 16, 78, 26, 2},
-    {62, "NAJ'S PUZZLER", 16, 93, 26, 8},
-};
-
 struct GivenPieceProperties {
     int row, graphic, appearance;
     std::vector<GivenBonus> properties;
@@ -242,6 +172,15 @@ void expectBonuses(const SetProperty (&row)[5], const std::vector<GivenBonus>& g
             EXPECT_EQ(row[i].code, 0);
         }
     }
+}
+
+void expectProperty(const SetProperty& got, const setrows::Property& want, const char* what,
+                    int entry) {
+    SCOPED_TRACE(std::string(what) + " " + std::to_string(entry));
+    EXPECT_EQ(got.code, want.code);
+    EXPECT_EQ(got.value, want.value);
+    EXPECT_EQ(got.value2, want.value2);
+    EXPECT_EQ(got.piecesNeeded, want.piecesNeeded);
 }
 
 // Draws that pass every rarity test (rand() % 1 is 0) and then pick position `last`.
@@ -300,17 +239,6 @@ TEST(ItemSetTablesTest, SetsAreExactlyAsGiven) {
 }
 
 TEST(ItemSetTablesTest, PiecesAreExactlyAsGiven) {
-    int row = 0;
-    for (const GivenPiece& given : kGivenPieces) {
-        const SetItemRecord& piece = setItemRow(row++);
-        SCOPED_TRACE(given.name);
-        EXPECT_EQ(piece.id, given.id);
-        EXPECT_STREQ(piece.name, given.name);
-        EXPECT_EQ(piece.setId, given.setId);
-        EXPECT_EQ(piece.baseId, given.baseId);
-        EXPECT_EQ(piece.level, given.level);
-        EXPECT_EQ(piece.pieceBit, given.pieceBit);
-    }
     for (const GivenPieceProperties& given : kWrittenOutPieces) {
         const SetItemRecord& piece = setItemRow(given.row);
         SCOPED_TRACE(piece.name);
@@ -327,6 +255,45 @@ TEST(ItemSetTablesTest, PiecesAreExactlyAsGiven) {
                 EXPECT_EQ(p.code, 0);
             }
         }
+    }
+}
+
+// Every column of every row of both tables, the placeholders and the unloaded last rows included,
+// so that no number of them changes unnoticed.
+TEST(ItemSetTablesTest, EverySetRowHoldsEveryColumnAsListed) {
+    ASSERT_EQ(std::size(setrows::kSetRows), static_cast<std::size_t>(kItemSetTableRows));
+    for (int row = 0; row < kItemSetTableRows; ++row) {
+        const setrows::SetRow& want = setrows::kSetRows[row];
+        const ItemSetRecord& got = detail::kItemSets[row];
+        SCOPED_TRACE("set row " + std::to_string(row) + " " + want.name);
+        EXPECT_STREQ(got.name, want.name);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.pieceCount, want.pieceCount);
+        EXPECT_EQ(got.completeSound, want.completeSound);
+        for (int i = 0; i < 5; ++i) {
+            expectProperty(got.partialBonuses[i], want.partialBonuses[i], "partial", i);
+            expectProperty(got.fullBonuses[i], want.fullBonuses[i], "full", i);
+        }
+    }
+}
+
+TEST(ItemSetTablesTest, EveryPieceRowHoldsEveryColumnAsListed) {
+    ASSERT_EQ(std::size(setrows::kPieceRows), static_cast<std::size_t>(kSetItemTableRows));
+    for (int row = 0; row < kSetItemTableRows; ++row) {
+        const setrows::PieceRow& want = setrows::kPieceRows[row];
+        const SetItemRecord& got = detail::kSetItems[row];
+        SCOPED_TRACE("piece row " + std::to_string(row) + " " + want.name);
+        EXPECT_STREQ(got.name, want.name);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.graphic, want.graphic);
+        EXPECT_EQ(got.setId, want.setId);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.baseId, want.baseId);
+        EXPECT_EQ(got.appearanceVariant, want.appearanceVariant);
+        EXPECT_EQ(got.rarity, want.rarity);
+        EXPECT_EQ(got.pieceBit, want.pieceBit);
+        for (int i = 0; i < 7; ++i)
+            expectProperty(got.properties[i], want.properties[i], "property", i);
     }
 }
 

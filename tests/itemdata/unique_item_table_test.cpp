@@ -1,13 +1,14 @@
-// The unique item table: its rows and placeholders, the rows written out in full, the property
-// rules over every unique, and the pick of a unique for a drop.
+// The unique item table: every column of every row as listed, its placeholders, the rows the
+// design writes out, the property rules over every unique, and the pick of a unique for a drop.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <iterator>
 #include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "UniqueItemRows.h"
 #include "common/Random.h"
 #include "gfx/IconTable.h"
 #include "itemdata/ItemBaseTable.h"
@@ -84,117 +85,6 @@ const GivenUnique kGivenUniques[] = {
     {111, "EMPTY", 111, 1, 0, 106, -1, 0, {}},
 };
 
-struct ListedUnique {
-    int id;
-    const char* name;
-    int baseId, level, dropFlags;
-};
-
-// Every real unique: id (its row), name, base, level and drop flags (2 for the fixed rewards).
-// clang-format off
-const ListedUnique kRealUniques[] = {
-    {1, "EMPYREAN BAND", 38, 10, 2},
-    {2, "RING OF ENGAGEMENT", 41, 29, 1},
-    {3, "RING OF TRUTH", 38, 7, 2},
-    {4, "THE BLEEDER", 40, 18, 1},
-    {5, "BRAMBLE", 38, 8, 1},
-    {7, "STONE OF JORDAN", 42, 36, 1},
-    {11, "MANALD HEAL", 40, 18, 1},
-    {16, "OPTIC AMULET", 43, 15, 2},
-    {17, "MAIDEN'S BROACH", 44, 25, 2},
-    {18, "NOKOZAN RELIC", 44, 17, 1},
-    {19, "THE EYE OF ETLICH", 45, 27, 1},
-    {20, "THE MAHIM-OAK CURIO", 45, 33, 1},
-    {27, "FOOL'S CREST", 51, 4, 1},
-    {28, "GOTTERDAMERUNG", 57, 25, 1},
-    {29, "HARLEQUIN' CREST", 134, 12, 2},
-    {30, "HELM OF SPIRITS", 53, 10, 1},
-    {31, "OVERLORD'S HELM", 54, 16, 1},
-    {32, "ROYAL CIRCLET", 55, 27, 1},
-    {33, "THINKING CAP", 52, 8, 1},
-    {34, "THE UNDEAD CROWN", 131, 11, 2},
-    {35, "VEIL OF STEEL", 133, 27, 2},
-    {41, "TARNHELM", 153, 33, 1},
-    {44, "ARKAINE'S VALOR", 126, 15, 2},
-    {45, "DEMONSPIKE COAT", 80, 33, 1},
-    {46, "GLADIATOR'S BANE", 71, 14, 1},
-    {47, "LEATHER OF AUT", 69, 12, 1},
-    {48, "GOLDSKIN", 78, 27, 1},
-    {49, "NIGHTSCAPE", 168, 31, 1},
-    {50, "THE RAINBOW CLOAK", 66, 6, 1},
-    {51, "SCAVENGER CARAPACE", 76, 22, 1},
-    {52, "SPARKLING MAIL", 73, 16, 1},
-    {53, "TOWNSMAN'S COAT REMAINS", 64, 2, 1},
-    {54, "WISDOM'S WRAP", 67, 8, 1},
-    {55, "BATSKIN'S CAPE", 65, 4, 1},
-    {56, "REGAL TABARD", 68, 10, 1},
-    {57, "TWITCHTHROE", 70, 16, 1},
-    {58, "ICEBLINK", 74, 20, 1},
-    {59, "BONECHAIN ARMOR", 75, 22, 1},
-    {60, "RATTLECAGE", 77, 28, 1},
-    {61, "SILKS OF THE VICTOR", 79, 30, 1},
-    {62, "THE SPIRIT VEST", 165, 24, 1},
-    {63, "SWASHBUCKLER'S MANTLE", 166, 28, 1},
-    {64, "DEATH'S SHROUD", 167, 30, 1},
-    {67, "BLACK RAZOR", 113, 3, 1},
-    {68, "THE GIBBOUS MOON", 114, 5, 1},
-    {69, "THE DEFENDER", 115, 9, 1},
-    {70, "THE FALCON'S TALON", 116, 12, 1},
-    {71, "THE SPECTRAL EDGE", 117, 18, 1},
-    {72, "THE EXECUTIONER'S BLADE", 118, 16, 1},
-    {73, "INFERNO", 119, 21, 1},
-    {74, "THE BONESAW", 120, 23, 1},
-    {75, "THE VADUDIRE'S EDGE", 121, 24, 2},
-    {76, "ICE SHANK", 121, 25, 1},
-    {77, "THE GRYPHON'S CLAW", 113, 27, 1},
-    {78, "THE SHADOWHAWK", 122, 28, 1},
-    {79, "THE GRIZLLY", 123, 30, 1},
-    {80, "GUARDIAN OF WESTMARCH", 124, 34, 1},
-    {95, "ACE OF SPADES", 106, 5, 1},
-    {96, "AGUINARA'S HATCHET", 106, 9, 1},
-    {97, "GORESHOWEL", 107, 12, 1},
-    {98, "SHARP BEAK", 108, 16, 1},
-    {99, "STONECLEAVER", 109, 21, 1},
-    {100, "THE CELESTIAL AXE", 110, 25, 1},
-    {101, "THE MANGLER", 111, 29, 1},
-    {102, "THE CHIEFTAN", 112, 34, 1},
-    {110, "THE BUTCHER'S CLEAVER", 125, 8, 2},
-    {115, "GNARLED ROOT", 97, 5, 1},
-    {116, "SUICIDE BRANCH", 98, 8, 1},
-    {117, "CRACKRUST", 99, 11, 1},
-    {118, "LIGHTFORGE", 99, 28, 2},
-    {119, "BARNAR'S STAR", 100, 16, 1},
-    {120, "THE CELESTIAL STAR", 101, 20, 1},
-    {121, "CORPSEMAKER", 102, 26, 1},
-    {122, "DREAMFLANGE", 103, 30, 1},
-    {123, "BONESNAP", 104, 26, 1},
-    {124, "HAMMER OF JHOLM", 105, 34, 1},
-    {135, "IMMOLATOR", 92, 5, 1},
-    {136, "GLEAMSONG", 92, 8, 1},
-    {137, "STAFF OF SHADOWS", 93, 11, 1},
-    {138, "BONESHADE", 93, 14, 1},
-    {139, "MEALSTORM", 94, 17, 1},
-    {140, "MINDCRY", 95, 20, 1},
-    {141, "THUNDERCALL", 95, 23, 1},
-    {142, "THE PROTECTOR", 96, 27, 1},
-    {143, "STORM SPIRE", 96, 30, 1},
-    {154, "THE NEEDLER", 81, 5, 1},
-    {155, "FLAMEDART", 82, 9, 1},
-    {156, "THE CELESTIAL BOW", 83, 14, 1},
-    {157, "DEADLY HUNTER", 84, 19, 1},
-    {158, "FLESHSTINGER", 85, 24, 1},
-    {159, "STORMSTRIKE", 86, 27, 1},
-    {160, "BOW OF THE DEAD", 87, 28, 1},
-    {172, "BLACKOAK SHIELD", 59, 10, 1},
-    {173, "THE DEFLECTOR", 58, 5, 1},
-    {176, "SPLIT SKULL SHIELD", 63, 29, 1},
-    {179, "THE SHIELD WALL", 62, 26, 1},
-    {184, "LENYMO", 46, 5, 1},
-    {185, "SNAKECORD", 47, 13, 1},
-    {186, "NIGHTSMOKE", 48, 22, 1},
-};
-// clang-format on
-
 // The codes that unique items use.
 bool usableUniqueCode(int code) {
     return (code >= 1 && code <= 45) || (code >= 47 && code <= 54) || (code >= 56 && code <= 65) ||
@@ -246,37 +136,26 @@ TEST(UniqueItemTableTest, RealUniquesSitAtTheirIdsAmongPlaceholders) {
     EXPECT_EQ(uniqueItemRow(171).baseId, 81);
 }
 
-// Every loaded row: the real uniques as listed, the placeholders with their own ids on their
-// bases, and the shared placeholder everywhere else.
-TEST(UniqueItemTableTest, EveryRowIsItsListedUniqueOrPlaceholder) {
-    std::map<int, const ListedUnique*> real;
-    for (const ListedUnique& unique : kRealUniques) real[unique.id] = &unique;
-    ASSERT_EQ(real.size(), 99u);
-    const std::map<int, int> ownIdBases = {{111, 106}, {112, 106}, {113, 106},
-                                           {114, 106}, {153, 92},  {171, 81}};
-    for (int row = 0; row < kUniqueItemCount; ++row) {
-        const UniqueItemRecord& got = uniqueItemRow(row);
-        SCOPED_TRACE("row " + std::to_string(row) + " " + got.name);
-        if (real.count(row) != 0) {
-            const ListedUnique& want = *real.at(row);
-            EXPECT_EQ(got.id, want.id);
-            EXPECT_STREQ(got.name, want.name);
-            EXPECT_EQ(got.baseId, want.baseId);
-            EXPECT_EQ(got.level, want.level);
-            EXPECT_EQ(got.dropFlags, want.dropFlags);
-            continue;
-        }
-        EXPECT_STREQ(got.name, "EMPTY");
-        EXPECT_EQ(got.level, 0);
-        EXPECT_EQ(got.dropFlags, 0);
-        EXPECT_EQ(got.properties[0].code, 0);
-        if (ownIdBases.count(row) != 0) {
-            EXPECT_EQ(got.id, row);
-            EXPECT_EQ(got.baseId, ownIdBases.at(row));
-        } else {
-            EXPECT_EQ(got.id, kEmptyUniqueId);
-            EXPECT_EQ(got.baseId, 38);
-            EXPECT_EQ(got.graphic, 1);
+// Every column of every row, all nine property slots and the unloaded last row included, so that
+// no number of the table changes unnoticed.
+TEST(UniqueItemTableTest, EveryRowHoldsEveryColumnAsListed) {
+    ASSERT_EQ(std::size(uniquerows::kUniqueRows), static_cast<std::size_t>(kUniqueItemTableRows));
+    for (int row = 0; row < kUniqueItemTableRows; ++row) {
+        const uniquerows::UniqueRow& want = uniquerows::kUniqueRows[row];
+        const UniqueItemRecord& got = detail::kUniqueItems[row];
+        SCOPED_TRACE("row " + std::to_string(row) + " " + want.name);
+        EXPECT_STREQ(got.name, want.name);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.graphic, want.graphic);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.baseId, want.baseId);
+        EXPECT_EQ(got.appearanceVariant, want.appearanceVariant);
+        EXPECT_EQ(got.dropFlags, want.dropFlags);
+        for (int slot = 0; slot < 9; ++slot) {
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            EXPECT_EQ(got.properties[slot].code, want.properties[slot].code);
+            EXPECT_EQ(got.properties[slot].value, want.properties[slot].value);
+            EXPECT_EQ(got.properties[slot].value2, want.properties[slot].value2);
         }
     }
 }

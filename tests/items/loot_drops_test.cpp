@@ -275,6 +275,49 @@ TEST_F(LootDropsTest, TheRecipeChancesAtTheirBoundariesAndNoneAtLevelFifteen) {
     ItemMakers::install(nullptr);
 }
 
+// The gold of a unique monster, (ML / 3 + 10) x a + 100, and of a champion, (ML / 4 + 3) x a + 100,
+// with a = 3L + the draw % 9L for the item level L; no potion, recipe or book falls.
+TEST_F(LootDropsTest, UniqueMonstersAndChampionsDropGoldByTheMonstersLevel) {
+    struct Case {
+        const char* name;
+        std::function<int(LootManager&, TilePoint)> drop;
+        std::deque<int> draws;
+        std::int32_t gold;
+    } const cases[] = {
+        // ML 12, L 5: a = 15 + 5 = 20.
+        {"unique monster of level 12",
+         [](LootManager& l, TilePoint c) { return l.dropUniqueMonsterLoot(c, 12, 5, 0); },
+         {5, 0, 0, 99, 99},
+         (4 + 10) * 20 + 100},
+        {"champion of level 12",
+         [](LootManager& l, TilePoint c) { return l.dropSpecialMonsterLoot(c, 12, 5); },
+         {999, 5, 0, 0, 999, 999},
+         (3 + 3) * 20 + 100},
+        // ML 30, L 10: a = 30 + 89 = 119.
+        {"unique monster of level 30",
+         [](LootManager& l, TilePoint c) { return l.dropUniqueMonsterLoot(c, 30, 10, 0); },
+         {89, 0, 0, 99, 99},
+         (10 + 10) * 119 + 100},
+        {"champion of level 30",
+         [](LootManager& l, TilePoint c) { return l.dropSpecialMonsterLoot(c, 30, 10); },
+         {999, 89, 0, 0, 999, 999},
+         (7 + 3) * 119 + 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t before = groundCount();
+        {
+            crt::ScriptedDraws draws(c.draws);
+            EXPECT_EQ(c.drop(loot, cell), 1);
+            EXPECT_EQ(draws.remaining(), 0u);
+        }
+        ASSERT_EQ(groundCount(), before + 1);
+        ITM_BASE& pile = ground(before);
+        ASSERT_EQ(testsupport::dynamicType(pile), typeid(GoldItem));
+        EXPECT_EQ(static_cast<GoldItem&>(pile).amount(), c.gold);
+    }
+}
+
 TEST_F(LootDropsTest, TheLibraryDropsOnlyScrollsBooksAndHighRecipes) {
     // Recipe drawn at level 10 but not made; the scroll and book have no spells to choose from.
     crt::ScriptedDraws draws({0, 0, 0});

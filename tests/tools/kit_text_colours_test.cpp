@@ -1,18 +1,25 @@
 // The data kit's text colours: every font page the game builds, plain, coloured or dimmed, comes
 // out light through the kit's palette and tables and reads at 4.5:1 on the boxes the game writes
 // on; dimmed letters stay dimmer than plain ones. The menu pictures that carry text keep it
-// readable, and the title and logos show the game's name.
+// readable, the title and logos show the game's name, and the interface panels are filled with
+// colours every font colour reads on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/ArchiveSet.h"
 #include "common/FileData.h"
+#include "gfx/AcelData.h"
 #include "gfx/FontTables.h"
+#include "gfx/IcelData.h"
 #include "gfx/PcxImage.h"
 #include "mkdata/DataKit.h"
+#include "mkdata/KitBackdrops.h"
 #include "mkdata/KitCanvas.h"
 #include "mkdata/KitInterface.h"
 #include "mkdata/KitPictures.h"
@@ -20,6 +27,7 @@
 #include "render/SpriteDrawing.h"
 #include "support/TempDir.h"
 #include "ui/MenuDrawing.h"
+#include "world/assets/InterfacePictureTable.h"
 #include "world/assets/UiArtTable.h"
 
 namespace {
@@ -152,6 +160,65 @@ TEST_F(KitTextColoursTest, MenuBackdropsCarryDimmedTextAndTheNamedPicturesTheNam
         EXPECT_GT(others.begin()->second, 400) << "letters' points";
         EXPECT_GT(right - left, pcx.width / 2) << "across the picture";
     }
+}
+
+// The kit's panels, the interface pictures of 64 x 64 and more that are filled with a placeholder
+// colour (the designed backdrops are drawn apart): the colour that fills most of a panel's first
+// frame reads at 4.5:1 and more with every colour the fonts write in, so a placeholder colour
+// picked from a name that does not read is passed over for one that does.
+TEST_F(KitTextColoursTest, EveryPanelIsFilledWithAColourEveryFontColourReadsOn) {
+    namespace ip = interfacepictures;
+    const std::vector<std::uint8_t> general = bytes("palette\\general.pal");
+    std::set<KitRgb> inks;
+    for (int font = 0; font < fonts::kFontCount; ++font) {
+        for (int slot = 0; slot < fonts::fontSpec(font).variantCount; ++slot)
+            inks.insert(letters(font, slot));
+    }
+    auto reads = [&](const KitRgb& ground) {
+        double worst = 21;
+        for (const KitRgb& ink : inks) worst = std::min(worst, datakit::contrastRatio(ink, ground));
+        return worst >= 4.5;
+    };
+    int panels = 0, passedOver = 0;
+    for (int index = 0; index < ip::kPictureCount; ++index) {
+        const std::string name = ip::pictureFile(index);
+        if (name.empty() || name == "notused" || name.find(".png") != std::string::npos ||
+            datakit::hasDesignedBackdrop(index))
+            continue;
+        SCOPED_TRACE(name);
+        bool headers = false;
+        for (int row = 0; row < ip::kSetPictureCount; ++row) {
+            if (ip::setPicture(row).index == index)
+                headers = ip::setPicture(row).kind == ip::LoadKind::AcelImage;
+        }
+        std::unique_ptr<ImageData> cel;
+        if (headers) {
+            cel = std::make_unique<AcelData>();
+        } else {
+            cel = std::make_unique<IcelData>();
+        }
+        ASSERT_TRUE(cel->load(ArchiveSet::instance().readFile(name.c_str())));
+        const int width = cel->frameWidth(), height = cel->frameHeight();
+        if (width < 64 || height < 64) continue;
+        DecodeBuffer frame(static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width));
+        ASSERT_TRUE(cel->decodeFrame(0, frame));
+        std::map<int, int> counts;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) ++counts[frame.cell(x, y)];
+        const auto fill = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                              return a.second < b.second;
+                          })->first;
+        ASSERT_LT(fill, 256) << "a transparent body";
+        ++panels;
+        EXPECT_TRUE(reads(entry(general, fill))) << "fill " << fill;
+        const int placeholder = datakit::placeholderColour(name);
+        if (!reads(entry(general, placeholder))) {
+            ++passedOver;
+            EXPECT_NE(fill, placeholder);
+        }
+    }
+    EXPECT_GT(panels, 0);
+    EXPECT_GT(passedOver, 0) << "no panel's own colour needed passing over";
 }
 
 }  // namespace
