@@ -111,6 +111,16 @@ bool verifyStash(ByteBuffer& stash) {
     return sum == stashChecksum(stash.data());
 }
 
+// A save file not written, and what stands in its place when a save may not replace it.
+void logCannotWrite(const std::string& gamePath) {
+    logLine("SAVE: Cannot write " + gamePath + ".");
+    const platform::Entry entry = saveEntry(gamePath);
+    if (entry.kind != platform::EntryKind::Missing && entry.kind != platform::EntryKind::Regular) {
+        logLine("SAVE: " + gamePath + " is " + platform::describeEntry(entry) +
+                ", which is never written over.");
+    }
+}
+
 // "a.new, b.new" for the names a journal still waits to put in place.
 std::string stagedNames(const std::vector<std::string>& names) {
     std::string text;
@@ -188,7 +198,7 @@ bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
         if (!writeCharacterAndStash()) return false;
     } else {
         if (!character_.saveFile(characterFile_)) {
-            logLine("SAVE: Cannot write " + characterFile_ + ".");
+            logCannotWrite(characterFile_);
             problem_ = {SaveProblem::CannotWrite, shownFileName(characterFile_)};
             return false;
         }
@@ -204,7 +214,7 @@ bool SaveManager::writeCharacterAndStash() {
     std::string stashPath = platform::resolvePath(stashFile_);
     std::vector<std::uint8_t> characterImage, stashImage;
     auto cannotWrite = [this](const std::string& file) {
-        logLine("SAVE: Cannot write " + file + ".");
+        logCannotWrite(file);
         problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
         return false;
     };

@@ -147,6 +147,9 @@ TEST_F(SaveFileKindsTest, AStashThatIsNoReadableFileRefusesEveryHeroAndIsNeverWr
         EXPECT_TRUE(
             logHas("LOAD: No new hero is started while Data\\player_save\\shared.box "
                    "does not read"));
+        EXPECT_TRUE(logHas("SAVE: Data\\player_save\\shared.box is " + std::string(bad.logged) +
+                           ", which is never written over."))
+            << "the write refused says what stands there";
         Log::close();
     }
     EXPECT_EQ(problemNotice({SaveProblem::StashNotRegular, "SHARED.BOX"}),
