@@ -4,38 +4,28 @@
 #include <zlib.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/AtomicFile.h"
 #include "platform/HostPath.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 // A save image is a few hundred KB; a file far beyond any compressed image is not ours.
-constexpr std::streamoff kLargestFileRead = 64 * 1024 * 1024;
-
-bool readWholeFile(const std::string& hostPath, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > kLargestFileRead) return false;
-    in.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-    return true;
-}
+constexpr std::size_t kLargestFileRead = 64 * 1024 * 1024;
 
 }  // namespace
 
 ByteBuffer::ByteBuffer(std::uint32_t capacity, bool compressed)
     : data_(capacity, 0), compressed_(compressed) {}
 
-bool ByteBuffer::loadFile(const std::string& path) {
+bool ByteBuffer::loadFile(const std::string& path, platform::ReadResult* read) {
     std::vector<std::uint8_t> file;
-    if (!readWholeFile(platform::resolvePath(path), file)) return false;
+    const platform::ReadResult result =
+        platform::readRegularFile(platform::resolvePath(path), kLargestFileRead, file);
+    if (read) *read = result;
+    if (result != platform::ReadResult::Read) return false;
     if (!compressed_) {
         if (file.size() < data_.size()) return false;
         std::copy(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(data_.size()),

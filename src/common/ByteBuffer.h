@@ -4,13 +4,19 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+enum class ReadResult;  // platform/RegularFile.h
+}
+
 class ByteBuffer {
   public:
     ByteBuffer(std::uint32_t capacity, bool compressed);
 
     // Game paths ("Data\player_save\shared.box"), resolved under the working directory.
-    // A failed load leaves the bytes as they were; the cursor never moves.
-    bool loadFile(const std::string& path);
+    // Only a regular file is read, and a named pipe or a device is never waited on; `read`
+    // (when given) tells how the file's read went. A failed load leaves the bytes as they
+    // were; the cursor never moves.
+    bool loadFile(const std::string& path, platform::ReadResult* read = nullptr);
     // Writes the whole capacity (zlib level 1 when compressed) through a temporary
     // file renamed over the old one; creates missing folders. False on any failure.
     bool saveFile(const std::string& path) const;

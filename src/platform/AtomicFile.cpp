@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/RegularFile.h"
+
 namespace platform {
 namespace {
 
@@ -55,7 +57,13 @@ void syncFolder(const std::string& folder) {
     }
 }
 
+bool replaceable(const std::string& hostPath) {
+    const EntryKind kind = lookAt(hostPath).kind;
+    return kind == EntryKind::Missing || kind == EntryKind::Regular;
+}
+
 bool writeFileAtomically(const std::string& hostPath, const void* data, std::size_t size) {
+    if (!replaceable(hostPath)) return false;
     std::string temp = hostPath + ".tmpXXXXXX";
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return false;

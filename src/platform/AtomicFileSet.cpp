@@ -9,10 +9,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -44,21 +44,14 @@ bool plainName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-// A file or a link to one may be replaced; a folder, pipe or device in its place may not.
-bool replaceable(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return true;
-    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
-}
-
 // The names of a readable journal; false when it is missing its frame or holds a bad name:
 // one that leaves the folder, or the journal's own, which its last step would delete.
 bool readJournal(const std::string& journal, std::vector<std::string>& names) {
-    std::ifstream in(journal, std::ios::binary);
-    if (!in) return false;
-    std::string text;
-    std::getline(in, text, '\0');
-    if (text.size() > kLargestJournal) return false;
+    // Read without waiting: a named pipe in the journal's place is no journal.
+    std::vector<std::uint8_t> bytes;
+    if (readRegularFile(journal, kLargestJournal, bytes) != ReadResult::Read) return false;
+    std::string text(bytes.begin(), bytes.end());
+    text = text.substr(0, text.find('\0'));
     std::istringstream lines(text);
     std::string line;
     if (!std::getline(lines, line) || line != kJournalFirstLine) return false;
@@ -136,6 +129,21 @@ PendingSet finishFileSet(const std::string& journal, PendingDetail* detail) {
     syncFolder(folder);
     if (::unlink(journal.c_str()) != 0) return failed(baseName(journal));
     return PendingSet::Finished;
+}
+
+bool fileSetWaits(const std::string& journal, PendingDetail* detail) {
+    std::vector<std::string> names;
+    if (!entryExists(journal) || !readJournal(journal, names)) return false;
+    if (detail) {
+        *detail = PendingDetail{};
+        const std::string folder = folderOf(journal);
+        for (const std::string& name : names) {
+            if (entryExists(inFolder(folder, name + kStagedSuffix)))
+                detail->waiting.push_back(name);
+        }
+        detail->failedName = detail->waiting.empty() ? baseName(journal) : detail->waiting[0];
+    }
+    return true;
 }
 
 FileSetResult replaceFilesTogether(const std::string& journal,

@@ -49,6 +49,12 @@ enum class PendingSet {
 // On Failed, detail (when given) tells what still waits and what could not be done.
 PendingSet finishFileSet(const std::string& journalHostPath, PendingDetail* detail = nullptr);
 
+// Whether a committed set waits to be put in place (its journal is there and reads), touching
+// nothing. detail (when given) tells the staged names still waiting and, as failedName, the
+// first of them, where the renames stopped (the journal's own name when only its removal is
+// left); error stays 0, as nothing was tried.
+bool fileSetWaits(const std::string& journalHostPath, PendingDetail* detail = nullptr);
+
 // Removes in folder what interrupted writes left of the files whose names `owned` accepts:
 // temporary files "<name>.tmpXXXXXX" and, unless a journal is pending, staged "<name>.new"
 // files of a set that was never committed. Anything else in the folder is left alone.

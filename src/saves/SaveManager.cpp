@@ -1,10 +1,7 @@
 // Character files, the shared stash and the options: section order, checksums and slot rules.
 #include "saves/SaveManager.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +18,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/AtomicFileSet.h"
 #include "platform/HostPath.h"
+#include "platform/RegularFile.h"
 #include "ports/GameHost.h"
 #include "ports/GameOptions.h"
 #include "ports/ManagerPorts.h"
@@ -85,27 +83,42 @@ void setVolume(VolumeChannel channel, std::int32_t step) {
     o.setVolume(optionGain(o, channel), step);
 }
 
-bool hostFileExists(const std::string& gamePath) {
-    return ::access(platform::resolvePath(gamePath).c_str(), F_OK) == 0;
+// What the save file's name leads to: only Missing means that there is no file yet.
+platform::Entry saveEntry(const std::string& gamePath) {
+    return platform::lookAt(platform::resolvePath(gamePath));
 }
 
 std::string journalHostPath() {
     return platform::resolvePath(kSaveJournal);
 }
 
-bool hostFolderExists(const std::string& gamePath) {
-    struct stat st;
-    return ::stat(platform::resolvePath(gamePath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+bool verifyCharacter(ByteBuffer& character) {
+    std::array<std::int32_t, 5> sums = characterChecksums(character.data());
+    character.setCursor(0);
+    character.readInt32();  // signature words are not compared
+    for (std::int32_t sum : sums) {
+        if (character.readInt32() != sum) return false;
+    }
+    return true;
 }
 
-// Whether the file is a regular file this process may open for reading.
-bool regularFileOpens(const std::string& gamePath) {
-    int fd = ::open(platform::resolvePath(gamePath).c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
+bool verifyStash(ByteBuffer& stash) {
+    stash.setCursor(0);
+    std::int32_t first = stash.readInt32();
+    stash.readInt32();
+    std::int32_t sum = stash.readInt32();
+    if (first == 0) return true;  // no stash file yet
+    return sum == stashChecksum(stash.data());
+}
+
+// A save file not written, and what stands in its place when a save may not replace it.
+void logCannotWrite(const std::string& gamePath) {
+    logLine("SAVE: Cannot write " + gamePath + ".");
+    const platform::Entry entry = saveEntry(gamePath);
+    if (entry.kind != platform::EntryKind::Missing && entry.kind != platform::EntryKind::Regular) {
+        logLine("SAVE: " + gamePath + " is " + platform::describeEntry(entry) +
+                ", which is never written over.");
+    }
 }
 
 // "a.new, b.new" for the names a journal still waits to put in place.
@@ -185,7 +198,7 @@ bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
         if (!writeCharacterAndStash()) return false;
     } else {
         if (!character_.saveFile(characterFile_)) {
-            logLine("SAVE: Cannot write " + characterFile_ + ".");
+            logCannotWrite(characterFile_);
             problem_ = {SaveProblem::CannotWrite, shownFileName(characterFile_)};
             return false;
         }
@@ -201,7 +214,7 @@ bool SaveManager::writeCharacterAndStash() {
     std::string stashPath = platform::resolvePath(stashFile_);
     std::vector<std::uint8_t> characterImage, stashImage;
     auto cannotWrite = [this](const std::string& file) {
-        logLine("SAVE: Cannot write " + file + ".");
+        logCannotWrite(file);
         problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
         return false;
     };
@@ -307,88 +320,119 @@ void SaveManager::signStash() {
 
 // ---- loading ----
 
-bool SaveManager::verifyCharacter() {
-    std::array<std::int32_t, 5> sums = characterChecksums(character_.data());
-    character_.setCursor(0);
-    character_.readInt32();  // signature words are not compared
-    for (std::int32_t sum : sums) {
-        if (character_.readInt32() != sum) return false;
-    }
-    return true;
-}
-
-bool SaveManager::verifyStash() {
-    stash_.setCursor(0);
-    std::int32_t first = stash_.readInt32();
-    stash_.readInt32();
-    std::int32_t sum = stash_.readInt32();
-    if (first == 0) return true;  // no stash file yet
-    return sum == stashChecksum(stash_.data());
-}
-
 bool SaveManager::refuseLoad(const std::string& why) {
     logLine("LOAD: " + why);
     return false;
 }
 
-bool SaveManager::readStashFile(const std::string& file) {
-    stash_.clear();
-    // A missing stash is an empty one; a stash that is there but does not read is not.
-    if (!hostFileExists(file)) return true;
-    if (hostFolderExists(file)) {
-        problem_ = {SaveProblem::StashIsFolder, shownFileName(file)};
-        return refuseLoad(file + " cannot be read. A folder stands in its place. " + kStashKept);
+bool SaveManager::readStashFile(const std::string& file, ByteBuffer& stash) {
+    stash.clear();
+    const platform::Entry entry = saveEntry(file);
+    auto refuseStash = [&](SaveProblem::Kind kind, const std::string& why) {
+        problem_ = {kind, shownFileName(file)};
+        return refuseLoad(file + " cannot be read. " + why + " " + kStashKept);
+    };
+    // Only "no such file" is no stash yet, an empty one; whatever is there but does not read
+    // (a link that cannot be followed among them) is no empty stash.
+    switch (entry.kind) {
+        case platform::EntryKind::Missing:
+            return true;
+        case platform::EntryKind::Folder:
+            return refuseStash(SaveProblem::StashIsFolder, "A folder stands in its place.");
+        case platform::EntryKind::Special:
+            return refuseStash(SaveProblem::StashNotRegular,
+                               "It is " + platform::describeEntry(entry) +
+                                   ", not a regular file, and is never opened.");
+        case platform::EntryKind::Unreachable:
+            return refuseStash(SaveProblem::StashUnreadable,
+                               "It is " + platform::describeEntry(entry) + ".");
+        case platform::EntryKind::Regular:
+            break;
     }
-    if (!stash_.loadFile(file)) {
-        const bool opens = regularFileOpens(file);
-        problem_ = {opens ? SaveProblem::StashDamaged : SaveProblem::StashUnreadable,
-                    shownFileName(file)};
-        return refuseLoad(file + " cannot be read. " +
-                          (opens ? "The file is damaged. " : "The file cannot be opened. ") +
-                          kStashKept);
+    platform::ReadResult read = platform::ReadResult::Read;
+    if (!stash.loadFile(file, &read)) {
+        if (read == platform::ReadResult::NotRegular) {
+            return refuseStash(SaveProblem::StashNotRegular, "It is not a regular file.");
+        }
+        const bool opens =
+            read == platform::ReadResult::Read || read == platform::ReadResult::TooLarge;
+        return refuseStash(opens ? SaveProblem::StashDamaged : SaveProblem::StashUnreadable,
+                           opens ? "The file is damaged." : "The file cannot be opened.");
     }
-    if (!verifyStash()) {
+    if (!verifyStash(stash)) {
         problem_ = {SaveProblem::StashDamaged, shownFileName(file)};
         return refuseLoad(file + " fails its checksum. " + kStashKept);
     }
     return true;
 }
 
-bool SaveManager::readHeroFiles(bool characterOnly) {
-    if (!finishWaitingSave()) {
-        return refuseLoad(characterFile_ +
-                          " is not loaded until the earlier save is finished, so that no item of "
-                          "the shared stash is lost or doubled.");
-    }
-    auto refuseHero = [this](const std::string& why) {
-        problem_ = {SaveProblem::HeroUnreadable, shownFileName(characterFile_)};
-        return refuseLoad(characterFile_ + why);
+bool SaveManager::readHeroFiles(const std::string& characterFile, const std::string& stashFile,
+                                ByteBuffer& character, ByteBuffer& stash, bool characterOnly) {
+    auto refuseHero = [&](const std::string& why) {
+        problem_ = {SaveProblem::HeroUnreadable, shownFileName(characterFile)};
+        return refuseLoad(characterFile + why);
     };
-    character_.clear();
-    if (!character_.loadFile(characterFile_)) {
-        return refuseHero(hostFileExists(characterFile_) ? " cannot be read." : " is missing.");
+    const platform::Entry entry = saveEntry(characterFile);
+    if (entry.kind == platform::EntryKind::Missing) return refuseHero(" is missing.");
+    if (entry.kind != platform::EntryKind::Regular) {
+        return refuseHero(" cannot be read: it is " + platform::describeEntry(entry) + ".");
     }
-    if (!verifyCharacter()) return refuseHero(" fails its checksum.");
-    if (!readStashFile(stashFile_)) return false;
+    character.clear();
+    if (!character.loadFile(characterFile)) return refuseHero(" cannot be read.");
+    if (!verifyCharacter(character)) return refuseHero(" fails its checksum.");
+    if (!readStashFile(stashFile, stash)) return false;
     if (!characterOnly) {
-        const std::string damage = heroSectionsDamage(character_);
+        const std::string damage = heroSectionsDamage(character);
         if (!damage.empty()) return refuseHero(": " + damage);
     }
     return true;
 }
 
+bool SaveManager::saveWaits(const std::string& refused) {
+    platform::PendingDetail detail;
+    if (!platform::fileSetWaits(journalHostPath(), &detail)) return false;
+    problem_ = {SaveProblem::UnfinishedSave, shownFileName(detail.failedName)};
+    const std::string waiting =
+        std::string(kSaveJournal) + " waits to put " + stagedNames(detail.waiting) + " in place";
+    refuseLoad(refused + " until the earlier save is finished (" + waiting +
+               "), so that no item of the shared stash is lost or doubled.");
+    return true;
+}
+
 bool SaveManager::heroLoads(int slot) {
     problem_ = SaveProblem{};
-    if (!selectSlot(slot)) {
-        problem_ = {SaveProblem::HeroUnreadable, shownFileName(savePath(slot))};
+    const std::string characterFile = savePath(slot);
+    if (!slotInRange(slot) || !slots_[slot].present) {
+        problem_ = {SaveProblem::HeroUnreadable, shownFileName(characterFile)};
         return refuseLoad("slot " + std::to_string(slot) + " holds no hero.");
     }
-    return readHeroFiles(false);
+    if (saveWaits(characterFile + " is not loaded")) return false;
+    // Read beside the manager's own images, which stay the hero's in play.
+    ByteBuffer character(kCharacterFileSize, true);
+    ByteBuffer stash(kStashFileSize, true);
+    return readHeroFiles(characterFile, savePath(-1), character, stash, false);
+}
+
+bool SaveManager::newHeroStarts() {
+    problem_ = SaveProblem{};
+    if (saveWaits("No new hero is started")) return false;
+    ByteBuffer stash(kStashFileSize, true);
+    if (readStashFile(savePath(-1), stash)) return true;
+    logLine("LOAD: No new hero is started while " + savePath(-1) +
+            " does not read: what he put in the shared stash would be lost.");
+    return false;
 }
 
 bool SaveManager::loadCharacter(Player& player, bool characterOnly) {
     // A refused load leaves the hero, and what he may write, as they were.
-    if (!readHeroFiles(characterOnly)) return false;
+    if (!finishWaitingSave()) {
+        return refuseLoad(characterFile_ +
+                          " is not loaded until the earlier save is finished, so that no item of "
+                          "the shared stash is lost or doubled.");
+    }
+    if (!readHeroFiles(characterFile_, stashFile_, character_, stash_, characterOnly)) {
+        return false;
+    }
     current_ = &player;
     if (!characterOnly) {
         readCharacterSections(player);
@@ -487,7 +531,8 @@ bool SaveManager::saveHero(Player& player) {
 // ---- slots ----
 
 bool SaveManager::slotFileExists(int slot) const {
-    return hostFileExists(savePath(slot));
+    // A link that cannot be followed is there all the same: never a free slot.
+    return saveEntry(savePath(slot)).kind != platform::EntryKind::Missing;
 }
 
 int SaveManager::firstFreeSlot() const {
@@ -501,10 +546,11 @@ int SaveManager::scanSlots() {
     problem_ = SaveProblem{};
     // With a save unfinished the files on disk may not be a pair: the stash is looked at
     // once the save is in place.
-    if (finishWaitingSave()) readStashFile(savePath(-1));
+    if (finishWaitingSave()) readStashFile(savePath(-1), stash_);
     removeSaveLeftovers();
     int count = 0;
     damaged_.clear();
+    notRegular_.clear();
     // A file that is there but holds no hero is left off the list and left as it is.
     auto damaged = [&](int slot, const char* why) {
         logLine("LOAD: " + savePath(slot) + " is damaged (" + why + "): the hero is not listed.");
@@ -512,7 +558,16 @@ int SaveManager::scanSlots() {
     };
     for (int slot = 0; slot < kSlotCount; ++slot) {
         slots_[slot] = HeroSummary{};
-        if (!slotFileExists(slot)) continue;
+        const platform::Entry entry = saveEntry(savePath(slot));
+        if (entry.kind == platform::EntryKind::Missing) continue;
+        // Never opened: a named pipe would hold the list until something wrote into it.
+        if (entry.kind != platform::EntryKind::Regular) {
+            logLine("LOAD: " + savePath(slot) + " is " + platform::describeEntry(entry) +
+                    ", not a regular file: the hero is not listed, and the file is left as it "
+                    "is.");
+            notRegular_.push_back(slot);
+            continue;
+        }
         // Cleared first: a short image must not show the previous slot's bytes.
         character_.clear();
         if (!character_.loadFile(savePath(slot))) {

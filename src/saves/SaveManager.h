@@ -42,9 +42,14 @@ class SaveManager : public HeroSaver {
     // play saves on as before (the hero's first load, in saveHero, blocks the blank hero's
     // saves instead).
     bool loadCharacter(Player& player, bool characterOnly);
-    // Whether the listed slot's hero loads now: the reads and checks of its load, with nothing
-    // put into a hero; problem() tells what stands in the way.
+    // Whether the listed slot's hero loads now: the reads and checks of his load into buffers of
+    // its own, asked only: no slot is selected, the manager's images stay the hero's in play,
+    // and a save that waits is not finished but told as what stands in the way. problem()
+    // tells what does.
     bool heroLoads(int slot);
+    // Whether a new hero may start now, asked the same way: not while a save waits or the
+    // shared stash does not read, since what he put into it could never be saved.
+    bool newHeroStarts();
     // The save of Player::save, by the hero's code: a loaded hero is saved in full; a new
     // hero claims its slot (or the first free one when its slot is taken) and is saved
     // character-only; a saved hero selects its slot and is loaded. The code becomes 0.
@@ -63,6 +68,10 @@ class SaveManager : public HeroSaver {
     std::vector<HeroSummary> presentSlots() const;
     // The slots of the last scan whose file is there but does not read as a hero (logged).
     const std::vector<int>& damagedSlots() const { return damaged_; }
+    // The slots of the last scan whose name leads to no regular file: a named pipe, a socket, a
+    // device, a folder, or a link that cannot be followed. Not listed, never opened, never
+    // written over, never claimed (logged).
+    const std::vector<int>& notRegularSlots() const { return notRegular_; }
     bool selectSlot(int slot);
     // Takes a free slot for the hero (never one whose file exists) and selects it.
     bool claimSlot(int slot);
@@ -90,8 +99,6 @@ class SaveManager : public HeroSaver {
     int firstFreeSlot() const;
     bool slotFileExists(int slot) const;
     bool mayWriteCharacter(const Player& player) const;
-    bool verifyCharacter();
-    bool verifyStash();
     void writeCharacterSections(Player& player, bool withStash);
     void readCharacterSections(Player& player);
     void writeSharedStash(const Player& player);
@@ -106,14 +113,18 @@ class SaveManager : public HeroSaver {
     void removeSaveLeftovers();
     void signCharacter();
     void signStash();
-    // The character file and the stash read into their buffers and checked, and a waiting
-    // save finished first; false (logged, problem_ set) when a load must be refused.
-    bool readHeroFiles(bool characterOnly);
+    // The character file and the stash read into the buffers and checked; false (logged,
+    // problem_ set) when a load must be refused. A save that waits is the caller's to see to.
+    bool readHeroFiles(const std::string& characterFile, const std::string& stashFile,
+                       ByteBuffer& character, ByteBuffer& stash, bool characterOnly);
     // Logs why a load is refused; false.
     bool refuseLoad(const std::string& why);
-    // Whether the stash file reads into the stash buffer and passes its checksum (a missing
-    // one is empty and reads); otherwise the problem, logged as the load's refusal.
-    bool readStashFile(const std::string& file);
+    // Whether the stash file reads into the buffer and passes its checksum (only a missing one
+    // is empty and reads); otherwise the problem, logged as the load's refusal.
+    bool readStashFile(const std::string& file, ByteBuffer& stash);
+    // Whether a committed save waits to be put in place, finishing nothing; when it does the
+    // problem is set and the log says what is refused ("<file> is not loaded") and why.
+    bool saveWaits(const std::string& refused);
 
     Player* current_ = nullptr;
     ByteBuffer character_;
@@ -121,6 +132,7 @@ class SaveManager : public HeroSaver {
     ByteBuffer settings_;
     std::array<HeroSummary, kSlotCount> slots_{};
     std::vector<int> damaged_;
+    std::vector<int> notRegular_;
     std::string characterFile_;
     std::string stashFile_;
     int currentSlot_ = -1;

@@ -41,6 +41,10 @@ std::string problemNotice(const SaveProblem& problem) {
             return file + " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
         case SaveProblem::HeroUnreadable:
             return file + " IS MISSING, DAMAGED OR UNREADABLE. THE LOG FILE SAYS WHY.";
+        case SaveProblem::StashNotRegular:
+            return "THE SHARED STASH " + file +
+                   " IS NOT A REGULAR FILE. PUT BACK A GOOD COPY OF IT, OR MOVE IT AWAY TO PLAY "
+                   "WITH AN EMPTY SHARED STASH.";
     }
     return "";
 }

@@ -18,6 +18,9 @@ struct SaveProblem {
         CannotWrite,      // a save file could not be written; nothing was replaced
         // The hero's own file is missing, does not read or fails its checks.
         HeroUnreadable,
+        // A named pipe, a socket or a device stands where the shared stash should be: it is
+        // never opened, and no hero loads until a file is in its place.
+        StashNotRegular,
     };
     Kind kind = None;
     std::string file;  // the file's own name as the player sees it in the save folder

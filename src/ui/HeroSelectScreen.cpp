@@ -62,6 +62,7 @@ void HeroSelectScreen::onEnter() {
     selection_ = 0;
     firstVisible_ = 0;
     damagedTold_.clear();
+    notRegularTold_.clear();
     problemTold_ = SaveProblem{};
     showHeroList();
     // The game that sent the player back says why.
@@ -100,6 +101,7 @@ void HeroSelectScreen::showHeroList() {
     const SaveProblem problem = slots_.saveProblem();
     if (problem != problemTold_ && tellSaveProblem(problem)) return;
     problemTold_ = problem;
+    if (tellNotRegularFile()) return;
     const std::vector<int> damaged = slots_.damagedSlots();
     if (damaged == damagedTold_) return;
     damagedTold_ = damaged;
@@ -125,6 +127,9 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
         case SaveProblem::HeroUnreadable:
             kind = kHeroNotLoaded;
             break;
+        case SaveProblem::StashNotRegular:
+            kind = kStashNotRegular;
+            break;
         case SaveProblem::None:
         case SaveProblem::CannotWrite:
             return false;
@@ -133,6 +138,26 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
     messageFile_ = problem.file;
     problemTold_ = problem;
     return true;
+}
+
+bool HeroSelectScreen::tellNotRegularFile() {
+    const std::vector<std::string> files = slots_.notRegularFiles();
+    auto among = [](const std::vector<std::string>& list, const std::string& file) {
+        return std::find(list.begin(), list.end(), file) != list.end();
+    };
+    // A file mended since is forgotten: should it go bad again, it is told again.
+    notRegularTold_.erase(
+        std::remove_if(notRegularTold_.begin(), notRegularTold_.end(),
+                       [&](const std::string& told) { return !among(files, told); }),
+        notRegularTold_.end());
+    for (const std::string& file : files) {
+        if (among(notRegularTold_, file)) continue;
+        notRegularTold_.push_back(file);
+        showMessage(kHeroFileNotRegular);
+        messageFile_ = file;
+        return true;
+    }
+    return false;
 }
 
 void HeroSelectScreen::showClassPage() {
@@ -343,6 +368,12 @@ void HeroSelectScreen::activateMessage(std::int32_t index) {
 // ---- starting a game ----
 
 void HeroSelectScreen::startNewHero() {
+    // Refused as a saved hero is while a save waits or the shared stash does not read: each of
+    // his saves would leave out the stash, and what he put into it would be lost.
+    if (!slots_.newHeroStarts()) {
+        if (!tellSaveProblem(slots_.saveProblem())) showHeroList();
+        return;
+    }
     chosenDifficulty_ = 0;
     startGame(false);
 }

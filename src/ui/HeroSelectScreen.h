@@ -102,6 +102,9 @@ class HeroSelectScreen : public MenuScreen {
     bool newHeroSelected() const;
     // The message of what keeps heroes from loading, with its file; false when there is none.
     bool tellSaveProblem(const SaveProblem& problem);
+    // The message of the first hero file that leads to no regular file and was not told yet;
+    // false when there is none.
+    bool tellNotRegularFile();
     // Leaving the menus for the game with a new or a saved hero.
     void startNewHero();
     void startSavedHero();
@@ -139,6 +142,8 @@ class HeroSelectScreen : public MenuScreen {
     heroselect::MessageKind messageKind_ = heroselect::kNoMessage;
     // The damaged slots the player was last told of.
     std::vector<int> damagedTold_;
+    // The hero files that are no regular file the player was told of.
+    std::vector<std::string> notRegularTold_;
     // The save files' problem the player was last told of, and the file the message names.
     SaveProblem problemTold_;
     std::string messageFile_;

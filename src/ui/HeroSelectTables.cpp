@@ -52,6 +52,12 @@ const Message kMessages[] = {
     {nullptr,
      {"THIS CLASS CANNOT BE CHOSEN YET.", "CHOOSE THE WARRIOR, THE ROGUE",
       "OR THE SORCEROR."}},
+    {"SHARED STASH IS NOT A FILE",
+     {"{FILE} IS NOT A REGULAR FILE; NO", "HERO LOADS. PUT BACK A GOOD COPY, OR",
+      "MOVE IT AWAY FOR AN EMPTY STASH."}},
+    {"HERO FILE IS NOT A FILE",
+     {"{FILE} IS NOT A REGULAR FILE OR A", "LINK TO ONE: ITS HERO IS NOT LISTED.",
+      "PUT BACK A GOOD COPY OF THE FILE."}},
 };
 
 const char* const kFilePlace = "{FILE}";
@@ -115,7 +121,7 @@ bool refusesDifficulty(MessageKind kind) {
 }
 
 const Message& message(MessageKind kind) {
-    const bool known = kind >= kNightmareLocked && kind <= kLockedClass;
+    const bool known = kind >= kNightmareLocked && kind <= kHeroFileNotRegular;
     return kMessages[known ? kind : kNoMessage];
 }
 

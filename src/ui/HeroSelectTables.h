@@ -73,6 +73,11 @@ enum MessageKind : std::int32_t {
     kHeroNotLoaded = 12,
     // OK on a class drawn disabled: why nothing more happens, and which classes can be chosen.
     kLockedClass = 13,
+    // A named pipe, a socket or a device stands where the shared stash should be.
+    kStashNotRegular = 14,
+    // A hero file's name leads to no regular file (a named pipe, a device, a folder, a link
+    // that cannot be followed): told with the file, its hero left off the list.
+    kHeroFileNotRegular = 15,
 };
 // The message that refuses difficulty 1 to 3.
 MessageKind lockedDifficulty(std::int32_t difficulty);

@@ -14,8 +14,16 @@ class SaveManagerSlots : public HeroSlots {
     std::vector<int> damagedSlots() const override {
         return SaveManager::instance().damagedSlots();
     }
+    std::vector<std::string> notRegularFiles() const override {
+        std::vector<std::string> files;
+        for (int slot : SaveManager::instance().notRegularSlots()) {
+            files.push_back(shownFileName(savePath(slot)));
+        }
+        return files;
+    }
     SaveProblem saveProblem() const override { return SaveManager::instance().problem(); }
     bool heroLoads(int slot) override { return SaveManager::instance().heroLoads(slot); }
+    bool newHeroStarts() override { return SaveManager::instance().newHeroStarts(); }
     bool deleteSlot(int slot) override { return SaveManager::instance().deleteSlot(slot); }
 };
 

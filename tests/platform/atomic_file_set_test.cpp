@@ -134,6 +134,12 @@ TEST_F(AtomicFileSetTest, ACommittedSetThatCannotBePutInPlaceKeepsItsJournal) {
     ASSERT_EQ(::mkdir("box/a", 0755), 0);
     writeFile("box/a/inside", "");  // a folder that is not empty takes no rename
     platform::PendingDetail detail;
+    // Asked first, it is told as waiting for the file the renames stop at, and nothing moves.
+    EXPECT_TRUE(platform::fileSetWaits(kJournal, &detail));
+    EXPECT_EQ(detail.waiting, std::vector<std::string>{"a"});
+    EXPECT_EQ(detail.failedName, "a");
+    EXPECT_EQ(readFile("box/a.new"), "new a");
+    EXPECT_FALSE(platform::fileSetWaits("box/no.journal"));
     EXPECT_EQ(platform::finishFileSet(kJournal, &detail), platform::PendingSet::Failed);
     EXPECT_EQ(detail.waiting, std::vector<std::string>{"a"});
     EXPECT_EQ(detail.failedName, "a");

@@ -667,6 +667,7 @@ TEST_F(SaveMendsTest, WhetherAHeroLoadsIsAskedWithoutLoadingOrWriting) {
         c.change();
         if (!listedFirst) manager.scanSlots();
         const std::string heroBefore = fileExists(hostSlot(0)) ? readFile(hostSlot(0)) : "";
+        const std::string stashBefore = readFile(hostStash());
         EXPECT_EQ(manager.heroLoads(0), c.told == SaveProblem{});
         EXPECT_EQ(manager.problem(), c.told);
         if (c.told.kind == SaveProblem::HeroUnreadable) {
@@ -680,12 +681,93 @@ TEST_F(SaveMendsTest, WhetherAHeroLoadsIsAskedWithoutLoadingOrWriting) {
             EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box cannot be read. A folder "
                                "stands in its place."));
         }
-        // Nothing was taken into a hero: the stand-in's saves stay refused.
+        // Nothing was taken into a hero and no slot selected: a stand-in's save writes neither
+        // of the hero's files.
+        EXPECT_EQ(manager.currentSlot(), -1);
         TestHero standIn;
-        EXPECT_FALSE(manager.saveCharacter(standIn, false));
+        manager.saveCharacter(standIn, false);
         EXPECT_EQ(fileExists(hostSlot(0)) ? readFile(hostSlot(0)) : "", heroBefore);
+        EXPECT_EQ(readFile(hostStash()), stashBefore);
         Log::close();
     }
+}
+
+// The questions of the hero list only ask: the hero in play keeps his slot, his files and the
+// manager's images of them, whatever the answer.
+TEST_F(SaveMendsTest, AskingWhetherAHeroLoadsOrANewHeroStartsSelectsAndReadsIntoNothing) {
+    saveHeroInSlot(0, 7, "FIRST");
+    saveHeroInSlot(1, 8, "SECOND");
+    SaveManager manager;
+    manager.scanSlots();
+    TestHero hero;
+    ASSERT_TRUE(manager.selectSlot(1));
+    ASSERT_TRUE(manager.loadCharacter(hero, false));
+    auto bytes = [](ByteBuffer& b) { return std::string(b.data(), b.data() + b.capacity()); };
+    const std::string character = bytes(manager.characterBuffer());
+    const std::string stash = bytes(manager.stashBuffer());
+    auto untouched = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(manager.currentSlot(), 1);
+        EXPECT_EQ(manager.characterFileName(), "Data\\player_save\\save1.chr");
+        EXPECT_EQ(manager.stashFileName(), "Data\\player_save\\shared.box");
+        EXPECT_TRUE(bytes(manager.characterBuffer()) == character);
+        EXPECT_TRUE(bytes(manager.stashBuffer()) == stash);
+    };
+    EXPECT_TRUE(manager.heroLoads(0));
+    untouched("a hero that loads");
+    EXPECT_FALSE(manager.heroLoads(5));
+    untouched("a slot with no hero");
+    EXPECT_TRUE(manager.newHeroStarts());
+    untouched("a new hero that starts");
+    ASSERT_EQ(::rename(hostStash(), "shared.box.away"), 0);
+    ASSERT_EQ(::mkdir(hostStash(), 0755), 0);
+    EXPECT_FALSE(manager.heroLoads(0));
+    EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::StashIsFolder, "SHARED.BOX"}));
+    untouched("a hero refused");
+    EXPECT_FALSE(manager.newHeroStarts());
+    EXPECT_EQ(manager.problem(), (SaveProblem{SaveProblem::StashIsFolder, "SHARED.BOX"}));
+    untouched("a new hero refused");
+    // The hero in play saves on over his own files.
+    ASSERT_EQ(::rmdir(hostStash()), 0);
+    ASSERT_EQ(::rename("shared.box.away", hostStash()), 0);
+    EXPECT_TRUE(manager.saveCharacter(hero, false));
+    EXPECT_EQ(loadedName(1), "SECOND");
+}
+
+// A save that waits is told, not finished, by the questions: even once its file may be
+// replaced, the journal and the staged files stay until a scan, load or save puts them in.
+TEST_F(SaveMendsTest, AskingWhetherAHeroLoadsOrANewHeroStartsNeverFinishesAWaitingSave) {
+    saveHeroInSlot(0, 7, "FIRST");
+    saveHeroInSlot(1, 8, "SECOND");
+    std::string stagedHero, stagedStash;
+    testsupport::ImmutableFile locked(hostSlot(1));
+    if (!leaveASaveWaiting(locked, stagedHero, stagedStash)) GTEST_SKIP() << locked.whyNot();
+    SaveManager next;
+    EXPECT_EQ(next.scanSlots(), 2);
+    locked.release();
+    const SaveProblem waits{SaveProblem::UnfinishedSave, "SAVE1.CHR"};
+    EXPECT_FALSE(next.heroLoads(0));
+    EXPECT_EQ(next.problem(), waits);
+    EXPECT_FALSE(next.newHeroStarts());
+    EXPECT_EQ(next.problem(), waits);
+    EXPECT_EQ(next.currentSlot(), -1);
+    EXPECT_TRUE(fileExists("Data/player_save/save.journal"));
+    EXPECT_EQ(readFile(hostSlot(1) + ".new"), stagedHero);
+    EXPECT_EQ(readFile(std::string(hostStash()) + ".new"), stagedStash);
+    EXPECT_FALSE(logHas(kWaitingSaveFinished));
+    EXPECT_TRUE(
+        logHas("LOAD: Data\\player_save\\save0.chr is not loaded until the earlier save is "
+               "finished (Data\\player_save\\save.journal waits to put save1.chr.new, "
+               "shared.box.new in place)"))
+        << readFile("log.txt");
+    EXPECT_TRUE(logHas("LOAD: No new hero is started until the earlier save is finished"));
+    // The list read again finishes it, and then the hero loads.
+    EXPECT_EQ(next.scanSlots(), 2);
+    EXPECT_EQ(next.problem(), SaveProblem{});
+    EXPECT_TRUE(logHas(kWaitingSaveFinished));
+    EXPECT_EQ(readFile(hostSlot(1)), stagedHero);
+    EXPECT_TRUE(next.heroLoads(0));
+    EXPECT_TRUE(next.newHeroStarts());
 }
 
 TEST_F(SaveMendsTest, ThePlayersSaveGoesThroughTheSlotRules) {

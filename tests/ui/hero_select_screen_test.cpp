@@ -4,6 +4,8 @@
 // on disk when its game starts, and with every slot taken nothing is written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,8 @@
 #include "gfx/FontTables.h"
 #include "hero/Player.h"
 #include "saves/SaveManager.h"
+#include "support/HangGuard.h"
+#include "support/ImmutableFile.h"
 #include "support/TempDir.h"
 #include "ui/HeroSelectScreen.h"
 #include "ui/HeroSelectTables.h"
@@ -55,10 +59,15 @@ class SlotsDouble : public HeroSlots {
         return present;
     }
     std::vector<int> damagedSlots() const override { return damaged; }
+    std::vector<std::string> notRegularFiles() const override { return notRegular; }
     SaveProblem saveProblem() const override { return problem; }
     bool heroLoads(int slot) override {
         askedToLoad.push_back(slot);
         return loads;
+    }
+    bool newHeroStarts() override {
+        ++askedNewHero;
+        return newHeroes;
     }
     bool deleteSlot(int slot) override {
         deleted.push_back(slot);
@@ -72,9 +81,12 @@ class SlotsDouble : public HeroSlots {
     std::vector<HeroSummary> heroes;
     std::vector<int> deleted;
     std::vector<int> damaged;
+    std::vector<std::string> notRegular;
     SaveProblem problem;
     bool loads = true;
     std::vector<int> askedToLoad;
+    bool newHeroes = true;
+    int askedNewHero = 0;
     bool deleteFails = false;
     int scans = 0;
 };
@@ -256,6 +268,10 @@ TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
          heroselect::kUnreadableStash,
          {"UNREADABLE SHARED STASH", "SHARED.BOX CANNOT BE READ; NO HERO",
           "LOADS. MAKE THE FILE READABLE OR PUT", "BACK A GOOD COPY OF IT."}},
+        {{SaveProblem::StashNotRegular, "SHARED.BOX"},
+         heroselect::kStashNotRegular,
+         {"SHARED STASH IS NOT A FILE", "SHARED.BOX IS NOT A REGULAR FILE; NO",
+          "HERO LOADS. PUT BACK A GOOD COPY, OR", "MOVE IT AWAY FOR AN EMPTY STASH."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text[0]);
@@ -286,6 +302,89 @@ TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
         screen->showHeroList();
         EXPECT_EQ(screen->page(), Page::kHeroList);
     }
+}
+
+// A hero file whose name leads to no regular file is told by its name, each such file once,
+// after what stands in the way of every hero and before a damaged file; one that was mended and
+// goes bad again is told again.
+TEST_F(HeroSelectTest, AHeroFileThatIsNoRegularFileIsToldByNameEachOnce) {
+    slots.heroes = {hero("ABEL", 4)};
+    slots.problem = {SaveProblem::StashDamaged, "SHARED.BOX"};
+    slots.notRegular = {"SAVE2.CHR", "SAVE9.CHR"};
+    slots.damaged = {5};
+    open();
+    EXPECT_EQ(screen->messageKind(), heroselect::kDamagedStash);
+    key(keycode::Enter);
+    for (const char* file : {"SAVE2.CHR", "SAVE9.CHR"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(screen->page(), Page::kMessagePage);
+        EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
+        EXPECT_EQ(screen->messageText(0), "HERO FILE IS NOT A FILE");
+        EXPECT_EQ(screen->messageText(1), std::string(file) + " IS NOT A REGULAR FILE OR A");
+        EXPECT_EQ(screen->messageText(2), "LINK TO ONE: ITS HERO IS NOT LISTED.");
+        EXPECT_EQ(screen->messageText(3), "PUT BACK A GOOD COPY OF THE FILE.");
+        key(keycode::Enter);
+    }
+    EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
+    screen->showHeroList();
+    EXPECT_EQ(screen->page(), Page::kHeroList) << "each told once";
+    slots.notRegular = {"SAVE9.CHR"};
+    screen->showHeroList();
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    slots.notRegular = {"SAVE2.CHR", "SAVE9.CHR"};
+    screen->showHeroList();
+    EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
+    EXPECT_EQ(screen->messageText(1), "SAVE2.CHR IS NOT A REGULAR FILE OR A");
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+}
+
+// A new hero is refused as a saved one is while a save waits or the shared stash does not
+// read, asked when the name is entered (the files may have changed since the list was read):
+// the same notice, and no game.
+TEST_F(HeroSelectTest, ANewHeroIsRefusedWithTheSavedHerosNoticeWhileHisStashCouldNotBeSaved) {
+    const std::pair<SaveProblem, heroselect::MessageKind> cases[] = {
+        {{SaveProblem::UnfinishedSave, "SAVE4.CHR"}, heroselect::kUnfinishedSave},
+        {{SaveProblem::SaveKept, "SAVE4.CHR"}, heroselect::kUnfinishedSave},
+        {{SaveProblem::StashDamaged, "SHARED.BOX"}, heroselect::kDamagedStash},
+        {{SaveProblem::StashUnreadable, "SHARED.BOX"}, heroselect::kUnreadableStash},
+        {{SaveProblem::StashIsFolder, "SHARED.BOX"}, heroselect::kStashIsFolder},
+        {{SaveProblem::StashNotRegular, "SHARED.BOX"}, heroselect::kStashNotRegular},
+    };
+    for (const auto& [problem, kind] : cases) {
+        SCOPED_TRACE(problemNotice(problem));
+        slots.problem = SaveProblem{};
+        slots.newHeroes = true;
+        slots.askedNewHero = 0;
+        toNamePage();
+        GameManager::instance().reset();
+        keys("KAI");
+        slots.newHeroes = false;
+        slots.problem = problem;
+        EXPECT_EQ(slots.askedNewHero, 0) << "asked at the start, not before";
+        key(keycode::Enter);
+        EXPECT_EQ(slots.askedNewHero, 1);
+        ASSERT_EQ(screen->page(), Page::kMessagePage);
+        EXPECT_EQ(screen->messageKind(), kind);
+        std::string told;
+        for (int line = 1; line < 4; ++line) told += screen->messageText(line) + " ";
+        EXPECT_NE(told.find(problem.file + " "), std::string::npos) << told;
+        EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel) << "not started";
+        EXPECT_NE(Player::instance().name, "KAI");
+        key(keycode::Enter);  // OK: the list, the problem not told twice
+        EXPECT_EQ(screen->page(), Page::kHeroList);
+        EXPECT_THAT(screen->labels(), ElementsAre("NEW HERO"));
+    }
+    // Once the way is clear he starts.
+    slots.problem = SaveProblem{};
+    slots.newHeroes = true;
+    toNamePage();
+    keys("KAI");
+    key(keycode::Enter);
+    EXPECT_EQ(GameManager::instance().pendingLevel, 0);
 }
 
 // A listed hero who cannot be loaded is not started: the list says why with the file, and the
@@ -354,8 +453,9 @@ TEST(HeroSelectMessagesTest, EveryLineFitsTheDialog) {
             if (line) widest = std::max(widest, width(line));
         }
     }
-    for (std::int32_t kind = heroselect::kDeleteFailed; kind <= heroselect::kHeroNotLoaded;
+    for (std::int32_t kind = heroselect::kDeleteFailed; kind <= heroselect::kHeroFileNotRegular;
          ++kind) {
+        if (kind == heroselect::kLockedClass) continue;  // no title: a line of the class page
         const heroselect::Message& message = heroselect::message(static_cast<heroselect::MessageKind>(kind));
         ASSERT_NE(message.title, nullptr) << kind;
         EXPECT_LE(width(message.title), widest) << message.title;
@@ -772,6 +872,107 @@ TEST_F(HeroSelectSaveTest, WithEverySlotTakenNoHeroIsMadeAndNothingIsWritten) {
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(listing(), ElementsAreArray(before));
     EXPECT_EQ(fs::last_write_time("Data/player_save/save0.chr"), stamp);
+}
+
+// On the real files: a named pipe at the shared stash and at a hero file and a link to itself
+// at another are never waited on, each is told with its name, no hero starts while the stash is
+// a pipe, and none of them is written over.
+TEST_F(HeroSelectSaveTest, PipesAndLinksThatCannotBeFollowedAreToldByNameAndNeverWaitedOn) {
+    startNewHero("KAI");
+    const std::string stash = "Data/player_save/shared.box";
+    ::unlink(stash.c_str());
+    ASSERT_EQ(::mkfifo(stash.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo("Data/player_save/save1.chr", 0644), 0);
+    ASSERT_EQ(::symlink("save2.chr", "Data/player_save/save2.chr"), 0);
+    auto kinds = [] {
+        std::vector<mode_t> modes;
+        for (const char* name : {"shared.box", "save1.chr", "save2.chr"}) {
+            struct stat st {};
+            ::lstat((std::string("Data/player_save/") + name).c_str(), &st);
+            modes.push_back(st.st_mode & S_IFMT);
+        }
+        return modes;
+    };
+    ASSERT_THAT(kinds(), ElementsAre(S_IFIFO, S_IFIFO, S_IFLNK));
+
+    testsupport::HangGuard guard({stash, "Data/player_save/save1.chr"});
+    open(&saveManagerSlots());
+    GameManager::instance().reset();
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashNotRegular);
+    EXPECT_EQ(screen->messageText(1), "SHARED.BOX IS NOT A REGULAR FILE; NO");
+    key(keycode::Enter);
+    for (const char* file : {"SAVE1.CHR", "SAVE2.CHR"}) {
+        EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
+        EXPECT_EQ(screen->messageText(1), std::string(file) + " IS NOT A REGULAR FILE OR A");
+        key(keycode::Enter);
+    }
+    ASSERT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("KAI", "NEW HERO"));
+    key(keycode::Enter);  // KAI: the difficulty page
+    key(keycode::Enter);  // NORMAL: refused
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashNotRegular);
+    key(keycode::Enter);
+    key(keycode::Up);  // NEW HERO
+    key(keycode::Enter);
+    key(keycode::Enter);  // the warrior
+    screen->update(250);
+    keys("BO");
+    key(keycode::Enter);  // refused
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashNotRegular);
+    EXPECT_FALSE(guard.stop()) << "the hero list waited on a pipe";
+
+    EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel) << "no game started";
+    EXPECT_THAT(kinds(), ElementsAre(S_IFIFO, S_IFIFO, S_IFLNK)) << "nothing written over";
+    EXPECT_FALSE(std::filesystem::exists("Data/player_save/save3.chr"));
+}
+
+// On the real files: a folder where the shared stash should be, and the name entered: the same
+// notice as for a saved hero, no game, no file.
+TEST_F(HeroSelectSaveTest, ANewHeroIsNotStartedWhileAFolderStandsForTheStash) {
+    std::filesystem::create_directories("Data/player_save/shared.box");
+    open(&saveManagerSlots());
+    GameManager::instance().reset();
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashIsFolder);
+    key(keycode::Enter);
+    key(keycode::Enter);  // NEW HERO
+    key(keycode::Enter);  // the warrior
+    screen->update(250);
+    keys("KAI");
+    key(keycode::Enter);
+    ASSERT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashIsFolder);
+    EXPECT_EQ(screen->messageText(1), "A FOLDER STANDS WHERE SHARED.BOX");
+    EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel);
+    EXPECT_FALSE(std::filesystem::exists("Data/player_save/save0.chr"));
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("NEW HERO"));
+}
+
+// On the real files: while the hero's save waits for a file that cannot be replaced, no new
+// hero is started, with the notice of the waiting save.
+TEST_F(HeroSelectSaveTest, ANewHeroIsNotStartedWhileASaveWaits) {
+    startNewHero("KAI");
+    testsupport::ImmutableFile locked("Data/player_save/save0.chr");
+    if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+    EXPECT_FALSE(SaveManager::instance().saveCharacter(Player::instance(), false));
+    ASSERT_TRUE(SaveManager::instance().saveKept());
+    open(&saveManagerSlots());
+    GameManager::instance().reset();
+    EXPECT_EQ(screen->messageKind(), heroselect::kUnfinishedSave);
+    key(keycode::Enter);
+    key(keycode::Up);  // NEW HERO
+    key(keycode::Enter);
+    key(keycode::Enter);  // the warrior
+    screen->update(250);
+    keys("BO");
+    key(keycode::Enter);
+    ASSERT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kUnfinishedSave);
+    EXPECT_EQ(screen->messageText(2), "SAVE0.CHR CANNOT BE WRITTEN. MAKE IT");
+    EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel);
+    EXPECT_FALSE(std::filesystem::exists("Data/player_save/save1.chr"));
+    EXPECT_TRUE(std::filesystem::exists("Data/player_save/save.journal"));
 }
 
 }  // namespace
