@@ -272,8 +272,11 @@ TEST_F(SaveFailuresRunTest, ASaveInTheGameThatWaitsForItsFileIsToldAsKeptAndPutI
     EXPECT_EQ(log().find("HERO: Player: the hero could not be saved."), std::string::npos)
         << log();
 
-    // The console's save comes after it: refused while the kept save waits.
-    EXPECT_EQ(command("@char save", "CONSOLE: SYS: CHARACTER"), "CONSOLE: SYS: CHARACTER NOT SAVED")
+    // The console's save comes after it: refused while the kept save waits, which it names.
+    EXPECT_EQ(command("@char save", "CONSOLE: SYS: CHARACTER"),
+              "CONSOLE: SYS: CHARACTER NOT SAVED: AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT "
+              "SAVE0.CHR CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE "
+              "FINISHES IT, AND NO HERO LOADS OR SAVES UNTIL THEN.")
         << log();
     EXPECT_NE(log().find("SAVE: Not saved: an earlier save still waits for a file that cannot be "
                          "replaced."),
