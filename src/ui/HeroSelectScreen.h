@@ -102,6 +102,9 @@ class HeroSelectScreen : public MenuScreen {
     bool newHeroSelected() const;
     // The message of what keeps heroes from loading, with its file; false when there is none.
     bool tellSaveProblem(const SaveProblem& problem);
+    // The message of the next damaged hero file the player has not been told of, with its name;
+    // nothing when there is none.
+    void tellDamagedFile();
     // Leaving the menus for the game with a new or a saved hero.
     void startNewHero();
     void startSavedHero();
@@ -137,8 +140,10 @@ class HeroSelectScreen : public MenuScreen {
     HeroSummary chosen_;
     std::int32_t workingSlot_ = -1;
     heroselect::MessageKind messageKind_ = heroselect::kNoMessage;
-    // The damaged slots the player was last told of.
+    // The damaged slots the player was last told of, and those of them whose message is still
+    // to come, one after the other.
     std::vector<int> damagedTold_;
+    std::vector<int> damagedToTell_;
     // The save files' problem the player was last told of, and the file the message names.
     SaveProblem problemTold_;
     std::string messageFile_;
