@@ -116,8 +116,6 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     // to be put in place at the next start. A save that fails keeps the game on once, the
     // player told what was not saved and what to do; the next try ends it all the same.
     bool quitAllowed();
-    // The message box of the hero's failed save, with the end that says what happens now.
-    void tellUnsaved(const char* end, std::int32_t durationMs);
 
     ProgressTable progress_;
     std::unordered_map<std::int32_t, std::unique_ptr<PlayLevel>> levels_;
