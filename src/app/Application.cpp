@@ -350,7 +350,8 @@ void Application::onMiddleButtonUp(int x, int y) {
 }
 
 void Application::onExit() {
-    if (container_ && running_) container_->onQuitEvent();
+    // A hero whose save failed keeps the program on once, the message box saying so.
+    if (container_ && running_ && !container_->onQuitEvent()) return;
     running_ = false;
 }
 

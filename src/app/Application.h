@@ -58,7 +58,7 @@ class Application : public EventDispatcher, public WindowControl, public HeldMod
     void onRestore() override;
     void onExpose() override;
     // The quit event (the window closed, SIGTERM or SIGINT): the game in play is left and
-    // saved before the loop ends.
+    // saved before the loop ends; a hero who could not be saved keeps the loop running once.
     void onExit() override;
 
     bool running() const { return running_; }

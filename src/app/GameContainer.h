@@ -65,8 +65,9 @@ class GameContainer : public GameHost,
     void onMouseMove(const MouseEvent& event) override;
     void onMouseWheel(const MouseEvent& event) override;
     // The window closed or the process was asked to end: a game in play is left as through
-    // the game menu's EXIT GAME, the hero and the shared stash saved.
-    void onQuitEvent();
+    // the game menu's EXIT GAME, the hero and the shared stash saved. False when the program
+    // must not end yet: the hero could not be saved, and the game goes on telling so once.
+    bool onQuitEvent();
     // Keys and clicks that came while a level was on its way (its loading screen showing),
     // held for the level in their order; they reach it once it is in play.
     std::size_t heldInputCount() const { return heldInput_.size(); }

@@ -100,8 +100,8 @@ void GameContainer::releaseHeldInput() {
     }
 }
 
-void GameContainer::onQuitEvent() {
-    if (game_) game_->leaveForQuit();
+bool GameContainer::onQuitEvent() {
+    return !game_ || game_->leaveForQuit();
 }
 
 void GameContainer::onKeyDown(const KeyEvent& event) {

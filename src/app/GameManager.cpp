@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "app/LevelRules.h"
@@ -27,6 +28,7 @@
 #include "saves/SaveManager.h"
 #include "ui/Console.h"
 #include "ui/GameItemPopupSource.h"
+#include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "world/TownPortalManager.h"
 
@@ -51,6 +53,14 @@ constexpr std::int32_t kUnsavedNoticeMs = 10000;
 const char* const kUnsavedNoticeEnd = ". THE GAME GOES ON UNSAVED; THE LOG FILE NAMES THE FILE.";
 // After the save files' own words of what went wrong.
 const char* const kUnsavedReasonEnd = " THE GAME GOES ON UNSAVED.";
+// An exit of the program whose save failed: the game goes on once, and the message box says what
+// is lost and how to leave all the same, long enough to be read.
+constexpr std::int32_t kQuitRefusedNoticeMs = 30000;
+const char* const kQuitUnsaved = "THE HERO COULD NOT BE SAVED";
+const char* const kQuitNoReason = ". THE LOG FILE NAMES THE FILE.";
+const char* const kQuitRefusedEnd =
+    " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. EXIT GAME OR CLOSE "
+    "THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL UNSAVED THEN IS LOST.";
 constexpr std::int32_t kObserverLeaveKind = 5;
 
 ViewPort* view() {
@@ -74,6 +84,21 @@ void setTint(std::int32_t mode) {
 
 void muteInterfaceSounds(bool muted) {
     if (MixerPort* m = mixer()) m->setInterfaceMuted(muted);
+}
+
+// What the message box says, in the log as well.
+void showNotice(const std::string& told, std::int32_t durationMs) {
+    Log::writeLine("APP: GameManager: the message box says: " + told);
+    PanelManager::instance().showMessage(told, durationMs, 0);
+}
+
+// The game menu whose EXIT GAME was refused goes: the game goes on under the message box.
+void closeGameMenu() {
+    PanelManager* panels = PanelManager::existing();
+    std::int32_t centre = 0;
+    if (panels && panels->centrePanelId(centre) && centre == kGameMenuPanel) {
+        panels->togglePanel(kGameMenuPanel);
+    }
 }
 
 }  // namespace
@@ -131,6 +156,7 @@ void GameManager::reset() {
     seed = 0;
     transitionShown = false;
     monsterPower = 0;
+    quitUnsavedTold_ = unsavedBoxTold_ = false;
 
     if (ViewPort* v = view()) v->createRenderManager();
 
@@ -343,9 +369,13 @@ void GameManager::enterLevel(std::int32_t level, std::int32_t arrival, std::int3
 }
 
 void GameManager::leaveGame() {
+    leave(true);
+}
+
+void GameManager::leave(bool saveHero) {
     hero_.notifyObservers(kObserverLeaveKind, 2);
     hero_.notifyObservers(kObserverLeaveKind, 4);
-    hero_.save();
+    if (saveHero) hero_.save();
 
     // The merchants keep their stock between town visits of one game (a restock only fills
     // free cells); it goes only when the game itself is left.
@@ -368,13 +398,40 @@ void GameManager::leaveGame() {
     setTint(3);
 }
 
-void GameManager::leaveForQuit() {
-    if (state == OutOfGame) return;
+bool GameManager::leaveForQuit() {
+    if (state == OutOfGame) return true;
+    if (!quitAllowed()) return false;
     Log::writeLine("APP: GameManager: the program ends, the game is left.");
     exitDelay = 0;
     exitTimer = 0;
     exitAction = Quit;
-    leaveGame();
+    leave(false);
+    return true;
+}
+
+bool GameManager::quitAllowed() {
+    if (hero_.save()) return true;
+    HeroSaver* saver = HeroSaver::installed();
+    // A kept save is put in place at the next start: nothing is lost.
+    if (saver && saver->saveKept()) return true;
+    if (quitUnsavedTold_) {
+        Log::writeLine(
+            "APP: GameManager: the hero could not be saved; the program ends unsaved, "
+            "as the message box said it would.");
+        return true;
+    }
+    quitUnsavedTold_ = true;
+    Log::writeLine(
+        "APP: GameManager: the hero could not be saved; the program does not end "
+        "until the player leaves again.");
+    const std::string reason = saver ? saver->failureNotice() : std::string();
+    showNotice(kQuitUnsaved + (reason.empty() ? std::string(kQuitNoReason) : ": " + reason) +
+                   kQuitRefusedEnd,
+               kQuitRefusedNoticeMs);
+    // Said here in the words of the exit: the failed save's own box does not follow.
+    unsavedBoxTold_ = !hero_.unsavedNotice().empty();
+    closeGameMenu();
+    return false;
 }
 
 void GameManager::update() {
@@ -413,7 +470,8 @@ void GameManager::updatePlaying() {
     if (!current_) return;
     // The hero's frame on a map shows a failed save's notice over him once and forgets it; the
     // message box says it too, where the player reads it.
-    if (current_->hasHero() && hero_.map() && !hero_.unsavedNotice().empty()) {
+    if (current_->hasHero() && hero_.map() && !hero_.unsavedNotice().empty() &&
+        !std::exchange(unsavedBoxTold_, false)) {
         // The save files say what stood in the way of that save, when they know.
         HeroSaver* saver = HeroSaver::installed();
         const std::string reason = saver ? saver->failureNotice() : std::string();
@@ -422,8 +480,7 @@ void GameManager::updatePlaying() {
         const std::string told =
             hero_.unsavedNotice() +
             (reason.empty() ? std::string(kUnsavedNoticeEnd) : ": " + reason + end);
-        Log::writeLine("APP: GameManager: the message box says: " + told);
-        PanelManager::instance().showMessage(told, kUnsavedNoticeMs, 0);
+        showNotice(told, kUnsavedNoticeMs);
     }
     if (current_->hasHero()) hero_.update();
     current_->update(hero_.cell);
@@ -449,6 +506,11 @@ void GameManager::updateLoading() {
 void GameManager::runExitAction() {
     exitDelay = 0;
     exitTimer = 0;
+    // EXIT GAME whose save failed: the faded world comes back, and the game goes on.
+    if (exitAction == Quit && !quitAllowed()) {
+        setTint(2);
+        return;
+    }
     // A request for a level number that nothing builds is dropped before the hero leaves:
     // the game goes on where it is.
     if (exitAction == ToHeroSelection && pendingLevel != kNoLevel &&
@@ -479,7 +541,7 @@ void GameManager::runExitAction() {
             }
             break;
         case Quit:
-            leaveGame();
+            leave(false);  // saved above
             if (host) host->requestQuit();
             break;
         case ReviveInTown:

@@ -50,9 +50,11 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
                     std::uint32_t seed);
     // Saves the hero, empties the stores and leaves the level in play.
     void leaveGame();
-    // The program ends (its window closed, or asked to end): a game on is left as the game
+    // The program is to end (its window closed, or asked to end): a game on is left as the game
     // menu's EXIT GAME leaves it, the hero and the shared stash saved; nothing out of a game.
-    void leaveForQuit();
+    // False when the program must not end yet: the hero could not be saved, and the game goes
+    // on with the message box saying so (quitAllowed).
+    bool leaveForQuit();
     // Once per logic tick.
     void update();
     void setMonsterPower(std::int32_t power) override;
@@ -108,10 +110,21 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     void updatePlaying();
     void updateLoading();
     void runExitAction();
+    // Leaves the level in play; with saveHero the hero is saved first.
+    void leave(bool saveHero);
+    // The save before the program ends: true when it may end, the hero saved or his save kept
+    // to be put in place at the next start. A save that fails keeps the game on once, the
+    // player told what was not saved and what to do; the next try ends it all the same.
+    bool quitAllowed();
 
     ProgressTable progress_;
     std::unordered_map<std::int32_t, std::unique_ptr<PlayLevel>> levels_;
     Player& hero_;
     PlayLevel* current_ = nullptr;
     bool townRefused_ = false;
+    // The player was told that the hero could not be saved at an exit of the program: the next
+    // exit ends it unsaved if the save still fails.
+    bool quitUnsavedTold_ = false;
+    // That message box said it already: the one of the failed save does not follow it.
+    bool unsavedBoxTold_ = false;
 };

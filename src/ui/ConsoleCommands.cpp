@@ -37,6 +37,14 @@ constexpr QuestQuestion kQuestQuestions[] = {
     {"FINISHED?", 16, "QUEST FINISHED"},
 };
 
+// A failed save's reply, in the message box's words where the save files say what stood in its
+// way: the file, what is wrong with it, what to do. A kept save is no lost one.
+std::string notSavedReply(const SaveProblem& problem) {
+    const std::string notice = problemNotice(problem);
+    if (problem.kind == SaveProblem::SaveKept) return "CHARACTER SAVE KEPT: " + notice;
+    return notice.empty() ? "CHARACTER NOT SAVED" : "CHARACTER NOT SAVED: " + notice;
+}
+
 }  // namespace
 
 void Console::runCommand(ConsoleLine& line) {
@@ -132,8 +140,7 @@ std::string Console::characterReply(const Words& words) {
     const std::string& what = words[1];
     if (what == "SAVE") {
         if (game_->saveHero()) return "CHARACTER SAVED";
-        const std::string kept = game_->keptSaveFile();
-        return kept.empty() ? "CHARACTER NOT SAVED" : "CHARACTER SAVE KEPT: IT WAITS FOR " + kept;
+        return notSavedReply(game_->saveFailure());
     }
     if (what == "MAKE" && words.size() >= 3) {
         // A second slot holding the same hero would double its private stash.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/TilePoint.h"
+#include "saves/SaveProblem.h"
 
 class ConsoleGame {
   public:
@@ -38,8 +39,9 @@ class ConsoleGame {
     // The hero's character file: each false when nothing was written or read.
     virtual bool saveHero() { return false; }
     virtual bool loadHero() { return false; }
-    // After a saveHero that answered false: the file the save was kept waiting for, as the
-    // player sees its name; empty when the save was not kept.
-    virtual std::string keptSaveFile() const { return {}; }
+    // After a saveHero that answered false: what the save files found in its way (a save kept
+    // waiting for its file, an earlier one that waits, a file that cannot be written); None
+    // when they do not say.
+    virtual SaveProblem saveFailure() const { return {}; }
     virtual void resetAttributePoints() {}
 };

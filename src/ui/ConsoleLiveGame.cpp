@@ -96,9 +96,8 @@ bool ConsoleLiveGame::saveHero() {
     return saves().saveCharacter(hero(), false);
 }
 
-std::string ConsoleLiveGame::keptSaveFile() const {
-    const SaveProblem& problem = saves().problem();
-    return problem.kind == SaveProblem::SaveKept ? problem.file : std::string();
+SaveProblem ConsoleLiveGame::saveFailure() const {
+    return saves().problem();
 }
 
 bool ConsoleLiveGame::loadHero() {

@@ -31,7 +31,7 @@ class ConsoleLiveGame : public ConsoleGame {
     bool effectKindKnown(std::int32_t kind) const override;
 
     bool saveHero() override;
-    std::string keptSaveFile() const override;
+    SaveProblem saveFailure() const override;
     bool loadHero() override;
     void resetAttributePoints() override;
 

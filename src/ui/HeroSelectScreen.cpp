@@ -12,6 +12,7 @@
 #include "ports/GameStart.h"
 #include "ports/ManagerPorts.h"
 #include "ports/MenuSwitcher.h"
+#include "saves/SaveManager.h"
 #include "ui/HeroSelectTables.h"
 #include "ui/HeroSlots.h"
 #include "ui/MenuDrawing.h"
@@ -63,6 +64,7 @@ void HeroSelectScreen::onEnter() {
     firstVisible_ = 0;
     damagedTold_.clear();
     notRegularTold_.clear();
+    damagedToTell_.clear();
     problemTold_ = SaveProblem{};
     showHeroList();
     // The game that sent the player back says why.
@@ -96,16 +98,32 @@ void HeroSelectScreen::showHeroList() {
                      [](const HeroSummary& a, const HeroSummary& b) { return a.name < b.name; });
     for (const HeroSummary& record : records_) labels_.push_back(record.name);
     labels_.push_back("NEW HERO");
-    // What stands in the way of every hero is told first, then a hero left off the list; each
+    // What stands in the way of every hero is told first, then each hero left off the list; each
     // once, not at every return to the list.
     const SaveProblem problem = slots_.saveProblem();
     if (problem != problemTold_ && tellSaveProblem(problem)) return;
     problemTold_ = problem;
     if (tellNotRegularFile()) return;
+    tellDamagedFile();
+}
+
+void HeroSelectScreen::tellDamagedFile() {
     const std::vector<int> damaged = slots_.damagedSlots();
-    if (damaged == damagedTold_) return;
+    auto among = [](const std::vector<int>& slots, int slot) {
+        return std::find(slots.begin(), slots.end(), slot) != slots.end();
+    };
+    for (int slot : damaged) {
+        if (!among(damagedTold_, slot)) damagedToTell_.push_back(slot);
+    }
+    // A file mended before its turn is not told.
+    damagedToTell_.erase(std::remove_if(damagedToTell_.begin(), damagedToTell_.end(),
+                                        [&](int slot) { return !among(damaged, slot); }),
+                         damagedToTell_.end());
     damagedTold_ = damaged;
-    if (!damaged.empty()) showMessage(kDamagedHero);
+    if (damagedToTell_.empty()) return;
+    showMessage(kDamagedHero);
+    messageFile_ = shownFileName(savePath(damagedToTell_.front()));
+    damagedToTell_.erase(damagedToTell_.begin());
 }
 
 bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {

@@ -105,6 +105,9 @@ class HeroSelectScreen : public MenuScreen {
     // The message of the first hero file that leads to no regular file and was not told yet;
     // false when there is none.
     bool tellNotRegularFile();
+    // The message of the next damaged hero file the player has not been told of, with its name;
+    // nothing when there is none.
+    void tellDamagedFile();
     // Leaving the menus for the game with a new or a saved hero.
     void startNewHero();
     void startSavedHero();
@@ -140,10 +143,12 @@ class HeroSelectScreen : public MenuScreen {
     HeroSummary chosen_;
     std::int32_t workingSlot_ = -1;
     heroselect::MessageKind messageKind_ = heroselect::kNoMessage;
-    // The damaged slots the player was last told of.
+    // The damaged slots the player was last told of, and those of them whose message is still
+    // to come, one after the other.
     std::vector<int> damagedTold_;
     // The hero files that are no regular file the player was told of.
     std::vector<std::string> notRegularTold_;
+    std::vector<int> damagedToTell_;
     // The save files' problem the player was last told of, and the file the message names.
     SaveProblem problemTold_;
     std::string messageFile_;

@@ -58,7 +58,8 @@ enum MessageKind : std::int32_t {
     kDoomLocked = 3,
     kDeleteFailed = 4,
     kNoFreeSlot = 5,
-    // A saved hero's file does not read and the hero is left off the list.
+    // A saved hero's file does not read and the hero is left off the list: one message for
+    // each such file, which it names.
     kDamagedHero = 6,
     // The last game's town could not be built from the data.
     kTownNotBuilt = 7,

@@ -21,6 +21,7 @@
 #include "ui/Console.h"
 #include "ui/ConsoleLiveGame.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelIds.h"
 #include "ui/PanelManager.h"
 #include "world/Level.h"
 #include "world/TownPortalManager.h"
@@ -378,6 +379,7 @@ TEST_F(GameManagerTest, EndingMoviesFollowTheHeroClass) {
 }
 
 TEST_F(GameManagerTest, QuitAndReviveInTown) {
+    SaveManager::instance().scanSlots();  // as the hero selection has done before: saves work
     startNewGameInTown();
     Player& hero = Player::instance();
     hero.stats.life = 0;
@@ -553,6 +555,102 @@ TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
         EXPECT_EQ(told, c.told);
         EXPECT_TRUE(Player::instance().unsavedNotice().empty()) << "shown once";
     }
+}
+
+// The program asked to end, by the game menu's EXIT GAME or the window's close, while the hero
+// cannot be saved: the game goes on, the message box saying what was not saved, what to do and
+// that leaving again leaves unsaved; the next exit ends it, the save tried again. A save kept
+// for the next start ends it at once.
+TEST_F(GameManagerTest, AnExitWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
+    struct FailingSaver : HeroSaver {
+        bool saveHero(Player&) override {
+            ++saves;
+            return false;
+        }
+        std::string failureNotice() const override { return reason; }
+        bool saveKept() const override { return kept; }
+        std::string reason;
+        bool kept = false;
+        int saves = 0;
+    } saver;
+    const std::string told =
+        "THE HERO COULD NOT BE SAVED: SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER "
+        "WRITABLE. WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. EXIT "
+        "GAME OR CLOSE THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL UNSAVED THEN IS "
+        "LOST.";
+    Player& hero = Player::instance();
+    for (const bool exitGame : {false, true}) {
+        SCOPED_TRACE(exitGame ? "EXIT GAME" : "the window's close");
+        startNewGameInTown();
+        saver = FailingSaver{};
+        saver.reason = "SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
+        HeroSaver::install(&saver);
+        Watcher watcher;
+        hero.addObserver(&watcher);
+        PanelManager& manager = PanelManager::instance();
+        manager.togglePanel(kGameMenuPanel);  // where EXIT GAME is chosen
+        std::int32_t centre = -1;
+        ASSERT_TRUE(manager.centrePanelId(centre) && centre == kGameMenuPanel);
+        const std::size_t toldBefore = logLines("APP: GameManager: the message box says").size();
+        const std::size_t refusedBefore =
+            logLines("APP: GameManager: the hero could not be saved").size();
+        factory.journal.clear();
+        // True when the program ends.
+        auto leave = [&] {
+            if (!exitGame) return container->onQuitEvent();
+            game->requestExit(GameManager::Quit, 1000);
+            runExit();
+            return container->quitRequested();
+        };
+
+        EXPECT_FALSE(leave());
+        EXPECT_EQ(saver.saves, 1);
+        EXPECT_EQ(game->state, GameManager::Playing) << "the menu closed, the game goes on";
+        EXPECT_FALSE(manager.centrePanelId(centre));
+        EXPECT_NE(game->currentLevel(), nullptr);
+        EXPECT_TRUE(watcher.events.empty()) << "nothing is left: the golem stays";
+        EXPECT_EQ(noticeShown(), told);
+        std::vector<std::string> lines = logLines("APP: GameManager: the message box says");
+        lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(toldBefore));
+        EXPECT_THAT(lines, ElementsAre("APP: GameManager: the message box says: " + told));
+        if (exitGame) {
+            EXPECT_THAT(factory.journal, Contains("screen tint 2")) << "the world fades back in";
+            EXPECT_THAT(factory.journal, Not(Contains("mixer mute")));
+        }
+        // Play goes on under the box; the failed save's own box does not take its place.
+        testsupport::HeroMapDouble map;
+        hero.bindMap(&map);
+        frames(2);
+        hero.bindMap(nullptr);
+        EXPECT_EQ(noticeShown(), told);
+        EXPECT_TRUE(hero.unsavedNotice().empty()) << "shown over the hero";
+
+        EXPECT_TRUE(leave()) << "the second exit ends the program";
+        EXPECT_EQ(saver.saves, 2) << "tried once more";
+        EXPECT_EQ(game->state, GameManager::OutOfGame);
+        EXPECT_THAT(watcher.events, ElementsAre(std::make_pair(5, 2), std::make_pair(5, 4)));
+        lines = logLines("APP: GameManager: the hero could not be saved");
+        lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(refusedBefore));
+        EXPECT_THAT(lines,
+                    ElementsAre("APP: GameManager: the hero could not be saved; the program does "
+                                "not end until the player leaves again.",
+                                "APP: GameManager: the hero could not be saved; the program ends "
+                                "unsaved, as the message box said it would."));
+        hero.removeObserver(&watcher);
+        HeroSaver::install(&SaveManager::instance());
+    }
+
+    // A save kept to be put in place at the next start is no lost one; a new game is told again.
+    startNewGameInTown();
+    saver = FailingSaver{};
+    saver.kept = true;
+    HeroSaver::install(&saver);
+    EXPECT_TRUE(container->onQuitEvent());
+    EXPECT_EQ(game->state, GameManager::OutOfGame);
+    startNewGameInTown();
+    saver.kept = false;
+    EXPECT_FALSE(container->onQuitEvent());
+    HeroSaver::install(&SaveManager::instance());
 }
 
 TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSavedHero) {

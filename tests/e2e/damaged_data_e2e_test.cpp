@@ -217,6 +217,12 @@ TEST_F(DamagedDataRunTest, AHeroThatCannotBeSavedPlaysOnAndIsToldSo) {
         << log();
     EXPECT_EQ(e2e::countOf(log(), "SAVE: Cannot write Data\\player_save\\save0.chr."), 2) << log();
     EXPECT_TRUE(e2e::running(pid)) << "the game goes on";
+    // The close's save fails as well: the game goes on, the box saying so; the second close
+    // leaves unsaved.
+    display->close(window);
+    ASSERT_TRUE(
+        waitForLog("the program does not end until the player leaves again", e2e::kScreenShowsMs))
+        << log();
     closeAndExpectZero();
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("Data/player_save")));
 

@@ -5,6 +5,9 @@
 // the hero list says so and names it. A hero who cannot be loaded is not started: the list says
 // why again. In both cases the files keep every item as it was. A save in the game that cannot
 // put the hero file in place is kept: the message box says so, and the next start puts it in.
+// A save folder in which nothing can be written when the program is to end (EXIT GAME, the
+// window's close): the game goes on, the message box says what is lost and what to do, and the
+// next exit ends the program unsaved.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "TownRun.h"
+#include "HeroRun.h"
 #include "gfx/FontTables.h"
 #include "support/ImmutableFile.h"
 
@@ -31,11 +34,20 @@ const char* const kLoadFailed = "HERO: Player: the saved hero could not be loade
 const char* const kWaitingSaveFinished =
     "SAVE: The save that waited in Data\\player_save\\save.journal is finished: its files are in "
     "place.";
+// The message box of an exit of the program whose save failed, in the log.
+const char* const kExitRefusedNotice =
+    "APP: GameManager: the message box says: THE HERO COULD NOT BE SAVED: SAVE0.CHR CANNOT BE "
+    "WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE. WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT "
+    "SAVED, SO THE GAME GOES ON. EXIT GAME OR CLOSE THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT "
+    "IS STILL UNSAVED THEN IS LOST.";
+const char* const kEndsUnsaved =
+    "APP: GameManager: the hero could not be saved; the program ends unsaved, as the message box "
+    "said it would.";
 
 // The hero selection's message: its title and three lines.
 using Message = std::array<std::string, 4>;
 
-class SaveFailuresRunTest : public e2e::TownRun {
+class SaveFailuresRunTest : public e2e::HeroRun {
   protected:
     std::string fileBytes(const char* name) const { return testsupport::readFile(dir.file(name)); }
 
@@ -52,6 +64,38 @@ class SaveFailuresRunTest : public e2e::TownRun {
         ASSERT_TRUE(waitForHudShown(*display, window, e2e::kScreenShowsMs)) << log();
         ASSERT_FALSE(fileBytes(kHeroFile).empty());
         ASSERT_FALSE(fileBytes(kStashFile).empty());
+    }
+
+    // ESC, the game menu, EXIT GAME (the last entry, one up from the first): Up and Return are
+    // read in their order by the open menu.
+    void chooseExitGame() {
+        openGameMenu();
+        if (HasFatalFailure()) return;
+        key("Up Return");
+    }
+
+    // A program that is to end while nothing can be written in the save folder: the game goes
+    // on, the message box saying so; the inventory still opens at its key.
+    void expectExitRefused() {
+        ASSERT_TRUE(waitForLog(kExitRefusedNotice, 1, e2e::kScreenShowsMs)) << log();
+        EXPECT_NE(log().find("APP: GameManager: the hero could not be saved; the program does not "
+                             "end until the player leaves again."),
+                  std::string::npos);
+        EXPECT_EQ(log().find("APP: GameManager: the program ends"), std::string::npos) << log();
+        ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << "the game goes on\n"
+                                                                     << log();
+    }
+
+    // The second exit ends the program unsaved, and says so; the files are as they were.
+    void expectEndedUnsaved(const std::string& hero, const std::string& stash) {
+        EXPECT_EQ(e2e::waitExit(pid, 30000), 0) << errors();
+        pid = -1;
+        EXPECT_EQ(countOf(log(), kExitRefusedNotice), 1) << "told once";
+        EXPECT_NE(log().find(kEndsUnsaved), std::string::npos) << log();
+        EXPECT_NE(log().find("HERO: Player: leaves level 0"), std::string::npos);
+        EXPECT_EQ(fileBytes(kHeroFile), hero);
+        EXPECT_EQ(fileBytes(kStashFile), stash);
+        EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
     }
 
     // From the start through the main menu's SINGLE PLAYER, whatever the hero selection shows.
@@ -134,13 +178,15 @@ class SaveFailuresRunTest : public e2e::TownRun {
         EXPECT_EQ(fileBytes(kStashFile), stagedStash);
     }
 
+    // Return on the listed hero opens his difficulty page as it reads the key, and the second
+    // Return, read after it, chooses NORMAL there.
+    void startListedHero() { key("Return Return"); }
+
     // The listed hero's game in NORMAL, refused by the save files: he is not started, the
     // hero list tells why and stays.
     void startRefusedHero(const Message& told) {
         ASSERT_TRUE(waitForInput("hero selection")) << log();
-        key("Return");  // the hero: its difficulty page
-        e2e::pause(300);
-        key("Return");  // NORMAL
+        startListedHero();
         ASSERT_TRUE(waitForMessage(told, e2e::kScreenShowsMs)) << log();
         EXPECT_EQ(log().find(kLoadFailed), std::string::npos) << log();
         EXPECT_EQ(log().find("HERO: Player: enters level"), std::string::npos) << log();
@@ -203,9 +249,7 @@ TEST_F(SaveFailuresRunTest, AHeroFileThatCannotBeReplacedIsToldAtTheNextStartUnt
     // Once the file may be replaced the next start finishes the save, and the hero plays.
     releaseForTheNextStart(*locked, stagedHero, stagedStash);
     ASSERT_FALSE(HasFatalFailure());
-    key("Return");  // the hero: its difficulty page
-    e2e::pause(300);
-    key("Return");  // NORMAL
+    startListedHero();
     ASSERT_TRUE(waitForLog(kLoadingComplete, 1, 20000)) << log();
     EXPECT_EQ(log().find("could not be loaded"), std::string::npos) << log();
     closeAndExpectZero();
@@ -272,12 +316,24 @@ TEST_F(SaveFailuresRunTest, ASaveInTheGameThatWaitsForItsFileIsToldAsKeptAndPutI
     EXPECT_EQ(log().find("HERO: Player: the hero could not be saved."), std::string::npos)
         << log();
 
-    // The console's save comes after it: refused while the kept save waits.
-    EXPECT_EQ(command("@char save", "CONSOLE: SYS: CHARACTER"), "CONSOLE: SYS: CHARACTER NOT SAVED")
+    // The console's save comes after it: refused while the kept save waits, which it names.
+    EXPECT_EQ(command("@char save", "CONSOLE: SYS: CHARACTER"),
+              "CONSOLE: SYS: CHARACTER NOT SAVED: AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT "
+              "SAVE0.CHR CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE "
+              "FINISHES IT, AND NO HERO LOADS OR SAVES UNTIL THEN.")
         << log();
     EXPECT_NE(log().find("SAVE: Not saved: an earlier save still waits for a file that cannot be "
                          "replaced."),
               std::string::npos);
+    // The close's save is refused as well, what was played since the kept save not saved: the
+    // game goes on, the box saying why; the second close ends the program.
+    display->close(window);
+    ASSERT_TRUE(
+        waitForLog("APP: GameManager: the message box says: THE HERO COULD NOT BE SAVED: "
+                   "AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT SAVE0.CHR CANNOT BE "
+                   "WRITTEN.",
+                   1, e2e::kScreenShowsMs));
+    EXPECT_TRUE(e2e::running(pid));
     closeAndExpectZero();
     EXPECT_EQ(fileBytes("Data/player_save/save0.chr.new"), stagedHero) << "the kept save stays";
     EXPECT_EQ(fileBytes("Data/player_save/shared.box.new"), stagedStash);
@@ -287,6 +343,45 @@ TEST_F(SaveFailuresRunTest, ASaveInTheGameThatWaitsForItsFileIsToldAsKeptAndPutI
     releaseForTheNextStart(*locked, stagedHero, stagedStash);
     ASSERT_FALSE(HasFatalFailure());
     closeAndExpectZero();
+}
+
+// EXIT GAME while nothing can be written in the save folder (immutable): the game goes on and
+// the message box says what is not saved and what to do; a second EXIT GAME leaves unsaved.
+TEST_F(SaveFailuresRunTest, ExitGameWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
+    newWarriorSaved();
+    ASSERT_FALSE(HasFatalFailure());
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string hero = fileBytes(kHeroFile);
+    const std::string stash = fileBytes(kStashFile);
+    testsupport::ImmutableFile locked(dir.file("Data/player_save"));
+    if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+
+    chooseExitGame();
+    ASSERT_FALSE(HasFatalFailure());
+    expectExitRefused();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseExitGame();
+    ASSERT_FALSE(HasFatalFailure());
+    expectEndedUnsaved(hero, stash);
+}
+
+// The same for the window's close.
+TEST_F(SaveFailuresRunTest, AWindowCloseWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
+    newWarriorSaved();
+    ASSERT_FALSE(HasFatalFailure());
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string hero = fileBytes(kHeroFile);
+    const std::string stash = fileBytes(kStashFile);
+    testsupport::ImmutableFile locked(dir.file("Data/player_save"));
+    if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+
+    display->close(window);
+    expectExitRefused();
+    ASSERT_FALSE(HasFatalFailure());
+    display->close(window);
+    expectEndedUnsaved(hero, stash);
 }
 
 }  // namespace

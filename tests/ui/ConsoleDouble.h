@@ -18,7 +18,7 @@ struct GameRecord {
     std::vector<std::vector<std::int32_t>> effects;  // {kind, x, y}
     bool saveWorks = true;
     bool loadWorks = true;
-    std::string keptFile;  // the file a failed save was kept waiting for
+    SaveProblem saveFailure;  // what the save files tell of a failed save
     int saves = 0;
     int loads = 0;
     int resets = 0;
@@ -57,7 +57,7 @@ class GameDouble : public ConsoleGame {
         ++record_.loads;
         return record_.loadWorks;
     }
-    std::string keptSaveFile() const override { return record_.keptFile; }
+    SaveProblem saveFailure() const override { return record_.saveFailure; }
     void resetAttributePoints() override { ++record_.resets; }
 
   private:

@@ -131,9 +131,37 @@ TEST(ConsoleCommandsTest, CharacterFilesAreNeverCopiedOrReportedFalsely) {
     EXPECT_EQ(rig.submit("@CHAR LOAD").text, "SYS: CHARACTER NOT LOADED");
     EXPECT_EQ(rig.record.saves, 1);
     EXPECT_EQ(rig.record.loads, 1);
-    // A save kept beside the files is no lost one: the reply names the file it waits for.
-    rig.record.keptFile = "SAVE4.CHR";
-    EXPECT_EQ(rig.submit("@CHAR SAVE").text, "SYS: CHARACTER SAVE KEPT: IT WAITS FOR SAVE4.CHR");
+}
+
+// A failed save answers what the save files found in its way, in the message box's words: the
+// file, what is wrong and what to do. A save kept beside the files is no lost one.
+TEST(ConsoleCommandsTest, AFailedSaveAnswersItsFileAndWhatToDo) {
+    const struct {
+        SaveProblem failure;
+        const char* shown;
+    } cases[] = {
+        {{SaveProblem::SaveKept, "SAVE4.CHR"},
+         "SYS: CHARACTER SAVE KEPT: IT WAITS FOR SAVE4.CHR, WHICH CANNOT BE WRITTEN. MAKE THE FILE "
+         "WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO HERO LOADS OR SAVES UNTIL THEN."},
+        {{SaveProblem::UnfinishedSave, "SAVE4.CHR"},
+         "SYS: CHARACTER NOT SAVED: AN EARLIER SAVE IS WAITING TO BE FINISHED, BUT SAVE4.CHR "
+         "CANNOT BE WRITTEN. MAKE THE FILE WRITABLE: THE NEXT START OR SAVE FINISHES IT, AND NO "
+         "HERO LOADS OR SAVES UNTIL THEN."},
+        {{SaveProblem::CannotWrite, "SHARED.BOX"},
+         "SYS: CHARACTER NOT SAVED: SHARED.BOX CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER "
+         "WRITABLE."},
+        {{}, "SYS: CHARACTER NOT SAVED"},
+    };
+    for (const auto& c : cases) {
+        CommandRig rig;
+        rig.record.saveWorks = false;
+        rig.record.saveFailure = c.failure;
+        EXPECT_EQ(rig.submit("@CHAR SAVE").text, c.shown);
+    }
+    CommandRig rig;
+    rig.record.saveFailure = {SaveProblem::UnfinishedSave, "SAVE4.CHR"};
+    EXPECT_EQ(rig.submit("@CHAR SAVE").text, "SYS: CHARACTER SAVED")
+        << "a problem of a save before";
 }
 
 TEST(ConsoleWordsTest, WordsEndAtEverySpace) {

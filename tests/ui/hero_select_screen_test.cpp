@@ -227,24 +227,41 @@ TEST_F(HeroSelectTest, DeleteConfirmationEnterActsOnTheHighlightedAnswerAndEscap
     EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
 }
 
-TEST_F(HeroSelectTest, ADamagedHeroFileIsToldOnceThenTheListShows) {
+// Each damaged hero file is told once, in a message of its own that names it, then the list
+// shows.
+TEST_F(HeroSelectTest, EachDamagedHeroFileIsToldOnceByNameThenTheListShows) {
     slots.heroes = {hero("ABEL", 4)};
-    slots.damaged = {2};
+    slots.damaged = {2, 17};
     open();
-    EXPECT_EQ(screen->page(), Page::kMessagePage);
-    EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
-    EXPECT_STREQ(heroselect::message(heroselect::kDamagedHero).title, "DAMAGED HERO FILE");
-    key(keycode::Enter);  // OK
+    for (const char* file : {"SAVE2.CHR", "SAVE17.CHR"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(screen->page(), Page::kMessagePage);
+        EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
+        EXPECT_EQ(screen->messageText(0), "DAMAGED HERO FILE");
+        EXPECT_EQ(screen->messageText(1), std::string(file) + " CANNOT BE READ: ITS HERO IS");
+        EXPECT_EQ(screen->messageText(2), "NOT LISTED. THE FILE IS KEPT AS IT IS;");
+        EXPECT_EQ(screen->messageText(3), "THE LOG FILE SAYS WHY.");
+        key(keycode::Enter);  // OK
+    }
     EXPECT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
-    // Back from another page the list shows at once; a newly damaged file is told again.
+    // Back from another page the list shows at once; a newly damaged file alone is told.
     key(keycode::Enter);
     screen->activate(0, 1, false);  // CANCEL on the difficulty page
     EXPECT_EQ(screen->page(), Page::kHeroList);
-    slots.damaged = {2, 9};
+    slots.damaged = {2, 9, 17};
     screen->showHeroList();
     EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
-    EXPECT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageText(1), "SAVE9.CHR CANNOT BE READ: ITS HERO IS");
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    // A file mended before its message came is not told.
+    slots.damaged = {2, 9, 17, 20, 21};
+    screen->showHeroList();
+    EXPECT_EQ(screen->messageText(1), "SAVE20.CHR CANNOT BE READ: ITS HERO IS");
+    slots.damaged = {2, 9, 17, 20};
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
 }
 
 // What stands in the way of every hero is told with its file before the list, once while it
@@ -842,6 +859,25 @@ TEST_F(HeroSelectSaveTest, AHeroWhoseFilesDoNotLoadIsNotStarted) {
     EXPECT_NE(Player::instance().name, "LOAD") << "no stand-in hero is set up";
     key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kHeroList) << "told once";
+}
+
+// On the real files: two hero files that do not read are each named in a message of their own,
+// and kept as they are.
+TEST_F(HeroSelectSaveTest, EachDamagedHeroFileIsNamedAndKept) {
+    startNewHero("KAI");
+    testsupport::writeFile("Data/player_save/save3.chr", "not a hero");
+    testsupport::writeFile("Data/player_save/save12.chr", std::string(64, '\x5a'));
+    open(&saveManagerSlots());
+    for (const char* file : {"SAVE3.CHR", "SAVE12.CHR"}) {
+        ASSERT_EQ(screen->page(), Page::kMessagePage) << file;
+        EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
+        EXPECT_EQ(screen->messageText(1), std::string(file) + " CANNOT BE READ: ITS HERO IS");
+        key(keycode::Enter);
+    }
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("KAI", "NEW HERO"));
+    EXPECT_EQ(testsupport::readFile("Data/player_save/save3.chr"), "not a hero");
+    EXPECT_EQ(testsupport::readFile("Data/player_save/save12.chr"), std::string(64, '\x5a'));
 }
 
 TEST_F(HeroSelectSaveTest, WithEverySlotTakenNoHeroIsMadeAndNothingIsWritten) {
