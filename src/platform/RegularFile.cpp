@@ -32,7 +32,9 @@ Entry lookAt(const std::string& hostPath) {
     struct stat st;
     if (::lstat(hostPath.c_str(), &st) != 0) {
         entry.error = errno;
-        entry.kind = errno == ENOENT ? EntryKind::Missing : EntryKind::Unreachable;
+        // A file where a folder on the way should be holds no file under it either.
+        entry.kind = errno == ENOENT || errno == ENOTDIR ? EntryKind::Missing
+                                                         : EntryKind::Unreachable;
         return entry;
     }
     entry.link = S_ISLNK(st.st_mode);
@@ -69,7 +71,9 @@ std::string describeEntry(const Entry& entry) {
 ReadResult readRegularFile(const std::string& hostPath, std::size_t largest,
                            std::vector<std::uint8_t>& bytes) {
     const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::CannotOpen;
+    if (fd < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::CannotOpen;
+    }
     auto closed = [fd](ReadResult result) {
         ::close(fd);
         return result;

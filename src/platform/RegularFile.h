@@ -9,7 +9,7 @@
 namespace platform {
 
 enum class EntryKind {
-    Missing,  // no entry of that name (ENOENT): no file yet
+    Missing,  // no entry of that name (ENOENT, or ENOTDIR: a file on the way): no file yet
     Regular,  // a regular file, or a link that leads to one
     Folder,   // a folder, or a link to one
     Special,  // a named pipe, a socket or a device, or a link to one
@@ -25,7 +25,8 @@ struct Entry {
     unsigned mode = 0;  // st_mode of what the name leads to
 };
 
-// lstat, then stat through a link: only "no such file" is Missing.
+// lstat, then stat through a link: only "no such file" (or a file where a folder on the way
+// should be) is Missing.
 Entry lookAt(const std::string& hostPath);
 // What was found, for the log: "a named pipe", "a link that cannot be followed (Too many levels
 // of symbolic links)", "a link to a folder".

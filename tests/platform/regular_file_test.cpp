@@ -86,9 +86,13 @@ TEST(RegularFileTest, OnlyNoSuchFileIsMissingAndEachKindIsToldAsWhatItIs) {
         EXPECT_EQ(entry.kind, place.kind);
         EXPECT_EQ(platform::describeEntry(entry), place.told);
     }
+    // A file where the save folder should be: no save file is there, and none can be written,
+    // which the save that fails tells; nothing under it stands in a hero's way.
     TempDir dir;
     writeFile("file", "");
-    EXPECT_EQ(platform::lookAt("file/x").kind, EntryKind::Unreachable) << "a file on the way";
+    EXPECT_EQ(platform::lookAt("file/x").kind, EntryKind::Missing) << "a file on the way";
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(platform::readRegularFile("file/x", 1000, bytes), platform::ReadResult::Missing);
 }
 
 // Nothing but a regular file is read, and nothing is waited on: a pipe with no writer would
