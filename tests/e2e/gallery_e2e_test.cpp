@@ -609,8 +609,8 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         const Shot s = shot();
         const auto at = [&s](int px, int py) { return s.at(px, py); };
         const Rect gold = ShopPanel::goldRect();
-        EXPECT_EQ(testsupport::readText(
-                      at, {kLeftDockX + gold.x, kDockY + gold.y, gold.width, gold.height})
+        EXPECT_EQ(testsupport::readText(at, {kLeftDockX + gold.x, kDockY + gold.y, gold.width,
+                                             gold.height})
                       .fault("gold line"),
                   "");
         const Rect last = ShopPanel::buttonRect(ShopPanel::kFirstActionButton + 3);

@@ -97,8 +97,8 @@ TEST_F(ItemsPanelsRunTest, EnterAtmEnterShowsTheHerosCellOnTheScreen) {
     newWarriorInTown();
     if (HasFatalFailure()) return;
     key("Escape");  // the new hero's help
-    ASSERT_TRUE(
-        e2e::waitForText(dir.file("log.txt"), "PANEL: the help closes.", pid, e2e::kScreenShowsMs))
+    ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "PANEL: the help closes.", pid,
+                                 e2e::kScreenShowsMs))
         << log();
     // The console's first line is drawn across the top left of the screen.
     auto lineBand = [&](const e2e::WindowCapture& shot) {

@@ -173,8 +173,8 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
                 return (changed = int(labelled.size()) - e2e::nearPoints(plain, labelled)) > 100;
             },
             e2e::kScreenShowsMs, "the item's label while ALT is held"))
-            << "no label over " << chosen->name << " at " << chosen->cell.x << "," << chosen->cell.y
-            << ": " << changed << " pixels changed";
+            << "no label over " << chosen->name << " at " << chosen->cell.x << ","
+            << chosen->cell.y << ": " << changed << " pixels changed";
         run("xdotool keyup alt");
     } else {
         ADD_FAILURE() << chosen->name << " at " << chosen->cell.x << "," << chosen->cell.y

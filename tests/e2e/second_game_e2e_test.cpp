@@ -29,8 +29,8 @@ class SecondGameRunTest : public e2e::FightRun {
         int x = 0, y = 0;
         e2e::canvasToWindow(*display, window, kListLeft + kListWidth / 2,
                             kListTop + kListHeight / 2, x, y);
-        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
-            std::to_string(y));
+        run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
+            " " + std::to_string(y));
         std::vector<datakit::Rgb> seen;
         const bool still = e2e::waitForStill([&] { return listNow(); }, seen, e2e::kScreenShowsMs,
                                              "the message list under the pointer");
