@@ -78,13 +78,16 @@ class CraftingRunTest : public e2e::CarryRun {
         return true;
     }
 
-    // With shift held: the item goes to the crafting page's grid.
+    // With shift held: the item goes to the crafting page's grid. The game follows shift by its
+    // key events, which it takes in order with the click's: no wait between them. (Sent in one
+    // xdotool command with the keys, the click came without shift.)
     void shiftClickBackpack(GridCell cell) {
+        const Rect r = InventoryPanel::cellRect(cell.row, cell.column);
         run("xdotool keydown shift");
-        e2e::pause(100);
-        clickBackpackCell(cell, 1);
+        run("xdotool mousemove --window " + std::to_string(window) + " " +
+            std::to_string(px(e2e::kDockX + r.x + r.width / 2)) + " " +
+            std::to_string(px(e2e::kDockY + r.y + r.height / 2)) + " click 1");
         run("xdotool keyup shift");
-        e2e::pause(100);
     }
     void clickCraftingButton(std::int32_t entry) {
         const Rect& r = CraftingPanel::buttonRect(entry);

@@ -14,6 +14,7 @@
 
 #include "HudPoints.h"
 #include "MenuRun.h"
+#include "Waits.h"
 #include "common/ArchiveSet.h"
 #include "common/FileData.h"
 #include "mkdata/DataKit.h"
@@ -95,12 +96,9 @@ class DamagedDataRunTest : public e2e::MenuRun {
             << log();
     }
 
-    // From the hero list into the saved hero's game in NORMAL.
-    void startSavedHero() {
-        key("Return");  // the hero: its difficulty page
-        e2e::pause(300);
-        key("Return");  // NORMAL
-    }
+    // From the hero list into the saved hero's game in NORMAL: the hero's Return shows his
+    // difficulty page at once, whose Return takes NORMAL.
+    void startSavedHero() { run(e2e::keysInOrder({"Return", "Return"})); }
 
     // The hero selection's message over the dialog picture, shown as the hero selection comes
     // for the `shown`-th time; its OK leads to the hero list.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CarryRun.h"
+#include "Waits.h"
 #include "combat/SpellTable.h"
 #include "hero/ItemGrid.h"
 #include "hero/WaypointList.h"
@@ -494,14 +495,14 @@ TEST_F(GalleryRunTest, EveryPanelAndDialogShowsItsPieces) {
         key("Down");
         key("Return");
         picture("game-menu-sound", changedIn(canvas, menu));
-        key("Escape");
-        e2e::pause(300);
-        key("Down");
-        key("Return");
+        // The menu takes its keys in order: ESC shows the main page again, whose next entry
+        // is the video page. Its picture is kept once the sound page has gone.
+        const std::vector<datakit::Rgb> sound = colours(canvas);
+        run(e2e::keysInOrder({"Escape", "Down", "Return"}));
+        EXPECT_TRUE(e2e::waitUntil([&] { return changedIn(canvas, sound)(shot()).empty(); },
+                                   kShowsMs, "the sound page to go"));
         picture("game-menu-video", changedIn(canvas, menu));
-        key("Escape");
-        e2e::pause(300);
-        key("Escape");
+        run(e2e::keysInOrder({"Escape", "Escape"}));  // the main page, and the menu closes
         ASSERT_TRUE(waitForMenuShown(false, kShowsMs));
     }
 

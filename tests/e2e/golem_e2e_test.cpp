@@ -68,16 +68,16 @@ class GolemRunTest : public e2e::FightRun {
             e2e::kZombiePackSeeds);
     }
 
-    // B, the book's page of the golem, its slot, B again: the golem is the right button's.
+    // B, the book's page of the golem, its slot, B again: the golem is the right button's. The
+    // book takes the clicks and the key in order, each as it comes: the page turns as the tab's
+    // press ends, the slot's press binds the spell.
     void bindGolem() {
         const int page = spellid::kGolem / kGolemBookSlots;
         const int slot = spellid::kGolem % kGolemBookSlots;
         const int origin = e2e::dockOriginX(*display, window);
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         clickCanvas(origin + 327 + 51 * page + 26, kGolemBookTop + 320 + 15, 1);
-        e2e::pause(400);
         clickCanvas(origin + 331 + 18, kGolemBookTop + 18 + 43 * slot + 19, 1);
-        e2e::pause(400);
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
 
@@ -147,21 +147,25 @@ TEST_F(GolemRunTest, ASorcerorsGolemFollowsHimAndStrikesAMonsterOnLevelOne) {
     const int deaths = monsterDeaths();
     e2e::Clock quiet;
     std::size_t heard = monsterLines("strikes").size();
-    for (e2e::Clock clock; clock.ms() < 60000 && monsterDeaths() == deaths; e2e::pause(300)) {
-        if (!e2e::running(pid) || heroDied()) break;
-        if (monsterLines("strikes").size() != heard) {
-            heard = monsterLines("strikes").size();
+    e2e::waitUntil(
+        [&] {
+            if (monsterDeaths() > deaths || !e2e::running(pid) || heroDied()) return true;
+            if (monsterLines("strikes").size() != heard) {
+                heard = monsterLines("strikes").size();
+                quiet = e2e::Clock();
+            }
+            if (quiet.ms() < 10000) return false;
+            const std::vector<Cell> onward = wayToMonsters(heroCell());
+            if (onward.size() > 6) {
+                at = heroCell();
+                walkAlong(std::vector<Cell>(onward.begin(), onward.end() - 6), at,
+                          [&] { return monsterLines("strikes").size() != heard; });
+            }
             quiet = e2e::Clock();
-        }
-        if (quiet.ms() < 10000) continue;
-        const std::vector<Cell> onward = wayToMonsters(heroCell());
-        if (onward.size() > 6) {
-            at = heroCell();
-            walkAlong(std::vector<Cell>(onward.begin(), onward.end() - 6), at,
-                      [&] { return monsterLines("strikes").size() != heard; });
-        }
-        quiet = e2e::Clock();
-    }
+            return false;
+        },
+        60000, "a monster to fall to the golem",
+        [&] { return std::to_string(heard) + " monster strikes heard"; });
     const std::vector<Foe> blows = golemLines("strikes");
     ASSERT_FALSE(blows.empty()) << "the golem never struck\n" << log();
     EXPECT_GT(monsterDeaths(), deaths) << "no monster fell to the golem\n" << log();

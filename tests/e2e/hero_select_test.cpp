@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "MenuRun.h"
+#include "Waits.h"
 #include "gfx/FontTables.h"
 #include "mkdata/KitHudPicture.h"
 #include "mkdata/KitLevels.h"
@@ -42,24 +43,34 @@ class HeroSelectRunTest : public e2e::MenuRun {
         constexpr int kPictureAfterLoad = 3000;
         Entry entry;
         const datakit::Rgb picture = datakit::loadingPictureColour(kTownEntryPicture);
-        for (e2e::Clock clock; clock.ms() < timeoutMs;) {
-            if (!entry.loadingShown) {
-                e2e::WindowCapture shot(display->get(), window);
-                bool all = shot.valid();
-                for (const e2e::Point& p : kMenuPoints)
-                    all = all && e2e::nearColour(shot.at(p.x, p.y), picture);
-                entry.loadingShown = all;
-            }
-            // The picture stays until the town's first frame: a fast load may log its end
-            // before the picture is seen, so the watch goes on a little after it.
-            if (!entry.complete && log().find(kLoadingCompleteText) != std::string::npos) {
-                entry.complete = true;
-                timeoutMs = std::min(timeoutMs, clock.ms() + kPictureAfterLoad);
-            }
-            if (entry.complete && entry.loadingShown) break;
-            if (!e2e::running(pid)) break;
-            e2e::pause(entry.loadingShown ? 50 : 10);
-        }
+        e2e::Clock clock;
+        int completeAt = 0;
+        // Every 10 ms: a fast load shows its picture only briefly.
+        e2e::waitUntilEvery(
+            10,
+            [&] {
+                if (!entry.loadingShown) {
+                    e2e::WindowCapture shot(display->get(), window);
+                    bool all = shot.valid();
+                    for (const e2e::Point& p : kMenuPoints)
+                        all = all && e2e::nearColour(shot.at(p.x, p.y), picture);
+                    entry.loadingShown = all;
+                }
+                // The picture stays until the town's first frame: a fast load may log its end
+                // before the picture is seen, so the watch goes on a little after it.
+                if (!entry.complete && log().find(kLoadingCompleteText) != std::string::npos) {
+                    entry.complete = true;
+                    completeAt = clock.ms();
+                }
+                if (entry.complete && clock.ms() - completeAt >= kPictureAfterLoad) return true;
+                return (entry.complete && entry.loadingShown) || !e2e::running(pid);
+            },
+            timeoutMs, "the town's loading picture and the end of its loading",
+            [&] {
+                return std::string("the picture ") +
+                       (entry.loadingShown ? "showed" : "never showed") + ", the loading " +
+                       (entry.complete ? "completed" : "never completed");
+            });
         return entry;
     }
 
@@ -176,9 +187,8 @@ TEST_F(HeroSelectRunTest, NewHeroEntersTheTownIsListedEntersAgainAndIsDeletedAft
     EXPECT_NEAR((name.first + name.second) / 2, 420, 4);
     EXPECT_GT(newHero.second - newHero.first, 2 * kaiWidth) << "NEW HERO follows";
     EXPECT_LT(rowInk(2).second, 0) << "nothing more";
-    key("Return");  // the hero: its difficulty page
-    e2e::pause(300);
-    key("Return");  // NORMAL
+    // The hero: its difficulty page shows as the list takes the Return; NORMAL.
+    run(e2e::keysInOrder({"Return", "Return"}));
     entry = enterTown(e2e::kLevelLoadsMs);
     ASSERT_TRUE(entry.complete) << "the saved hero did not reach the town\n" << log();
     EXPECT_TRUE(entry.loadingShown);

@@ -106,8 +106,8 @@ TEST_F(HeroWalkRunTest, ANewWarriorWalksTheTownTakesTheStairsDownAndUpAndIsSaved
         ASSERT_TRUE(waitForLog("HERO: Player: stands", stands + 1, 15000))
             << "no walk to " << way[i].x << "," << way[i].y << "\n"
             << log();
+        // Standing, he is where the view centres: the next click needs no other wait.
         at = lastCell("HERO: Player: stands");
-        e2e::pause(200);
     }
     {
         const ChosenTime time(dir.file(e2e::kChosenTimeFile), e2e::kQuietLevelSeed);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CarryRun.h"
+#include "Waits.h"
 #include "hero/PlayerInventory.h"
 
 namespace {
@@ -92,12 +93,8 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     // hero list; the equipment is as it was.
     openGameMenu();
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 3; ++i) {
-        key("Down");
-        e2e::pause(100);
-    }
     const int lists = inputTaken("hero selection");
-    key("Return");
+    run(e2e::keysInOrder({"Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "back at the hero list\n"
         << log();
@@ -110,9 +107,7 @@ TEST_F(InventoryGameMenuRunTest, TheSwordGoesRoundTheGroundAndIsInPlaceAfterExit
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
     ASSERT_TRUE(waitForInput("main menu", mains + 1)) << log();
-    key("Up");  // EXIT GAME
-    e2e::pause(200);
-    key("Return");
+    run(e2e::keysInOrder({"Up", "Return"}));  // EXIT GAME
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << errors();
     pid = -1;
     EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("could not be saved")));

@@ -112,10 +112,10 @@ TEST_F(ItemsPanelsRunTest, EnterAtmEnterShowsTheHerosCellOnTheScreen) {
         e2e::WindowCapture shot(display->get(), window);
         before = lineBand(shot);
     }
-    key("Return");
-    e2e::pause(200);
-    run("xdotool type --delay 120 '@atm'");
-    e2e::pause(200);
+    // Enter opens the console's entry as the game takes it; the letters after it are the
+    // entry's, and the last Enter sends it: each key is taken in its order, with nothing to
+    // wait for between them.
+    run("xdotool key Return type --delay 120 '@atm'");
     key("Return");
     ASSERT_TRUE(e2e::waitForText(dir.file("log.txt"), "CONSOLE: SYS: KAI AT MIN ", pid, 5000))
         << log() << errors();

@@ -87,8 +87,7 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
     // strike him, since they would take the click meant for the item.
     auto quiet = [&] {
         const std::size_t strikes = monsterLines("strikes").size();
-        e2e::pause(2500);
-        return monsterLines("strikes").size() == strikes;
+        return e2e::holdsFor(2500, [&] { return monsterLines("strikes").size() == strikes; });
     };
     if (nearest(hero).x < 0 || !quiet()) {
         const int kills =

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CarryRun.h"
+#include "Waits.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "items/GoldItem.h"
@@ -45,14 +46,13 @@ class LootRunTest : public e2e::CarryRun {
         return items;
     }
 
-    // Pixels that differ between two captures in a box of the window.
-    static int changedPixels(const e2e::WindowCapture& a, const e2e::WindowCapture& b, int left,
-                             int top, int width, int height) {
-        int changed = 0;
+    // The colours of a capture in a box of the window.
+    static std::vector<datakit::Rgb> boxColours(const e2e::WindowCapture& shot, int left, int top,
+                                                int width, int height) {
+        std::vector<datakit::Rgb> colours;
         for (int y = top; y < top + height; ++y)
-            for (int x = left; x < left + width; ++x)
-                if (!e2e::nearColour(a.at(x, y), b.at(x, y))) ++changed;
-        return changed;
+            for (int x = left; x < left + width; ++x) colours.push_back(shot.at(x, y));
+        return colours;
     }
 };
 
@@ -157,15 +157,20 @@ TEST_F(LootRunTest, KilledMonstersDropLootThatIsPickedUpAndSaved) {
         windowPoint(hero, chosen->cell, 0, x, y);
     }
     if (onMap(x, y)) {
+        // The pointer leaves for the window's corner, and with it any label shown under it:
+        // the place without labels is what it shows once it stands still.
         run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
-        e2e::pause(300);
-        e2e::WindowCapture plain(display->get(), window);
+        const auto place = [&] {
+            return boxColours(e2e::WindowCapture(display->get(), window), x - 60, y - 50, 120, 50);
+        };
+        std::vector<datakit::Rgb> plain;
+        e2e::waitForStill(place, plain, e2e::kScreenShowsMs, "the item's place");
         run("xdotool keydown alt");
         int changed = 0;
         EXPECT_TRUE(e2e::waitUntil(
             [&] {
-                e2e::WindowCapture labelled(display->get(), window);
-                return (changed = changedPixels(plain, labelled, x - 60, y - 50, 120, 50)) > 100;
+                const std::vector<datakit::Rgb> labelled = place();
+                return (changed = int(labelled.size()) - e2e::nearPoints(plain, labelled)) > 100;
             },
             e2e::kScreenShowsMs, "the item's label while ALT is held"))
             << "no label over " << chosen->name << " at " << chosen->cell.x << ","

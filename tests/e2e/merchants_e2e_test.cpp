@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SavedHeroRun.h"
+#include "Waits.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "hero/CharacterRecord.h"
@@ -19,6 +20,7 @@
 #include "items/ItemLoader.h"
 #include "panels/InventoryPanel.h"
 #include "panels/ShopPanel.h"
+#include "panels/TownerDialog.h"
 
 namespace {
 
@@ -59,8 +61,39 @@ class MerchantsRunTest : public e2e::SavedHeroRun {
             trade = {(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3])};
         return trade;
     }
+    // The points of an option row of a town person's main page that show neither the frame
+    // under the options (its colours where no option stands, the sixth row) nor the options'
+    // white letters and their black rims: the markers the page draws beside the highlighted
+    // option, on no other row.
+    int markerPoints(int row) const {
+        static const DialogLayout l = DialogLayout::compute(
+            TownerDialog::kOptionFrameWidth, TownerDialog::kOptionFrameHeight,
+            TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
+        const e2e::WindowCapture shot(display->get(), window);
+        auto points = [&](int r) {
+            std::vector<datakit::Rgb> colours;
+            const Rect& at = l.optionRows[std::size_t(r)];
+            for (int y = at.y; y < at.y + at.height; ++y)
+                for (int x = at.x; x < at.x + at.width; ++x)
+                    colours.push_back(shot.at(e2e::kOriginX + x, e2e::kOriginY + y));
+            return colours;
+        };
+        const std::vector<datakit::Rgb> frame = points(5);
+        int markers = 0;
+        for (const datakit::Rgb& c : points(row)) {
+            bool plain = c == datakit::Rgb{255, 255, 255} || c == datakit::Rgb{0, 0, 0};
+            for (std::size_t i = 0; i < frame.size() && !plain; ++i)
+                plain = e2e::nearColour(c, frame[i]);
+            markers += !plain;
+        }
+        return markers;
+    }
+    bool markersAt(int row) const { return markerPoints(row) >= 50; }
+
     // Talks to the town person of a kind on a cell and chooses the second option of his main
-    // page; false when no dialog opened.
+    // page: once the page shows its first option highlighted, DOWN, and once the second is,
+    // ENTER. False when no dialog opened; when the second option never shows highlighted,
+    // nothing is chosen.
     bool chooseSecondOption(Cell at, Cell person, int kind) {
         const std::string talks = "DIALOG: town person " + std::to_string(kind) + " talks.";
         const int before = e2e::countOf(log(), talks);
@@ -69,10 +102,19 @@ class MerchantsRunTest : public e2e::SavedHeroRun {
         // The pointer leaves the dialog: an option under it would take the cursor from the
         // keys as the view moves with the hero's last step.
         pressWindow(790, 590, 0);
-        e2e::pause(1000);
-        key("Down");
-        e2e::pause(400);
-        key("Return");
+        const auto seen = [&] {
+            return "marker points on the first two rows: " + std::to_string(markerPoints(0)) +
+                   ", " + std::to_string(markerPoints(1));
+        };
+        if (!e2e::waitUntil([&] { return markersAt(0) && !markersAt(1); }, e2e::kScreenShowsMs,
+                            "the main page, its first option highlighted", seen))
+            return true;
+        // A DOWN lost now and then on a loaded machine (the cause is not found yet) is pressed
+        // again while the highlight stays on the first option.
+        if (e2e::repeatUntil([&] { key("Down"); }, 5000,
+                             [&] { return markersAt(1) && !markersAt(0); }, e2e::kScreenShowsMs,
+                             "the second option highlighted", seen))
+            key("Return");
         return true;
     }
 
@@ -136,25 +178,28 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     ASSERT_TRUE(waitForLog(panelLine(kShopPanel, true), 1, 5000)) << log();
 
     // SELL, then the club in the backpack's first cell: he pays a quarter of its value.
+    // The shop takes its clicks in order: the press on SELL sets the sell mode before the
+    // press on the club is read.
     pressShop(ShopPanel::buttonRect(kSellButton), 1);
-    e2e::pause(300);
     pressBackpack(0, 0);
     ASSERT_TRUE(waitForLog(kBuys, 1, 5000)) << "the club is sold\n" << log();
     const Trade sale = lastTrade(kBuys);
     EXPECT_GT(sale.price, 0);
     EXPECT_EQ(sale.gold, 100 + sale.price);
     pressShop(ShopPanel::panelRect(), 3);  // the sell mode ends
-    e2e::pause(200);
 
-    // A right click on the stock buys; the first item he can afford, tab by tab.
+    // A right click on the stock buys; the first item he can afford, tab by tab. The game
+    // takes each click before the key after it: once the log says that the ability popup A
+    // opens has opened, it has told whether the click bought. A again closes the popup before
+    // the next click, which it would take.
     bool bought = false;
     for (int tab = 0; tab < 4 && !bought; ++tab) {
         pressShop(ShopPanel::buttonRect(tab), 1);
-        e2e::pause(150);
         for (int cell = 0; cell < 90 && !bought; ++cell) {
             pressShop(ShopPanel::cellRect(cell / 10, cell % 10), 3);
-            e2e::pause(40);
+            ASSERT_TRUE(pressFor("a", panelLine(kAbilityPopupPanel, true))) << log();
             bought = e2e::countOf(log(), kSells) > 0;
+            ASSERT_TRUE(pressFor("a", panelLine(kAbilityPopupPanel, false))) << log();
         }
     }
     ASSERT_TRUE(waitForLog(kSells, 1, 2000)) << "nothing in the smith's stock was affordable";
@@ -189,9 +234,8 @@ TEST_F(MerchantsRunTest, AWarriorSellsBuysIsHealedAndKeepsHisPurchaseAcrossASave
     // Loaded again, the hero carries the same: his next save holds the same backpack.
     toHeroList();
     ASSERT_FALSE(HasFatalFailure());
-    key("Return");  // the hero: its difficulty page
-    e2e::pause(300);
-    key("Return");  // NORMAL
+    // The hero: its difficulty page shows as the list takes the Return; NORMAL.
+    run(e2e::keysInOrder({"Return", "Return"}));
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) << "no town\n"
                                                                           << log() << errors();
     exitGame();

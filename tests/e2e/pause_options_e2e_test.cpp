@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CarryRun.h"
+#include "Waits.h"
 #include "common/SaveLayout.h"
 #include "panels/PausePanel.h"
 
@@ -55,15 +56,22 @@ TEST_F(PauseOptionsRunTest, PPausesAndResumesAndASwitchedOptionIsKeptAcrossARest
     ASSERT_TRUE(waitForChange([this] { return pauseBand(); }, unpaused, int(unpaused.size()) / 3,
                               "the pause's shaded band"));
     // The pause shades a band under its words, so the inventory's place is compared with
-    // itself as the pause shows it.
-    const std::vector<datakit::Rgb> paused = windowSamples();
+    // itself as the pause shows it, once the window stands still.
+    std::vector<datakit::Rgb> paused;
+    ASSERT_TRUE(e2e::waitForStill([this] { return windowSamples(); }, paused, e2e::kScreenShowsMs,
+                                  "the paused window"));
     const std::vector<datakit::Rgb> pausedHand = mainHandColours();
-    key("i");          // taken by nobody while paused
-    e2e::pause(2000);  // the time over which nothing may move
-    const int all = int(paused.size());
-    EXPECT_EQ(sameColours(paused, windowSamples()), all) << "the window stays the same";
-    EXPECT_EQ(sameColours(pausedHand, mainHandColours()), int(pausedHand.size()))
-        << "the inventory did not open";
+    key("i");  // taken by nobody while paused
+    const int all = int(paused.size()), hand = int(pausedHand.size());
+    int sameWindow = all, sameHand = hand;
+    // Two seconds over which nothing may move.
+    e2e::holdsFor(2000, [&] {
+        sameWindow = sameColours(paused, windowSamples());
+        sameHand = sameColours(pausedHand, mainHandColours());
+        return sameWindow == all && sameHand == hand;
+    });
+    EXPECT_EQ(sameWindow, all) << "the window stays the same";
+    EXPECT_EQ(sameHand, hand) << "the inventory did not open";
 
     // P goes on; the I before it was taken by nobody, the one after it opens the inventory.
     ASSERT_TRUE(pressFor("p", panelLine(kPausePanel, false))) << log();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CarryRun.h"
+#include "Waits.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "items/QuestItem.h"
@@ -153,11 +154,9 @@ TEST_F(QuestsRunTest, TheStoneEndsTheGameWithTheVictoryMoviesAndTheCreditsAndCou
         << errors();
     ASSERT_TRUE(waitForInput("hero selection", lists + 1)) << log();
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
-    key("Return");  // the hero: its difficulty page, NIGHTMARE open now
-    e2e::pause(500);
-    key("Down");
-    e2e::pause(300);
-    key("Return");
+    // The hero: its difficulty page shows as the list takes the Return, NIGHTMARE open now;
+    // DOWN to it, ENTER.
+    run(e2e::keysInOrder({"Return", "Down", "Return"}));
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs)) << log();
     EXPECT_NE(log().find("APP: GameManager: level 0 on difficulty 1."), std::string::npos) << log();
 }
@@ -194,17 +193,16 @@ TEST_F(QuestsRunTest, TheTavernOwnerHandsOutTheFirstQuestAndTheQuestLogListsIt) 
     ASSERT_GE(at.x, 0);
     clickCell(at, owner, 24);
     ASSERT_TRUE(waitForLog("DIALOG: town person 9 has a quest step: line 0.", 1, 15000)) << log();
-    key("Escape");  // the line ends; no step is left: the greeting and the main page
-    e2e::pause(400);
-    key("Escape");
+    // The first ESC ends the line; no step is left: the greeting and the main page, which the
+    // dialog shows as it takes the key, and whose ESC closes it.
+    run(e2e::keysInOrder({"Escape", "Escape"}));
     ASSERT_TRUE(waitForLog("DIALOG: town person 9 closes.", 1, 5000)) << log();
 
     key("q");
     ASSERT_TRUE(waitForLog("PANEL: the quest log lists INTRODUCTION.", 1, 5000)) << log();
     key("Return");
     ASSERT_TRUE(waitForLog("PANEL: the quest log replays line 0 of speaker 9.", 1, 5000)) << log();
-    key("Return");
-    e2e::pause(200);
+    key("Return");  // the line's text closes as the panel takes the key, before the Q
     ASSERT_TRUE(pressFor("q", panelLine(kQuestLogPanel, false))) << log();
 
     exitThroughGameMenu();

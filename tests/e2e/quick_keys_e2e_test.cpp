@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HeroRun.h"
+#include "Waits.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu)
     // ESC opens the game menu; DOWN three times steps over RESTART IN TOWN (a living hero's
     // menu has it off) to NEW GAME, which leaves for the hero list. A step lost would stop on
     // an options page instead.
-    key("Escape");
-    for (int i = 0; i < 3; ++i) {
-        e2e::pause(100);
-        key("Down");
-    }
-    e2e::pause(100);
     const int lists = inputTaken("hero selection"), mains = inputTaken("main menu");
-    key("Return");
+    run(e2e::keysAtPace(100, {"Escape", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
         << "NEW GAME did not lead to the hero list\n"
         << log();
@@ -48,12 +43,7 @@ TEST_F(QuickKeysRunTest, EveryQuickPressCountsInTheNameTheConsoleAndTheGameMenu)
     key("Escape");
     ASSERT_TRUE(waitForBackground(uiart::kMainMenu, kMenuPoints, e2e::kScreenShowsMs));
     ASSERT_TRUE(waitForInput("main menu", mains + 1)) << log();
-    for (int i = 0; i < 3; ++i) {
-        e2e::pause(100);
-        key("Down");
-    }
-    e2e::pause(100);
-    key("Return");
+    run(e2e::keysAtPace(100, {"Down", "Down", "Down", "Return"}));
     EXPECT_EQ(e2e::waitExit(pid, 20000), 0) << "EXIT GAME did not end the program\n" << errors();
     pid = -1;
 }

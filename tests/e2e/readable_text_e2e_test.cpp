@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CarryRun.h"
+#include "Waits.h"
 #include "mkdata/KitInterface.h"
 #include "support/KeptPicture.h"
 #include "support/TextReading.h"
@@ -110,14 +111,13 @@ class ReadableTextRunTest : public e2e::CarryRun {
     // Waits until the rectangle shows something other than `old` and then holds still; what it
     // shows then.
     std::vector<datakit::Rgb> settledAfter(const Rect& r, const std::vector<datakit::Rgb>& old) {
-        std::vector<datakit::Rgb> now = colours(r);
-        for (e2e::Clock clock; clock.ms() < kReadsWithinMs; e2e::pause(150)) {
-            const std::vector<datakit::Rgb> next = colours(r);
-            const int changed = int(old.size()) - sameColours(old, next);
-            const bool still = sameColours(now, next) == int(next.size());
-            now = next;
-            if (changed > int(old.size()) / 20 && still) break;
-        }
+        std::vector<datakit::Rgb> now;
+        e2e::waitForStill([&] { return colours(r); }, now, kReadsWithinMs,
+                          "the rectangle at " + std::to_string(r.x) + "," + std::to_string(r.y),
+                          [&](const std::vector<datakit::Rgb>& still) {
+                              return int(old.size()) - sameColours(old, still) >
+                                     int(old.size()) / 20;
+                          });
         return now;
     }
     static std::function<datakit::Rgb(int, int)> reader(const e2e::WindowCapture& shot) {

@@ -9,6 +9,7 @@
 
 #include "CanvasPoints.h"
 #include "FightRun.h"
+#include "Waits.h"
 
 namespace {
 
@@ -30,16 +31,9 @@ class SecondGameRunTest : public e2e::FightRun {
                             kListTop + kListHeight / 2, x, y);
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
             " " + std::to_string(y));
-        std::vector<datakit::Rgb> last = listNow(), seen;
-        const bool still = e2e::waitUntil(
-            [&] {
-                e2e::pause(150);  // between two captures: a frame or more apart
-                seen = listNow();
-                const bool same = changedPoints(last, seen) == 0;
-                last = seen;
-                return same;
-            },
-            e2e::kScreenShowsMs, "the message list to stand still under the pointer");
+        std::vector<datakit::Rgb> seen;
+        const bool still = e2e::waitForStill([&] { return listNow(); }, seen, e2e::kScreenShowsMs,
+                                             "the message list under the pointer");
         return still ? seen : std::vector<datakit::Rgb>{};
     }
 
@@ -66,14 +60,9 @@ class SecondGameRunTest : public e2e::FightRun {
         openGameMenu();
         if (HasFatalFailure()) return;
         const int taken = inputTaken("hero selection");
-        key("Up");  // EXIT GAME
-        e2e::pause(200);
-        key("Up");  // NEW GAME
-        e2e::pause(200);
-        key("Return");
-        ASSERT_TRUE(waitForInput("hero selection", taken + 1))
-            << "the hero list after NEW GAME\n"
-            << log() << errors();
+        run(e2e::keysInOrder({"Up", "Up", "Return"}));  // EXIT GAME, NEW GAME, taken
+        ASSERT_TRUE(waitForInput("hero selection", taken + 1)) << "the hero list after NEW GAME\n"
+                                                               << log() << errors();
     }
 };
 
@@ -95,8 +84,7 @@ TEST_F(SecondGameRunTest, ANewHerosGameStartsWithoutTheLastGamesMessages) {
     newGameThroughGameMenu();
     if (HasFatalFailure()) return;
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
-    key("Down");  // NEW HERO, below the saved hero
-    e2e::pause(150);
+    key("Down");  // NEW HERO, below the saved hero: the list takes its keys in order
     newHero("ben", e2e::kWarrior);
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, loads + 1, e2e::kLevelLoadsMs))
         << "no town for the new hero\n"

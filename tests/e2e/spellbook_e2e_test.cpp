@@ -10,6 +10,7 @@
 #include "CanvasPoints.h"
 #include "HudPoints.h"
 #include "MenuRun.h"
+#include "Waits.h"
 #include "common/ByteBuffer.h"
 #include "common/SaveLayout.h"
 #include "hero/AbilityIds.h"
@@ -26,16 +27,10 @@ class SpellBookRunTest : public e2e::MenuRun {
     void newSorcerorIntoTown() {
         toHeroList();
         if (HasFatalFailure()) return;
-        key("Return");  // NEW HERO
-        e2e::pause(300);
-        key("Down");
-        e2e::pause(200);
-        key("Down");
-        e2e::pause(200);
-        key("Return");  // SORCEROR
-        e2e::pause(400);
+        // The hero selection takes its keys in order, each page shown as the key before it is
+        // taken: NEW HERO, two down to SORCEROR, the name, ENTER.
+        run(e2e::keysInOrder({"Return", "Down", "Down", "Return"}));
         run("xdotool type --delay 120 ida");
-        e2e::pause(300);
         key("Return");
         ASSERT_TRUE(
             e2e::waitForText(dir.file("log.txt"), kLoadingComplete, pid, e2e::kLevelLoadsMs))
@@ -124,8 +119,7 @@ TEST_F(SpellBookRunTest, ANewSorcerorOpensTheBookBindsItsFireBoltAndTheNextSaveK
     toWindow(cx, cy, x, y);
     run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
         std::to_string(y) + " click 1");
-    e2e::pause(400);
-    key("b");
+    key("b");  // taken after the click, which binds the spell as the book takes it
     EXPECT_TRUE(waitForChange(open, int(open.size()) / 2, "the book to close"))
         << "the book closed again";
 

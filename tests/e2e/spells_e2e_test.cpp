@@ -44,16 +44,16 @@ class SpellsRunTest : public e2e::FightRun {
             std::to_string(y) + " click 1");
     }
 
-    // B, the page of the spell, its slot, B again: the spell is the right button's.
+    // B, the page of the spell, its slot, B again: the spell is the right button's. The book
+    // takes the clicks and the key in order, each as it comes: the page turns as the tab's
+    // press ends, the slot's press binds the spell.
     void bindSpell(int spellId) {
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         int cx = 0, cy = 0;
         e2e::spellPageTabPoint(*display, window, spellId, cx, cy);
         clickCanvas(cx, cy);
-        e2e::pause(400);
         e2e::spellSlotPoint(*display, window, spellId, cx, cy);
         clickCanvas(cx, cy);
-        e2e::pause(400);
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
 
@@ -74,8 +74,8 @@ class SpellsRunTest : public e2e::FightRun {
     bool castAt(int spellId, Cell target, int timeoutMs = 15000) {
         const int before = castsOf(spellId);
         e2e::repeatUntil([&] { pointAt(heroCell(), target, 0, " click 3"); }, 700,
-                         [&] { return castsOf(spellId) > before || !e2e::running(pid); },
-                         timeoutMs, "the hero to cast spell " + std::to_string(spellId));
+                         [&] { return castsOf(spellId) > before || !e2e::running(pid); }, timeoutMs,
+                         "the hero to cast spell " + std::to_string(spellId));
         return castsOf(spellId) > before;
     }
 

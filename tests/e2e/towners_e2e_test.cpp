@@ -13,6 +13,7 @@
 
 #include "TownPoints.h"
 #include "TownRun.h"
+#include "Waits.h"
 #include "mkdata/KitPictures.h"
 #include "panels/TownerDialog.h"
 
@@ -51,11 +52,10 @@ class TownersRunTest : public e2e::TownRun {
             for (int x = 80 + 25 + 30; x < 80 + 25 + 330; x += 2) colours.push_back(shot.at(x, y));
         return colours;
     }
-    // In the healer's open dialog, TALK TO DAZIZ, then GOSSIP: his line starts.
+    // In the healer's open dialog, TALK TO DAZIZ, then GOSSIP: his line starts. The dialog
+    // shows the talk page as it takes the first Return.
     void gossip() {
-        key("Return");
-        e2e::pause(300);
-        key("Return");
+        run(e2e::keysInOrder({"Return", "Return"}));
         ASSERT_TRUE(waitForLog("DIALOG: town person 5 speaks line", 1, 5000)) << log();
     }
 
@@ -173,8 +173,8 @@ TEST_F(TownersRunTest, TheHealerTalksAndSaysGoodbye) {
     // leave option closes the dialog.
     ASSERT_TRUE(waitForLog("DIALOG: town person 5 ends his line.", 1, e2e::kScreenShowsMs))
         << log();
+    // The dialog shows the main page as it takes the Escape, before the click that follows.
     key("Escape");
-    e2e::pause(300);
     const DialogLayout l =
         DialogLayout::compute(TownerDialog::kOptionFrameWidth, TownerDialog::kOptionFrameHeight,
                               TownerDialog::kSpeechFrameWidth, TownerDialog::kSpeechFrameHeight);
