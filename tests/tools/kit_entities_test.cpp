@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "KitFigureChecks.h"
 #include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
 #include "gfx/Cl2Data.h"
@@ -130,12 +131,9 @@ TEST_F(KitEntitiesTest, EveryFileTheEntityTablesNameLoadsWithTheFramesTheRecords
 }
 
 using encoders::IndexedImage;
-using encoders::kTransparentPixel;
 
-bool opaque(const IndexedImage& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
-           image.at(x, y) != kTransparentPixel;
-}
+using kitchecks::differingShape;
+using kitchecks::opaque;
 
 struct Extent {
     int left, top, right, bottom, count;
@@ -153,13 +151,6 @@ Extent extentOf(const IndexedImage& image, int rows) {
         }
     }
     return e;
-}
-
-int differingShape(const IndexedImage& a, const IndexedImage& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        n += (a.pixels[i] == kTransparentPixel) != (b.pixels[i] == kTransparentPixel);
-    return n;
 }
 
 int differingColour(const IndexedImage& a, const IndexedImage& b) {
