@@ -9,6 +9,7 @@
 #include "gfx/DrawRecord.h"
 #include "gfx/DrawnArea.h"
 #include "gfx/NamedColors.h"
+#include "gfx/WriteMask.h"
 
 void applyColor(const Color& c) {
     glColor4f(c.red, c.green, c.blue, c.alpha);
@@ -43,12 +44,11 @@ void drawFilledRect(float x, float y, float w, float h) {
 void drawAlphaRect(float x, float y, float w, float h) {
     // The caller's write mask comes back afterwards: inside an alpha pass, what it draws next
     // must stay in the alpha channel.
-    GLboolean mask[4];
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    const writemask::Channels kept = writemask::current();
     applyColor(colorDefault);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawFilledRect(x, y, w, h);
-    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    writemask::set(kept);
     resetColor();
 }
 

@@ -1,8 +1,6 @@
 // The crafting panel's drawing: the page from the pages picture, the recipe list with its marker
 // and scroll bar, the craft page's grids, name and text, the salvage page's grids and the
 // pressed buttons, then the close button and the quantity dialog.
-#include <GL/glew.h>
-
 #include <cstdio>
 
 #include "gfx/DrawPrimitives.h"
@@ -10,6 +8,7 @@
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "hero/Player.h"
 #include "panels/CraftingPanel.h"
 #include "panels/ItemGridDrawing.h"
@@ -43,10 +42,10 @@ void CraftingPanel::render(RenderContext* context) {
 }
 
 void CraftingPanel::renderMask(RenderContext*) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawAlphaRect(originX(), originY(), kDockWidth, kDockHeight);
     drawFrame(originX(), pressed_ == kCloseButton);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }
 
 void CraftingPanel::drawSunken(Image* pages, std::int32_t pageX, std::int32_t entry) {

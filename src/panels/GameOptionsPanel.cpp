@@ -1,8 +1,6 @@
 // The game options panel: its entries' values, switching them, and its drawing.
 #include "panels/GameOptionsPanel.h"
 
-#include <GL/glew.h>
-
 #include <cstdio>
 
 #include "common/KeyCodes.h"
@@ -10,6 +8,7 @@
 #include "gfx/Image.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "hero/Player.h"
 #include "ports/GameOptions.h"
 #include "render/FloatingTexts.h"
@@ -180,7 +179,7 @@ void GameOptionsPanel::render(RenderContext* context) {
 }
 
 void GameOptionsPanel::renderMask(RenderContext*) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawBackgroundAndFrame();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }

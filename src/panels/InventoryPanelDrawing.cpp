@@ -1,13 +1,12 @@
 // The inventory panel's drawing: the class background, the frame, the weapon-set tabs, the
 // backpack's items once each, the worn items, and the item popup of the hovered one.
-#include <GL/glew.h>
-
 #include <algorithm>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "hero/Player.h"
 #include "itemdata/ItemBaseTable.h"
 #include "items/ItemBase.h"
@@ -65,10 +64,10 @@ void InventoryPanel::drawBeltPatches() {
 
 void InventoryPanel::renderMask(RenderContext*) {
     loadPictures();
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     if (background_) background_->draw(originX() + kPanelRect.x, originY(), false);
     drawFrame(originX() + kPanelRect.x, closeHeld_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }
 
 void InventoryPanel::drawItem(const ITM_BASE& item, std::int32_t x, std::int32_t y, bool hovered) {

@@ -8,6 +8,7 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "hero/ItemGrid.h"
 #include "hero/Player.h"
 #include "hero/shop/ShopManager.h"
@@ -68,10 +69,10 @@ void ShopPanel::render(RenderContext* context) {
 }
 
 void ShopPanel::renderMask(RenderContext*) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawAlphaRect(originX(), originY(), kDockWidth, kDockHeight);
     drawFrame(originX(), pressedButton_ == kCloseButton);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }
 
 void ShopPanel::drawButtons(RenderContext* context) const {

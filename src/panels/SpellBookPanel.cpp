@@ -1,10 +1,9 @@
 // The spell book's pages, tabs and slots: turning pages, showing and binding spells, drawing.
 #include "panels/SpellBookPanel.h"
 
-#include <GL/glew.h>
-
 #include "combat/SpellTable.h"
 #include "gfx/Image.h"
+#include "gfx/WriteMask.h"
 #include "hero/CharacterStats.h"
 #include "hero/QuickSlots.h"
 #include "panels/SpellDescription.h"
@@ -155,7 +154,7 @@ void SpellBookPanel::render(RenderContext* context) {
 }
 
 void SpellBookPanel::renderMask(RenderContext*) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawBookAndFrame();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }

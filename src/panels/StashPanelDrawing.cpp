@@ -1,11 +1,10 @@
 // The stashes' drawing: the stash picture and frame, the tab row with its numbers, the open
 // tab's items as the backpack draws them, and the quantity dialog.
-#include <GL/glew.h>
-
 #include <string>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/Image.h"
+#include "gfx/WriteMask.h"
 #include "hero/Player.h"
 #include "panels/GridItemDrawing.h"
 #include "panels/QuantityDialog.h"
@@ -77,9 +76,9 @@ void StashPanel::drawTabNumber(std::int32_t number, const Rect& button, bool ope
 }
 
 void StashPanel::renderMask(RenderContext*) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     applyColor(kStashWhite);
     drawFilledRect(originX(), originY(), kPanelRect.width, kPanelRect.height);
     drawFrame(originX(), pressedButton_ == kCloseButton);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }

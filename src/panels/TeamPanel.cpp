@@ -1,9 +1,8 @@
 // The team panel's picture, frame and close button.
 #include "panels/TeamPanel.h"
 
-#include <GL/glew.h>
-
 #include "gfx/Image.h"
+#include "gfx/WriteMask.h"
 #include "ui/PanelIds.h"
 #include "ui/Rect.h"
 
@@ -48,7 +47,7 @@ void TeamPanel::render(RenderContext*) {
 }
 
 void TeamPanel::renderMask(RenderContext*) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawPictureAndFrame();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }

@@ -6,6 +6,9 @@
 #include "common/CalculationModule.h"
 #include "common/LogicTime.h"
 #include "common/Random.h"
+#include "gfx/DrawPrimitives.h"
+#include "gfx/Font.h"
+#include "gfx/FontTables.h"
 #include "gfx/RenderContext.h"
 #include "ports/GameOptions.h"
 #include "render/base/Camera.h"
@@ -28,6 +31,16 @@ const KindRow& kindRow(std::int32_t kind) {
 
 // Texts below this screen row are not drawn (the bottom panel covers them anyway).
 constexpr std::int32_t kLowestRow = 640;
+// How far the shade reaches beyond a text's glyph cells.
+constexpr std::int32_t kShadeMargin = 2;
+
+FloatingTextShade shadeUnder(const std::string& text, std::int32_t colour, std::int32_t x,
+                             std::int32_t y) {
+    const int font = floatingTextStyle(colour).mediumFont ? fonts::kMedium : fonts::kSmall;
+    const std::int32_t width = Font::textWidth(text, font);
+    return {x - width / 2 - kShadeMargin, y - kShadeMargin, width + 2 * kShadeMargin,
+            fonts::fontSpec(font).cellHeight + 2 * kShadeMargin};
+}
 
 }  // namespace
 
@@ -119,7 +132,7 @@ std::vector<FloatingTextPlacement> FloatingTextList::placements(std::int32_t can
         const std::int32_t sx = static_cast<std::int32_t>(t.x) - camera_->x;
         const std::int32_t sy = static_cast<std::int32_t>(t.y) - camera_->y;
         if (sx < 0 || sy < 0 || sx > canvasWidth || sy > kLowestRow) continue;
-        out.push_back({sx, sy, t.colour, &t.text});
+        out.push_back({sx, sy, t.colour, &t.text, shadeUnder(t.text, t.colour, sx, sy)});
     }
     return out;
 }
@@ -127,6 +140,7 @@ std::vector<FloatingTextPlacement> FloatingTextList::placements(std::int32_t can
 void FloatingTextList::draw(RenderContext* context) {
     if (!context) return;
     for (const FloatingTextPlacement& p : placements(ScreenOffsets::canvasWidth)) {
+        drawShade(float(p.shade.x), float(p.shade.y), float(p.shade.width), float(p.shade.height));
         const FloatingTextStyle style = floatingTextStyle(p.colour);
         if (style.mediumFont) {
             context->drawTextPlain(p.x, p.y, *p.text);

@@ -35,12 +35,22 @@ struct FloatingTextStyle {
 };
 FloatingTextStyle floatingTextStyle(std::int32_t colourCode);
 
+// The game's shade a text stands on, so that it reads over the lit floor, a wall or a monster
+// alike: the cells of its glyphs and two pixels round them, in canvas pixels.
+struct FloatingTextShade {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 // Where and how one text is drawn this frame.
 struct FloatingTextPlacement {
     std::int32_t x = 0;  // centre of the text, canvas pixels
     std::int32_t y = 0;
     std::int32_t colour = 0;
     const std::string* text = nullptr;
+    FloatingTextShade shade;
 };
 
 class FloatingTextList {

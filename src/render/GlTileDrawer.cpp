@@ -6,6 +6,7 @@
 #include "gfx/DrawPrimitives.h"
 #include "gfx/ImageSheet.h"
 #include "gfx/SheetQueue.h"
+#include "gfx/WriteMask.h"
 #include "render/TileDrawer.h"
 
 namespace {
@@ -45,9 +46,9 @@ class GlTileDrawer : public TileDrawer {
             GLfloat clearColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
             glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-            glColorMask(dropped[0], dropped[1], dropped[2], GL_FALSE);
+            writemask::set({dropped[0], dropped[1], dropped[2], false});
             glClear(GL_COLOR_BUFFER_BIT);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            writemask::all();
             glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
         }
         kept_[0] = red;

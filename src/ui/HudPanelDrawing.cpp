@@ -1,7 +1,5 @@
 // The HUD's drawing: backdrop, orbs, action buttons, level-up button, durability warnings,
 // experience bar and pressed buttons; the belt over the docked panels; the alpha mask.
-#include <GL/glew.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +8,7 @@
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "ui/Console.h"
 #include "ui/FrameTexturePieces.h"
 #include "ui/HudLayout.h"
@@ -188,17 +187,17 @@ void HudPanel::renderOverlay(RenderContext* context) {
             }
         }
     }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     const Rect top = hud::pocketRect(rows - 1, 0);
     const Rect bottom = hud::pocketRect(0, 0);
     drawAlphaRect(ox + top.x - 2, oy + top.y - 2, 148, bottom.y - top.y + 31);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }
 
 void HudPanel::renderMask(RenderContext*) {
     if (!frameTexture_) return;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawBackdrop();
     drawOrbs(false);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }

@@ -19,18 +19,13 @@ constexpr std::int32_t kMessageLineHeight = 24;
 
 // The place the player dragged the box to, the one place kept: in the options the hero's save
 // holds.
-void keepPlace(const MessageBoxGeometry& place) {
+void keepPlace(std::int32_t centreX, std::int32_t centreY) {
     GameOptions& options = GameOptions::instance();
-    options.messageBoxX = static_cast<std::int16_t>(place.centreX);
-    options.messageBoxY = static_cast<std::int16_t>(place.centreY);
+    options.messageBoxX = static_cast<std::int16_t>(centreX);
+    options.messageBoxY = static_cast<std::int16_t>(centreY);
 }
 
 }  // namespace
-
-MessageBoxGeometry& MessageBoxGeometry::shared() {
-    static MessageBoxGeometry geometry;
-    return geometry;
-}
 
 MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& text,
                            std::int32_t durationMs, std::int32_t textColor)
@@ -40,53 +35,49 @@ MessagePanel::MessagePanel(std::int32_t x, std::int32_t y, const std::string& te
     for (const std::string& line : lines_) {
         widestLine_ = std::max(widestLine_, Font::textWidth(line, fonts::kSmall));
     }
-    MessageBoxGeometry& place = MessageBoxGeometry::shared();
     // A box the player dragged away stays there for the messages after it, also in his next
     // game; one never dragged is centred on the canvas of the moment.
     const GameOptions& options = GameOptions::instance();
     if (ScreenOffsets::onCanvas(options.messageBoxX, options.messageBoxY)) {
-        place.centreX = options.messageBoxX;
-        place.centreY = options.messageBoxY;
+        centreX_ = options.messageBoxX;
+        centreY_ = options.messageBoxY;
     } else {
-        place.centreX = popupbox::startCentreX();
-        place.centreY = popupbox::startCentreY();
+        centreX_ = popupbox::startCentreX();
+        centreY_ = popupbox::startCentreY();
     }
     const std::int32_t width = widestLine_ + 64;
     const std::int32_t height = kMessageLineHeight * static_cast<std::int32_t>(lines_.size()) + 24;
-    place.box = Rect{place.centreX - width / 2, place.centreY - height / 2, width, height};
+    box_ = Rect{centreX_ - width / 2, centreY_ - height / 2, width, height};
     playInterfaceSound(66);
 }
 
 bool MessagePanel::onMouseDown(const MouseEvent& event) {
-    const Rect& box = MessageBoxGeometry::shared().box;
     dragging_ = true;
     dragFromX_ = -1;
     dragFromY_ = -1;
-    if (popupbox::hits(popupbox::drawnCloseSquare(box), event, originX())) {
+    if (popupbox::hits(popupbox::drawnCloseSquare(box_), event, originX())) {
         remainingMs_ = 0;
         playInterfaceSound(65);
         return true;
     }
-    return popupbox::hits(popupbox::drawn(box), event, originX());
+    return popupbox::hits(popupbox::drawn(box_), event, originX());
 }
 
 bool MessagePanel::onMouseMove(const MouseEvent& event) {
-    MessageBoxGeometry& place = MessageBoxGeometry::shared();
     // A pointer that left the box in one step leaves the box behind.
-    if (!popupbox::hits(popupbox::drawn(place.box), event, originX())) return false;
+    if (!popupbox::hits(popupbox::drawn(box_), event, originX())) return false;
     if (dragging_ && dragFromX_ != -1) {
         const std::int32_t dx = event.x - dragFromX_;
         const std::int32_t dy = event.y - dragFromY_;
-        place.box.x += dx;
-        place.box.y += dy;
-        place.centreX += dx;
-        place.centreY += dy;
-        keepPlace(place);
+        box_.x += dx;
+        box_.y += dy;
+        centreX_ += dx;
+        centreY_ += dy;
+        keepPlace(centreX_, centreY_);
     }
     dragFromX_ = event.x;
     dragFromY_ = event.y;
-    closeHovered_ =
-        popupbox::hits(popupbox::drawnCloseSquare(place.box), event, originX()) ? 0 : -1;
+    closeHovered_ = popupbox::hits(popupbox::drawnCloseSquare(box_), event, originX()) ? 0 : -1;
     return true;
 }
 
@@ -102,8 +93,7 @@ void MessagePanel::update(std::int32_t elapsedMs) {
 }
 
 void MessagePanel::render(RenderContext* context) {
-    const MessageBoxGeometry& place = MessageBoxGeometry::shared();
-    const Rect box = popupbox::drawn(place.box);
+    const Rect box = popupbox::drawn(box_);
     drawShade(box.x, box.y, box.width, box.height);
     if (Image* picture = pictureOf(popupbox::kBoxPicture)) {
         // The frame from the picture's four corners, a quarter of the box each.
@@ -118,7 +108,7 @@ void MessagePanel::render(RenderContext* context) {
     }
     if (!context) return;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        context->drawText(textColor_, place.centreX,
+        context->drawText(textColor_, centreX_,
                           box.y + 18 + kMessageLineHeight * static_cast<std::int32_t>(i), lines_[i],
                           true);
     }

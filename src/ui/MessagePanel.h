@@ -8,15 +8,6 @@
 #include "ui/Panel.h"
 #include "ui/Rect.h"
 
-// Where the message box up now stands, made anew for each message from the dragged place.
-struct MessageBoxGeometry {
-    static MessageBoxGeometry& shared();
-
-    Rect box{0, 0, 0, 0};  // stored 60 rows above where it is drawn
-    std::int32_t centreX = 0;
-    std::int32_t centreY = 0;
-};
-
 class MessagePanel : public Panel {
   public:
     static constexpr std::int32_t kMaxLines = 12;
@@ -38,12 +29,19 @@ class MessagePanel : public Panel {
     void update(std::int32_t elapsedMs) override;
     void render(RenderContext* context) override;
 
+    // Where the box stands, stored 60 rows above where it is drawn, and its centre.
+    const Rect& box() const { return box_; }
+    std::int32_t centreX() const { return centreX_; }
+    std::int32_t centreY() const { return centreY_; }
     const std::vector<std::string>& lines() const { return lines_; }
     std::int32_t remainingMs() const { return remainingMs_; }
     bool closeHovered() const { return closeHovered_ == 0; }
 
   private:
     std::vector<std::string> lines_;
+    Rect box_{0, 0, 0, 0};
+    std::int32_t centreX_ = 0;
+    std::int32_t centreY_ = 0;
     std::int32_t textColor_;
     std::int32_t widestLine_ = 0;
     std::int32_t remainingMs_;

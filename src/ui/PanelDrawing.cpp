@@ -2,8 +2,6 @@
 // the docked-panel frame.
 #include "ui/PanelDrawing.h"
 
-#include <GL/glew.h>
-
 #include <cstdio>
 
 #include "gfx/DrawPrimitives.h"
@@ -11,6 +9,7 @@
 #include "gfx/ImageSheet.h"
 #include "gfx/NamedColors.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "ui/FrameTexturePieces.h"
 #include "ui/Panel.h"
 
@@ -254,8 +253,8 @@ void Panel::drawFrame(std::int32_t x, bool closePressed, std::int32_t width,
 }
 
 void Panel::renderFrameMask() {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawAlphaRect(originX(), originY(), kDockWidth, kDockHeight);
     drawFrame(originX(), !closeHeld_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
 }

@@ -662,9 +662,9 @@ TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSav
     auto* message = dynamic_cast<MessagePanel*>(panels.panel(PanelManager::kPopupTextSlot));
     ASSERT_NE(message, nullptr);
     // The player drags the box 30 pixels right and 20 down.
-    const Rect box = MessageBoxGeometry::shared().box;
-    const std::int32_t startX = MessageBoxGeometry::shared().centreX;
-    const std::int32_t startY = MessageBoxGeometry::shared().centreY;
+    const Rect box = message->box();
+    const std::int32_t startX = message->centreX();
+    const std::int32_t startY = message->centreY();
     MouseEvent at;
     at.button = 1;
     at.x = box.x + 30 - message->originX();
@@ -675,13 +675,12 @@ TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSav
     at.y += 20;
     ASSERT_TRUE(message->onMouseMove(at));
     message->onMouseUp();
-    ASSERT_EQ(MessageBoxGeometry::shared().centreX, startX + 30);
+    ASSERT_EQ(message->centreX(), startX + 30);
     ASSERT_TRUE(Player::instance().save());
 
     // The same hero started again, with the options of this run forgotten: his save brings the
     // box's place back for the next message, and the level-renderer option reaches the view.
     GameOptions::instance() = GameOptions{};
-    MessageBoxGeometry::shared() = MessageBoxGeometry{};
     factory.journal.clear();
     SaveManager::instance().scanSlots();
     game->reset();
@@ -693,8 +692,10 @@ TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSav
     EXPECT_EQ(GameOptions::instance().messageBoxY, startY + 20);
     EXPECT_THAT(factory.journal, Contains("view rendererOption 0"));
     panels.showMessage("HERE AGAIN", 5000, 0);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreX, startX + 30);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreY, startY + 20);
+    auto* again = dynamic_cast<MessagePanel*>(panels.panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->centreX(), startX + 30);
+    EXPECT_EQ(again->centreY(), startY + 20);
 }
 
 // Reading a hero's file leaves the view alone; the game hands the view its option once the load

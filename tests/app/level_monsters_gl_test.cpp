@@ -2,7 +2,6 @@
 // world pass in every mode: attacking, hit, in their special move, dying, and a unique monster.
 // Each changes the picture of the level without them where its frame lies and nowhere else, and
 // the one under the pointer gains its outline.
-#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "common/EntityId.h"
 #include "gfx/DrawPrimitives.h"
 #include "gfx/RenderContext.h"
+#include "gfx/WriteMask.h"
 #include "render/PlayLevelDrawing.h"
 #include "render/base/Camera.h"
 #include "world/TileGrid.h"
@@ -234,9 +234,9 @@ TEST_F(LevelMonstersGlTest, TheSlowedAndTheDeadLooksShowTheChannelsAMaskWouldKee
     // The world pass, every draw of it under the mask when one is given.
     auto draw = [&](bool red, bool green, bool blue) {
         testsupport::prepare2dWindow(kWindowWidth, kWindowHeight);
-        glColorMask(red, green, blue, GL_TRUE);
+        writemask::set({red, green, blue, true});
         drawing->drawWorld(&context);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        writemask::all();
         resetColor();
         return windowPicture();
     };

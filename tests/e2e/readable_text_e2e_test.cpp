@@ -16,6 +16,7 @@
 #include "CarryRun.h"
 #include "Waits.h"
 #include "mkdata/KitInterface.h"
+#include "mkdata/KitPictures.h"
 #include "support/KeptPicture.h"
 #include "support/TextReading.h"
 #include "ui/HeroSelectTables.h"
@@ -258,6 +259,95 @@ TEST_F(ReadableTextRunTest, AfterAKillTheMessageLinesRead) {
         }
         return lines > 0 ? "" : "no message line";
     });
+}
+
+// The rectangles round the groups of points of `colour` in `area`, each the letters of one text:
+// a point within three pixels of a point of a group belongs to it.
+std::vector<Rect> colourGroups(const e2e::WindowCapture& shot, const Rect& area,
+                               const datakit::Rgb& colour) {
+    constexpr int kReach = 3;
+    const std::size_t count = std::size_t(area.width * area.height);
+    std::vector<char> ofColour(count), seen(count);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            ofColour[std::size_t(y * area.width + x)] =
+                e2e::nearColour(shot.at(area.x + x, area.y + y), colour);
+    std::vector<Rect> groups;
+    for (std::size_t start = 0; start < count; ++start) {
+        if (!ofColour[start] || seen[start]) continue;
+        int left = area.width, top = area.height, right = -1, bottom = -1;
+        std::vector<std::size_t> open = {start};
+        seen[start] = 1;
+        while (!open.empty()) {
+            const int px = int(open.back() % std::size_t(area.width));
+            const int py = int(open.back() / std::size_t(area.width));
+            open.pop_back();
+            left = std::min(left, px), right = std::max(right, px);
+            top = std::min(top, py), bottom = std::max(bottom, py);
+            for (int y = std::max(0, py - kReach); y <= std::min(area.height - 1, py + kReach); ++y)
+                for (int x = std::max(0, px - kReach); x <= std::min(area.width - 1, px + kReach);
+                     ++x) {
+                    const std::size_t i = std::size_t(y * area.width + x);
+                    if (ofColour[i] && !seen[i]) seen[i] = 1, open.push_back(i);
+                }
+        }
+        groups.push_back({area.x + left, area.y + top, right - left + 1, bottom - top + 1});
+    }
+    return groups;
+}
+
+// A monster's blow writes the hero's loss ("-5") over him, rising over the lit floor of level 1
+// (and over the walls, the monsters and the hero) in the small font's red: each loss reads in
+// each of the first captures that show one, whatever it rises over then; the worst is kept.
+TEST_F(ReadableTextRunTest, TheHerosLossRisingOverTheLitFloorReads) {
+    constexpr std::int32_t kVitality = 200;
+    constexpr int kLossTextColour = 2;  // the small font's colour the hero's losses are written in
+    constexpr int kLossCaptures = 12;
+    constexpr int kLossesShowWithinMs = 40000;
+    choosesTime = true;
+    const e2e::Cell hero =
+        sturdyHeroOnLevelOne(e2e::kWarrior, kVitality, {}, e2e::kZombiePackSeeds);
+    ASSERT_GE(hero.x, 0) << log();
+    ASSERT_FALSE(meetMonster(hero).name.empty()) << log();
+    // Where a loss rises: from over the hero's head, some 130 pixels up and up to 40 aside.
+    int x = 0, y = 0;
+    windowPoint(heroCell(), heroCell(), 0, x, y);
+    const Rect area{x - 100, std::max(0, y - 180), 200, 200};
+    const datakit::Rgb loss = datakit::generalPaletteColour(datakit::textIndex(0, kLossTextColour));
+    int captures = 0;
+    testsupport::TextReading worst;
+    worst.contrast = 21;
+    std::vector<std::uint8_t> worstShot;
+    int shotWidth = 0, shotHeight = 0;
+    const bool shown = e2e::waitUntil(
+        [&] {
+            e2e::WindowCapture shot(display->get(), window);
+            if (!shot.valid()) return false;
+            bool any = false;
+            for (const Rect& letters : colourGroups(shot, area, loss)) {
+                if (letters.width < 3 || letters.height < 5) continue;
+                const Rect around{letters.x - 2, letters.y - 2, letters.width + 4,
+                                  letters.height + 4};
+                const testsupport::TextReading reading = readText(reader(shot), around);
+                if (reading.letterPoints < testsupport::TextReading::kFewestLetterPoints) continue;
+                any = true;
+                std::printf("the hero's loss reads at %.2f:1, letters %s on %s\n", reading.contrast,
+                            testsupport::TextReading::describe(reading.body).c_str(),
+                            testsupport::TextReading::describe(reading.box).c_str());
+                if (reading.contrast < worst.contrast) {
+                    worst = reading;
+                    worstShot = shot.rgba();
+                    shotWidth = shot.width(), shotHeight = shot.height();
+                }
+            }
+            return any && ++captures == kLossCaptures;
+        },
+        kLossesShowWithinMs,
+        "the hero's loss over him in " + std::to_string(kLossCaptures) + " captures");
+    ASSERT_TRUE(shown) << captures << " captures showed it\n" << log();
+    EXPECT_TRUE(
+        testsupport::keepPng(textGalleryFolder(), "hero-loss", shotWidth, shotHeight, worstShot));
+    EXPECT_EQ(worst.fault("the hero's loss"), "");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The panels' alpha passes: a rectangle made opaque inside a pass that writes only alpha leaves
 // the pass writing only alpha, so the frame drawn after it in that pass does not cover what the
 // interface drew before (a tooltip over a docked panel's bottom strip).
-#include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include "gfx/DrawPrimitives.h"
 #include "gfx/NamedColors.h"
+#include "gfx/WriteMask.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -21,11 +21,11 @@ TEST(AlphaPassGlTest, WhatAnAlphaPassDrawsAfterAnOpaqueRectangleStaysOutOfTheCol
     resetColor();
 
     // A dock's mask: the panel rectangle made opaque, then its frame, alpha only.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    writemask::alphaOnly();
     drawAlphaRect(0, 0, 100, 100);
     applyColor(colorGreen);
     drawFilledRect(0, 0, 100, 100);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    writemask::all();
     resetColor();
 
     const testsupport::Pixel tooltip = windowPixel(20, 20);

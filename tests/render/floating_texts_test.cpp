@@ -8,6 +8,8 @@
 #include "common/CalculationModule.h"
 #include "common/LogicTime.h"
 #include "common/Random.h"
+#include "gfx/Font.h"
+#include "gfx/FontTables.h"
 #include "gfx/NamedColors.h"
 #include "render/FloatingTexts.h"
 #include "render/base/Camera.h"
@@ -174,6 +176,26 @@ TEST_F(FloatingTextsTest, ColourCodesPickFontAndColour) {
     EXPECT_NEAR(yellow.red * 255, 255, 0.5);
     EXPECT_NEAR(yellow.green * 255, 255, 0.5);
     EXPECT_NEAR(yellow.blue * 255, 96, 0.5);
+}
+
+// Each text stands on the game's shade, which reaches two pixels past the run of glyph cells it
+// draws in its own font, the medium font's taller cells too.
+TEST_F(FloatingTextsTest, EachTextStandsOnAShadeRoundTheCellsOfItsGlyphs) {
+    crt::ScriptedDraws draws({15, 15});
+    list.add("-5", 2, 1, 300, 300);
+    list.add("123", 5, 1, 500, 300);
+    const std::vector<FloatingTextPlacement> placements = list.placements(1024);
+    ASSERT_EQ(placements.size(), 2u);
+    for (const FloatingTextPlacement& p : placements) {
+        const int font = floatingTextStyle(p.colour).mediumFont ? fonts::kMedium : fonts::kSmall;
+        const std::vector<GlyphQuad> quads = Font::layoutQuads(*p.text, p.x, p.y, font, true, {});
+        ASSERT_FALSE(quads.empty()) << *p.text;
+        const float runEnd = quads.front().left + float(Font::textWidth(*p.text, font));
+        EXPECT_EQ(float(p.shade.x + 2), quads.front().left) << *p.text;
+        EXPECT_EQ(float(p.shade.x + p.shade.width - 2), runEnd) << *p.text;
+        EXPECT_EQ(float(p.shade.y + 2), quads.front().top) << *p.text;
+        EXPECT_EQ(float(p.shade.y + p.shade.height - 2), quads.front().bottom) << *p.text;
+    }
 }
 
 TEST_F(FloatingTextsTest, ClearEmptiesTheListAndIdsAreNotReused) {

@@ -10,8 +10,10 @@
 
 namespace kitchecks {
 
+// Whether the point is drawn; a point off the frame is not.
 inline bool opaque(const encoders::IndexedImage& image, int x, int y) {
-    return image.at(x, y) != encoders::kTransparentPixel;
+    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+           image.at(x, y) != encoders::kTransparentPixel;
 }
 
 inline int opaqueCount(const encoders::IndexedImage& image) {

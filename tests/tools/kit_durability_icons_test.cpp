@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "KitFigureChecks.h"
 #include "encoders/IndexedImage.h"
 #include "mkdata/KitDurabilityIcons.h"
 #include "mkdata/KitPictures.h"
@@ -12,11 +13,9 @@
 namespace {
 
 using encoders::IndexedImage;
-using encoders::kTransparentPixel;
 
-bool shown(const IndexedImage& image, int x, int y) {
-    return image.at(x, y) != kTransparentPixel;
-}
+using kitchecks::differingShape;
+using kitchecks::opaque;
 
 TEST(KitDurabilityIconsTest, EachPieceHasItsShapeInTheColourOfItsWarning) {
     const std::vector<IndexedImage> frames = datakit::durabilityIcons(32, 32);
@@ -27,7 +26,7 @@ TEST(KitDurabilityIconsTest, EachPieceHasItsShapeInTheColourOfItsWarning) {
         int inked = 0, covered = 0;
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
-                covered += shown(image, x, y);
+                covered += opaque(image, x, y);
                 inked += image.at(x, y) == warning;
                 if (x == 0 || y == 0 || x == 31 || y == 31) {
                     EXPECT_FALSE(image.at(x, y) == warning) << "frame " << f << " at its edge";
@@ -38,18 +37,12 @@ TEST(KitDurabilityIconsTest, EachPieceHasItsShapeInTheColourOfItsWarning) {
         EXPECT_LT(covered, 32 * 32 * 6 / 10) << "frame " << f << " is a filled box";
         // The other level's frame of the piece has the same shape.
         const IndexedImage& twin = frames[std::size_t((f + 8) % 16)];
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                ASSERT_EQ(shown(image, x, y), shown(twin, x, y)) << f << " at " << x << "," << y;
+        ASSERT_EQ(differingShape(image, twin), 0) << "frame " << f;
     }
     for (int a = 0; a < datakit::kDurabilityIconKinds; ++a) {
         for (int b = a + 1; b < datakit::kDurabilityIconKinds; ++b) {
-            int differing = 0;
-            for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x)
-                    differing += shown(frames[std::size_t(a)], x, y) !=
-                                 shown(frames[std::size_t(b)], x, y);
-            EXPECT_GT(differing, 40) << "pieces " << a << " and " << b;
+            EXPECT_GT(differingShape(frames[std::size_t(a)], frames[std::size_t(b)]), 40)
+                << "pieces " << a << " and " << b;
         }
     }
 }

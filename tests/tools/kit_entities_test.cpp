@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 
+#include "KitFigureChecks.h"
 #include "common/ArchiveSet.h"
 #include "gfx/AcelData.h"
 #include "gfx/Cl2Data.h"
@@ -130,12 +132,9 @@ TEST_F(KitEntitiesTest, EveryFileTheEntityTablesNameLoadsWithTheFramesTheRecords
 }
 
 using encoders::IndexedImage;
-using encoders::kTransparentPixel;
 
-bool opaque(const IndexedImage& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width && y < image.height &&
-           image.at(x, y) != kTransparentPixel;
-}
+using kitchecks::differingShape;
+using kitchecks::opaque;
 
 struct Extent {
     int left, top, right, bottom, count;
@@ -153,13 +152,6 @@ Extent extentOf(const IndexedImage& image, int rows) {
         }
     }
     return e;
-}
-
-int differingShape(const IndexedImage& a, const IndexedImage& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        n += (a.pixels[i] == kTransparentPixel) != (b.pixels[i] == kTransparentPixel);
-    return n;
 }
 
 int differingColour(const IndexedImage& a, const IndexedImage& b) {
@@ -209,14 +201,25 @@ TEST(KitObjectsTest, EveryFrameIsAFigureStandingOnItsCell) {
 }
 
 TEST(KitObjectsTest, TheFilesHoldEveryFrameTheObjectsShow) {
-    // The highest frame each file shows: a chest facing its second way opened, the stash of
-    // the small chest opened, the second run of the shrines, the urns' third look broken, a
-    // body lying its eighth way, the candle's resting frame, a pressure plate's pressed look,
-    // the orb fully charged, the third lore book opened, the sixth tortured soul.
-    const std::pair<int, int> kHighest[] = {
-        {18, 5}, {19, 5}, {20, 5}, {80, 5}, {38, 21}, {49, 21}, {8, 9},  {24, 7}, {15, 8}, {47, 9},
-        {83, 9}, {7, 5},  {61, 5}, {6, 3},  {34, 3},  {37, 1},  {40, 3}, {45, 3}, {4, 3},  {50, 3}};
-    for (const auto& [id, frame] : kHighest) EXPECT_GT(datakit::objectFrameCount(id), frame) << id;
+    // The highest frame each file shows: a chest facing its second way opened (the small
+    // chest's file is also the stash's), the second run of the shrines, the urns' third look
+    // broken, a body lying its eighth way, the candle's resting frame, a pressure plate's
+    // pressed look, the orb fully charged, the third lore book opened, the sixth tortured soul.
+    const std::pair<const char*, int> kHighest[] = {
+        {"chest1.cel", 5},    {"chest2.cel", 5},  {"chest3.cel", 5},   {"lshrineg.cel", 21},
+        {"rshrineg.cel", 21}, {"bkurns.cel", 9},  {"decap.cel", 7},    {"candle.cel", 8},
+        {"prsrplt1.cel", 9},  {"tesla.cel", 9},   {"bkslbrnt.cel", 5}, {"tsoul.cel", 5},
+        {"bcase.cel", 3},     {"l1doors.cel", 3}, {"lever.cel", 1},    {"mcirl.cel", 3},
+        {"pedistl.cel", 3},   {"barrel.cel", 3},  {"sarc.cel", 3}};
+    for (const auto& [file, frame] : kHighest) {
+        int readers = 0;
+        for (int id = 0; id < objectgfx::kIdCount; ++id) {
+            if (std::string(objectgfx::objectRow(id).name) != file) continue;
+            ++readers;
+            EXPECT_GT(datakit::objectFrameCount(id), frame) << file << " of object " << id;
+        }
+        EXPECT_GT(readers, 0) << file << " is no object's file";
+    }
     // Ids that read one file share its figure.
     EXPECT_TRUE(datakit::objectFigure(50, 2) == datakit::objectFigure(79, 2));
     EXPECT_TRUE(datakit::objectFigure(40, 3) == datakit::objectFigure(82, 3));

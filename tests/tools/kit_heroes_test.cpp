@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "KitFigureChecks.h"
 #include "common/ArchiveSet.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitEntities.h"
@@ -25,7 +26,6 @@ namespace {
 namespace pg = playergfx;
 using datakit::HeroPart;
 using encoders::IndexedImage;
-using encoders::kTransparentPixel;
 
 constexpr int kLooksClasses = 3;  // classes 3, 4 and 5 wear the pictures of 0, 2 and 1
 constexpr int kArmourLooks = 3;
@@ -68,7 +68,7 @@ Extent extentOf(const IndexedImage& image) {
     Extent e;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y) == kTransparentPixel) continue;
+            if (!kitchecks::opaque(image, x, y)) continue;
             const int fx = x - datakit::kHeroFigureFeetX, fy = y - feetY(image);
             e.left = std::min(e.left, fx);
             e.right = std::max(e.right, fx);
@@ -88,18 +88,11 @@ std::string figureFault(const IndexedImage& image, int heroClass, bool upright) 
     const double cover = double(e.drawn) / (image.width * image.height);
     if (cover < 0.01 || cover > 0.30) return "covers " + std::to_string(cover);
     if (e.drawn > 0.85 * e.width() * e.height()) return "fills its box";
-    for (int x = 0; x < image.width; ++x)
-        if (image.at(x, 0) != kTransparentPixel ||
-            image.at(x, image.height - 1) != kTransparentPixel)
-            return "touches the top or bottom edge";
-    for (int y = 0; y < image.height; ++y)
-        if (image.at(0, y) != kTransparentPixel ||
-            image.at(image.width - 1, y) != kTransparentPixel)
-            return "touches a side edge";
+    if (!kitchecks::edgesClear(image)) return "touches an edge of its frame";
     const Centre body = centreOf(image, datakit::heroBodyColour(heroClass));
     if (body.count < 100) return "shows little of its body";
     if (!upright) return "";
-    if (image.at(datakit::kHeroFigureFeetX, feetY(image)) == kTransparentPixel)
+    if (!kitchecks::opaque(image, datakit::kHeroFigureFeetX, feetY(image)))
         return "has nothing on the anchor";
     if (std::abs(body.x) > 16 || body.y > -18) return "stands off its feet";
     return "";

@@ -31,7 +31,6 @@ class PopupTextGlTest : public ::testing::Test {
     void SetUp() override {
         KORVANTH_REQUIRE_GL_WINDOW(800, 600);
         ScreenOffsets::setUp(800, 600, 800, 600);
-        MessageBoxGeometry::shared() = MessageBoxGeometry{};
         GameOptions::instance().messageBoxX = GameOptions::kMessageBoxNotPlaced;
         GameOptions::instance().messageBoxY = GameOptions::kMessageBoxNotPlaced;
         archive_ = std::make_unique<testsupport::GfxArchive>(std::vector<encoders::ArchiveEntry>{});
@@ -44,7 +43,6 @@ class PopupTextGlTest : public ::testing::Test {
     void TearDown() override {
         context_.reset();
         archive_.reset();
-        MessageBoxGeometry::shared() = MessageBoxGeometry{};
         GameOptions::instance().messageBoxX = GameOptions::kMessageBoxNotPlaced;
         GameOptions::instance().messageBoxY = GameOptions::kMessageBoxNotPlaced;
         Tooltip::global().clear();
@@ -89,7 +87,7 @@ TEST_F(PopupTextGlTest, TheHelpWritesFifteenLinesUnderItsTitleInTheirColours) {
 TEST_F(PopupTextGlTest, AMessageWritesItsLinesCentredInItsColour) {
     MessagePanel message(80, 60, "you do not have enough gold", 2500, 2);
     message.render(context_.get());
-    const Rect& box = MessageBoxGeometry::shared().box;
+    const Rect& box = message.box();
     expectCall("YOU DO NOT HAVE ENOUGH GOLD", 400, box.y + 60 + 18, 2, true);
     expectCall("X", box.x + 2, box.y + 62, 4, false);
 }

@@ -128,7 +128,6 @@ TEST(HelpTextTest, EveryReferenceLineAndHeadingReadsAsTheGameWritesIt) {
 
 // No message box placed yet, in this run or by a saved hero.
 void forgetThePlace() {
-    MessageBoxGeometry::shared() = MessageBoxGeometry{};
     GameOptions::instance().messageBoxX = GameOptions::kMessageBoxNotPlaced;
     GameOptions::instance().messageBoxY = GameOptions::kMessageBoxNotPlaced;
 }
@@ -216,7 +215,7 @@ TEST_F(PopupTest, TheHelpOpenedBeforeThePicturesStandsCentredOnceTheyAreLoaded) 
 TEST_F(PopupTest, AMessageIsUpperCasedWrappedToTwelveLinesAndSizedByThem) {
     MessagePanel gold(80, 60, "you do not have enough gold", 2500, 3);
     ASSERT_EQ(gold.lines(), (std::vector<std::string>{"YOU DO NOT HAVE ENOUGH GOLD"}));
-    const Rect& box = MessageBoxGeometry::shared().box;
+    const Rect& box = gold.box();
     const std::int32_t width = Font::textWidth("YOU DO NOT HAVE ENOUGH GOLD", 0) + 64;
     EXPECT_EQ(box.width, width);
     EXPECT_EQ(box.height, 48);
@@ -227,7 +226,7 @@ TEST_F(PopupTest, AMessageIsUpperCasedWrappedToTwelveLinesAndSizedByThem) {
     for (int i = 0; i < 400; ++i) longText += "stack ";
     MessagePanel tall(80, 60, longText, 2500, 0);
     EXPECT_EQ(tall.lines().size(), 12u);
-    EXPECT_EQ(MessageBoxGeometry::shared().box.height, 312);
+    EXPECT_EQ(tall.box().height, 312);
     for (const std::string& line : tall.lines()) {
         EXPECT_LE(Font::textWidth(line, 0),
                   MessagePanel::kWrapWidth + Font::textWidth("STACK ", 0));
@@ -236,44 +235,44 @@ TEST_F(PopupTest, AMessageIsUpperCasedWrappedToTwelveLinesAndSizedByThem) {
 
 TEST_F(PopupTest, ADraggedMessageBoxStaysWhereItWasLeftForTheNextMessage) {
     MessagePanel first(80, 60, "crafting is not yet available", 3333, 0);
-    const Rect start = MessageBoxGeometry::shared().box;
+    const Rect start = first.box();
     const std::int32_t inX = start.x + 30 - 80, inY = start.y + 60 + 20;
     EXPECT_TRUE(first.onMouseDown(pointer(inX, inY, 1)));
     EXPECT_TRUE(first.onMouseMove(pointer(inX, inY, 1)));
     EXPECT_TRUE(first.onMouseMove(pointer(inX + 10, inY + 5, 1)));
     EXPECT_FALSE(first.onMouseUp());
-    EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
-    EXPECT_EQ(MessageBoxGeometry::shared().box.y, start.y + 5);
+    EXPECT_EQ(first.box().x, start.x + 10);
+    EXPECT_EQ(first.box().y, start.y + 5);
     // Motion without the button held moves nothing.
     EXPECT_TRUE(first.onMouseMove(pointer(inX + 20, inY + 10)));
-    EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
+    EXPECT_EQ(first.box().x, start.x + 10);
 
     // A pointer that leaves the box in one step leaves the box behind.
     EXPECT_TRUE(first.onMouseDown(pointer(inX + 20, inY + 10, 1)));
     EXPECT_TRUE(first.onMouseMove(pointer(inX + 20, inY + 10, 1)));
     EXPECT_FALSE(first.onMouseMove(pointer(inX + 20, inY + 200, 1)));
-    EXPECT_EQ(MessageBoxGeometry::shared().box.y, start.y + 5);
+    EXPECT_EQ(first.box().y, start.y + 5);
 
     // The options, which the hero's save writes, hold where the box stands.
     EXPECT_EQ(GameOptions::instance().messageBoxX, 400 + 10);
     EXPECT_EQ(GameOptions::instance().messageBoxY, 172 + 5);
 
     MessagePanel next(80, 60, "crafting is not yet available", 3333, 0);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400 + 10);
-    EXPECT_EQ(MessageBoxGeometry::shared().box.x, start.x + 10);
+    EXPECT_EQ(next.centreX(), 400 + 10);
+    EXPECT_EQ(next.box().x, start.x + 10);
 
     // A place off this canvas is not used, and only a drag changes what is kept.
     GameOptions::instance().messageBoxX = 800;
     MessagePanel third(80, 60, "x", 10, 0);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
+    EXPECT_EQ(third.centreX(), 400);
+    EXPECT_EQ(third.centreY(), 172);
     EXPECT_EQ(GameOptions::instance().messageBoxX, 800);
 }
 
 TEST_F(PopupTest, ABoxNeverDraggedIsCentredOnEachCanvasAndASavedPlaceIsTaken) {
     MessagePanel first(80, 60, "x", 10, 0);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 400);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
+    EXPECT_EQ(first.centreX(), 400);
+    EXPECT_EQ(first.centreY(), 172);
     EXPECT_EQ(GameOptions::instance().messageBoxX, GameOptions::kMessageBoxNotPlaced)
         << "showing a box places nothing";
     EXPECT_EQ(GameOptions::instance().messageBoxY, GameOptions::kMessageBoxNotPlaced);
@@ -281,15 +280,15 @@ TEST_F(PopupTest, ABoxNeverDraggedIsCentredOnEachCanvasAndASavedPlaceIsTaken) {
     ScreenOffsets::release();
     ScreenOffsets::setUp(1024, 600, 1024, 600);
     MessagePanel wider(80, 60, "x", 10, 0);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 512);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 172);
+    EXPECT_EQ(wider.centreX(), 512);
+    EXPECT_EQ(wider.centreY(), 172);
     // A place a saved hero brought.
     GameOptions::instance().messageBoxX = 250;
     GameOptions::instance().messageBoxY = 300;
     MessagePanel second(80, 60, "x", 10, 0);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreX, 250);
-    EXPECT_EQ(MessageBoxGeometry::shared().centreY, 300);
-    EXPECT_EQ(MessageBoxGeometry::shared().box.x, 250 - MessageBoxGeometry::shared().box.width / 2);
+    EXPECT_EQ(second.centreX(), 250);
+    EXPECT_EQ(second.centreY(), 300);
+    EXPECT_EQ(second.box().x, 250 - second.box().width / 2);
 }
 
 using PopupSlotTest = PanelManagerTest;
@@ -338,7 +337,9 @@ TEST_F(PopupSlotTest, OnePopupAtATimeClosedByItsOwnInputOrItsTime) {
     panels->update(16);
     EXPECT_EQ(panels->panel(PanelManager::kPopupTextSlot), nullptr);
     panels->showMessage("click me away", 60000, 0);
-    const Rect& box = MessageBoxGeometry::shared().box;
+    auto* clickMeAway = dynamic_cast<MessagePanel*>(panels->panel(PanelManager::kPopupTextSlot));
+    ASSERT_NE(clickMeAway, nullptr);
+    const Rect& box = clickMeAway->box();
     EXPECT_TRUE(panels->onMouseDown(at(box.x + 4, box.y + 60 + 4)));
     EXPECT_FALSE(panels->onMouseUp(at(0, 0)));
     panels->update(16);

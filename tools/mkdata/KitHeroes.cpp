@@ -138,59 +138,33 @@ Pose poseOf(const pg::AppearanceKey& key, int mode, int direction, int frame, in
     return p;
 }
 
-struct Point {
-    double x, y;
-};
+using Point = PenPoint;
 
 Point lerp(Point a, Point b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
+// How far the pose leans the hero about his feet: falling, he tips over backwards and comes to
+// lie across his cell; a blow leans him back.
+double leanOf(const Pose& p) {
+    return -p.side * (kPi / 2 * p.fall + 0.3 * p.recoil);
+}
+
 // Painting in the figure's own units: points relative to the feet (y up the screen negative),
-// leaned about the feet by the pose and moved with it.
-class Pen {
-  public:
-    Pen(IndexedImage& image, double feetX, double feetY, const Pose& p)
-        : paint_(image),
-          // Falling, the hero tips over backwards and comes to lie across his cell; a blow
-          // leans him back and pushes him a step away; a strike carries him into it.
-          lean_(-p.side * (kPi / 2 * p.fall + 0.3 * p.recoil)),
-          x_(feetX + p.side * 22 * p.fall - 3 * p.recoil * p.gx +
-             2 * std::max(0.0, std::sin(kPi * p.strike)) * p.gx),
-          y_(feetY - 5 * p.fall - 4 * p.recoil * p.gy) {}
-
-    Point at(double x, double y) const {
-        const double c = std::cos(lean_), s = std::sin(lean_);
-        return {x_ + x * c - y * s, y_ + x * s + y * c};
-    }
-    void ellipse(double x, double y, double rx, double ry, std::uint8_t colour) {
-        const Point p = at(x, y);
-        paint_.ellipse(p.x, p.y, rx, ry, lean_, colour);
-    }
-    void line(Point a, Point b, double width, std::uint8_t colour) {
-        const Point pa = at(a.x, a.y), pb = at(b.x, b.y);
-        paint_.line(pa.x, pa.y, pb.x, pb.y, width, colour);
-    }
-    void triangle(Point a, Point b, Point c, std::uint8_t colour) {
-        const Point pa = at(a.x, a.y), pb = at(b.x, b.y), pc = at(c.x, c.y);
-        const double corners[3][2] = {{pa.x, pa.y}, {pb.x, pb.y}, {pc.x, pc.y}};
-        paint_.triangle(corners, colour);
-    }
-    // On the ground under the point (x, y) of the figure, whatever its lean.
-    void groundEllipse(double x, double y, double rx, double ry, std::uint8_t colour) {
-        const Point p = at(x, y);
-        paint_.ellipse(p.x, y_ + 5 * std::abs(std::sin(lean_)), rx, ry, colour);
-    }
-    Point feet() const { return {x_, y_}; }
-
-  private:
-    Painter paint_;
-    double lean_, x_, y_;
-};
+// leaned about the feet by the pose and moved with it: falling, a step aside as he lies down;
+// a blow pushes him a step away; a strike carries him into it.
+FigurePen penFor(IndexedImage& image, double feetX, double feetY, const Pose& p) {
+    FigurePen pen(image,
+                  feetX + p.side * 22 * p.fall - 3 * p.recoil * p.gx +
+                      2 * std::max(0.0, std::sin(kPi * p.strike)) * p.gx,
+                  feetY - 5 * p.fall - 4 * p.recoil * p.gy, 1.0, colours().dark);
+    pen.lean(leanOf(p));
+    return pen;
+}
 
 // The weapon in the hand at `hand`, pointing the way `angle` says (radians, clockwise from the
 // screen's right).
-void drawWeapon(Pen& pen, Weapon weapon, Point hand, double angle, double side) {
+void drawWeapon(FigurePen& pen, Weapon weapon, Point hand, double angle, double side) {
     const FigureColours& c = colours();
     const double ux = std::cos(angle), uy = std::sin(angle);
     auto along = [&](double d) { return Point{hand.x + d * ux, hand.y + d * uy}; };
@@ -230,7 +204,7 @@ void drawWeapon(Pen& pen, Weapon weapon, Point hand, double angle, double side) 
 // The bow in the left hand at `grip`, its back toward `aim` (a unit step on the screen), the
 // string drawn back by `draw` (0..1) with an arrow on it while drawn. Answers where the string
 // is held.
-Point drawBow(Pen& pen, Point grip, Point aim, double draw) {
+Point drawBow(FigurePen& pen, Point grip, Point aim, double draw) {
     const FigureColours& c = colours();
     const Point across{-aim.y, aim.x};
     auto on = [&](double a, double b) {
@@ -251,7 +225,7 @@ Point drawBow(Pen& pen, Point grip, Point aim, double draw) {
     return nock;
 }
 
-void drawShield(Pen& pen, Point at) {
+void drawShield(FigurePen& pen, Point at) {
     const FigureColours& c = colours();
     pen.ellipse(at.x, at.y, 8, 10, c.dark);
     pen.ellipse(at.x, at.y, 6.5, 8.5, c.shield);
@@ -259,7 +233,7 @@ void drawShield(Pen& pen, Point at) {
 }
 
 // The spell's light between the raised hands.
-void drawGlow(Pen& pen, Point at, const Pose& p) {
+void drawGlow(FigurePen& pen, Point at, const Pose& p) {
     const FigureColours& c = colours();
     const double r = 2.5 + 4 * p.cast;
     pen.ellipse(at.x, at.y, r + 1.3, r + 1.3, c.dark);
@@ -271,11 +245,13 @@ void drawHero(IndexedImage& image, const pg::AppearanceKey& key, double feetX, d
               const Pose& p) {
     const FigureColours& c = colours();
     const Gear gear = gearOf(key.weapon);
-    Pen pen(image, feetX, feetY, p);
+    FigurePen pen = penFor(image, feetX, feetY, p);
+    Painter paint(image);
     const Point forward{p.gx, 0.5 * p.gy};
 
-    // The shadow, under the middle of a fallen hero.
-    pen.groundEllipse(0, -25 * p.fall, 17 + 8 * p.fall, 6, c.dark);
+    // The shadow on the ground, under the middle of a fallen hero.
+    paint.ellipse(pen.at(0, -25 * p.fall).x, pen.origin().y + 5 * std::abs(std::sin(leanOf(p))),
+                  17 + 8 * p.fall, 6, c.dark);
 
     // Legs: the feet step along the ground step, the forward one lifted.
     for (int side = -1; side <= 1; side += 2) {
@@ -352,8 +328,7 @@ void drawHero(IndexedImage& image, const pg::AppearanceKey& key, double feetX, d
     // whichever way that is; a fallen hero faces nowhere.
     if (p.fall > 0) return;
     const std::array<int, 2>& step = kGroundSteps[static_cast<std::size_t>(p.direction)];
-    const Point feet = pen.feet();
-    Painter paint(image);
+    const Point feet = pen.origin();
     const double tipX = feet.x + 0.45 * step[0], tipY = feet.y + 0.45 * step[1];
     paint.line(feet.x, feet.y, tipX - 6 * p.gx, tipY - 6 * p.gy, 3, c.arrow);
     const double arrowHead[3][2] = {{tipX, tipY},

@@ -189,46 +189,17 @@ Pose poseOf(int column, int direction, int frame, int frames) {
     return p;
 }
 
-// Painting in the figure's own units: points relative to the feet, y up the screen negative,
-// scaled, and squashed down onto the ground as the figure falls.
-class Pen {
-  public:
-    Pen(IndexedImage& image, double feetX, double feetY, double scale, const Pose& pose)
-        : paint_(image),
-          fx_(feetX - pose.recoil * pose.gx * scale),
-          fy_(feetY - pose.recoil * pose.gy * 0.5 * scale),
-          sx_(scale * (1 + 0.35 * pose.fall)),
-          sy_(scale * (1 - 0.7 * pose.fall)),
-          s_(scale) {}
+using Pen = FigurePen;
 
-    void ellipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        paint_.ellipse(X(x), Y(y), rx * sx_, ry * sy_, c);
-    }
-    void line(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_), c);
-    }
-    void triangle(double ax, double ay, double bx, double by, double cx, double cy,
-                  std::uint8_t c) {
-        const double p[3][2] = {{X(ax), Y(ay)}, {X(bx), Y(by)}, {X(cx), Y(cy)}};
-        paint_.triangle(p, c);
-    }
-    // The same shapes with a dark rim around them.
-    void rimmedEllipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        ellipse(x, y, rx + 1.3, ry + 1.3, palette().dark);
-        ellipse(x, y, rx, ry, c);
-    }
-    void rimmedLine(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        line(x0, y0, x1, y1, w + 2.2, palette().dark);
-        line(x0, y0, x1, y1, w, c);
-    }
-
-  private:
-    double X(double x) const { return fx_ + x * sx_; }
-    double Y(double y) const { return fy_ + y * sy_; }
-
-    Painter paint_;
-    double fx_, fy_, sx_, sy_, s_;
-};
+// Painting relative to the feet, scaled, and squashed down onto the ground as the figure falls;
+// its rim grows with the figure.
+Pen penFor(IndexedImage& image, double feetX, double feetY, double scale, const Pose& pose) {
+    Pen pen(image, feetX - pose.recoil * pose.gx * scale,
+            feetY - pose.recoil * pose.gy * 0.5 * scale, scale,
+            Rim{palette().dark, 1.3, 2.2, true});
+    pen.stretch(1 + 0.35 * pose.fall, 1 - 0.7 * pose.fall);
+    return pen;
+}
 
 struct Figure {
     Pen& pen;
@@ -491,7 +462,7 @@ void coils(Figure& f) {
 void draw(IndexedImage& image, int kind, double feetX, double feetY, double scale,
           const Pose& pose) {
     const Look& look = kLooks[fileKind(kind)];
-    Pen pen(image, feetX, feetY, scale * look.size, pose);
+    Pen pen = penFor(image, feetX, feetY, scale * look.size, pose);
     Figure f{pen, look, pose, bodyColours()[std::size_t(kind)]};
     switch (look.build) {
         case MonsterBuild::TwoLegs:

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "KitPainter.h"
 #include "world/assets/ObjectGraphicsTable.h"
@@ -296,7 +298,7 @@ void cauldron(Pen& pen, int frame) {
     }
 }
 
-// ---- shrines, fountains, flames ----------------------------------------------------------
+// ---- shrines and fountains --------------------------------------------------------------
 
 // Shrines: two runs of eleven frames (kinds that start at frame 11 use the second); the first
 // of a run glows unused, the last is dark and spent.
@@ -322,141 +324,178 @@ void shrine(Pen& pen, bool leftHand, int frame) {
     }
 }
 
-void fountain(Pen& pen, int id, int frame) {
+// The blood fountain: a basin on a pillar.
+void bloodFountain(Pen& pen, int frame) {
     const Colours& c = colours();
     const int ripple = frame % 4;
-    switch (id) {
-        case 9:  // the blood fountain: a basin on a pillar
-            pen.rimmedLine(0, 0, 0, -14, 7, c.stone);
-            pen.rimmedEllipse(0, -18, 13, 6, c.stone);
-            pen.ellipse(0, -18, 10, 4, c.red);
-            pen.ellipse(-3 + 2 * ripple, -18, 3, 1.3, c.woodLight);
-            pen.rimmedLine(0, -18, 0, -30 + ripple, 2, c.red);
-            return;
-        case 41:  // the murky pool over four cells
-        case 46:  // the purifying spring
-        case 42:
-        case 63: {
-            const bool pool = id == 41;
-            const double cy = pool ? -12 : 0, rx = pool ? 26 : 18, ry = pool ? 12 : 8;
-            pen.rimmedEllipse(0, cy, rx, ry, c.stone);
-            pen.ellipse(0, cy, rx - 3, ry - 2, pool ? c.leaf : c.water);
-            pen.ellipse(0, cy, 3 + 4 * ripple, 1.5 + 2 * ripple, c.stoneLight);
-            pen.ellipse(0, cy, 2 + 4 * ripple, 0.8 + 2 * ripple, pool ? c.leaf : c.water);
-            if (id == 46) {
-                pen.rimmedLine(0, cy - 6, 0, cy - 18, 4, c.stone);
-                pen.line(1, cy - 17, 6, cy - 8 + ripple, 1.5, c.water);
-            }
-            return;
-        }
-        case 32:  // the goat shrine: a horned head on a pillar, its eyes burning
-            pen.rimmedLine(0, 0, 0, -18, 8, c.stone);
-            for (int k = -1; k <= 1; k += 2)
-                pen.rimmedLine(5 * k, -30, 12 * k, -40 + ripple % 2, 2.5, c.bone);
-            pen.rimmedEllipse(0, -27, 7, 8, c.woodDark);
-            pen.ellipse(-3, -28, 1.4, 1.4, ripple % 2 ? c.gold : c.bone);
-            pen.ellipse(3, -28, 1.4, 1.4, ripple % 2 ? c.gold : c.bone);
-            return;
-        default:  // a fountain with a statue weeping into its bowl
-            pen.rimmedEllipse(0, -4, 15, 7, c.stone);
-            pen.ellipse(0, -4, 12, 5, c.water);
-            pen.rimmedLine(0, -6, 0, -24, 5, c.stoneLight);
-            pen.rimmedEllipse(0, -28, 4, 4.5, c.stoneLight);
-            for (int k = -1; k <= 1; k += 2)
-                pen.line(2.5 * k, -27, 4 * k, -14 + 3 * (ripple % 2), 1.2, c.water);
-            return;
+    pen.rimmedLine(0, 0, 0, -14, 7, c.stone);
+    pen.rimmedEllipse(0, -18, 13, 6, c.stone);
+    pen.ellipse(0, -18, 10, 4, c.red);
+    pen.ellipse(-3 + 2 * ripple, -18, 3, 1.3, c.woodLight);
+    pen.rimmedLine(0, -18, 0, -30 + ripple, 2, c.red);
+}
+
+enum class Water { Clear, Murky, Spring };
+
+// Water in a stone rim: a clear pool, the murky pool over four cells, or the purifying spring
+// with its spout.
+void pool(Pen& pen, int frame, Water water) {
+    const Colours& c = colours();
+    const int ripple = frame % 4;
+    const bool murky = water == Water::Murky;
+    const double cy = murky ? -12 : 0, rx = murky ? 26 : 18, ry = murky ? 12 : 8;
+    pen.rimmedEllipse(0, cy, rx, ry, c.stone);
+    pen.ellipse(0, cy, rx - 3, ry - 2, murky ? c.leaf : c.water);
+    pen.ellipse(0, cy, 3 + 4 * ripple, 1.5 + 2 * ripple, c.stoneLight);
+    pen.ellipse(0, cy, 2 + 4 * ripple, 0.8 + 2 * ripple, murky ? c.leaf : c.water);
+    if (water == Water::Spring) {
+        pen.rimmedLine(0, cy - 6, 0, cy - 18, 4, c.stone);
+        pen.line(1, cy - 17, 6, cy - 8 + ripple, 1.5, c.water);
     }
 }
 
-// Burning things: candles, stands of candles, a brazier, a burning cross, a wall torch, a
-// skull fire, the angel's blue light.
-void burning(Pen& pen, int id, int frame) {
+// The goat shrine: a horned head on a pillar, its eyes burning.
+void goatShrine(Pen& pen, int frame) {
     const Colours& c = colours();
-    switch (id) {
-        case 14:  // a stand of three candles
-            pen.rimmedLine(0, 0, 0, -24, 2.5, c.iron);
-            pen.rimmedLine(-9, -24, 9, -24, 2.5, c.iron);
-            pen.rimmedEllipse(0, 0, 7, 3, c.iron);
-            for (int k = -1; k <= 1; ++k) {
-                pen.rimmedLine(9 * k, -25, 9 * k, -31, 3, c.bone);
-                flame(pen, 9 * k, -32, 2, frame + k);
-            }
-            return;
-        case 15:
-        case 16:  // a candle on its dish
-            pen.rimmedEllipse(0, -1, 5, 2.5, c.iron);
-            pen.rimmedLine(0, -2, 0, -13, 4, c.bone);
-            flame(pen, 0, -15, 2.5, frame);
-            return;
-        case 13:  // the burning cross
-            pen.rimmedLine(0, 0, 0, -26, 4, c.woodDark);
-            pen.rimmedLine(-10, -19, 10, -19, 4, c.woodDark);
-            flame(pen, -8, -20, 2.5, frame);
-            flame(pen, 8, -20, 2.5, frame + 1);
-            flame(pen, 0, -27, 3, frame + 2);
-            flame(pen, 0, -3, 3.5, frame + 1);
-            return;
-        case 33:  // the brazier: a bowl of fire on three legs
-            for (int k = -1; k <= 1; ++k) pen.rimmedLine(0, -10, 7 * k, 0, 2, c.iron);
-            pen.rimmedEllipse(0, -12, 9, 4, c.iron);
-            flame(pen, 0, -14, 6, frame);
-            return;
-        case 51:  // a fire burning among skulls
-            for (int k = -1; k <= 1; ++k) pen.rimmedEllipse(7 * k, -3, 4, 3.5, c.bone);
-            flame(pen, 0, -6, 5, frame);
-            return;
-        case 1:  // the angel: a stone figure with wings and a blue light
-            pen.triangle(-3, -26, -16, -40, -8, -14, c.stoneLight);
-            pen.triangle(3, -26, 16, -40, 8, -14, c.stoneLight);
-            pen.rimmedQuad({{-6, 0}, {6, 0}, {4, -26}, {-4, -26}}, c.stone);
-            pen.rimmedEllipse(0, -31, 4, 4.5, c.stoneLight);
-            pen.ellipse(0, -38, 5 + frame % 2, 1.5, c.water);
-            return;
-        default: {  // wall torches high on their wall
-            const double y = -34 - 2 * (id % 2);
-            pen.rimmedLine(-3, y + 6, 0, y - 6, 3, c.woodDark);
-            pen.rimmedLine(-6, y + 8, 2, y + 4, 2, c.iron);
-            flame(pen, 0, y - 7, 3.5, frame);
-            return;
-        }
+    const int ripple = frame % 4;
+    pen.rimmedLine(0, 0, 0, -18, 8, c.stone);
+    for (int k = -1; k <= 1; k += 2)
+        pen.rimmedLine(5 * k, -30, 12 * k, -40 + ripple % 2, 2.5, c.bone);
+    pen.rimmedEllipse(0, -27, 7, 8, c.woodDark);
+    pen.ellipse(-3, -28, 1.4, 1.4, ripple % 2 ? c.gold : c.bone);
+    pen.ellipse(3, -28, 1.4, 1.4, ripple % 2 ? c.gold : c.bone);
+}
+
+// A fountain with a statue weeping into its bowl.
+void weepingFountain(Pen& pen, int frame) {
+    const Colours& c = colours();
+    const int ripple = frame % 4;
+    pen.rimmedEllipse(0, -4, 15, 7, c.stone);
+    pen.ellipse(0, -4, 12, 5, c.water);
+    pen.rimmedLine(0, -6, 0, -24, 5, c.stoneLight);
+    pen.rimmedEllipse(0, -28, 4, 4.5, c.stoneLight);
+    for (int k = -1; k <= 1; k += 2)
+        pen.line(2.5 * k, -27, 4 * k, -14 + 3 * (ripple % 2), 1.2, c.water);
+}
+
+// ---- flames -----------------------------------------------------------------------------
+
+// A stand of three candles.
+void candles(Pen& pen, int frame) {
+    const Colours& c = colours();
+    pen.rimmedLine(0, 0, 0, -24, 2.5, c.iron);
+    pen.rimmedLine(-9, -24, 9, -24, 2.5, c.iron);
+    pen.rimmedEllipse(0, 0, 7, 3, c.iron);
+    for (int k = -1; k <= 1; ++k) {
+        pen.rimmedLine(9 * k, -25, 9 * k, -31, 3, c.bone);
+        flame(pen, 9 * k, -32, 2, frame + k);
     }
 }
 
-// Fire, blasts, vapour, falling dirt and the ghost: shapes that change through the frames.
-void effect(Pen& pen, int id, int frame, int frames) {
+// A candle on its dish.
+void candle(Pen& pen, int frame) {
     const Colours& c = colours();
-    const double t = frames > 1 ? double(frame) / (frames - 1) : 0;
-    switch (id) {
-        case 26:
-        case 27:  // a blast that grows and turns to smoke
-            pen.ellipse(0, -14, 6 + 12 * t, 5 + 9 * t, t < 0.7 ? c.gold : c.iron);
-            pen.ellipse(0, -14, 3 + 9 * t, 2 + 7 * t, t < 0.4 ? c.bone : c.dark);
-            return;
-        case 25:  // dirt falling from above
-            for (int k = 0; k < 6; ++k)
-                pen.rimmedEllipse(-10 + 4 * k, -40 + 8 * t * 4 + (k % 3) * 5, 1.5, 1.5, c.woodDark);
-            return;
-        case 31:  // a ghost: a pale shape that wavers
-            pen.ellipse(0, -22 - 2 * (frame % 2), 8, 13, c.stoneLight);
-            pen.triangle(-8, -18, 8, -18, 2 * (frame % 3) - 2, -2, c.stoneLight);
-            pen.ellipse(-3, -26, 1.5, 2, c.dark);
-            pen.ellipse(3, -26, 1.5, 2, c.dark);
-            return;
-        case 62:  // vapour
-            for (int k = 0; k < 3; ++k)
-                pen.ellipse(-6 + 6 * k, -8 - 8 * k - 4 * t, 5 + 2 * t, 4, c.stoneLight);
-            return;
-        case 29:  // the flame vent: a grate, then fire rising from it
-            pen.rimmedEllipse(0, 0, 10, 5, c.iron);
-            for (int k = -1; k <= 1; ++k) pen.line(-8, 2.5 * k, 8, 2.5 * k, 1, c.dark);
-            if (frame > 0) flame(pen, 0, 0, 2 + 6 * t, frame);
-            return;
-        default:  // walls and sheets of fire
-            flame(pen, -7, 0, 4, frame);
-            flame(pen, 7, 0, 4, frame + 1);
-            flame(pen, 0, 2, 5, frame + 2);
-            return;
-    }
+    pen.rimmedEllipse(0, -1, 5, 2.5, c.iron);
+    pen.rimmedLine(0, -2, 0, -13, 4, c.bone);
+    flame(pen, 0, -15, 2.5, frame);
+}
+
+void burningCross(Pen& pen, int frame) {
+    const Colours& c = colours();
+    pen.rimmedLine(0, 0, 0, -26, 4, c.woodDark);
+    pen.rimmedLine(-10, -19, 10, -19, 4, c.woodDark);
+    flame(pen, -8, -20, 2.5, frame);
+    flame(pen, 8, -20, 2.5, frame + 1);
+    flame(pen, 0, -27, 3, frame + 2);
+    flame(pen, 0, -3, 3.5, frame + 1);
+}
+
+// The brazier: a bowl of fire on three legs.
+void brazier(Pen& pen, int frame) {
+    const Colours& c = colours();
+    for (int k = -1; k <= 1; ++k) pen.rimmedLine(0, -10, 7 * k, 0, 2, c.iron);
+    pen.rimmedEllipse(0, -12, 9, 4, c.iron);
+    flame(pen, 0, -14, 6, frame);
+}
+
+// A fire burning among skulls.
+void skullFire(Pen& pen, int frame) {
+    const Colours& c = colours();
+    for (int k = -1; k <= 1; ++k) pen.rimmedEllipse(7 * k, -3, 4, 3.5, c.bone);
+    flame(pen, 0, -6, 5, frame);
+}
+
+// The angel: a stone figure with wings and a blue light.
+void angel(Pen& pen, int frame) {
+    const Colours& c = colours();
+    pen.triangle(-3, -26, -16, -40, -8, -14, c.stoneLight);
+    pen.triangle(3, -26, 16, -40, 8, -14, c.stoneLight);
+    pen.rimmedQuad({{-6, 0}, {6, 0}, {4, -26}, {-4, -26}}, c.stone);
+    pen.rimmedEllipse(0, -31, 4, 4.5, c.stoneLight);
+    pen.ellipse(0, -38, 5 + frame % 2, 1.5, c.water);
+}
+
+// A torch high on its wall, its middle y up from the cell's centre.
+void wallTorch(Pen& pen, int frame, double y) {
+    const Colours& c = colours();
+    pen.rimmedLine(-3, y + 6, 0, y - 6, 3, c.woodDark);
+    pen.rimmedLine(-6, y + 8, 2, y + 4, 2, c.iron);
+    flame(pen, 0, y - 7, 3.5, frame);
+}
+
+// ---- blasts, vapour, falling dirt, the ghost, walls of fire -----------------------------
+
+// How far through its frames a frame is, 0..1.
+double through(int frame, int frames) {
+    return frames > 1 ? double(frame) / (frames - 1) : 0;
+}
+
+// A blast that grows and turns to smoke.
+void blast(Pen& pen, int frame, int frames) {
+    const Colours& c = colours();
+    const double t = through(frame, frames);
+    pen.ellipse(0, -14, 6 + 12 * t, 5 + 9 * t, t < 0.7 ? c.gold : c.iron);
+    pen.ellipse(0, -14, 3 + 9 * t, 2 + 7 * t, t < 0.4 ? c.bone : c.dark);
+}
+
+// Dirt falling from above.
+void dirtFall(Pen& pen, int frame, int frames) {
+    const Colours& c = colours();
+    const double t = through(frame, frames);
+    for (int k = 0; k < 6; ++k)
+        pen.rimmedEllipse(-10 + 4 * k, -40 + 8 * t * 4 + (k % 3) * 5, 1.5, 1.5, c.woodDark);
+}
+
+// A ghost: a pale shape that wavers.
+void ghost(Pen& pen, int frame) {
+    const Colours& c = colours();
+    pen.ellipse(0, -22 - 2 * (frame % 2), 8, 13, c.stoneLight);
+    pen.triangle(-8, -18, 8, -18, 2 * (frame % 3) - 2, -2, c.stoneLight);
+    pen.ellipse(-3, -26, 1.5, 2, c.dark);
+    pen.ellipse(3, -26, 1.5, 2, c.dark);
+}
+
+void vapour(Pen& pen, int frame, int frames) {
+    const Colours& c = colours();
+    const double t = through(frame, frames);
+    for (int k = 0; k < 3; ++k)
+        pen.ellipse(-6 + 6 * k, -8 - 8 * k - 4 * t, 5 + 2 * t, 4, c.stoneLight);
+}
+
+// The flame vent: a grate, then fire rising from it.
+void flameVent(Pen& pen, int frame, int frames) {
+    const Colours& c = colours();
+    const double t = through(frame, frames);
+    pen.rimmedEllipse(0, 0, 10, 5, c.iron);
+    for (int k = -1; k <= 1; ++k) pen.line(-8, 2.5 * k, 8, 2.5 * k, 1, c.dark);
+    if (frame > 0) flame(pen, 0, 0, 2 + 6 * t, frame);
+}
+
+// Walls and sheets of fire.
+void fireWall(Pen& pen, int frame) {
+    flame(pen, -7, 0, 4, frame);
+    flame(pen, 7, 0, 4, frame + 1);
+    flame(pen, 0, 2, 5, frame + 2);
 }
 
 // ---- doors, levers, plates ---------------------------------------------------------------
@@ -492,31 +531,31 @@ void door(Pen& pen, bool firstAlongY, int frame) {
     pen.rimmedEllipse(ex * 0.5, ey * 0.5 - 16, 1.8, 1.8, c.gold);
 }
 
-// Levers and switches on their posts: even frames up, odd frames thrown down.
-void lever(Pen& pen, int id, int frame) {
+// Levers and switches on their posts: even frames up, odd frames thrown down; the lever's
+// wooden handle is longer than a switch's iron one.
+void lever(Pen& pen, int frame, bool wooden, bool boneKnob) {
     const Colours& c = colours();
     const bool down = frame % 2 == 1;
     Box base{0, 0, 5, 5, 6};
     drawBox(pen, base, c.stoneLight, c.stone, c.iron);
     const double px = 0, py = -10;
     pen.rimmedEllipse(px, py, 3.5, 3.5, c.iron);
-    const double len = id == 37 ? 18 : 14;
+    const double len = wooden ? 18 : 14;
     const double angle = down ? 0.85 * kPi : 0.15 * kPi;  // from straight up, clockwise
     const double hx = px + len * std::sin(angle), hy = py - len * std::cos(angle);
-    pen.rimmedLine(px, py, hx, hy, 2.5, id == 37 ? c.woodDark : c.iron);
-    pen.rimmedEllipse(hx, hy, 2.8, 2.8, id == 55 ? c.bone : c.gold);
+    pen.rimmedLine(px, py, hx, hy, 2.5, wooden ? c.woodDark : c.iron);
+    pen.rimmedEllipse(hx, hy, 2.8, 2.8, boneKnob ? c.bone : c.gold);
 }
 
-// Crucified skeletons: whole, coming loose, fallen to a heap at the cross's foot.
-void crucified(Pen& pen, int id, int frame) {
+// Crucified skeletons: whole, coming loose, fallen to a heap at the cross's foot; the cross's
+// bar slanted, or level and lowered by `barDrop`.
+void crucified(Pen& pen, int frame, bool slanted, double barDrop) {
     const Colours& c = colours();
-    const bool slanted = id == 22;
     pen.rimmedLine(0, 0, 0, -42, 4, c.woodDark);
     if (slanted) {
         pen.rimmedLine(-11, -40, 11, -22, 3.5, c.woodDark);
     } else {
-        pen.rimmedLine(-12, -32 + (id == 23 ? 6 : 0), 12, -32 + (id == 23 ? 6 : 0), 3.5,
-                       c.woodDark);
+        pen.rimmedLine(-12, -32 + barDrop, 12, -32 + barDrop, 3.5, c.woodDark);
     }
     if (frame == 0) {
         const double arm = slanted ? -31 : -32;
@@ -563,7 +602,7 @@ void trapSlit(Pen& pen, int frame) {
     pen.line(-dx * 0.7, -40 - 2, dx * 0.7, -40 + 2, 1.5, c.dark);
 }
 
-// ---- books, stands, anvils, the magic circle --------------------------------------------
+// ---- books, anvils, the magic circle ----------------------------------------------------
 
 // A book on a lectern: closed or opened, its covers in the colour of its kind.
 void lectern(Pen& pen, bool open, std::uint8_t cover) {
@@ -582,27 +621,21 @@ void lectern(Pen& pen, bool open, std::uint8_t cover) {
     }
 }
 
-void books(Pen& pen, int id, int frame) {
+// Three lore books, each closed and then open.
+void loreBooks(Pen& pen, int frame) {
     const Colours& c = colours();
-    switch (id) {
-        case 7:  // three lore books, each closed and then open
-            return lectern(pen, frame % 2 == 1,
-                           frame / 2 == 0   ? c.red
-                           : frame / 2 == 1 ? c.leaf
-                                            : c.woodDark);
-        case 10:  // closed on frames 0 and 3, open on the next, spent after
-        case 11: {
-            const int step = frame % 3;
-            lectern(pen, step != 0, id == 10 ? c.red : c.iron);
-            if (step == 2)
-                pen.rimmedEllipse(6, -30, 1.5, 1.5, c.dark);  // its candle out
-            else
-                pen.rimmedEllipse(6, -30, 1.5, 1.5, c.gold);
-            return;
-        }
-        default:  // a shelf of books
-            return bookcase(pen, frame, 26);
-    }
+    lectern(pen, frame % 2 == 1, frame / 2 == 0 ? c.red : frame / 2 == 1 ? c.leaf : c.woodDark);
+}
+
+// A book by a candle: closed on frames 0 and 3, open on the next, spent after, its candle out.
+void candleBook(Pen& pen, int frame, std::uint8_t cover) {
+    const Colours& c = colours();
+    const int step = frame % 3;
+    lectern(pen, step != 0, cover);
+    if (step == 2)
+        pen.rimmedEllipse(6, -30, 1.5, 1.5, c.dark);  // its candle out
+    else
+        pen.rimmedEllipse(6, -30, 1.5, 1.5, c.gold);
 }
 
 void anvil(Pen& pen, bool hellforge, int frame) {
@@ -633,7 +666,7 @@ void circle(Pen& pen, int frame) {
     if (lit) pen.ellipse(0, 0, 4 + frame % 3, 2, c.bone);
 }
 
-// ---- figures and keepsakes ---------------------------------------------------------------
+// ---- figures, keepsakes, stands, the mana orb -------------------------------------------
 
 // A small figure of a person: standing, hanging, kneeling or lying on its back.
 void person(Pen& pen, double x, double y, double size, std::uint8_t skin, std::uint8_t cloth,
@@ -649,116 +682,120 @@ void person(Pen& pen, double x, double y, double size, std::uint8_t skin, std::u
     pen.rimmedEllipse(x, y - 24 * size, 3.5 * size, 3.5 * size, skin);
 }
 
-void figures(Pen& pen, int id, int frame) {
+// An altar with a figure laid on it.
+void altar(Pen& pen) {
     const Colours& c = colours();
-    switch (id) {
-        case 0: {  // an altar with a figure laid on it
-            Box altar{-4, -2, 13, 6, 9};
-            drawBox(pen, altar, c.stoneLight, c.stone, c.iron);
-            person(pen, -8, -9, 0.8, c.bone, c.red, true);
-            return;
-        }
-        case 24: {  // a headless body, lying one of eight ways, none straight along the frame
-            const double a = kPi * frame / 4 + kPi / 8;
-            const double ux = 11 * std::cos(a), uy = 5.5 * std::sin(a);
-            pen.rimmedLine(-ux, -uy - 2, ux, uy - 2, 7, c.woodDark);
-            pen.rimmedLine(ux, uy - 2, ux * 1.25, uy * 1.25 - 2, 3, c.red);
-            pen.ellipse(ux * 1.3, uy * 1.3, 4, 2, c.red);
-            return;
-        }
-        case 44:
-        case 85:  // a statue, and the boy kneeling
-            return person(pen, 0, 0, id == 85 ? 0.6 : 1.1, c.stoneLight,
-                          id == 85 ? c.wood : c.stone, false);
-        case 58:
-        case 59:
-        case 61: {  // tortured souls hanging from a post, each look bent another way
-            // The soul's anchor lies near its frame's left edge: its post stands right of it.
-            const double post = id == 61 ? 3 : -7;
-            pen.rimmedLine(post, 0, post, -29, 3, c.woodDark);
-            pen.rimmedLine(post - 2, -27, post + 15, -27, 3, c.woodDark);
-            pen.rimmedLine(post + 12, -27, post + 12, -23, 1, c.iron);
-            person(pen, post + 12 + (frame % 3 - 1), -(frame % 2) * 2, 0.9, c.bone,
-                   id == 59 ? c.red : c.woodDark, false);
-            return;
-        }
-        case 3:  // a banner on its pole
-            pen.rimmedEllipse(-2, 0, 4, 2, c.stone);
-            pen.rimmedLine(-2, 0, -2, -46, 2.5, c.woodDark);
-            pen.rimmedQuad({{-1, -44}, {15, -40}, {15.0 - frame % 3, -16}, {-1, -20}}, c.red);
-            pen.rimmedEllipse(7, -31, 3, 3, c.gold);
-            return;
-        default:
-            return;
+    Box altar{-4, -2, 13, 6, 9};
+    drawBox(pen, altar, c.stoneLight, c.stone, c.iron);
+    person(pen, -8, -9, 0.8, c.bone, c.red, true);
+}
+
+// A headless body, lying one of eight ways, none straight along the frame.
+void headlessBody(Pen& pen, int frame) {
+    const Colours& c = colours();
+    const double a = kPi * frame / 4 + kPi / 8;
+    const double ux = 11 * std::cos(a), uy = 5.5 * std::sin(a);
+    pen.rimmedLine(-ux, -uy - 2, ux, uy - 2, 7, c.woodDark);
+    pen.rimmedLine(ux, uy - 2, ux * 1.25, uy * 1.25 - 2, 3, c.red);
+    pen.ellipse(ux * 1.3, uy * 1.3, 4, 2, c.red);
+}
+
+// Tortured souls hanging from a post, each look bent another way. The soul's anchor lies near
+// its frame's left edge: its post stands `post` right of it.
+void tortured(Pen& pen, int frame, double post, std::uint8_t cloth) {
+    const Colours& c = colours();
+    pen.rimmedLine(post, 0, post, -29, 3, c.woodDark);
+    pen.rimmedLine(post - 2, -27, post + 15, -27, 3, c.woodDark);
+    pen.rimmedLine(post + 12, -27, post + 12, -23, 1, c.iron);
+    person(pen, post + 12 + (frame % 3 - 1), -(frame % 2) * 2, 0.9, c.bone, cloth, false);
+}
+
+// A banner on its pole.
+void banner(Pen& pen, int frame) {
+    const Colours& c = colours();
+    pen.rimmedEllipse(-2, 0, 4, 2, c.stone);
+    pen.rimmedLine(-2, 0, -2, -46, 2.5, c.woodDark);
+    pen.rimmedQuad({{-1, -44}, {15, -40}, {15.0 - frame % 3, -16}, {-1, -20}}, c.red);
+    pen.rimmedEllipse(7, -31, 3, 3, c.gold);
+}
+
+// A heap of skulls.
+void skullHeap(Pen& pen, int frame) {
+    const Colours& c = colours();
+    for (int k = 0; k < 3 + frame % 3; ++k)
+        pen.rimmedEllipse(-7 + 5 * (k % 4), -3 - 5 * (k / 4) - 2 * (k % 2), 3.5, 3.2, c.bone);
+}
+
+// A skull on a stake.
+void skullStake(Pen& pen, int frame) {
+    const Colours& c = colours();
+    pen.rimmedLine(0, 0, (frame % 5) - 2, -30, 2.5, c.woodDark);
+    pen.rimmedEllipse((frame % 5) - 2, -33, 4.5, 4.5, c.bone);
+    pen.ellipse((frame % 5) - 3.5, -33.5, 1.1, 1.3, c.dark);
+    pen.ellipse((frame % 5) - 0.5, -33.5, 1.1, 1.3, c.dark);
+}
+
+// A stand with what it holds on it until taken: the stone stand's rock or the vile stand's
+// staff.
+void stand(Pen& pen, int frame, bool rock) {
+    const Colours& c = colours();
+    pen.rimmedLine(0, 0, 0, -16, 6, c.stone);
+    pen.rimmedEllipse(0, -17, 8, 3.5, c.stoneLight);
+    if (frame % 2 == 0) {
+        if (rock)
+            pen.rimmedEllipse(0, -22, 5, 4.5, c.iron);
+        else
+            pen.rimmedLine(-8, -21, 8, -25, 2.5, c.gold);
     }
 }
 
-void keepsake(Pen& pen, int id, int frame) {
+// A patch of mushrooms; the big dark one is gone once picked.
+void mushrooms(Pen& pen, int frame) {
     const Colours& c = colours();
-    switch (id) {
-        case 52:  // a heap of skulls
-            for (int k = 0; k < 3 + frame % 3; ++k)
-                pen.rimmedEllipse(-7 + 5 * (k % 4), -3 - 5 * (k / 4) - 2 * (k % 2), 3.5, 3.2,
-                                  c.bone);
-            return;
-        case 53:  // a skull on a stake
-            pen.rimmedLine(0, 0, (frame % 5) - 2, -30, 2.5, c.woodDark);
-            pen.rimmedEllipse((frame % 5) - 2, -33, 4.5, 4.5, c.bone);
-            pen.ellipse((frame % 5) - 3.5, -33.5, 1.1, 1.3, c.dark);
-            pen.ellipse((frame % 5) - 0.5, -33.5, 1.1, 1.3, c.dark);
-            return;
-        case 48:  // the stone stand, its rock on it until taken
-        case 39:  // the vile stand, its staff on it until taken
-            pen.rimmedLine(0, 0, 0, -16, 6, c.stone);
-            pen.rimmedEllipse(0, -17, 8, 3.5, c.stoneLight);
-            if (frame % 2 == 0) {
-                if (id == 48)
-                    pen.rimmedEllipse(0, -22, 5, 4.5, c.iron);
-                else
-                    pen.rimmedLine(-8, -21, 8, -25, 2.5, c.gold);
-            }
-            return;
-        case 43:  // a patch of mushrooms; the big dark one is gone once picked
-            for (int k = 0; k < 4; ++k) {
-                const double x = -9 + 6 * k, y = (k % 2) * 3;
-                pen.rimmedLine(x, y, x, y - 5, 2, c.bone);
-                pen.rimmedEllipse(x, y - 6, 3.5, 2.2, c.woodLight);
-            }
-            if (frame == 0) {
-                pen.rimmedLine(0, 0, 0, -10, 3, c.bone);
-                pen.rimmedEllipse(0, -12, 6, 3.5, c.dark);
-            }
-            return;
-        case 64:  // a jug
-            pen.rimmedEllipse(0, -8, 6, 8, c.woodLight);
-            pen.rimmedLine(0, -15, 0, -20, 4, c.woodLight);
-            pen.ellipse(0, -20, 1.5, 0.8, c.water);
-            return;
-        case 75:
-        case 76: {  // pods that swell and burst
-            const double r = 6 + (frame % 4) * 0.8;
-            pen.rimmedEllipse(0, -r, r * 0.8, r, id == 75 ? c.leaf : c.red);
-            if (frame % 4 == 3) pen.ellipse(0, -r - 2, r * 0.3, r * 0.5, c.dark);
-            return;
-        }
-        case 73:  // a lamp on a post
-            pen.rimmedLine(0, 0, 0, -34, 3, c.iron);
-            pen.rimmedEllipse(0, -37, 4, 4, c.gold);
-            return;
-        case 77:
-        case 78:  // a tall urn, and the same urn bursting
-            if (id == 78 && frame > 0) {
-                pen.ellipse(0, -12, 4 + 3 * frame, 3 + 2 * frame, c.gold);
-                pen.rimmedLine(-8, 0, -3, -2, 2.5, c.stone);
-                pen.rimmedLine(3, -1, 8, 1, 2.5, c.stone);
-                return;
-            }
-            pen.rimmedEllipse(0, -12, 7, 11, c.stone);
-            pen.rimmedEllipse(0, -24, 4, 2, c.stoneLight);
-            return;
-        default:
-            return;
+    for (int k = 0; k < 4; ++k) {
+        const double x = -9 + 6 * k, y = (k % 2) * 3;
+        pen.rimmedLine(x, y, x, y - 5, 2, c.bone);
+        pen.rimmedEllipse(x, y - 6, 3.5, 2.2, c.woodLight);
     }
+    if (frame == 0) {
+        pen.rimmedLine(0, 0, 0, -10, 3, c.bone);
+        pen.rimmedEllipse(0, -12, 6, 3.5, c.dark);
+    }
+}
+
+void jug(Pen& pen) {
+    const Colours& c = colours();
+    pen.rimmedEllipse(0, -8, 6, 8, c.woodLight);
+    pen.rimmedLine(0, -15, 0, -20, 4, c.woodLight);
+    pen.ellipse(0, -20, 1.5, 0.8, c.water);
+}
+
+// A pod that swells and bursts.
+void pod(Pen& pen, int frame, std::uint8_t skin) {
+    const Colours& c = colours();
+    const double r = 6 + (frame % 4) * 0.8;
+    pen.rimmedEllipse(0, -r, r * 0.8, r, skin);
+    if (frame % 4 == 3) pen.ellipse(0, -r - 2, r * 0.3, r * 0.5, c.dark);
+}
+
+// A lamp on a post.
+void lamp(Pen& pen) {
+    const Colours& c = colours();
+    pen.rimmedLine(0, 0, 0, -34, 3, c.iron);
+    pen.rimmedEllipse(0, -37, 4, 4, c.gold);
+}
+
+// A tall urn, and the same urn bursting.
+void tallUrn(Pen& pen, int frame, bool bursts) {
+    const Colours& c = colours();
+    if (bursts && frame > 0) {
+        pen.ellipse(0, -12, 4 + 3 * frame, 3 + 2 * frame, c.gold);
+        pen.rimmedLine(-8, 0, -3, -2, 2.5, c.stone);
+        pen.rimmedLine(3, -1, 8, 1, 2.5, c.stone);
+        return;
+    }
+    pen.rimmedEllipse(0, -12, 7, 11, c.stone);
+    pen.rimmedEllipse(0, -24, 4, 2, c.stoneLight);
 }
 
 // The mana orb on its stand: shattered, resting dim, then charging brighter frame by frame.
@@ -781,115 +818,119 @@ void orb(Pen& pen, int frame) {
         }
 }
 
-// ---- which drawing each file uses --------------------------------------------------------
+// ---- the object graphics ----------------------------------------------------------------
 
-void draw(Pen& pen, int id, int frame, int frames) {
-    switch (id) {
-        case 18:
-        case 19:
-        case 20:
-            return chest(pen, id - 18, frame);
-        case 80:
-            return chest(pen, 2, frame);
-        case 4:
-        case 5:
-            return barrel(pen, id == 5, frame, frames);
-        case 8:
-            return urns(pen, frame);
-        case 50:
-        case 79:
-            return sarcophagus(pen, frame, frames, false);
-        case 74:
-            return sarcophagus(pen, frame, frames, true);
-        case 6:
-            return bookcase(pen, frame, 30);
-        case 12:
-        case 70:
-            return bookcase(pen, frame, 26);
-        case 2:
-        case 65:
-            return rack(pen, id == 65, frame);
-        case 17:
-            return cauldron(pen, frame);
-        case 38:
-        case 49:
-            return shrine(pen, id == 38, frame);
-        case 9:
-        case 32:
-        case 41:
-        case 42:
-        case 46:
-        case 57:
-        case 63:
-            return fountain(pen, id, frame);
-        case 1:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-        case 33:
-        case 51:
-        case 66:
-        case 67:
-        case 68:
-        case 69:
-            return burning(pen, id, frame);
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 31:
-        case 62:
-            return effect(pen, id, frame, frames);
-        case 34:
-        case 35:
-        case 71:
-            return door(pen, false, frame);
-        case 36:
-            return door(pen, true, frame);
-        case 37:
-        case 54:
-        case 55:
-        case 56:
-        case 72:
-            return lever(pen, id, frame);
-        case 21:
-        case 22:
-        case 23:
-            return crucified(pen, id, frame);
-        case 45:
-            return pedestal(pen, frame);
-        case 47:
-            return plate(pen, frame);
-        case 60:
-            return trapSlit(pen, frame);
-        case 7:
-        case 10:
-        case 11:
-            return books(pen, id, frame);
-        case 84:
-        case 86:
-            return anvil(pen, id == 84, frame);
-        case 40:
-        case 81:
-        case 82:
-            return circle(pen, frame);
-        case 0:
-        case 3:
-        case 24:
-        case 44:
-        case 58:
-        case 59:
-        case 61:
-        case 85:
-            return figures(pen, id, frame);
-        case 83:
-            return orb(pen, frame);
-        default:
-            return keepsake(pen, id, frame);
-    }
+using Drawing = void (*)(Pen& pen, int frame, int frames);
+
+// A file of object graphics: its name under "objects\", how the kit draws it, the frames the
+// file holds (as many as the objects' rules show) and how far down and across the class of
+// the objects that show it moves its picture from the anchor.
+struct ObjectLook {
+    const char* file;
+    Drawing draw;
+    int frames = 4;
+    FramePoint classOffset{0, 0};
+};
+
+// Every file the object graphics name, once.
+const ObjectLook kObjectLooks[] = {
+    {"altboy.cel", [](Pen& p, int, int) { altar(p); }},
+    {"angel.cel", [](Pen& p, int f, int) { angel(p, f); }},
+    {"armstand.cel", [](Pen& p, int f, int) { rack(p, false, f); }},
+    {"banner.cel", [](Pen& p, int f, int) { banner(p, f); }},
+    {"barrel.cel", [](Pen& p, int f, int n) { barrel(p, false, f, n); }},
+    {"barrelex.cel", [](Pen& p, int f, int n) { barrel(p, true, f, n); }},
+    {"bcase.cel", [](Pen& p, int f, int) { bookcase(p, f, 30); }},
+    {"bkslbrnt.cel", [](Pen& p, int f, int) { loreBooks(p, f); }, 6},  // closed and open
+    {"bkurns.cel", [](Pen& p, int f, int) { urns(p, f); }, 12},        // three looks, each breaking
+    {"bloodfnt.cel", [](Pen& p, int f, int) { bloodFountain(p, f); }},
+    {"book1.cel", [](Pen& p, int f, int) { candleBook(p, f, colours().red); }, 6},
+    {"book2.cel", [](Pen& p, int f, int) { candleBook(p, f, colours().iron); }, 6},
+    {"bshelf.cel", [](Pen& p, int f, int) { bookcase(p, f, 26); }},
+    {"burncros.cel", [](Pen& p, int f, int) { burningCross(p, f); }},
+    {"candlabr.cel", [](Pen& p, int f, int) { candles(p, f); }},
+    {"candle.cel", [](Pen& p, int f, int) { candle(p, f); }, 10},  // it shows its ninth frame
+    {"candle2.cel", [](Pen& p, int f, int) { candle(p, f); }},
+    {"cauldren.cel", [](Pen& p, int f, int) { cauldron(p, f); }},
+    // Either facing: closed, open, emptied.
+    {"chest1.cel", [](Pen& p, int f, int) { chest(p, 0, f); }, 6},
+    {"chest2.cel", [](Pen& p, int f, int) { chest(p, 1, f); }, 6},
+    {"chest3.cel", [](Pen& p, int f, int) { chest(p, 2, f); }, 6},
+    {"cruxsk1.cel", [](Pen& p, int f, int) { crucified(p, f, false, 0); }},
+    {"cruxsk2.cel", [](Pen& p, int f, int) { crucified(p, f, true, 0); }},
+    {"cruxsk3.cel", [](Pen& p, int f, int) { crucified(p, f, false, 6); }},
+    {"decap.cel", [](Pen& p, int f, int) { headlessBody(p, f); }, 8},  // eight ways it lies
+    {"dirtfall.cel", [](Pen& p, int f, int n) { dirtFall(p, f, n); }},
+    {"explod1.cel", [](Pen& p, int f, int n) { blast(p, f, n); }},
+    {"explod2.cel", [](Pen& p, int f, int n) { blast(p, f, n); }},
+    {"firewal1.cel", [](Pen& p, int f, int) { fireWall(p, f); }},
+    {"flame1.cel", [](Pen& p, int f, int n) { flameVent(p, f, n); }},
+    {"flame3.cel", [](Pen& p, int f, int) { fireWall(p, f); }},
+    {"ghost.cel", [](Pen& p, int f, int) { ghost(p, f); }},
+    {"goatshrn.cel", [](Pen& p, int f, int) { goatShrine(p, f); }},
+    {"l1braz.cel", [](Pen& p, int f, int) { brazier(p, f); }},
+    {"l1doors.cel", [](Pen& p, int f, int) { door(p, false, f); }, 4, {0, 5}},
+    {"l2doors.cel", [](Pen& p, int f, int) { door(p, false, f); }, 4, {0, 4}},
+    {"l3doors.cel", [](Pen& p, int f, int) { door(p, true, f); }, 4, {0, 4}},
+    {"lever.cel", [](Pen& p, int f, int) { lever(p, f, true, false); }},
+    // The two runs of the shrines' kinds.
+    {"lshrineg.cel", [](Pen& p, int f, int) { shrine(p, true, f); }, 22, {0, 16}},
+    {"lzstand.cel", [](Pen& p, int f, int) { stand(p, f, false); }},
+    {"mcirl.cel", [](Pen& p, int f, int) { circle(p, f); }, 4, {0, 18}},
+    {"mfountn.cel", [](Pen& p, int f, int) { pool(p, f, Water::Murky); }},
+    {"miniwatr.cel", [](Pen& p, int f, int) { pool(p, f, Water::Clear); }},
+    {"mushptch.cel", [](Pen& p, int f, int) { mushrooms(p, f); }},
+    {"nude2.cel",
+     [](Pen& p, int, int) { person(p, 0, 0, 1.1, colours().stoneLight, colours().stone, false); },
+     4,
+     {-12, 16}},
+    {"pedistl.cel", [](Pen& p, int f, int) { pedestal(p, f); }},
+    {"pfountn.cel", [](Pen& p, int f, int) { pool(p, f, Water::Spring); }, 4, {0, 8}},
+    {"prsrplt1.cel", [](Pen& p, int f, int) { plate(p, f); }, 10},  // the plate's looks
+    {"rockstan.cel", [](Pen& p, int f, int) { stand(p, f, true); }},
+    {"rshrineg.cel", [](Pen& p, int f, int) { shrine(p, false, f); }, 22, {0, 16}},
+    {"sarc.cel", [](Pen& p, int f, int n) { sarcophagus(p, f, n, false); }},
+    {"skulfire.cel", [](Pen& p, int f, int) { skullFire(p, f); }},
+    {"skulpile.cel", [](Pen& p, int f, int) { skullHeap(p, f); }},
+    {"skulstik.cel", [](Pen& p, int f, int) { skullStake(p, f); }},
+    {"switch2.cel", [](Pen& p, int f, int) { lever(p, f, false, false); }},
+    {"switch3.cel", [](Pen& p, int f, int) { lever(p, f, false, true); }},
+    {"switch4.cel", [](Pen& p, int f, int) { lever(p, f, false, false); }},
+    {"tfountn.cel", [](Pen& p, int f, int) { weepingFountain(p, f); }},
+    {"tnudem.cel", [](Pen& p, int f, int) { tortured(p, f, -7, colours().woodDark); }},
+    {"tnudew.cel", [](Pen& p, int f, int) { tortured(p, f, -7, colours().red); }},
+    {"traphole.cel", [](Pen& p, int f, int) { trapSlit(p, f); }},
+    {"tsoul.cel", [](Pen& p, int f, int) { tortured(p, f, 3, colours().woodDark); }, 6, {0, 12}},
+    {"vapor1.cel", [](Pen& p, int f, int n) { vapour(p, f, n); }},
+    {"water.cel", [](Pen& p, int f, int) { pool(p, f, Water::Clear); }},
+    {"waterjug.cel", [](Pen& p, int, int) { jug(p); }},
+    {"weapstnd.cel", [](Pen& p, int f, int) { rack(p, true, f); }},
+    {"wtorch1.cel", [](Pen& p, int f, int) { wallTorch(p, f, -34); }},
+    {"wtorch2.cel", [](Pen& p, int f, int) { wallTorch(p, f, -36); }},
+    {"wtorch3.cel", [](Pen& p, int f, int) { wallTorch(p, f, -34); }},
+    {"wtorch4.cel", [](Pen& p, int f, int) { wallTorch(p, f, -36); }},
+    {"l5books.cel", [](Pen& p, int f, int) { bookcase(p, f, 26); }},
+    {"l5door.cel", [](Pen& p, int f, int) { door(p, false, f); }},
+    {"l5lever.cel", [](Pen& p, int f, int) { lever(p, f, false, false); }},
+    {"l5light.cel", [](Pen& p, int, int) { lamp(p); }},
+    {"l5sarco.cel", [](Pen& p, int f, int n) { sarcophagus(p, f, n, true); }},
+    {"l6pod1.cel", [](Pen& p, int f, int) { pod(p, f, colours().leaf); }},
+    {"l6pod2.cel", [](Pen& p, int f, int) { pod(p, f, colours().red); }},
+    {"urn.cel", [](Pen& p, int f, int) { tallUrn(p, f, false); }},
+    {"urnexpld.cel", [](Pen& p, int f, int) { tallUrn(p, f, true); }},
+    {"tesla.cel", [](Pen& p, int f, int) { orb(p, f); }, 10},  // the orb's charge
+    {"hfanv.cel", [](Pen& p, int f, int) { anvil(p, true, f); }},
+    {"boy.cel",
+     [](Pen& p, int, int) { person(p, 0, 0, 0.6, colours().stoneLight, colours().wood, false); }},
+    {"craftanv.cel", [](Pen& p, int f, int) { anvil(p, false, f); }},
+};
+
+// The look of the file an object graphic id reads.
+const ObjectLook& lookOf(int id) {
+    const char* file = objectgfx::objectRow(id).name;
+    for (const ObjectLook& look : kObjectLooks)
+        if (std::strcmp(look.file, file) == 0) return look;
+    throw std::logic_error(std::string("the kit draws no objects\\") + file);
 }
 
 // The first id reading the same file: ids that share a file share its figure.
@@ -899,62 +940,11 @@ int fileId(int id) {
     return id;
 }
 
-// How far down and across the object's class moves its picture from the anchor.
-FramePoint classOffset(int id) {
-    switch (id) {
-        case 38:
-        case 49:
-            return {0, 16};  // shrines
-        case 40:
-        case 81:
-        case 82:
-            return {0, 18};  // the magic circles
-        case 34:
-            return {0, 5};  // doors
-        case 35:
-        case 36:
-            return {0, 4};
-        case 46:
-            return {0, 8};  // the spring
-        case 44:
-            return {-12, 16};
-        case 61:
-            return {0, 12};
-        default:
-            return {0, 0};
-    }
-}
-
 }  // namespace
 }  // namespace kitobjects
 
 int objectFrameCount(int id) {
-    switch (kitobjects::fileId(id)) {
-        case 18:
-        case 19:
-        case 20:
-            return 6;  // either facing: closed, open, emptied
-        case 38:
-        case 49:
-            return 22;  // the two runs of the shrines' kinds
-        case 8:
-            return 12;  // three looks of urns, each breaking
-        case 24:
-            return 8;  // eight ways a body lies
-        case 7:
-        case 10:
-        case 11:
-            return 6;  // books closed and open
-        case 15:
-            return 10;  // the candle shows its ninth frame
-        case 47:
-        case 83:
-            return 10;  // the plate's looks, the orb's charge
-        case 61:
-            return 6;  // six tortured souls
-        default:
-            return 4;
-    }
+    return kitobjects::lookOf(id).frames;
 }
 
 FrameSize objectFrameSize(int id) {
@@ -964,17 +954,18 @@ FrameSize objectFrameSize(int id) {
 FramePoint objectBase(int id) {
     const objectgfx::ObjectRow& row = objectgfx::objectRow(id);
     const int height = id == objectgfx::kForcedSizeId ? objectgfx::kForcedHeight : 64;
-    const FramePoint offset = kitobjects::classOffset(id);
+    const FramePoint offset = kitobjects::lookOf(id).classOffset;
     return {32 + row.adjustX - offset.x, height - 12 + row.adjustY - offset.y};
 }
 
 encoders::IndexedImage objectFigure(int id, int frame) {
     const int first = kitobjects::fileId(id);
+    const kitobjects::ObjectLook& look = kitobjects::lookOf(first);
     const FrameSize size = objectFrameSize(first);
     const FramePoint base = objectBase(first);
     encoders::IndexedImage image(size.width, size.height);
     kitobjects::Pen pen(image, base.x, base.y);
-    kitobjects::draw(pen, first, frame, objectFrameCount(first));
+    look.draw(pen, frame, look.frames);
     return image;
 }
 

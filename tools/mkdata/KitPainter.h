@@ -97,38 +97,89 @@ class Painter {
     encoders::IndexedImage& image_;
 };
 
+// A point on the frame.
+struct PenPoint {
+    double x, y;
+};
+
+// The dark rim a figure pen draws round its rimmed shapes: a band of frame pixels, as wide at
+// any size, or one in the figure's own units that grows and shrinks with it.
+struct Rim {
+    std::uint8_t colour = 0;
+    double radius = 1.15;  // added to an ellipse's radii
+    double width = 2.3;    // added to a line's width, and an edge's own
+    bool scaled = false;   // in the figure's units rather than the frame's pixels
+};
+
 // Painting a figure in its own units: points relative to where it stands on the frame, y up
-// the screen negative, scaled; and each shape also with a rim of a dark colour round it, so
+// the screen negative, scaled, perhaps stretched across and squashed down (a figure falling
+// flat) and leaned about its feet; each shape also with a rim of a dark colour round it, so
 // that the figure reads on any ground.
 class FigurePen {
   public:
+    FigurePen(encoders::IndexedImage& image, double x, double y, double scale, const Rim& rim)
+        : paint_(image), x_(x), y_(y), s_(scale), sx_(scale), sy_(scale), rim_(rim) {}
     FigurePen(encoders::IndexedImage& image, double x, double y, double scale, std::uint8_t rim)
-        : paint_(image), x_(x), y_(y), s_(scale), rim_(rim) {}
+        : FigurePen(image, x, y, scale, Rim{rim}) {}
+
+    // Lengths across times `across` and lengths down times `down`, on top of the scale; lines
+    // keep the scale's width.
+    void stretch(double across, double down) {
+        sx_ = s_ * across;
+        sy_ = s_ * down;
+    }
+    // Turned by `angle` radians about where the figure stands, clockwise on the screen.
+    void lean(double angle) {
+        lean_ = angle;
+        cos_ = std::cos(angle);
+        sin_ = std::sin(angle);
+    }
+
+    // Where a point of the figure lies on the frame.
+    PenPoint at(double x, double y) const {
+        const double u = x * sx_, v = y * sy_;
+        return {x_ + u * cos_ - v * sin_, y_ + u * sin_ + v * cos_};
+    }
+    PenPoint origin() const { return {x_, y_}; }
 
     void ellipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        paint_.ellipse(X(x), Y(y), rx * s_, ry * s_, c);
+        frameEllipse(at(x, y), rx * sx_, ry * sy_, c);
     }
     void line(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_), c);
+        frameLine(at(x0, y0), at(x1, y1), width(w), c);
     }
+    void line(PenPoint a, PenPoint b, double w, std::uint8_t c) { line(a.x, a.y, b.x, b.y, w, c); }
     void triangle(double ax, double ay, double bx, double by, double cx, double cy,
                   std::uint8_t c) {
-        const double p[3][2] = {{X(ax), Y(ay)}, {X(bx), Y(by)}, {X(cx), Y(cy)}};
+        const PenPoint a = at(ax, ay), b = at(bx, by), d = at(cx, cy);
+        const double p[3][2] = {{a.x, a.y}, {b.x, b.y}, {d.x, d.y}};
         paint_.triangle(p, c);
     }
+    void triangle(PenPoint a, PenPoint b, PenPoint d, std::uint8_t c) {
+        triangle(a.x, a.y, b.x, b.y, d.x, d.y, c);
+    }
     void quad(const double (&q)[4][2], std::uint8_t c) {
-        const double p[4][2] = {{X(q[0][0]), Y(q[0][1])},
-                                {X(q[1][0]), Y(q[1][1])},
-                                {X(q[2][0]), Y(q[2][1])},
-                                {X(q[3][0]), Y(q[3][1])}};
+        double p[4][2];
+        for (int k = 0; k < 4; ++k) {
+            const PenPoint a = at(q[k][0], q[k][1]);
+            p[k][0] = a.x, p[k][1] = a.y;
+        }
         paint_.quad(p, c);
     }
     void rimmedEllipse(double x, double y, double rx, double ry, std::uint8_t c) {
-        paint_.ellipse(X(x), Y(y), rx * s_ + kRim / 2, ry * s_ + kRim / 2, rim_);
+        if (rim_.scaled) {
+            ellipse(x, y, rx + rim_.radius, ry + rim_.radius, rim_.colour);
+        } else {
+            frameEllipse(at(x, y), rx * sx_ + rim_.radius, ry * sy_ + rim_.radius, rim_.colour);
+        }
         ellipse(x, y, rx, ry, c);
     }
     void rimmedLine(double x0, double y0, double x1, double y1, double w, std::uint8_t c) {
-        paint_.line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, w * s_) + kRim, rim_);
+        if (rim_.scaled) {
+            line(x0, y0, x1, y1, w + rim_.width, rim_.colour);
+        } else {
+            frameLine(at(x0, y0), at(x1, y1), width(w) + rim_.width, rim_.colour);
+        }
         line(x0, y0, x1, y1, w, c);
     }
     void rimmedTriangle(double ax, double ay, double bx, double by, double cx, double cy,
@@ -142,17 +193,31 @@ class FigurePen {
     }
     // The rim along one edge of a shape.
     void edge(double x0, double y0, double x1, double y1) {
-        paint_.line(X(x0), Y(y0), X(x1), Y(y1), kRim, rim_);
+        if (rim_.scaled) {
+            line(x0, y0, x1, y1, rim_.width, rim_.colour);
+        } else {
+            frameLine(at(x0, y0), at(x1, y1), rim_.width, rim_.colour);
+        }
     }
 
   private:
-    static constexpr double kRim = 2.3;
-    double X(double x) const { return x_ + x * s_; }
-    double Y(double y) const { return y_ + y * s_; }
+    double width(double w) const { return std::max(1.0, w * s_); }
+    // An ellipse centred on a frame point, its radii in frame pixels, leaned with the figure.
+    void frameEllipse(PenPoint p, double rx, double ry, std::uint8_t c) {
+        if (lean_ != 0) {
+            paint_.ellipse(p.x, p.y, rx, ry, lean_, c);
+        } else {
+            paint_.ellipse(p.x, p.y, rx, ry, c);
+        }
+    }
+    void frameLine(PenPoint a, PenPoint b, double w, std::uint8_t c) {
+        paint_.line(a.x, a.y, b.x, b.y, w, c);
+    }
 
     Painter paint_;
-    double x_, y_, s_;
-    std::uint8_t rim_;
+    double x_, y_, s_, sx_, sy_;
+    double lean_ = 0, cos_ = 1, sin_ = 0;
+    Rim rim_;
 };
 
 }  // namespace datakit
