@@ -36,15 +36,31 @@ class FirstFightRunTest : public e2e::FightRun {
     }
 
     // B, the fire bolt's slot on the book's first page, B again: the bolt is the secondary
-    // action, the right button's.
+    // action, the right button's. The book takes the click before the key that closes it.
     void bindFireBolt() {
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         int cx = 0, cy = 0;
         e2e::spellSlotPoint(*display, window, kFireBolt, cx, cy);
         clickCanvas(cx, cy, 1);
-        e2e::pause(400);
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
+
+    // Waits until what the target bar shows (-1 gone) pleases `hit` (shortened, or a death in
+    // the log), or the bar goes (the monster moved from under the pointer): what the bar shows
+    // then. A shot that missed leaves the bar as it was for kShotLandsMs.
+    template <typename Hit>
+    int barAfterShot(Hit hit) {
+        int bar = -1;
+        e2e::waitUntil(
+            [&] {
+                bar = targetBarFill();
+                return hit(bar) || bar < 0 || !e2e::running(pid);
+            },
+            kShotLandsMs, "the shot to shorten the target bar",
+            [&] { return "the bar showed " + std::to_string(bar); });
+        return bar;
+    }
+    static constexpr int kShotLandsMs = 4000;
 
     void pointAt(Cell hero, Cell target, const std::string& then) {
         int x = 0, y = 0;
@@ -116,8 +132,7 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     int barAfter = fullBar;
     for (int bolt = 0; bolt < 11 && !shortened(barAfter) && e2e::running(pid); ++bolt) {
         if (bolt > 0) run("xdotool click 3");
-        e2e::pause(900);
-        barAfter = targetBarFill();
+        barAfter = barAfterShot(shortened);
         if (barAfter < 0) {  // it moved from under the pointer
             hoverMonster(foe, barShown);
             barAfter = targetBarFill();
@@ -172,8 +187,7 @@ TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
                          },
                          10000, "the rogue to shoot");
         ASSERT_TRUE(waitForLog("HERO: Player: shoots", shotsBefore + shot, 1000)) << log();
-        e2e::pause(900);
-        barAfter = targetBarFill();
+        barAfter = barAfterShot(hit);
         if (barAfter < 0 && !hit(barAfter)) {
             hoverMonster(foe, barShown);
             barAfter = targetBarFill();
