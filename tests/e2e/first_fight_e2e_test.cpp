@@ -47,20 +47,22 @@ class FirstFightRunTest : public e2e::FightRun {
 
     // Waits until what the target bar shows (-1 gone) pleases `hit` (shortened, or a death in
     // the log), or the bar goes (the monster moved from under the pointer): what the bar shows
-    // then. A shot that missed leaves the bar as it was for kShotLandsMs.
+    // then. A shot not seen to land within timeoutMs is taken for a miss and the next one is
+    // made, at the pace of a player's shots; a late one shows in the next shot's wait, and after
+    // the last shot the wait is long.
     template <typename Hit>
-    int barAfterShot(Hit hit) {
+    int barAfterShot(Hit hit, int timeoutMs = kShotLandsMs) {
         int bar = -1;
         e2e::waitUntil(
             [&] {
                 bar = targetBarFill();
                 return hit(bar) || bar < 0 || !e2e::running(pid);
             },
-            kShotLandsMs, "the shot to shorten the target bar",
+            timeoutMs, "the shot to shorten the target bar",
             [&] { return "the bar showed " + std::to_string(bar); });
         return bar;
     }
-    static constexpr int kShotLandsMs = 4000;
+    static constexpr int kShotLandsMs = 1000;
 
     void pointAt(Cell hero, Cell target, const std::string& then) {
         int x = 0, y = 0;
@@ -138,6 +140,7 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
             barAfter = targetBarFill();
         }
     }
+    if (!shortened(barAfter)) barAfter = barAfterShot(shortened, e2e::kScreenShowsMs);
     EXPECT_GT(fullBar, 0) << "the target bar shows the monster's life";
     EXPECT_TRUE(shortened(barAfter))
         << "no bolt shortened the bar: " << fullBar << " -> " << barAfter << "\n"
@@ -193,6 +196,7 @@ TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
             barAfter = targetBarFill();
         }
     }
+    if (!hit(barAfter)) barAfter = barAfterShot(hit, e2e::kScreenShowsMs);
     EXPECT_TRUE(hit(barAfter)) << "no arrow shortened the bar: " << fullBar << " -> " << barAfter
                                << "\n"
                                << log();
