@@ -266,9 +266,9 @@ class CarryRun : public FightRun {
                 way.resize(i + 1);
                 break;
             }
-            const std::size_t strikes = monsterLines("strikes").size();
-            walkAlong(way, hero, [&] { return monsterLines("strikes").size() > strikes; });
-            if (monsterLines("strikes").size() > strikes)
+            const int strikes = strikesLogged();
+            walkAlong(way, hero, [&] { return strikesLogged() > strikes; });
+            if (strikesLogged() > strikes)
                 fightOffStrikers(std::max(3000, std::min(20000, timeoutMs - clock.ms())), 1500);
         }
         return near();
@@ -430,7 +430,9 @@ class CarryRun : public FightRun {
             } else {
                 bestWay.resize(std::min(bestWay.size(), kClickSteps));
                 Cell walking = hero;
-                walkAlong(bestWay, walking, [&] { return monsterLines("strikes").size() > seen; });
+                // Any strike past the `seen`-th ends the walk.
+                const int logged = strikesLogged() - int(monsterLines("strikes").size() - seen);
+                walkAlong(bestWay, walking, [&] { return strikesLogged() > logged; });
             }
             // Near where it was placed and not met there for a while: the next one.
             const std::pair<int, int> placed{target->cell.x, target->cell.y};
@@ -456,7 +458,12 @@ class CarryRun : public FightRun {
     void strikeBack(std::size_t& seen, int timeoutMs, int quietMs = 600) {
         Clock clock;
         Foe beside;
+        // The strike lines are read only when the count says a strike came past the `seen`-th.
+        int logged = strikesLogged() - int(monsterLines("strikes").size() - seen);
         const auto strikeBeside = [&] {
+            const int now = strikesLogged();
+            if (now == logged) return false;
+            logged = now;
             const std::vector<Foe> strikes = monsterLines("strikes");
             const Cell hero = heroCell();
             for (std::size_t i = seen; i < strikes.size(); ++i)
@@ -476,20 +483,25 @@ class CarryRun : public FightRun {
     }
 
     // Clicks on the monster on `target` beside the hero on `hero` and waits until the hero
-    // swings at it (the log's "attacks" line): false when he does not (a blow that staggered
-    // him dropped the click), the hero died or the program ended.
+    // swings at it (the log's "attacks" line) or, the monster gone from there, walks to the cell
+    // and stands: whether he swung. False too when the click was dropped (a blow that staggered
+    // him), the hero died or the program ended.
     bool strikeAt(Cell hero, Cell target) {
-        const int attacks = countOf(log(), "HERO: Player: attacks");
+        const std::string text = log();
+        const int attacks = countOf(text, "HERO: Player: attacks");
+        const int stands = countOf(text, "HERO: Player: stands");
         clickCell(hero, target, kMonsterLift);
-        return waitUntil(
-                   [&] {
-                       return countOf(log(), "HERO: Player: attacks") > attacks || heroDied() ||
-                              !running(pid);
-                   },
-                   kStrikeEveryMs * 3,
-                   "the hero to swing at " + std::to_string(target.x) + "," +
-                       std::to_string(target.y)) &&
-               countOf(log(), "HERO: Player: attacks") > attacks;
+        bool swung = false;
+        waitUntil(
+            [&] {
+                const std::string now = log();
+                swung = countOf(now, "HERO: Player: attacks") > attacks;
+                return swung || countOf(now, "HERO: Player: stands") > stands || heroDied() ||
+                       !running(pid);
+            },
+            kStrikeEveryMs * 3,
+            "the hero to swing at " + std::to_string(target.x) + "," + std::to_string(target.y));
+        return swung;
     }
 
     // Kills the monsters that strike the hero, the last to strike first, until none has struck
@@ -497,8 +509,9 @@ class CarryRun : public FightRun {
     bool fightOffStrikers(int timeoutMs, int quietMs = 2500) {
         for (Clock clock; clock.ms() < timeoutMs && running(pid);) {
             const std::size_t strikes = monsterLines("strikes").size();
+            const int logged = strikesLogged();
             // Quiet is the point: no strike for quietMs.
-            holdsFor(quietMs, [&] { return monsterLines("strikes").size() == strikes; });
+            holdsFor(quietMs, [&] { return strikesLogged() == logged; });
             const std::vector<Foe> now = monsterLines("strikes");
             if (now.size() == strikes) return true;
             killMonster(now.back(), std::max(3000, std::min(15000, timeoutMs - clock.ms())), false);
@@ -510,8 +523,8 @@ class CarryRun : public FightRun {
     // Whether no monster strikes the hero for ms: the quiet in which a click meant for an item
     // is not taken by a blow. Quiet is the point: false at the first strike.
     bool noStrikeFor(int ms) {
-        const std::size_t strikes = monsterLines("strikes").size();
-        return holdsFor(ms, [&] { return monsterLines("strikes").size() == strikes; });
+        const int strikes = strikesLogged();
+        return holdsFor(ms, [&] { return strikesLogged() == strikes; });
     }
 
     // The way on level 1 from `hero` to `to`; empty when the level cannot be rebuilt or no way

@@ -280,6 +280,13 @@ class FightRun : public SavedHeroRun {
         return foes;
     }
     std::vector<Foe> monstersPlaced() const { return monsterLines("stands"); }
+    // How many strikes of monsters the log holds, counted from the start, not from level 1's
+    // build: read without parsing the lines, for the polls of a wait, whose question is whether
+    // a strike came.
+    int strikesLogged() const {
+        const std::string text = log();
+        return countOf(text, " strikes at ") - countOf(text, "HERO: Player: strikes at ");
+    }
 
     // The monsters placed that the log has not seen die: each death takes off the placed one
     // of its name that stood nearest the cell it died on.
@@ -429,7 +436,8 @@ class FightRun : public SavedHeroRun {
         }
         PathFinder finder(level->grid());
         const int strikes = int(monsterLines("strikes").size());
-        auto struck = [&] { return int(monsterLines("strikes").size()) > strikes; };
+        const int strikesBefore = strikesLogged();
+        auto struck = [&] { return strikesLogged() > strikesBefore; };
         // The nearest monsters first; each one tried is left for the next.
         std::vector<Foe> left = leadersFirst ? leadersAlive() : std::vector<Foe>{};
         bool leaders = !left.empty();
@@ -521,11 +529,11 @@ class FightRun : public SavedHeroRun {
     Cell hoverMonster(const Foe& foe, Shown shown, int timeoutMs = 10000) {
         std::vector<Cell> cells;
         std::size_t next = 0;
-        Cell pointed;
+        Cell hero, pointed;
         const auto pointAtNext = [&] {
-            const Cell hero = heroCell();
             if (next == cells.size()) {  // a new round, from where they stand now
                 next = 0;
+                hero = heroCell();
                 cells = {lastSeen(foe).cell};
                 const std::vector<Foe> strikes = monsterLines("strikes");
                 for (std::size_t i = strikes.size(); i > 0 && i + 4 > strikes.size(); --i)

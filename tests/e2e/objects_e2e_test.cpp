@@ -189,17 +189,17 @@ class ObjectsRunTest : public e2e::CarryRun {
                 walkIntoView(hero, cell);
                 hero = heroCell();
             }
-            const std::size_t strikes = monsterLines("strikes").size();
+            const int strikes = strikesLogged();
             clickCell(hero, cell, kObjectLift);
             e2e::waitUntil(
                 [&] {
-                    return e2e::countOf(log(), breaks) > 0 ||
-                           monsterLines("strikes").size() > strikes || !e2e::running(pid);
+                    return e2e::countOf(log(), breaks) > 0 || strikesLogged() > strikes ||
+                           !e2e::running(pid);
                 },
                 kBarrelWalkMs,
                 "the barrel at " + std::to_string(cell.x) + "," + std::to_string(cell.y) +
                     " to break, or a monster to strike");
-            if (monsterLines("strikes").size() > strikes) fightOffStrikers(15000, 1500);
+            if (strikesLogged() > strikes) fightOffStrikers(15000, 1500);
         }
         return e2e::countOf(log(), breaks) > 0;
     }
