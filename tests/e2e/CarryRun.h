@@ -51,10 +51,9 @@ class CarryRun : public FightRun {
     // difficulty above NORMAL is opened to him in the file as by the final quest done on each
     // below, and chosen. `alsoEdit`, when given, changes the file further. The cell he stands on
     // there; {-1, -1} after a failure (already reported).
-    // Level 1 is built from `seed` in a run that sets choosesTime (0 leaves it to the clock).
-    Cell sturdyWarriorOnLevelOne(int difficulty = 0,
-                                 const std::function<void(ByteBuffer&)>& alsoEdit = {},
-                                 std::uint32_t seed = 0) {
+    // Level 1 is built from `seed` (the run sets choosesTime).
+    Cell sturdyWarriorOnLevelOne(int difficulty, const std::function<void(ByteBuffer&)>& alsoEdit,
+                                 std::uint32_t seed) {
         // Above NORMAL the monsters of level 1 strike as hard and as true as those of the
         // levels deep down: he is raised to the top level, and his dexterity (armour) keeps
         // most of their blows off him, which would stagger him at every one.
@@ -119,22 +118,23 @@ class CarryRun : public FightRun {
     // A point of the canvas in window pixels.
     int px(int x) const { return int(x * scale()); }
 
+    // The pointer moved to a canvas point, and clicks there. The game takes the moves, clicks
+    // and keys in the order they were sent, each on what the one before left, within one frame:
+    // a click on a panel acts before the next key or click is read. A run that reads what they
+    // did (a capture, the log, a save) waits until it shows.
     void moveTo(int x, int y) {
         run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(px(x)) +
             " " + std::to_string(px(y)));
-        pause(150);
     }
     void clickAt(int x, int y) {
         moveTo(x, y);
         run("xdotool click 1");
-        pause(400);
     }
     // The middle of a backpack cell of the inventory in the right dock, clicked with a button.
     void clickBackpackCell(GridCell cell, int button) {
         const Rect r = InventoryPanel::cellRect(cell.row, cell.column);
         moveTo(kDockX + r.x + r.width / 2, kDockY + r.y + r.height / 2);
         run("xdotool click " + std::to_string(button));
-        pause(400);
     }
     static const Rect& mainHand() { return InventoryPanel::placeRect(PlayerInventory::kMainHand); }
     void clickMainHand() {
@@ -232,8 +232,7 @@ class CarryRun : public FightRun {
     void loadHeroIntoTown() {
         toHeroList();
         if (HasFatalFailure()) return;
-        key("Return");  // the hero: its difficulty page
-        pause(300);
+        heroSelectionKey("Return", "the hero's difficulty page");
         key("Return");  // NORMAL
         ASSERT_TRUE(waitForLog(kLoadingComplete, 1, kLevelLoadsMs)) << "no town\n"
                                                                     << log() << errors();
@@ -243,9 +242,9 @@ class CarryRun : public FightRun {
     }
 
     // The saved hero of the last game in a new game, loaded into the town and walked onto
-    // level 1, which is built anew (from `seed` in a run that sets choosesTime; 0 leaves it to
-    // the clock): the cell he stands on there; {-1, -1} after a failure (already reported).
-    Cell savedHeroOnANewLevelOne(std::uint32_t seed = 0) {
+    // level 1, which is built anew from `seed` (the run sets choosesTime): the cell he stands
+    // on there; {-1, -1} after a failure (already reported).
+    Cell savedHeroOnANewLevelOne(std::uint32_t seed) {
         closeForANewGame(true);
         loadHeroIntoTown();
         if (HasFatalFailure()) return Cell{};
@@ -267,9 +266,9 @@ class CarryRun : public FightRun {
                 way.resize(i + 1);
                 break;
             }
-            const std::size_t strikes = monsterLines("strikes").size();
-            walkAlong(way, hero, [&] { return monsterLines("strikes").size() > strikes; });
-            if (monsterLines("strikes").size() > strikes)
+            const int strikes = strikesLogged();
+            walkAlong(way, hero, [&] { return strikesLogged() > strikes; });
+            if (strikesLogged() > strikes)
                 fightOffStrikers(std::max(3000, std::min(20000, timeoutMs - clock.ms())), 1500);
         }
         return near();
@@ -359,10 +358,10 @@ class CarryRun : public FightRun {
             const Foe foe = meetMonster(heroCell(), timeoutMs - kShortestKillMs - clock.ms(),
                                         leadersFirst, false);
             if (foe.name.empty()) {
-                // A walk cut short (a stagger, a monster in the way) may leave the next try
-                // a way.
+                // A walk cut short (a monster in the way) may leave the next try a way, once
+                // the monsters have moved.
                 if (++misses == 2) break;
-                pause(1000);
+                paceBetweenTries(1000);
                 continue;
             }
             misses = 0;
@@ -372,8 +371,7 @@ class CarryRun : public FightRun {
                 if (!running(pid) || heroDied()) break;
                 continue;
             }
-            ++kills;
-            pause(1500);  // what it dropped falls
+            ++kills;  // what it dropped is logged with its death
         }
         return kills;
     }
@@ -428,12 +426,13 @@ class CarryRun : public FightRun {
             }
             if (!target) break;
             if (apart(seenAt.cell) <= 1) {
-                clickCell(hero, seenAt.cell, kMonsterLift);
-                pause(500);
+                strikeAt(hero, seenAt.cell);
             } else {
                 bestWay.resize(std::min(bestWay.size(), kClickSteps));
                 Cell walking = hero;
-                walkAlong(bestWay, walking, [&] { return monsterLines("strikes").size() > seen; });
+                // Any strike past the `seen`-th ends the walk.
+                const int logged = strikesLogged() - int(monsterLines("strikes").size() - seen);
+                walkAlong(bestWay, walking, [&] { return strikesLogged() > logged; });
             }
             // Near where it was placed and not met there for a while: the next one.
             const std::pair<int, int> placed{target->cell.x, target->cell.y};
@@ -458,22 +457,51 @@ class CarryRun : public FightRun {
     // timeoutMs is over. `seen` follows the strike lines.
     void strikeBack(std::size_t& seen, int timeoutMs, int quietMs = 600) {
         Clock clock;
-        Clock quiet;
-        while (clock.ms() < timeoutMs && quiet.ms() < quietMs && running(pid) && !heroDied()) {
+        Foe beside;
+        // The strike lines are read only when the count says a strike came past the `seen`-th.
+        int logged = strikesLogged() - int(monsterLines("strikes").size() - seen);
+        const auto strikeBeside = [&] {
+            const int now = strikesLogged();
+            if (now == logged) return false;
+            logged = now;
             const std::vector<Foe> strikes = monsterLines("strikes");
             const Cell hero = heroCell();
-            const Foe* beside = nullptr;
             for (std::size_t i = seen; i < strikes.size(); ++i)
-                if (cellsApart(strikes[i].cell, hero) <= 1) beside = &strikes[i];
+                if (cellsApart(strikes[i].cell, hero) <= 1) beside = strikes[i];
             seen = strikes.size();
-            if (!beside) {
-                pause(150);
-                continue;
-            }
-            clickCell(hero, beside->cell, kMonsterLift);
-            pause(500);
-            quiet = Clock();
+            return !beside.name.empty();
+        };
+        while (clock.ms() < timeoutMs && running(pid) && !heroDied()) {
+            beside = Foe{};
+            // Quiet is the point: no blow from beside him for quietMs.
+            if (holdsFor(std::min(quietMs, timeoutMs - clock.ms()),
+                         [&] { return !strikeBeside() && running(pid) && !heroDied(); }))
+                return;
+            if (beside.name.empty()) return;  // the hero died or the program ended
+            strikeAt(heroCell(), beside.cell);
         }
+    }
+
+    // Clicks on the monster on `target` beside the hero on `hero` and waits until the hero
+    // swings at it (the log's "attacks" line) or, the monster gone from there, walks to the cell
+    // and stands: whether he swung. False too when the click was dropped (a blow that staggered
+    // him), the hero died or the program ended.
+    bool strikeAt(Cell hero, Cell target) {
+        const std::string text = log();
+        const int attacks = countOf(text, "HERO: Player: attacks");
+        const int stands = countOf(text, "HERO: Player: stands");
+        clickCell(hero, target, kMonsterLift);
+        bool swung = false;
+        waitUntil(
+            [&] {
+                const std::string now = log();
+                swung = countOf(now, "HERO: Player: attacks") > attacks;
+                return swung || countOf(now, "HERO: Player: stands") > stands || heroDied() ||
+                       !running(pid);
+            },
+            kStrikeEveryMs * 3,
+            "the hero to swing at " + std::to_string(target.x) + "," + std::to_string(target.y));
+        return swung;
     }
 
     // Kills the monsters that strike the hero, the last to strike first, until none has struck
@@ -481,15 +509,22 @@ class CarryRun : public FightRun {
     bool fightOffStrikers(int timeoutMs, int quietMs = 2500) {
         for (Clock clock; clock.ms() < timeoutMs && running(pid);) {
             const std::size_t strikes = monsterLines("strikes").size();
-            for (Clock quiet; quiet.ms() < quietMs && monsterLines("strikes").size() == strikes;
-                 pause(250)) {
-            }
+            const int logged = strikesLogged();
+            // Quiet is the point: no strike for quietMs.
+            holdsFor(quietMs, [&] { return strikesLogged() == logged; });
             const std::vector<Foe> now = monsterLines("strikes");
             if (now.size() == strikes) return true;
             killMonster(now.back(), std::max(3000, std::min(15000, timeoutMs - clock.ms())), false);
             if (heroDied()) return false;
         }
         return false;
+    }
+
+    // Whether no monster strikes the hero for ms: the quiet in which a click meant for an item
+    // is not taken by a blow. Quiet is the point: false at the first strike.
+    bool noStrikeFor(int ms) {
+        const int strikes = strikesLogged();
+        return holdsFor(ms, [&] { return strikesLogged() == strikes; });
     }
 
     // The way on level 1 from `hero` to `to`; empty when the level cannot be rebuilt or no way

@@ -17,9 +17,9 @@
 //     "HERO: Player: stands|attacks|strikes at x,y."   -> heroCell()
 // The way to a monster is found on level 1 rebuilt here from its logged seed by the program's
 // own generator on the kit (kitLevelOne), and clicked along in steps that stay in view; a door
-// on the way is clicked open first. When no monster is within reach of the arrival,
-// heroOnLevelOne starts one new game (or one on each further seed it is given: a run that sets
-// choosesTime chooses level 1's seed, kZombiePackSeeds, and takes the level's chance out).
+// on the way is clicked open first. Level 1 is built from the seeds the run gives (the run sets
+// choosesTime; kZombiePackSeeds takes the level's chance out): when no monster is within reach
+// of the arrival, heroOnLevelOne starts a new game on the next seed.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -73,13 +73,13 @@ constexpr int kDoorObject = 34;
 class FightRun : public SavedHeroRun {
   protected:
     // A new hero of the class (kWarrior, kRogue, kSorceror) named "kai" from the start through
-    // the town, its help closed, onto level 1: the cell it stands on there; {-1, -1} after a
-    // failure (already reported).
+    // the town, its help closed, onto level 1 built from the first of `seeds`: the cell it
+    // stands on there; {-1, -1} after a failure (already reported).
     // A level with no way from the arrival to any monster is left: the hero is made again, in
-    // a new game, once (or on each of `seeds` in turn, see madeUntilMonstersNear).
+    // a new game, on each further seed in turn (see madeUntilMonstersNear).
     // A key press lost on the way through the hero list makes another class: the hero is made
     // again then too, at most twice in all.
-    Cell heroOnLevelOne(int heroClass, const std::vector<std::uint32_t>& seeds = {}) {
+    Cell heroOnLevelOne(int heroClass, const std::vector<std::uint32_t>& seeds) {
         return madeUntilMonstersNear(
             heroClass, [&](std::uint32_t seed) { return newHeroOnLevelOne(heroClass, seed); },
             seeds);
@@ -87,10 +87,11 @@ class FightRun : public SavedHeroRun {
 
     // A new hero of the class saved once, its vitality raised to `vitality` in its character
     // file and its life filled to what that gives (and the file changed further by `alsoEdit`,
-    // when given), then walked from the town onto level 1 as heroOnLevelOne walks a new one.
+    // when given), then walked from the town onto level 1 of `seeds` as heroOnLevelOne walks a
+    // new one.
     Cell sturdyHeroOnLevelOne(int heroClass, std::int32_t vitality,
-                              const std::function<void(ByteBuffer&)>& alsoEdit = {},
-                              const std::vector<std::uint32_t>& seeds = {}) {
+                              const std::function<void(ByteBuffer&)>& alsoEdit,
+                              const std::vector<std::uint32_t>& seeds) {
         return madeUntilMonstersNear(heroClass, [&](std::uint32_t seed) {
             bool otherClass = false;
             savedHeroChanged(heroClass, [&](ByteBuffer& file) {
@@ -115,8 +116,8 @@ class FightRun : public SavedHeroRun {
     }
 
     // The hero that entered the town walked from its arrival onto level 1, which the program
-    // builds from `seed` (a run that sets choosesTime; 0 leaves the seed to the clock): the
-    // cell it stands on there; {-1, -1} after a failure (already reported).
+    // builds from `seed` (the run sets choosesTime): the cell it stands on there; {-1, -1} after
+    // a failure (already reported).
     Cell fromTheTownToLevelOne(std::uint32_t seed) {
         const Cell arrival = lastCell("HERO: Player: enters level 0");
         if (arrival.x < 0) {
@@ -130,15 +131,18 @@ class FightRun : public SavedHeroRun {
 
     // The hero `make` brings onto level 1 built from the seed it is given, made again in a new
     // game when the level has no way from its arrival to a monster or the hero list made
-    // another class (twice). With no `seeds` (or a run that does not set choosesTime) the clock
-    // chooses each level and a level without a monster within reach is left once; with seeds,
-    // the first one's level is tried first and each further one is the next game's.
+    // another class (twice). The first of `seeds` is tried first and each further one is the
+    // next game's; the last one's level is played whatever it holds.
     Cell madeUntilMonstersNear(int heroClass, const std::function<Cell(std::uint32_t)>& make,
-                               const std::vector<std::uint32_t>& seeds = {}) {
-        const std::size_t levels = std::max<std::size_t>(seeds.size(), 2);
+                               const std::vector<std::uint32_t>& seeds) {
+        if (seeds.empty()) {
+            ADD_FAILURE() << "no seed for level 1: a run gives the seeds of the levels it enters";
+            return Cell{};
+        }
+        const std::size_t levels = seeds.size();
         std::size_t level = 0;
         for (int attempt = 0;; ++attempt) {
-            const Cell hero = make(level < seeds.size() ? seeds[level] : 0);
+            const Cell hero = make(seeds[level]);
             if (HasFatalFailure()) return Cell{};
             const int made = savedClass();
             const bool otherClass = made >= 0 && made != heroClass;
@@ -160,8 +164,7 @@ class FightRun : public SavedHeroRun {
     }
 
     // Closes the program for a new game and clears its log; the saved heroes go too unless
-    // `keepHeroes`. The next game builds its levels from new seeds: a seed is the time of the
-    // build, and a new game starts seconds later.
+    // `keepHeroes`. The next game builds its levels anew, from the seeds the run gives then.
     void closeForANewGame(bool keepHeroes) {
         display->close(window);
         waitExit(pid, 20000);
@@ -224,7 +227,7 @@ class FightRun : public SavedHeroRun {
 
     // A new hero of the class from the start through the town onto level 1, which is built
     // from `seed` (see fromTheTownToLevelOne).
-    Cell newHeroOnLevelOne(int heroClass, std::uint32_t seed = 0) {
+    Cell newHeroOnLevelOne(int heroClass, std::uint32_t seed) {
         toHeroList();
         if (HasFatalFailure()) return Cell{};
         newHero("kai", heroClass);
@@ -277,6 +280,13 @@ class FightRun : public SavedHeroRun {
         return foes;
     }
     std::vector<Foe> monstersPlaced() const { return monsterLines("stands"); }
+    // How many strikes of monsters the log holds, counted from the start, not from level 1's
+    // build: read without parsing the lines, for the polls of a wait, whose question is whether
+    // a strike came.
+    int strikesLogged() const {
+        const std::string text = log();
+        return countOf(text, " strikes at ") - countOf(text, "HERO: Player: strikes at ");
+    }
 
     // The monsters placed that the log has not seen die: each death takes off the placed one
     // of its name that stood nearest the cell it died on.
@@ -396,10 +406,15 @@ class FightRun : public SavedHeroRun {
             const int stands = countOf(log(), "HERO: Player: stands");
             clickCell(hero, way[next]);
             bool walked = false;
-            for (Clock walk; walk.ms() < 10000 && !stop() && !walked; pause(50)) {
-                walked = countOf(log(), "HERO: Player: stands") > stands;
-                if (!running(pid)) return;
-            }
+            waitUntil(
+                [&] {
+                    walked = countOf(log(), "HERO: Player: stands") > stands;
+                    return walked || stop() || !running(pid);
+                },
+                10000,
+                "the hero to stand after a walk towards " + std::to_string(way[next].x) + "," +
+                    std::to_string(way[next].y));
+            if (!running(pid)) return;
             hero = heroCell();
             if (!walked) return;
             done = next + 1;
@@ -421,7 +436,8 @@ class FightRun : public SavedHeroRun {
         }
         PathFinder finder(level->grid());
         const int strikes = int(monsterLines("strikes").size());
-        auto struck = [&] { return int(monsterLines("strikes").size()) > strikes; };
+        const int strikesBefore = strikesLogged();
+        auto struck = [&] { return strikesLogged() > strikesBefore; };
         // The nearest monsters first; each one tried is left for the next.
         std::vector<Foe> left = leadersFirst ? leadersAlive() : std::vector<Foe>{};
         bool leaders = !left.empty();
@@ -464,8 +480,8 @@ class FightRun : public SavedHeroRun {
             walkAlong(bestWay, hero, [&] { return struck() || clock.ms() >= timeoutMs; });
             if (!running(pid)) return Foe{};
             // Where it stood: it wakes and comes once the hero is in its sight.
-            for (Clock wait; wait.ms() < 8000 && !struck(); pause(100)) {
-            }
+            waitUntil([&] { return struck() || !running(pid); }, 8000,
+                      "a monster to strike the hero where the walk ended");
         }
         if (!struck()) {
             if (report) ADD_FAILURE() << "no monster struck the hero\n" << log();
@@ -505,47 +521,57 @@ class FightRun : public SavedHeroRun {
     // Rests the pointer on the monster until `shown` answers true (the target bar names it),
     // at most timeoutMs: on the cell the log last named for it, then where the last strikes
     // came from, then on each cell beside the hero, where a monster that strikes the hero
-    // stands once it has moved on. The cell under the pointer when `shown` answered true;
-    // {-1, -1} when it never did.
+    // stands once it has moved on; round again while time is left, each cell for
+    // kPointerRestMs. The cell under the pointer when `shown` answered true; {-1, -1} when it
+    // never did.
+    static constexpr int kPointerRestMs = 300;
     template <typename Shown>
     Cell hoverMonster(const Foe& foe, Shown shown, int timeoutMs = 10000) {
-        for (Clock clock; clock.ms() < timeoutMs && running(pid);) {
-            const Cell hero = heroCell();
-            std::vector<Cell> cells = {lastSeen(foe).cell};
-            const std::vector<Foe> strikes = monsterLines("strikes");
-            for (std::size_t i = strikes.size(); i > 0 && i + 4 > strikes.size(); --i)
-                cells.push_back(strikes[i - 1].cell);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0) cells.push_back({hero.x + dx, hero.y + dy});
-            for (const Cell& cell : cells) {
-                int x = 0, y = 0;
-                windowPoint(hero, cell, kMonsterLift, x, y);
-                run("xdotool mousemove --window " + std::to_string(window) + " " +
-                    std::to_string(x) + " " + std::to_string(y));
-                for (Clock rest; rest.ms() < 300; pause(100)) {
-                    if (shown()) return cell;
-                }
-                if (clock.ms() >= timeoutMs) break;
+        std::vector<Cell> cells;
+        std::size_t next = 0;
+        Cell hero, pointed;
+        const auto pointAtNext = [&] {
+            if (next == cells.size()) {  // a new round, from where they stand now
+                next = 0;
+                hero = heroCell();
+                cells = {lastSeen(foe).cell};
+                const std::vector<Foe> strikes = monsterLines("strikes");
+                for (std::size_t i = strikes.size(); i > 0 && i + 4 > strikes.size(); --i)
+                    cells.push_back(strikes[i - 1].cell);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (dx != 0 || dy != 0) cells.push_back({hero.x + dx, hero.y + dy});
             }
-        }
-        return Cell{};
+            pointed = cells[next++];
+            int x = 0, y = 0;
+            windowPoint(hero, pointed, kMonsterLift, x, y);
+            run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) +
+                " " + std::to_string(y));
+        };
+        bool ended = false;
+        const bool found = repeatUntil(
+            pointAtNext, kPointerRestMs,
+            [&] { return pointed.x >= 0 && (shown() || (ended = !running(pid))); }, timeoutMs,
+            "the target bar over " + foe.name);
+        return found && !ended ? pointed : Cell{};
     }
 
     // Clicks on the monster where the log last saw it until a monster of its name dies (the
     // hero strikes it on each click): its death line's cell, or {-1, -1} when it still lived
     // after timeoutMs (reported unless `report` is false).
+    // A click every kStrikeEveryMs: a blow's swing takes about that long.
     Cell killMonster(const Foe& foe, int timeoutMs = 45000, bool report = true) {
         const std::string death = "MONSTER: " + foe.name + " dies";
         const int deaths = countOf(log(), death);
-        for (Clock clock; clock.ms() < timeoutMs; pause(600)) {
-            if (countOf(log(), death) > deaths) return lastCell(death);
-            if (!running(pid) || heroDied()) break;
-            clickCell(heroCell(), lastSeen(foe).cell, kMonsterLift);
-        }
+        const auto dead = [&] { return countOf(log(), death) > deaths; };
+        repeatUntil([&] { clickCell(heroCell(), lastSeen(foe).cell, kMonsterLift); },
+                    kStrikeEveryMs, [&] { return dead() || !running(pid) || heroDied(); },
+                    timeoutMs, foe.name + " to die");
+        if (dead()) return lastCell(death);
         if (report) ADD_FAILURE() << foe.name << " did not die\n" << log();
         return Cell{};
     }
+    static constexpr int kStrikeEveryMs = 600;
 };
 
 }  // namespace e2e

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -74,6 +75,13 @@ inline bool holdsFor(int ms, const std::function<bool()>& holds) {
         if (!holds()) return false;
     }
     return holds();
+}
+
+// A fixed time between two tries of an act that came to nothing, for the world to go on (the
+// monsters to move): a pace between acts, never a wait before reading what the game shows or
+// logs, so that its length decides no check.
+inline void paceBetweenTries(int ms) {
+    pause(ms);
 }
 
 // Does `act` (a key, a click) every everyMs, the first at once, until `done` holds: the wait
@@ -370,6 +378,39 @@ inline int nearPoints(const std::vector<datakit::Rgb>& a, const std::vector<data
     int same = 0;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) same += nearColour(a[i], b[i]);
     return same;
+}
+// How many points of two samples of the same places differ in colour (a sample longer than the
+// other differs in its extra points).
+inline int pointsApart(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
+    return int(std::max(a.size(), b.size())) - nearPoints(a, b);
+}
+
+// Samples every kStillEveryMs until the picture `sample` takes stands still: alike (at most
+// `differ` points apart) in kStillSamples samples in a row, so that a frame drawn slowly is not
+// taken for a still one. The wait for a "before" picture once what a step changed has shown.
+// `still` holds the last sample. False (noted under `what`) when it did not stand still within
+// timeoutMs.
+constexpr int kStillEveryMs = 100;
+constexpr int kStillSamples = 3;
+inline bool waitUntilStill(const std::function<std::vector<datakit::Rgb>()>& sample,
+                           std::vector<datakit::Rgb>& still, int timeoutMs, const std::string& what,
+                           int differ = 0) {
+    Clock clock;
+    int alike = 0, apart = 0, last = -kStillEveryMs;
+    still.clear();
+    return waitUntil(
+        [&] {
+            if (clock.ms() - last < kStillEveryMs) return false;
+            last = clock.ms();
+            std::vector<datakit::Rgb> now = sample();
+            const bool same =
+                !still.empty() && !now.empty() && (apart = pointsApart(still, now)) <= differ;
+            alike = same ? alike + 1 : 1;
+            still = std::move(now);
+            return alike >= kStillSamples;
+        },
+        timeoutMs, what + " to stand still",
+        [&] { return std::to_string(apart) + " points changed between the last two samples"; });
 }
 
 // The X display of the test run, closed with the object.

@@ -28,12 +28,14 @@ const std::uint32_t kQuietLevelSeed = kZombiePackSeeds[0];
 
 class HeroRun : public TownRun {
   protected:
-    // While it lasts, the program of a run that sets choosesTime reads `seconds` as its time
-    // (0 leaves it to the clock): the levels it builds meanwhile are built from that seed.
+    // While it lasts, the program of a run that sets choosesTime reads `seconds` as its time:
+    // the levels it builds meanwhile are built from that seed. Every level a run enters is
+    // built from a seed the run gives; 0, which would leave it to the clock, is a failure.
     class ChosenTime {
       public:
         ChosenTime(std::string file, std::uint32_t seconds) : file_(std::move(file)) {
-            if (seconds != 0) testsupport::writeFile(file_, std::to_string(seconds));
+            EXPECT_NE(seconds, 0u) << "a level left to the clock: the run gives it no seed";
+            testsupport::writeFile(file_, std::to_string(seconds));
         }
         ~ChosenTime() {
             std::error_code ignored;
@@ -59,8 +61,13 @@ class HeroRun : public TownRun {
 
     // Clicks along the streets to the dungeon entrance and onto it: the cell the hero arrives
     // on at level 1, or {-1, -1} after a failure (already reported). The program builds level 1
-    // from `seed` in a run that sets choosesTime (0 leaves the seed to the clock).
-    Cell walkDownToLevelOne(Cell from, std::uint32_t seed = 0) {
+    // from `seed`: the run sets choosesTime before it starts the program.
+    Cell walkDownToLevelOne(Cell from, std::uint32_t seed) {
+        if (!choosesTime) {
+            ADD_FAILURE() << "the run enters level 1 without choosing its seed: it sets "
+                             "choosesTime before it starts the program";
+            return Cell{};
+        }
         const std::vector<Cell> way = wayToTheEntrance(from);
         EXPECT_FALSE(way.empty()) << "no way to the entrance in the kit's town";
         if (way.empty()) return Cell{};
@@ -73,17 +80,18 @@ class HeroRun : public TownRun {
             ADD_FAILURE() << "not on level 1\n" << log();
             return Cell{};
         }
-        if (seed != 0 && levelSeed() != seed) {
+        if (levelSeed() != seed) {
             ADD_FAILURE() << "level 1 was built from seed " << levelSeed() << ", not " << seed;
             return Cell{};
         }
         return lastCell("HERO: Player: enters level 1");
     }
 
-    // The seed of level 1's last build; 0 when none is logged.
-    std::uint32_t levelSeed() const {
+    // The seed of the level's last build (level 1's unless named); 0 when none is logged.
+    std::uint32_t levelSeed(int level = 1) const {
         const std::string text = log();
-        const std::regex line("LEVEL: level 1 is built from seed ([0-9]+)\\.");
+        const std::regex line("LEVEL: level " + std::to_string(level) +
+                              " is built from seed ([0-9]+)\\.");
         std::uint32_t seed = 0;
         for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
             seed = static_cast<std::uint32_t>(std::stoul((*it)[1]));
@@ -146,8 +154,8 @@ class HeroRun : public TownRun {
         ASSERT_TRUE(waitForHudShown(*display, window, kScreenShowsMs)) << "the level under the HUD";
         openGameMenu();
         if (HasFatalFailure()) return;
-        key("Up");  // EXIT GAME
-        pause(200);
+        // The menu takes the keys in turn: Up chooses EXIT GAME, Enter acts on it.
+        key("Up");
         key("Return");
         EXPECT_EQ(waitExit(pid, 30000), 0) << errors();
         pid = -1;

@@ -200,19 +200,52 @@ class MenuRun : public ::testing::Test {
         ASSERT_TRUE(waitForInput("hero selection")) << log();
     }
 
+    // What the hero selection shows that its keys change and nothing else does: the page's
+    // titles, the portrait and figures of the hero or class chosen, and the rows of the hero
+    // list, the class list and the difficulties that the focus markers stand beside (the
+    // markers' frames and the small logo move by themselves, the caret blinks: they are left
+    // out).
+    std::vector<datakit::Rgb> heroSelectionPage() const {
+        WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> points;
+        const auto area = [&](int left, int top, int right, int bottom) {
+            for (int y = top; y < bottom; y += 3)
+                for (int x = left; x < right; x += 3)
+                    points.push_back(shot.at(kOriginX + x, kOriginY + y));
+        };
+        area(200, 165, 440, 195);  // the title
+        area(330, 213, 520, 245);  // the heading
+        area(30, 211, 94, 275);    // the portrait
+        area(150, 320, 200, 450);  // the figures
+        // A marker's frames share the picture's colour in their left half; it stands 13 pixels
+        // left of its row, which starts 300 from the origin.
+        constexpr int kMarkerX = 300 - 13 - 20 + 6;
+        for (int y : {257, 283, 285, 309, 310, 335, 360, 361, 387}) {
+            const bool marker =
+                shows(shot, uiart::kFocus16, kOriginX + kMarkerX, kOriginY + y, 0, 8);
+            points.push_back(marker ? datakit::Rgb{255, 255, 255} : datakit::Rgb{0, 0, 0});
+        }
+        return points;
+    }
+    // A key on the hero selection, and the wait until the page shows what it changed (a page,
+    // a row chosen). A key the screen dropped changes nothing: the wait ends after
+    // kScreenShowsMs (noted) and the run goes on to find what was made.
+    bool heroSelectionKey(const std::string& name, const std::string& what) {
+        const std::vector<datakit::Rgb> before = heroSelectionPage();
+        key(name);
+        return waitUntil([&] { return pointsApart(before, heroSelectionPage()) > 0; },
+                         kScreenShowsMs, name + " to show " + what);
+    }
+
     // On the hero list with NEW HERO selected: a new hero of that name (typed a key every
     // typingMs) and class (its place in the list of classes, the warrior's first) sets out.
+    // Each key waits until the page shows the one before; the name's letters and the last
+    // Enter reach the name page in the order they were typed.
     void newHero(const std::string& name, int heroClass, int typingMs = 120) {
-        key("Return");  // NEW HERO
-        pause(300);
-        for (int i = 0; i < heroClass; ++i) {
-            key("Down");
-            pause(150);
-        }
-        key("Return");
-        pause(400);
+        heroSelectionKey("Return", "the class page");  // NEW HERO
+        for (int i = 0; i < heroClass; ++i) heroSelectionKey("Down", "the next class");
+        heroSelectionKey("Return", "the name page");
         run("xdotool type --delay " + std::to_string(typingMs) + " " + name);
-        pause(300);
         key("Return");
     }
     void newWarrior(const std::string& name) { newHero(name, 0); }

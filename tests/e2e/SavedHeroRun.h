@@ -36,12 +36,8 @@ class SavedHeroRun : public HeroRun {
         toHeroList();
         if (::testing::Test::HasFatalFailure()) return;
         const int loads = countOf(log(), kLoadingComplete);
-        key("Return");  // the hero: its difficulty page
-        pause(300);
-        for (int row = 0; row < difficulty; ++row) {
-            key("Down");
-            pause(150);
-        }
+        heroSelectionKey("Return", "the hero's difficulty page");
+        for (int row = 0; row < difficulty; ++row) heroSelectionKey("Down", "the next difficulty");
         key("Return");
         ASSERT_TRUE(waitForLog(kLoadingComplete, loads + 1, kLevelLoadsMs)) << "no town\n"
                                                                             << log() << errors();

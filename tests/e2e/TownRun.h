@@ -119,13 +119,12 @@ class TownRun : public MenuRun {
     }
 
     // Enter, the command typed in lower case (a key every typingMs), Enter; the log's line that
-    // starts with `shown` after the ones there were, or "" when none comes.
+    // starts with `shown` after the ones there were, or "" when none comes. The first Enter
+    // opens the line, the letters go to it and the last Enter sends it, in the order typed.
     std::string command(const std::string& typed, const std::string& shown, int typingMs = 120) {
         const int before = countOf(log(), shown);
         key("Return");
-        pause(200);
         run("xdotool type --delay " + std::to_string(typingMs) + " '" + typed + "'");
-        pause(200);
         key("Return");
         if (!waitForLog(shown, before + 1, 5000)) return "";
         const std::string text = log();
@@ -221,7 +220,6 @@ class TownRun : public MenuRun {
                 return {};
             }
             at = lastCell("HERO: Player: stands");
-            pause(200);
         }
         return at;
     }

@@ -5,6 +5,7 @@
 // shot costs the warrior life, which the life orb and the log show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -132,21 +133,59 @@ class DungeonObjectsRunTest : public e2e::FightRun {
             for (int dx = -half; dx <= half; ++dx) out.push_back(shot.at(x + dx, y + dy));
         return out;
     }
-    // The pixels the automap's lines cover over the level's part of the window: those that
-    // change when the automap is shown.
+    // Points of the door's picture that may change between two captures of a still window: a
+    // monster may move at its edge.
+    static constexpr int kStillPoints = 20;
+    // The door's picture, as the hero beside it sees it.
+    std::vector<datakit::Rgb> doorBox(const TrappedDoor& target) const {
+        int x = 0, y = 0;
+        windowPoint(target.stand, target.door, 28, x, y);
+        return box(x, y, 14);
+    }
+
+    // How many pixels of the window's top corners differ between two captures, in the corner
+    // where fewer do: the automap writes the level's name in the left one and the difficulty in
+    // the right one.
+    static int cornersApart(const e2e::WindowCapture& a, const e2e::WindowCapture& b) {
+        const int width = a.width();
+        int left = 0, right = 0;
+        for (int y = 4; y < 24; ++y) {
+            for (int x = 4; x < 124; ++x) left += !e2e::nearColour(a.at(x, y), b.at(x, y));
+            for (int x = width - 124; x < width - 2; ++x)
+                right += !e2e::nearColour(a.at(x, y), b.at(x, y));
+        }
+        return std::min(left, right);
+    }
+    // TAB until the automap shows, then TAB until it goes: the pixels its lines cover over the
+    // level's part of the window, those that change when it is shown. Each TAB waits until the
+    // corners' text has come (or gone): both corners change by kCornerText pixels.
+    static constexpr int kCornerText = 10;
     int automapPixels() {
         int width = 0, height = 0;
         display->size(window, width, height);
-        e2e::WindowCapture without(display->get(), window);
+        const e2e::WindowCapture without(display->get(), window);
+        std::unique_ptr<e2e::WindowCapture> with;
+        int fewer = 0;
         key("Tab");
-        e2e::pause(600);
-        e2e::WindowCapture with(display->get(), window);
+        EXPECT_TRUE(e2e::waitUntil(
+            [&] {
+                with = std::make_unique<e2e::WindowCapture>(display->get(), window);
+                return (fewer = cornersApart(without, *with)) >= kCornerText;
+            },
+            e2e::kScreenShowsMs, "the automap's corner text",
+            [&] { return std::to_string(fewer) + " pixels of a corner changed"; }));
         key("Tab");
-        e2e::pause(600);
+        EXPECT_TRUE(e2e::waitUntil(
+            [&] {
+                return (fewer = cornersApart(*with, e2e::WindowCapture(display->get(), window))) >=
+                       kCornerText;
+            },
+            e2e::kScreenShowsMs, "the automap's corner text to go",
+            [&] { return std::to_string(fewer) + " pixels of a corner changed"; }));
         int count = 0;
         for (int y = 20; y < height * 430 / 600; ++y)
             for (int x = 10; x < width - 10; ++x)
-                count += !e2e::nearColour(with.at(x, y), without.at(x, y));
+                count += !e2e::nearColour(with->at(x, y), without.at(x, y));
         return count;
     }
 };
@@ -201,7 +240,10 @@ TrappedDoor DungeonObjectsRunTest::heroBesideDoor(bool trapped, std::int32_t vit
         unreached.door.x = -2;
         return unreached;
     }
-    e2e::pause(800);
+    // The hero's last step ends, and the door stands as the next capture reads it.
+    std::vector<datakit::Rgb> still;
+    EXPECT_TRUE(e2e::waitUntilStill([&] { return doorBox(target); }, still, e2e::kScreenShowsMs,
+                                    "the door beside the hero", kStillPoints));
     return target;
 }
 
@@ -209,9 +251,7 @@ TEST_F(DungeonObjectsRunTest, OnLevelOneAClickOpensADoorAndTheAutomapShowsWhatLi
     const TrappedDoor target = heroBesideDoor(false, 250);
     if (target.door.x == -2) GTEST_SKIP() << "the monsters held the way to the door";
     ASSERT_GE(target.door.x, 0);
-    int x = 0, y = 0;
-    windowPoint(target.stand, target.door, 28, x, y);
-    const std::vector<datakit::Rgb> closed = box(x, y, 14);
+    const std::vector<datakit::Rgb> closed = doorBox(target);
     const int automapBefore = automapPixels();
 
     clickCell(target.stand, target.door, 16);
@@ -222,7 +262,7 @@ TEST_F(DungeonObjectsRunTest, OnLevelOneAClickOpensADoorAndTheAutomapShowsWhatLi
     int changed = 0;
     EXPECT_TRUE(e2e::waitUntil(
         [&] {
-            const std::vector<datakit::Rgb> open = box(x, y, 14);
+            const std::vector<datakit::Rgb> open = doorBox(target);
             changed = 0;
             for (std::size_t i = 0; i < open.size(); ++i)
                 changed += !e2e::nearColour(open[i], closed[i]);

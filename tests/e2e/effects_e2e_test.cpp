@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +63,19 @@ class EffectsRunTest : public e2e::SavedHeroRun {
         return pixels;
     }
     static int brightness(const datakit::Rgb& c) { return c[0] + c[1] + c[2]; }
+
+    // The window around the hero standing on level 1, every second pixel: his figure's middle
+    // is 64 pixels above the window's.
+    std::vector<datakit::Rgb> aroundHero() const {
+        e2e::WindowCapture shot(display->get(), window);
+        std::vector<datakit::Rgb> pixels;
+        const int x0 = shot.width() / 2, y0 = shot.height() / 2 - 64;
+        for (int y = y0 - 72; y <= y0 + 24; y += 2)
+            for (int x = x0 - 40; x <= x0 + 40; x += 2) pixels.push_back(shot.at(x, y));
+        return pixels;
+    }
+    // How long a fire effect burns at the most.
+    static constexpr int kEffectBurnsMs = 1500;
 
     // A command's reply names the hero's cell.
     Cell heroCell() {
@@ -126,13 +140,31 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     EXPECT_NE(command("@quest eligible? 1", "CONSOLE: SYS: QUEST ELIGIBLE"), "") << log();
     EXPECT_NE(command("@quest eligible? 2", "CONSOLE: SYS: NOT"), "") << log();
 
-    // A fire effect at the hero's own cell, made by the console, deals no damage.
+    // A fire effect at the hero's own cell, made by the console, deals no damage. Its hit
+    // would come as it starts, at the world's next step after the console's reply; around the
+    // hero the kit shows nothing of it that a capture reads. Once the window has shown two new
+    // frames of the hero's breathing (the world has gone on), the life orb stays full while the
+    // effect burns: no fall is the point.
     const Cell here = heroCell();
     ASSERT_GE(here.x, 0) << log();
     const std::string where = std::to_string(here.x) + " " + std::to_string(here.y);
     EXPECT_NE(command("@eff " + where + " 10", "CONSOLE: SYS: 10  EFFECT AT: " + where), "")
         << log();
-    e2e::pause(1500);
+    std::vector<datakit::Rgb> last = aroundHero();
+    int frames = 0;
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            std::vector<datakit::Rgb> now = aroundHero();
+            if (e2e::pointsApart(last, now) > 0) ++frames;
+            last = std::move(now);
+            return frames >= 2;
+        },
+        e2e::kScreenShowsMs, "two new frames of the hero standing"));
+    int rows = full;
+    EXPECT_TRUE(
+        e2e::holdsFor(kEffectBurnsMs, [&] { return std::abs((rows = lifeRows()) - full) <= 3; }))
+        << "the effect leaves the hero's life alone: the orb fell to " << rows << " of " << full
+        << " rows";
     EXPECT_NEAR(lifeRows(), full, 3) << "the effect leaves the hero's life alone";
     EXPECT_THAT(log(), ::testing::Not(::testing::HasSubstr("HERO: Player: dies")));
 
@@ -152,10 +184,9 @@ TEST_F(EffectsRunTest, OnLevelOneAGoldenElixirKillsTheHeroAndRestartInTownRaises
     ASSERT_TRUE(waitForLog("HERO: Player: lies dead.", 1, e2e::kScreenShowsMs)) << log();
     openGameMenu();
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 3; ++i) {
-        key("Down");
-        e2e::pause(100);
-    }
+    // The menu takes the keys in turn; xdotool sends them a typist's pace apart, each a key of
+    // its own.
+    key("--delay 100 Down Down Down");
     const int loads = e2e::countOf(log(), e2e::kLoadingComplete);
     key("Return");
     ASSERT_TRUE(waitForLog("HERO: Player: enters level 0", 2, 30000)) << "back in the town\n"

@@ -36,15 +36,33 @@ class FirstFightRunTest : public e2e::FightRun {
     }
 
     // B, the fire bolt's slot on the book's first page, B again: the bolt is the secondary
-    // action, the right button's.
+    // action, the right button's. The book takes the click before the key that closes it.
     void bindFireBolt() {
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, true))) << log();
         int cx = 0, cy = 0;
         e2e::spellSlotPoint(*display, window, kFireBolt, cx, cy);
         clickCanvas(cx, cy, 1);
-        e2e::pause(400);
         ASSERT_TRUE(pressFor("b", panelLine(kSpellBookPanel, false))) << log();
     }
+
+    // Waits until what the target bar shows (-1 gone) pleases `hit` (shortened, or a death in
+    // the log), or the bar goes (the monster moved from under the pointer): what the bar shows
+    // then. A shot not seen to land within timeoutMs is taken for a miss and the next one is
+    // made, at the pace of a player's shots; a late one shows in the next shot's wait, and after
+    // the last shot the wait is long.
+    template <typename Hit>
+    int barAfterShot(Hit hit, int timeoutMs = kShotLandsMs) {
+        int bar = -1;
+        e2e::waitUntil(
+            [&] {
+                bar = targetBarFill();
+                return hit(bar) || bar < 0 || !e2e::running(pid);
+            },
+            timeoutMs, "the shot to shorten the target bar",
+            [&] { return "the bar showed " + std::to_string(bar); });
+        return bar;
+    }
+    static constexpr int kShotLandsMs = 1000;
 
     void pointAt(Cell hero, Cell target, const std::string& then) {
         int x = 0, y = 0;
@@ -116,13 +134,13 @@ TEST_F(FirstFightRunTest, ASorcerorBindsItsFireBoltAndBurnsAMonsterThatStrikesBa
     int barAfter = fullBar;
     for (int bolt = 0; bolt < 11 && !shortened(barAfter) && e2e::running(pid); ++bolt) {
         if (bolt > 0) run("xdotool click 3");
-        e2e::pause(900);
-        barAfter = targetBarFill();
+        barAfter = barAfterShot(shortened);
         if (barAfter < 0) {  // it moved from under the pointer
             hoverMonster(foe, barShown);
             barAfter = targetBarFill();
         }
     }
+    if (!shortened(barAfter)) barAfter = barAfterShot(shortened, e2e::kScreenShowsMs);
     EXPECT_GT(fullBar, 0) << "the target bar shows the monster's life";
     EXPECT_TRUE(shortened(barAfter))
         << "no bolt shortened the bar: " << fullBar << " -> " << barAfter << "\n"
@@ -172,13 +190,13 @@ TEST_F(FirstFightRunTest, ARoguesArrowFliesAndHitsAMonsterOnLevelOne) {
                          },
                          10000, "the rogue to shoot");
         ASSERT_TRUE(waitForLog("HERO: Player: shoots", shotsBefore + shot, 1000)) << log();
-        e2e::pause(900);
-        barAfter = targetBarFill();
+        barAfter = barAfterShot(hit);
         if (barAfter < 0 && !hit(barAfter)) {
             hoverMonster(foe, barShown);
             barAfter = targetBarFill();
         }
     }
+    if (!hit(barAfter)) barAfter = barAfterShot(hit, e2e::kScreenShowsMs);
     EXPECT_TRUE(hit(barAfter)) << "no arrow shortened the bar: " << fullBar << " -> " << barAfter
                                << "\n"
                                << log();

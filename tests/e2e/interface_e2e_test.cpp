@@ -39,6 +39,9 @@ class InterfaceRunTest : public e2e::CarryRun {
     static int changed(const std::vector<datakit::Rgb>& a, const std::vector<datakit::Rgb>& b) {
         return int(a.size()) - sameColours(a, b);
     }
+    // Points of the popup's area that may change between two captures of a still window: the
+    // town's figures move in a corner of it.
+    static constexpr int kStillPoints = 60;
     // I, and the wait until the panel covers the main-hand place.
     void openInventory() {
         const std::vector<datakit::Rgb> closed = mainHandColours();
@@ -63,9 +66,13 @@ TEST_F(InterfaceRunTest, ThePointerOnTheWarriorsSwordShowsItsPopup) {
     // The popup goes beside the sword: below it, else above, never past the canvas.
     const Rect& place = mainHand();
     const int x0 = kDockX + place.x - 120, y0 = kDockY + place.y - 60;
+    // The picture without the popup, taken once the pointer's move away has shown: the
+    // window stands still (within what the town's figures move in it).
     moveTo(40, 300);
-    e2e::pause(400);
-    const std::vector<datakit::Rgb> before = area(x0, y0, 300, 330);
+    std::vector<datakit::Rgb> before;
+    ASSERT_TRUE(e2e::waitUntilStill([&] { return area(x0, y0, 300, 330); }, before,
+                                    e2e::kScreenShowsMs, "the inventory without a popup",
+                                    kStillPoints));
     moveTo(kDockX + place.x + place.width / 2, kDockY + place.y + place.height / 2);
     EXPECT_TRUE(e2e::waitUntil(
         [&] { return changed(before, area(x0, y0, 300, 330)) > int(before.size()) / 10; },
@@ -94,14 +101,15 @@ TEST_F(InterfaceRunTest, AnIdentifyScrollTurnsThePointerAndIdentifiesTheSwordCli
     if (HasFatalFailure()) return;
     openInventory();
     if (HasFatalFailure()) return;
-    // A right click reads the scroll; the next click lands on the sword.
+    // A right click reads the scroll: the hero casts its spell (the log says so), which turns
+    // the pointer to identify; the next click lands on the sword, and I closes the panel.
     moveTo(cellX(kScrollColumn), cellY(kScrollRow));
     run("xdotool click 3");
-    e2e::pause(700);
+    ASSERT_TRUE(waitForLog("HERO: Player: casts spell " + std::to_string(kIdentifySpell), 1,
+                           e2e::kScreenShowsMs))
+        << log();
     clickAt(cellX(kSwordColumn), cellY(kSwordRow));
-    e2e::pause(500);
-    key("i");
-    e2e::pause(300);
+    ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, false))) << log();
     exitThroughGameMenu();
     bool found = false;
     std::string seen;

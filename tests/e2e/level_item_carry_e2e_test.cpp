@@ -85,10 +85,7 @@ TEST_F(LevelItemCarryRunTest, AnItemClickedOnLevelOneIsSavedAndLoadedInItsPlace)
     auto nearest = [&](Cell from) { return nearestWithin(from, kShortWalk); };
     // Else the monsters the warrior kills drop some beside him; he goes on while others still
     // strike him, since they would take the click meant for the item.
-    auto quiet = [&] {
-        const std::size_t strikes = monsterLines("strikes").size();
-        return e2e::holdsFor(2500, [&] { return monsterLines("strikes").size() == strikes; });
-    };
+    auto quiet = [&] { return noStrikeFor(2500); };
     if (nearest(hero).x < 0 || !quiet()) {
         const int kills =
             killMonstersUntil([&] { return nearest(heroCell()).x >= 0 && quiet(); }, 75000);

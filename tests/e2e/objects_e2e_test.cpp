@@ -189,13 +189,17 @@ class ObjectsRunTest : public e2e::CarryRun {
                 walkIntoView(hero, cell);
                 hero = heroCell();
             }
-            const std::size_t strikes = monsterLines("strikes").size();
+            const int strikes = strikesLogged();
             clickCell(hero, cell, kObjectLift);
-            for (e2e::Clock walk; walk.ms() < kBarrelWalkMs && e2e::countOf(log(), breaks) == 0 &&
-                                  monsterLines("strikes").size() == strikes;
-                 e2e::pause(50)) {
-            }
-            if (monsterLines("strikes").size() > strikes) fightOffStrikers(15000, 1500);
+            e2e::waitUntil(
+                [&] {
+                    return e2e::countOf(log(), breaks) > 0 || strikesLogged() > strikes ||
+                           !e2e::running(pid);
+                },
+                kBarrelWalkMs,
+                "the barrel at " + std::to_string(cell.x) + "," + std::to_string(cell.y) +
+                    " to break, or a monster to strike");
+            if (strikesLogged() > strikes) fightOffStrikers(15000, 1500);
         }
         return e2e::countOf(log(), breaks) > 0;
     }
@@ -234,6 +238,10 @@ class ObjectsRunTest : public e2e::CarryRun {
     static constexpr int kMessageBottom = 250;
     static constexpr int kStripNear = 60;
     static constexpr int kStripFar = 90;
+    // Points of the two strips that may change between two captures of a still window, a
+    // twentieth of them: a monster's figure may cross a strip.
+    static constexpr int kStillPoints =
+        2 * ((kMessageBottom - kMessageTop) / 2) * ((kStripFar - kStripNear) / 2) / 20;
 
     // The saved hero's record; a record of class -1 when the file does not read.
     CharacterRecord savedRecord() const {
@@ -393,9 +401,12 @@ TEST_F(ObjectsRunTest, OnLevelOneAShrinesMessageShowsAndItsOutcomeIsSaved) {
         << "\n"
         << log();
     fightOffStrikers(20000, 1500);
+    // The strips as they stand before the shrine is used, once the pointer's move off the map
+    // has shown and the hero stands still.
     run("xdotool mousemove --window " + std::to_string(window) + " 5 5");
-    e2e::pause(300);
-    const std::vector<datakit::Rgb> before = messageStrips();
+    std::vector<datakit::Rgb> before;
+    ASSERT_TRUE(e2e::waitUntilStill([&] { return messageStrips(); }, before, e2e::kScreenShowsMs,
+                                    "the strips across the message box's rows", kStillPoints));
     const std::string used =
         "OBJECTS: The " + std::string(BarrelShrineObject::shrineName(shrine.kind)) + " SHRINE at " +
         std::to_string(shrine.cell.x) + "," + std::to_string(shrine.cell.y) + " is used.";

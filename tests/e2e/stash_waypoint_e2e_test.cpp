@@ -48,6 +48,8 @@ constexpr int kStashPagesSection = 2;
 // (the first of the destinations that are not the town's).
 constexpr int kLevelTwoWaypoint = 1;
 constexpr int kLevelTwoSlot = 0;
+// The seed level 2 is built from as the hero travels there.
+constexpr std::uint32_t kLevelTwoSeed = 1797459014;
 // The waypoint of level 6, below the levels this game builds, and its slot in the town's panel.
 constexpr int kLevelSixWaypoint = 3;
 constexpr int kLevelSixSlot = 2;
@@ -97,8 +99,7 @@ class StashWaypointRunTest : public e2e::CarryRun {
         for (int attempt = 0; attempt < 3; ++attempt) {
             toHeroList();
             if (HasFatalFailure()) return {};
-            key("Up");  // from the first hero round to NEW HERO
-            e2e::pause(300);
+            heroSelectionKey("Up", "NEW HERO");  // from the first hero round to it
             newWarrior(name);
             if (!waitForLog(e2e::kLoadingComplete, 1, e2e::kLevelLoadsMs)) {
                 ADD_FAILURE() << "no town\n" << log() << errors();
@@ -155,6 +156,7 @@ TEST_F(StashWaypointRunTest, AnItemPutInTheTradeStashIsFoundByAHeroMadeAfterward
 }
 
 TEST_F(StashWaypointRunTest, AHeroTravelsByTheWaypointsToALevelHeFoundBefore) {
+    choosesTime = true;  // level 2 of a seed
     savedWarriorChanged([](ByteBuffer& file) {
         WaypointList waypoints;
         waypoints.load(file);
@@ -181,10 +183,14 @@ TEST_F(StashWaypointRunTest, AHeroTravelsByTheWaypointsToALevelHeFoundBefore) {
     ASSERT_TRUE(stepOntoTheCircle(at));
 
     // Level 2, found before, is the panel's first destination: a click there fades the town
-    // out and the hero arrives on level 2's circle.
-    const Rect slot = WaypointPanel::slotRect(kLevelTwoSlot);
-    clickAt(e2e::kLeftDockX + slot.x + slot.width / 2, e2e::kDockY + slot.y + slot.height / 2);
-    ASSERT_TRUE(waitForLog("HERO: Player: enters level 2", 1, 30000)) << log();
+    // out and the hero arrives on level 2's circle. The level is built from the run's seed.
+    {
+        const ChosenTime time(dir.file(e2e::kChosenTimeFile), kLevelTwoSeed);
+        const Rect slot = WaypointPanel::slotRect(kLevelTwoSlot);
+        clickAt(e2e::kLeftDockX + slot.x + slot.width / 2, e2e::kDockY + slot.y + slot.height / 2);
+        ASSERT_TRUE(waitForLog("HERO: Player: enters level 2", 1, 30000)) << log();
+    }
+    ASSERT_EQ(levelSeed(2), kLevelTwoSeed) << log();
     ASSERT_TRUE(waitForLog(e2e::kLoadingComplete, 2, 30000)) << log();
     const Cell arrived = lastCell("HERO: Player: enters level 2");
     const Cell circle = lastCell("OBJECTS: The waypoint of level 2 stands");
