@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -97,6 +98,7 @@ class SaveFailuresRunTest : public e2e::HeroRun {
         EXPECT_EQ(fileBytes(kStashFile), stash);
         EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
     }
+    void leaveTwiceWhileNothingCanBeSaved(const std::function<void()>& leave);
 
     // From the start through the main menu's SINGLE PLAYER, whatever the hero selection shows.
     void toHeroSelection() {
@@ -345,9 +347,10 @@ TEST_F(SaveFailuresRunTest, ASaveInTheGameThatWaitsForItsFileIsToldAsKeptAndPutI
     closeAndExpectZero();
 }
 
-// EXIT GAME while nothing can be written in the save folder (immutable): the game goes on and
-// the message box says what is not saved and what to do; a second EXIT GAME leaves unsaved.
-TEST_F(SaveFailuresRunTest, ExitGameWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
+// A new warrior's game left twice while nothing can be written in the save folder (immutable):
+// the first time the game goes on and the message box says what is not saved and what to do;
+// the second leaves unsaved. `leave` is EXIT GAME or the window's close.
+void SaveFailuresRunTest::leaveTwiceWhileNothingCanBeSaved(const std::function<void()>& leave) {
     newWarriorSaved();
     ASSERT_FALSE(HasFatalFailure());
     endGreetingHelp();
@@ -357,31 +360,21 @@ TEST_F(SaveFailuresRunTest, ExitGameWhoseSaveFailsIsToldAndTheSecondLeavesUnsave
     testsupport::ImmutableFile locked(dir.file("Data/player_save"));
     if (!locked.held()) GTEST_SKIP() << locked.whyNot();
 
-    chooseExitGame();
+    leave();
     ASSERT_FALSE(HasFatalFailure());
     expectExitRefused();
     ASSERT_FALSE(HasFatalFailure());
-    chooseExitGame();
+    leave();
     ASSERT_FALSE(HasFatalFailure());
     expectEndedUnsaved(hero, stash);
 }
 
-// The same for the window's close.
-TEST_F(SaveFailuresRunTest, AWindowCloseWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
-    newWarriorSaved();
-    ASSERT_FALSE(HasFatalFailure());
-    endGreetingHelp();
-    ASSERT_FALSE(HasFatalFailure());
-    const std::string hero = fileBytes(kHeroFile);
-    const std::string stash = fileBytes(kStashFile);
-    testsupport::ImmutableFile locked(dir.file("Data/player_save"));
-    if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+TEST_F(SaveFailuresRunTest, ExitGameWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
+    leaveTwiceWhileNothingCanBeSaved([&] { chooseExitGame(); });
+}
 
-    display->close(window);
-    expectExitRefused();
-    ASSERT_FALSE(HasFatalFailure());
-    display->close(window);
-    expectEndedUnsaved(hero, stash);
+TEST_F(SaveFailuresRunTest, AWindowCloseWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
+    leaveTwiceWhileNothingCanBeSaved([&] { display->close(window); });
 }
 
 }  // namespace

@@ -803,11 +803,15 @@ class HeroSelectSaveTest : public HeroSelectTest {
         key(keycode::Up);
         key(keycode::Enter);
         ASSERT_EQ(screen->page(), Page::kClassPage);
+        nameWarrior(name);
+        ASSERT_EQ(GameManager::instance().pendingLevel, 0);
+    }
+    // On the class page: the warrior chosen, and the name typed and entered.
+    void nameWarrior(const std::string& name) {
         key(keycode::Enter);
         screen->update(250);
         keys(name);
         key(keycode::Enter);
-        ASSERT_EQ(GameManager::instance().pendingLevel, 0);
     }
 };
 
@@ -971,10 +975,7 @@ TEST_F(HeroSelectSaveTest, ANewHeroIsNotStartedWhileAFolderStandsForTheStash) {
     EXPECT_EQ(screen->messageKind(), heroselect::kStashIsFolder);
     key(keycode::Enter);
     key(keycode::Enter);  // NEW HERO
-    key(keycode::Enter);  // the warrior
-    screen->update(250);
-    keys("KAI");
-    key(keycode::Enter);
+    nameWarrior("KAI");
     ASSERT_EQ(screen->page(), Page::kMessagePage);
     EXPECT_EQ(screen->messageKind(), heroselect::kStashIsFolder);
     EXPECT_EQ(screen->messageText(1), "A FOLDER STANDS WHERE SHARED.BOX");
@@ -999,10 +1000,7 @@ TEST_F(HeroSelectSaveTest, ANewHeroIsNotStartedWhileASaveWaits) {
     key(keycode::Enter);
     key(keycode::Up);  // NEW HERO
     key(keycode::Enter);
-    key(keycode::Enter);  // the warrior
-    screen->update(250);
-    keys("BO");
-    key(keycode::Enter);
+    nameWarrior("BO");
     ASSERT_EQ(screen->page(), Page::kMessagePage);
     EXPECT_EQ(screen->messageKind(), heroselect::kUnfinishedSave);
     EXPECT_EQ(screen->messageText(2), "SAVE0.CHR CANNOT BE WRITTEN. MAKE IT");
