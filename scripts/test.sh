@@ -83,7 +83,9 @@ xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 # against the optimised program; against the sanitized one only those through the start-up,
 # damaged data, a fight to a monster's death and a trade with its save, where memory faults
 # of the whole program would show. Each run starts an X server of its own, so they go side by
-# side as the other tests do; they wait for what the game logs or shows, never for a time.
+# side as the other tests do. They wait for what the game logs or shows; a fixed time stands
+# only where its point is that nothing happens within it (holdsFor), as the pace of typed keys,
+# and between two tries of an act that came to nothing (paceBetweenTries), never before a check.
 e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.DamagedFiles|MonstersRunTest|MerchantsRunTest\.AWarriorSells)'
 # Each run draws with software GL and its own X server: side by side they take half the cores,
 # at least two, so that no run waits on another for the machine.
