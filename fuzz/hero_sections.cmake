@@ -5,6 +5,7 @@ korvanth_fuzz_target(hero_sections
     ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/RegularFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
     ${KORVANTH_HERO_SECTION_SOURCES}
     ${KORVANTH_ITEM_RECORD_SOURCES})

@@ -5,6 +5,7 @@ korvanth_fuzz_target(item_records
     ${PROJECT_SOURCE_DIR}/src/common/Random.cpp
     ${PROJECT_SOURCE_DIR}/src/common/Log.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/RegularFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
     ${KORVANTH_ITEM_RECORD_SOURCES})
 target_link_libraries(item_records PRIVATE ZLIB::ZLIB)

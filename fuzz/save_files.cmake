@@ -39,6 +39,7 @@ korvanth_fuzz_target(save_files
     ${PROJECT_SOURCE_DIR}/src/hero/TimedEffectsTable.cpp
     ${PROJECT_SOURCE_DIR}/src/hero/WalkStep.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFile.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/RegularFile.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/AtomicFileSet.cpp
     ${PROJECT_SOURCE_DIR}/src/platform/HostPath.cpp
     ${PROJECT_SOURCE_DIR}/src/world/LightMap.cpp
