@@ -37,6 +37,9 @@ class AbilityPopupTest : public ::testing::Test {
     void SetUp() override {
         AbilityTables::install(&tables);
         SoundSet::globalInstance().setMuted(true);
+        // A new sorceror, out of the town: the process's one hero as another test left him
+        // (in the town, where most spells cannot be cast) would frame them all as unusable.
+        hero().setUp("ELLA", {3, 0});
         hero().stats.initForClass(2, "ELLA");
         slots.bind(&hero().stats);
         ActionManager::instance().clearCooldowns();
