@@ -378,6 +378,9 @@ TEST_F(HeroSelectTest, ANewHeroIsRefusedWithTheSavedHerosNoticeWhileHisStashCoul
         slots.askedNewHero = 0;
         toNamePage();
         GameManager::instance().reset();
+        // Whatever hero an earlier test left in the process, none is called KAI until his game
+        // starts.
+        Player::instance().name.clear();
         keys("KAI");
         slots.newHeroes = false;
         slots.problem = problem;
