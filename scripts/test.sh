@@ -91,7 +91,7 @@ e2e_sanitized='^(Startup(Test|Files/)|DataKitStartupTest|DamagedDataRunTest\.Dam
 # at least two, so that no run waits on another for the machine.
 e2e_jobs=$(( jobs / 2 > 2 ? jobs / 2 : 2 ))
 # A run that fails is run once more, only as a guard: every run waits for what the game logs
-# or shows and lays its levels from a seed of its own, so none should need it, and the stage
+# or shows and lays its dungeon levels from a seed of its own, so none should need it, and the stage
 # says which did: those that passed at the second try apart from those that failed at both. A
 # fault of the game fails both times. A run that skips itself (a test that needs what this
 # machine lacks, or that finds the way it needs shut) is neither: the stage lists it apart, with
