@@ -22,6 +22,7 @@
 
 namespace {
 
+using e2e::countOf;
 using e2e::kHeroFile;
 using e2e::kLoadingComplete;
 using e2e::kMenuPoints;
