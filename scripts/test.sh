@@ -10,6 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh"
+source "$root/scripts/lib/test-env.sh"
 
 jobs=$(nproc)
 stages=()
@@ -62,13 +63,9 @@ stage_done "fuzz build"
 KORVANTH_JOBS="$jobs" "$root/scripts/build-release.sh"
 stage_done "optimised build"
 
-export ALSOFT_DRIVERS=null MESA_SHADER_CACHE_DISABLE=true LIBGL_ALWAYS_SOFTWARE=1
-# With no session bus named, the D-Bus library SDL uses forks a launcher to find one; a fork
-# from a process whose other threads hold the sanitizer allocator's lock can hang the child
-# for ever. A bus address that cannot connect fails at once and forks nothing.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/korvanth-test-bus"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The settings every test runs with (scripts/lib/test-env.sh), as the printed command that
+# repeats a unit share names them too.
+export "${test_env[@]}"
 
 # Tests that open a GL window run without the leak check at exit: with SDL, the X
 # libraries and Mesa still running their threads, the leak checker's stop-the-world
@@ -76,7 +73,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # sanitizer check; the same code's allocations are leak-checked by the tests without
 # a window.
 gl_tests='GlTest$'
-xvfb=(xvfb-run -a -s '-noreset -screen 0 1024x768x24 -nolisten tcp')
 
 # The end-to-end runs are timed by the game's own pace rather than by the machine, so each
 # takes as long against the sanitized program as against the optimised one. All of them run

@@ -6,9 +6,12 @@
 # list (a filter in a flag file) in an order gtest shuffles by the same seed. Each share's count of
 # passed tests is printed, a failing share's output in whole; the script fails when any share
 # failed or ran no test. With <share>, only that share runs, its output shown as it goes: the
-# way to repeat a share that failed.
+# way to repeat a share that failed. The command printed for a failing share runs it with the
+# settings and the virtual display the test command gives the stage (scripts/lib/test-env.sh).
 set -uo pipefail
-build=$1 shares=$2 seed=$3 only=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/test-env.sh"
+build=$(realpath -m -- "$1") shares=$2 seed=$3 only=${4:-}
 binary="$build/tests/korvanth_tests"
 lists=$(mktemp -d)
 trap 'rm -rf "$lists"' EXIT
@@ -66,7 +69,7 @@ for ((share = 0; share < shares; share++)); do
   if [ "$rc" -ne 0 ] || [ "${passed:-0}" -eq 0 ]; then
     cat "${logs[$share]}"
     echo "unit tests, share $share of $shares, failed or ran no test (seed $seed); to repeat it:"
-    echo "  scripts/unit-shares.sh $build $shares $seed $share"
+    echo "  $(test_env_command "$here/unit-shares.sh" "$build" "$shares" "$seed" "$share")"
     failed=1
   else
     echo "unit tests, share $share of $shares: $passed passed"
