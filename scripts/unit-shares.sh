@@ -5,9 +5,10 @@
 # two tests, of one suite or of two, can meet in one process; each share's process runs its own
 # list (a filter in a flag file) in an order gtest shuffles by the same seed. Each share's count of
 # passed tests is printed, a failing share's output in whole; the script fails when any share
-# failed or ran no test. With <share>, only that share runs, its output shown as it goes: the
-# way to repeat a share that failed. The command printed for a failing share runs it with the
-# settings and the virtual display the test command gives the stage (scripts/lib/test-env.sh).
+# failed or ran no test, or when the shares do not hold every test once. With <share>, only that
+# share runs, its output shown as it goes: the way to repeat a share that failed. The command
+# printed for a failing share runs it with the settings and the virtual display the test command
+# gives the stage (scripts/lib/test-env.sh).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/test-env.sh"
@@ -18,11 +19,14 @@ trap 'rm -rf "$lists"' EXIT
 
 # gtest lists a suite at the margin ("Suite." or "Prefix/Suite.  # TypeParam = ...") and its
 # tests indented below it ("  Name" or "  Name/0  # GetParam() = ..."): one full name a line.
+full_names() {
+  awk '/^[^ ]/ { suite = $1; next } /^  [^ ]/ { print suite $1 }' "$1"
+}
 if ! "$binary" --gtest_list_tests --gtest_filter='-*GlTest.*' >"$lists/listing"; then
   echo "unit tests: the test program does not list its tests"
   exit 1
 fi
-awk '/^[^ ]/ { suite = $1; next } /^  [^ ]/ { print suite $1 }' "$lists/listing" >"$lists/all"
+full_names "$lists/listing" >"$lists/all"
 
 # Each name gets a key from the seed's own generator (the minimal standard one, whose products
 # stay below 2^53 so that every awk computes them alike), and the list is sorted by the keys:
@@ -47,12 +51,38 @@ run_share() {
 }
 
 total=$(wc -l <"$lists/all")
+
+# The shares together hold every test once, as the test program reads their filters: the tests
+# each share's flag file lists, all shares together, are the whole list, none twice. A test in
+# no share would never run, one in two would run twice, and a share whose filter came out empty
+# would run every test.
+held_once() {
+  local share
+  for ((share = 0; share < shares; share++)); do
+    if ! "$binary" --gtest_flagfile="$(flags_of "$share")" --gtest_list_tests \
+      >"$lists/held$share"; then
+      echo "unit tests: the test program does not list the tests of share $share"
+      return 1
+    fi
+  done
+  for ((share = 0; share < shares; share++)); do full_names "$lists/held$share"; done \
+    | LC_ALL=C sort >"$lists/held"
+  LC_ALL=C sort "$lists/all" >"$lists/wanted"
+  cmp -s "$lists/wanted" "$lists/held" && return
+  echo "unit tests: the $shares shares do not hold every test once (seed $seed):"
+  LC_ALL=C comm -23 "$lists/wanted" "$lists/held" | sed 's/^/  in no share: /'
+  LC_ALL=C comm -13 "$lists/wanted" "$lists/held" | LC_ALL=C sort -u \
+    | sed 's/^/  held twice or not a test: /'
+  return 1
+}
+
 if [ -n "$only" ]; then
   echo "unit tests, share $only of $shares ($(wc -l <"$lists/share$only") of $total tests, seed $seed)"
   run_share "$only"
   exit
 fi
 
+held_once || exit 1
 logs=()
 pids=()
 for ((share = 0; share < shares; share++)); do
