@@ -5,12 +5,14 @@
 # against the sanitized program, the fuzz targets, and every end-to-end run against the
 # optimised program players run. A stage
 # whose filter finds no test fails. Each stage's time is printed at the end, and which end-to-end
-# runs passed only at their second try and which failed at both.
+# runs passed only at their second try, which failed at both, which failed once and then skipped
+# themselves and which skipped themselves.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh"
 source "$root/scripts/lib/test-env.sh"
+source "$root/scripts/lib/e2e-runs.sh"
 
 jobs=$(nproc)
 stages=()
@@ -91,26 +93,11 @@ e2e_jobs=$(( jobs / 2 > 2 ? jobs / 2 : 2 ))
 # says which did: those that passed at the second try apart from those that failed at both. A
 # fault of the game fails both times. A run that skips itself (a test that needs what this
 # machine lacks, or that finds the way it needs shut) is neither: the stage lists it apart, with
-# the reason it gave.
+# the reason it gave. A run that fails once and then skips itself is listed apart from both
+# (scripts/lib/e2e-runs.sh), and fails the stage: the retry is there to show a failure was the
+# machine's and not the game's, and only a second try that passes shows that; one that skipped
+# itself did not run to its end, so the failure of the first stands.
 retries=()
-# "count  (names)" of a list of names, one a line.
-names_counted() {
-  local count=0
-  [ -n "$1" ] && count=$(wc -l <<< "$1")
-  printf '%4d%s' "$count" "${1:+  ($(echo $1))}"
-}
-# "name: reason" for each run that skipped itself, from ctest's JUnit report: gtest writes
-# "<file>:<line>: Skipped" and then the reason given, or straight "[  SKIPPED ]" when none was.
-skipped_runs() {
-  awk '
-    /<testcase / { name = ""; if (match($0, /name="[^"]*"/)) name = substr($0, RSTART + 6, RLENGTH - 7)
-                   skipped = 0; reason = 0 }
-    /<skipped / { skipped = 1 }
-    skipped && reason { sub(/^\[  SKIPPED \].*/, "(no reason given)"); print name ": " $0
-                        skipped = 0; reason = 0; next }
-    skipped && /: Skipped$/ { reason = 1 }
-  ' "$1" | sed -e 's/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/'"'"'/g; s/&amp;/\&/g'
-}
 e2e_stage() {
   local name=$1 log junit
   shift
@@ -119,30 +106,20 @@ e2e_stage() {
   local rc=0
   ctest "$@" --output-on-failure --no-tests=error -L e2e --repeat until-pass:2 \
     --output-junit "$junit" 2>&1 | tee "$log" || rc=$?
-  # ctest names each try that did not pass "Test #N: name ...***Failed" (or Timeout, ...); a
-  # parameterised test's name is followed by its parameter. A run named once failed only its
-  # first try; twice, both. "***Skipped" is no try that failed: it is counted apart.
-  local tries again twice skipped
-  tries=$(sed -nE '/\*\*\*Skipped/d; s/.*Test +#[0-9]+: +([^ ]+) .*\*\*\*.*/\1/p' "$log" \
-    | sort | uniq -c)
-  skipped=$(skipped_runs "$junit")
+  local report unshown=0
+  report=$(e2e_runs_report "$log" "$junit") || unshown=1
   rm -f "$log" "$junit"
-  again=$(awk '$1 == 1 { print $2 }' <<< "$tries")
-  twice=$(awk '$1 >= 2 { print $2 }' <<< "$tries")
-  echo "end-to-end runs ($name) that passed at the retry: $(names_counted "$again")"
-  echo "end-to-end runs ($name) that failed twice:        $(names_counted "$twice")"
-  local count=0
-  [ -n "$skipped" ] && count=$(wc -l <<< "$skipped")
-  echo "end-to-end runs ($name) that skipped themselves:  $(printf '%4d' "$count")"
-  retries+=("$(printf '%-34s passed at the retry %s' "$name" "$(names_counted "$again")")")
-  retries+=("$(printf '%-34s failed twice        %s' "" "$(names_counted "$twice")")")
-  retries+=("$(printf '%-34s skipped themselves  %4d' "" "$count")")
-  if [ -n "$skipped" ]; then
-    while IFS= read -r line; do
-      echo "  $line"
-      retries+=("$(printf '%-34s   %s' "" "$line")")
-    done <<< "$skipped"
+  echo "end-to-end runs ($name):"
+  sed 's/^/  /' <<< "$report"
+  if [ "$unshown" -ne 0 ]; then
+    echo "end-to-end runs ($name): a run failed once and then skipped itself, so the stage fails"
+    [ "$rc" -ne 0 ] || rc=1
   fi
+  local line first=$name
+  while IFS= read -r line; do
+    retries+=("$(printf '%-34s %s' "$first" "$line")")
+    first=
+  done <<< "$report"
   return $rc
 }
 
@@ -177,6 +154,7 @@ stage_done "end-to-end, optimised program"
 echo "Stage times on $jobs cores:"
 printf '  %s\n' "${stages[@]}"
 printf '  %-34s %4d s\n' "in all" "$SECONDS"
-echo "End-to-end runs that passed at the retry, failed twice or skipped themselves:"
+echo "End-to-end runs that passed at the retry, failed twice, failed once and then skipped" \
+  "themselves, or skipped themselves:"
 printf '  %s\n' "${retries[@]}"
 exit $status
