@@ -22,6 +22,11 @@ stage_done() {
   stages+=("$(printf '%-34s %4d s' "$1" $((SECONDS - stage_start)))")
   stage_start=$SECONDS
 }
+
+# The scripts' own checks first, a second's work: how the end-to-end runs are counted, how the
+# unit tests are dealt out and the command that repeats a share, the README's line lengths.
+"$root/tests/scripts/scripts_test.sh"
+stage_done "scripts' checks"
 build="$root/build/test"
 fuzz="$root/build/fuzz"
 
