@@ -55,16 +55,19 @@ total=$(wc -l <"$lists/all")
 # The shares together hold every test once, as the test program reads their filters: the tests
 # each share's flag file lists, all shares together, are the whole list, none twice. A test in
 # no share would never run, one in two would run twice, and a share whose filter came out empty
-# would run every test.
+# would run every test. The shares are listed side by side, as they run.
 held_once() {
-  local share
+  local share listed=() unlisted=0
   for ((share = 0; share < shares; share++)); do
-    if ! "$binary" --gtest_flagfile="$(flags_of "$share")" --gtest_list_tests \
-      >"$lists/held$share"; then
-      echo "unit tests: the test program does not list the tests of share $share"
-      return 1
-    fi
+    "$binary" --gtest_flagfile="$(flags_of "$share")" --gtest_list_tests >"$lists/held$share" &
+    listed+=($!)
   done
+  for ((share = 0; share < shares; share++)); do
+    wait "${listed[$share]}" && continue
+    echo "unit tests: the test program does not list the tests of share $share"
+    unlisted=1
+  done
+  [ "$unlisted" -eq 0 ] || return 1
   for ((share = 0; share < shares; share++)); do full_names "$lists/held$share"; done \
     | LC_ALL=C sort >"$lists/held"
   LC_ALL=C sort "$lists/all" >"$lists/wanted"
