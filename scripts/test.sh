@@ -135,8 +135,10 @@ status=0
 # after it that reads that state, when the seed puts the two in one process with the reader
 # after; a seed that does not, lets it pass. The seed comes from the commit: a run of the same
 # commit repeats the shares and their order, and they change from commit to commit. The stage
-# prints how to repeat a share that failed (scripts/unit-shares.sh with the share's number).
-# ctest runs each suite in a process of its own (ctest -R <suite> in the test build).
+# prints the command that repeats a share that failed (scripts/unit-shares.sh with the share's
+# number, under the display and with the settings given here), and fails when the shares do not
+# hold every test once. ctest runs each suite in a process of its own (ctest -R <suite> in the
+# test build).
 commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo 0)
 seed=$(( (16#${commit:0:7} % 99999) + 1 ))
 echo "unit tests in $jobs shares, each in one process, shuffled with seed $seed"
