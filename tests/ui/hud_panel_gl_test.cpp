@@ -1,5 +1,6 @@
 // The HUD drawn for real from the data kit's frame picture at its place in play: the backdrop,
-// the orbs by the hero's life and mana, the chat box left clear and the belt's item icons.
+// the orbs by the hero's life and mana, the chat box left clear and the belt's item icons, and
+// its alpha pass leaving the colours of a tooltip over it as they were.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,17 +8,24 @@
 
 #include "common/ArchiveSet.h"
 #include "common/Errors.h"
+#include "common/InputEvents.h"
 #include "gfx/ImageLoader.h"
+#include "gfx/RenderContext.h"
 #include "mkdata/DataKit.h"
 #include "mkdata/KitHudPicture.h"
 #include "mkdata/KitInterface.h"
 #include "mkdata/KitPictures.h"
 #include "render/base/ScreenOffsets.h"
 #include "support/GlWindow.h"
+#include "support/KitArchives.h"
 #include "support/TempDir.h"
 #include "support/WorldDoubles.h"
+#include "ui/FrameTexturePieces.h"
 #include "ui/HudPanel.h"
 #include "ui/HudWorldDouble.h"
+#include "ui/PanelPopups.h"
+#include "ui/Rect.h"
+#include "ui/TooltipUnderMask.h"
 #include "world/assets/ResourceManager.h"
 
 namespace {
@@ -30,10 +38,8 @@ class HudPanelGlTest : public ::testing::Test {
         datakit::addPalettes(kit);
         datakit::addColourMixes(kit);
         datakit::addInterfacePictures(kit);
-        ASSERT_TRUE(kit.write(dir_.path()));
-        ArchiveSet::instance().closeAll();
-        ASSERT_TRUE(ArchiveSet::instance().openAll(
-            {dir_.file("Data/game_data/data.mpq"), dir_.file("zarvdat.mpq")}));
+        datakit::addFonts(kit);
+        ASSERT_TRUE(testsupport::openKitArchives(kit, dir_));
         auto world = std::make_unique<hudtest::WorldDouble>();
         world_ = world.get();
         // The interface margin of an 800-pixel canvas is 80; the HUD's y is always 120.
@@ -41,6 +47,7 @@ class HudPanelGlTest : public ::testing::Test {
     }
     void TearDown() override {
         hud_.reset();
+        Tooltip::global().clear();
         ResourceManager::destroyInstance();
         ImageLoader::destroyInstance();
         ArchiveSet::instance().closeAll();
@@ -88,6 +95,25 @@ TEST_F(HudPanelGlTest, BeltPocketsShowTheirItemsIcons) {
     draw();
     // Each icon lies on the pocket a press hits.
     EXPECT_EQ(world_->log, (std::vector<std::string>{"icon 247,478", "icon 276,478"}));
+}
+
+// The tooltip of the CHAR button rises over the HUD's top rows; the HUD's mask pass, drawn
+// after it, writes only alpha and leaves its shade and letters on the window.
+TEST_F(HudPanelGlTest, ATooltipDrawnBeforeTheMaskPassKeepsItsPixels) {
+    draw();
+    MouseEvent overCharButton;
+    overCharButton.x = 123;
+    overCharButton.y = 368;
+    ASSERT_TRUE(hud_->onMouseMove(overCharButton));
+    ASSERT_EQ(Tooltip::global().line(0), "CHARACTER INFORMATION");
+    RenderContext context(ImageLoader::instance().townPalette());
+    namespace ft = frametexture;
+    const Rect backdrop{80 + ft::kHudBackdropScreenX, 120 + ft::kHudBackdropScreenY,
+                        ft::kHudBackdrop.width, ft::kHudBackdrop.height};
+    const testsupport::TooltipUnderMask seen =
+        testsupport::drawTooltipUnderMask(context, backdrop, [&] { hud_->renderMask(&context); });
+    ASSERT_GT(seen.tooltipOverPanel, 0) << "the tooltip does not reach the HUD's backdrop";
+    EXPECT_EQ(seen.changedByMask, 0) << "points of the window the mask pass drew in colour";
 }
 
 TEST_F(HudPanelGlTest, MissingOrDamagedInterfacePicturesRaiseTheirErrors) {
