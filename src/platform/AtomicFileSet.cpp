@@ -10,9 +10,11 @@
 // A journal is damaged (removed, nothing renamed) when a name leaves the folder or is the
 // journal's own, or a target is the journal. A target is renamed over only while the named
 // link in the folder still leads to it, all links followed, and only from its own
-// "<target>.new": every link is checked before the first rename, so that a journal made by
-// hand, or one whose links were moved since, renames nothing; it then waits (Failed) for its
-// links, as a committed save must not be dropped half in place.
+// "<target>.new"; a plain name that has become a link since its file was staged beside it is
+// never renamed over. Every name is checked before the first rename, so that a journal made by
+// hand, or one whose links were moved or made since, renames nothing; it then waits (Failed,
+// linkMoved) for its names to be what they were, as a committed save must not be dropped half
+// in place.
 #include "platform/AtomicFileSet.h"
 
 #include <dirent.h>
@@ -195,6 +197,11 @@ PendingDetail waitingDetail(const std::string& folder, const std::vector<Place>&
     return detail;
 }
 
+bool isLink(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 // Whether the name in the folder is a link that leads to target, every link followed.
 bool linkLeadsTo(const std::string& link, const std::string& target, int& error) {
     error = 0;
@@ -308,9 +315,10 @@ PendingSet finishFileSet(const std::string& journal, PendingDetail* detail) {
     };
     // Every link is checked before anything moves: the set is put in place whole or not at all.
     for (const Place& place : places) {
-        if (place.target.empty() || !entryExists(stagedPath(folder, place))) continue;
+        if (!entryExists(stagedPath(folder, place))) continue;
+        const std::string name = inFolder(folder, place.name);
         int error = 0;
-        if (!linkLeadsTo(inFolder(folder, place.name), place.target, error)) {
+        if (place.target.empty() ? isLink(name) : !linkLeadsTo(name, place.target, error)) {
             return failed(place, error, true);
         }
     }

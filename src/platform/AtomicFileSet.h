@@ -26,8 +26,9 @@ struct PendingDetail {
     std::vector<std::string> waiting;
     std::string failedName;    // the name that could not be replaced, or the journal's
     std::string failedTarget;  // when failedName is a link: the file it led to at the commit
-    // failedName no longer leads to failedTarget (moved, removed, or its drive not mounted):
-    // nothing was renamed, and the set waits for the link to lead there again.
+    // failedName no longer leads to failedTarget (moved, removed, or its drive not mounted), or,
+    // with no failedTarget, it has become a link since its file was staged beside it: nothing
+    // was renamed, and the set waits for the name to be what it was at the commit.
     bool linkMoved = false;
     int error = 0;  // errno of that step
 };
@@ -60,9 +61,9 @@ enum class PendingSet {
 
 // Puts in place the staged files of a set whose journal was written and removes the journal.
 // A file a link led to at the commit is replaced only while that link still leads to it, and
-// only by its own "<file>.new"; when a link no longer does, nothing of the set is renamed and
-// it is Failed (linkMoved). On Failed, detail (when given) tells what still waits and what
-// could not be done.
+// only by its own "<file>.new"; a name that was no link at the commit is never renamed over
+// once it is one. Otherwise nothing of the set is renamed and it is Failed (linkMoved). On Failed,
+// detail (when given) tells what still waits and what could not be done.
 PendingSet finishFileSet(const std::string& journalHostPath, PendingDetail* detail = nullptr);
 
 // Whether a committed set waits to be put in place (its journal is there and reads), touching

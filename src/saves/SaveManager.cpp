@@ -132,6 +132,10 @@ std::string stagedNames(const std::vector<std::string>& names) {
 std::string unfinishedSaveLine(const platform::PendingDetail& detail) {
     const std::string waits =
         std::string(kSaveJournal) + " waits to put " + stagedNames(detail.waiting) + " in place";
+    if (detail.linkMoved && detail.failedTarget.empty()) {
+        return waits + ", and " + detail.failedName +
+               " has become a link since, which is not replaced: put the file back in its place";
+    }
     if (detail.linkMoved) {
         return waits + ", and " + detail.failedName + " no longer leads to " + detail.failedTarget +
                ", the file it waits for" +

@@ -334,6 +334,31 @@ TEST_F(LinkedFileSetTest, AKillAtEachStepLeavesTheOldPairOrTheNewBehindTheLinks)
     }
 }
 
+// A journal of plain names (staged beside the names) finds a name made a link since: the link
+// is not renamed over, nor the file it leads to written; the set waits until the name is a
+// file again.
+TEST_F(LinkedFileSetTest, ALinkMadeAfterThePlainNamesWereStagedIsNotRenamedOver) {
+    writeFile("box/a.new", "new a");
+    writeFile("box/b.new", "new b");
+    writeJournal({"a", "b"});
+    platform::PendingDetail detail;
+    EXPECT_EQ(platform::finishFileSet(kJournal, &detail), platform::PendingSet::Failed);
+    EXPECT_EQ(detail.failedName, "a");
+    EXPECT_EQ(detail.failedTarget, "");
+    EXPECT_TRUE(detail.linkMoved);
+    expectLinksLeadTo("old a", "old b");
+    EXPECT_EQ(entries("box"),
+              (std::vector<std::string>{"a", "a.new", "b", "b.new", "set.journal"}));
+
+    for (const char* name : {"box/a", "box/b"}) {
+        ASSERT_EQ(::unlink(name), 0);
+        writeFile(name, "old");
+    }
+    EXPECT_EQ(platform::finishFileSet(kJournal), platform::PendingSet::Finished);
+    EXPECT_EQ(readFile("box/a"), "new a");
+    EXPECT_EQ(readFile("box/b"), "new b");
+}
+
 // What a killed write left beside the file a link leads to goes at the next clean-up, as it
 // does beside the links; a staged file stays while its journal waits. There only regular
 // files of the linked names are removed.
