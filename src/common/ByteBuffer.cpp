@@ -63,12 +63,12 @@ bool ByteBuffer::fileImage(std::vector<std::uint8_t>& image) const {
     return true;
 }
 
-bool ByteBuffer::saveFile(const std::string& path) const {
+bool ByteBuffer::saveFile(const std::string& path, platform::WriteFailure* failure) const {
     std::string hostPath = platform::resolvePath(path);
     if (!platform::ensureParentFolders(hostPath)) return false;
     std::vector<std::uint8_t> image;
     if (!fileImage(image)) return false;
-    return platform::writeFileAtomically(hostPath, image.data(), image.size());
+    return platform::writeFileAtomically(hostPath, image.data(), image.size(), failure);
 }
 
 bool ByteBuffer::setCursor(std::uint32_t offset) {

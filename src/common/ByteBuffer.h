@@ -6,6 +6,7 @@
 
 namespace platform {
 enum class ReadResult;  // platform/RegularFile.h
+struct WriteFailure;    // platform/AtomicFile.h
 }
 
 class ByteBuffer {
@@ -18,8 +19,10 @@ class ByteBuffer {
     // were; the cursor never moves.
     bool loadFile(const std::string& path, platform::ReadResult* read = nullptr);
     // Writes the whole capacity (zlib level 1 when compressed) through a temporary
-    // file renamed over the old one; creates missing folders. False on any failure.
-    bool saveFile(const std::string& path) const;
+    // file renamed over the old one (writeFileAtomically: a link stays, and the file it leads
+    // to takes the bytes); creates missing folders. False on any failure; `failure` (when
+    // given) tells why the file was not written.
+    bool saveFile(const std::string& path, platform::WriteFailure* failure = nullptr) const;
     // The bytes saveFile writes (the zlib stream of the whole capacity when compressed).
     bool fileImage(std::vector<std::uint8_t>& image) const;
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/RegularFile.h"
 
@@ -62,18 +63,50 @@ bool replaceable(const std::string& hostPath) {
     return kind == EntryKind::Missing || kind == EntryKind::Regular;
 }
 
-bool writeFileAtomically(const std::string& hostPath, const void* data, std::size_t size) {
-    if (!replaceable(hostPath)) return false;
-    std::string temp = hostPath + ".tmpXXXXXX";
-    int fd = ::mkstemp(&temp[0]);
-    if (fd < 0) return false;
-    bool ok = fillAndClose(fd, data, size);
-    if (ok) ok = ::rename(temp.c_str(), hostPath.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
+WritePlace writePlace(const std::string& hostPath) {
+    WritePlace place;
+    const Entry entry = lookAt(hostPath);
+    if (!entry.link || entry.kind != EntryKind::Regular) {
+        place.path = hostPath;
+        return place;
     }
-    syncFolder(folderOf(hostPath));
+    place.link = true;
+    char* target = ::realpath(hostPath.c_str(), nullptr);
+    if (!target) {
+        place.error = errno;
+        return place;
+    }
+    place.path = target;
+    std::free(target);
+    return place;
+}
+
+bool writeFileAtomically(const std::string& hostPath, const void* data, std::size_t size,
+                         WriteFailure* failure) {
+    WriteFailure why;
+    auto failed = [&](WriteStop stop, int error) {
+        why.stop = stop;
+        why.error = error;
+        if (failure) *failure = why;
+        return false;
+    };
+    why.place = hostPath;
+    if (!replaceable(hostPath)) return failed(WriteStop::NotReplaceable, 0);
+    const WritePlace place = writePlace(hostPath);
+    why.link = place.link;
+    if (place.path.empty()) return failed(WriteStop::CannotWrite, place.error);
+    why.place = place.path;
+    std::string temp = place.path + ".tmpXXXXXX";
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0) return failed(WriteStop::CannotWrite, errno);
+    bool ok = fillAndClose(fd, data, size);
+    if (ok) ok = ::rename(temp.c_str(), place.path.c_str()) == 0;
+    if (!ok) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return failed(WriteStop::CannotWrite, error);
+    }
+    syncFolder(folderOf(place.path));
     return true;
 }
 

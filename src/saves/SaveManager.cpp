@@ -130,9 +130,21 @@ std::string stagedNames(const std::vector<std::string>& names) {
 
 // What the log says of a committed save that is not all in place, and why.
 std::string unfinishedSaveLine(const platform::PendingDetail& detail) {
-    return std::string(kSaveJournal) + " waits to put " + stagedNames(detail.waiting) +
-           " in place, and " + detail.failedName + " cannot be replaced (" +
-           std::strerror(detail.error) + ")";
+    const std::string waits =
+        std::string(kSaveJournal) + " waits to put " + stagedNames(detail.waiting) + " in place";
+    if (detail.linkMoved && detail.failedTarget.empty()) {
+        return waits + ", and " + detail.failedName +
+               " has become a link since, which is not replaced: put the file back in its place";
+    }
+    if (detail.linkMoved) {
+        return waits + ", and " + detail.failedName + " no longer leads to " + detail.failedTarget +
+               ", the file it waits for" +
+               (detail.error ? " (" + std::string(std::strerror(detail.error)) + ")" : "");
+    }
+    const std::string file = detail.failedTarget.empty() ? detail.failedName
+                                                         : detail.failedTarget + ", the file " +
+                                                               detail.failedName + " leads to,";
+    return waits + ", and " + file + " cannot be replaced (" + std::strerror(detail.error) + ")";
 }
 
 }  // namespace
@@ -197,10 +209,9 @@ bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
         signStash();
         if (!writeCharacterAndStash()) return false;
     } else {
-        if (!character_.saveFile(characterFile_)) {
-            logCannotWrite(characterFile_);
-            problem_ = {SaveProblem::CannotWrite, shownFileName(characterFile_)};
-            return false;
+        platform::WriteFailure failure;
+        if (!character_.saveFile(characterFile_, &failure)) {
+            return refuseWrite(characterFile_, failure);
         }
         // The new hero's shared pages are empty until they are read: never write them over
         // the stash other heroes left.
@@ -213,15 +224,10 @@ bool SaveManager::writeCharacterAndStash() {
     std::string characterPath = platform::resolvePath(characterFile_);
     std::string stashPath = platform::resolvePath(stashFile_);
     std::vector<std::uint8_t> characterImage, stashImage;
-    auto cannotWrite = [this](const std::string& file) {
-        logCannotWrite(file);
-        problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
-        return false;
-    };
     if (!platform::ensureParentFolders(characterPath) || !character_.fileImage(characterImage)) {
-        return cannotWrite(characterFile_);
+        return refuseWrite(characterFile_, {});
     }
-    if (!stash_.fileImage(stashImage)) return cannotWrite(stashFile_);
+    if (!stash_.fileImage(stashImage)) return refuseWrite(stashFile_, {});
     platform::FileSetResult result = platform::replaceFilesTogether(
         journalHostPath(), {{characterPath, characterImage.data(), characterImage.size()},
                             {stashPath, stashImage.data(), stashImage.size()}});
@@ -235,10 +241,29 @@ bool SaveManager::writeCharacterAndStash() {
         problem_ = {SaveProblem::SaveKept, shownFileName(result.pending.failedName)};
         return false;
     }
-    if (result.failedFile == 0) return cannotWrite(characterFile_);
-    if (result.failedFile == 1) return cannotWrite(stashFile_);
+    if (result.failedFile == 0) return refuseWrite(characterFile_, result.failure);
+    if (result.failedFile == 1) return refuseWrite(stashFile_, result.failure);
     logLine("SAVE: Cannot write " + characterFile_ + " and " + stashFile_ + " together.");
     problem_ = {SaveProblem::CannotWrite, shownFileName(kSaveJournal)};
+    return false;
+}
+
+bool SaveManager::refuseWrite(const std::string& file, const platform::WriteFailure& failure) {
+    logCannotWrite(file);
+    problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
+    if (!failure.link) return false;
+    // A link is saved into the file it leads to, through a new file beside that one.
+    if (failure.stop == platform::WriteStop::SharedPlace) {
+        logLine("SAVE: " + file + " is a link to " + failure.place +
+                ", which another file of the save is or leads to: saved together, one would be "
+                "written over the other. Nothing was replaced.");
+        problem_.kind = SaveProblem::LinkShared;
+    } else if (failure.stop == platform::WriteStop::CannotWrite) {
+        logLine("SAVE: " + file + " is a link: its save is written beside " + failure.place +
+                ", in the same folder, which cannot take it (" + std::strerror(failure.error) +
+                "). Nothing was replaced.");
+        problem_.kind = SaveProblem::LinkFolderRefused;
+    }
     return false;
 }
 

@@ -12,6 +12,9 @@
 #include "saves/SaveProblem.h"
 
 class Player;
+namespace platform {
+struct WriteFailure;  // platform/AtomicFile.h
+}
 
 // "Data\player_save\save%i.chr" for a slot, "Data\player_save\shared.box" for a negative one.
 std::string savePath(int slot);
@@ -105,6 +108,8 @@ class SaveManager : public HeroSaver {
     void readSharedStash(Player& player);
     // Both files replaced as one (a journal beside them); false, logged, when not written.
     bool writeCharacterAndStash();
+    // Logs why a save file was not written and sets the problem that tells it; false.
+    bool refuseWrite(const std::string& file, const platform::WriteFailure& failure);
     // Puts in place a pair whose save was committed but waits (the process ended, or a file
     // could not be replaced); false (logged) when it still cannot be, and the files on disk may
     // not be a pair.

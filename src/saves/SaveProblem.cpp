@@ -45,6 +45,15 @@ std::string problemNotice(const SaveProblem& problem) {
             return "THE SHARED STASH " + file +
                    " IS NOT A REGULAR FILE. PUT BACK A GOOD COPY OF IT, OR MOVE IT AWAY TO PLAY "
                    "WITH AN EMPTY SHARED STASH.";
+        case SaveProblem::LinkFolderRefused:
+            return file +
+                   " IS A LINK, AND THE FOLDER OF THE FILE IT LEADS TO CANNOT TAKE THE NEW SAVE. "
+                   "NOTHING WAS REPLACED: MAKE THAT FOLDER WRITABLE, OR PUT THE FILE ITSELF IN THE "
+                   "SAVE FOLDER.";
+        case SaveProblem::LinkShared:
+            return file +
+                   " IS A LINK TO A FILE THAT ANOTHER SAVE FILE IS OR LEADS TO. NOTHING WAS "
+                   "REPLACED: GIVE EACH SAVE FILE A FILE OF ITS OWN.";
     }
     return "";
 }

@@ -21,6 +21,12 @@ struct SaveProblem {
         // A named pipe, a socket or a device stands where the shared stash should be: it is
         // never opened, and no hero loads until a file is in its place.
         StashNotRegular,
+        // A save file is a link, and the folder of the file it leads to cannot take the new
+        // file written beside it; nothing was replaced.
+        LinkFolderRefused,
+        // A save file is a link to the file another file of the same save is or leads to;
+        // nothing was replaced.
+        LinkShared,
     };
     Kind kind = None;
     std::string file;  // the file's own name as the player sees it in the save folder

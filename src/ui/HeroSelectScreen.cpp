@@ -150,6 +150,8 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
             break;
         case SaveProblem::None:
         case SaveProblem::CannotWrite:
+        case SaveProblem::LinkFolderRefused:
+        case SaveProblem::LinkShared:
             return false;
     }
     showMessage(kind);

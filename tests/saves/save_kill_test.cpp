@@ -1,18 +1,20 @@
 // A hero saved over and over by a child process that is killed at random moments, moving
 // one item between its backpack and the shared stash in every save: after every kill the
 // slot loads as the save before or the save in progress, the character file and the stash
-// belong to the same save, and the moved item exists exactly once.
+// belong to the same save, and the moved item exists exactly once. So it is when both files
+// are links to files in another folder, and the links stay.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "SaveFiles.h"
 #include "SaveTestHero.h"
 #include "saves/SaveManager.h"
 #include "support/TempDir.h"
@@ -113,7 +115,9 @@ RecordItem::Body firstSharedItem(const Player& hero) {
     return item ? static_cast<const RecordItem*>(item)->body() : RecordItem::Body{};
 }
 
-TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewPairAndTheMovedItemOnce) {
+// Kills saves of slot 0 at random moments and loads after each; with `linked`, both files are
+// links to files in the folder "elsewhere".
+void killSavesAndLoad(bool linked) {
     TempDir dir;
     resetGlobals();
     // The writer owns slot 0; each child inherits it and continues its saves.
@@ -122,6 +126,13 @@ TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewPairAndTheMovedItemOnce) 
     SaveManager writer;
     ASSERT_TRUE(writer.claimSlot(0));
     ASSERT_TRUE(writer.saveCharacter(hero, false));
+    std::string characterTarget, stashTarget;
+    if (linked) {
+        characterTarget = linkOut(hostSlot(0), "elsewhere");
+        stashTarget = linkOut(hostStash(), "elsewhere");
+        ASSERT_FALSE(characterTarget.empty());
+        ASSERT_FALSE(stashTarget.empty());
+    }
     // Kills land anywhere in one save, however fast this machine saves.
     const auto saveStart = std::chrono::steady_clock::now();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(writer.saveCharacter(hero, false));
@@ -182,10 +193,21 @@ TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewPairAndTheMovedItemOnce) 
     // The kills must have landed inside saves, or the test proved nothing.
     EXPECT_GT(interruptedSaves, rounds / 2);
     // Killed saves leave nothing behind once the folder has been scanned.
-    for (const auto& entry : std::filesystem::directory_iterator("Data/player_save")) {
-        std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "save0.chr" || name == "shared.box") << name;
+    const std::vector<std::string> pair = {"save0.chr", "shared.box"};
+    EXPECT_EQ(folderEntries("Data/player_save"), pair);
+    if (linked) {
+        EXPECT_EQ(folderEntries("elsewhere"), pair);
+        EXPECT_EQ(linkText(hostSlot(0)), characterTarget);
+        EXPECT_EQ(linkText(hostStash()), stashTarget);
     }
+}
+
+TEST(SaveKillTest, AKilledSaveLeavesThePreviousOrTheNewPairAndTheMovedItemOnce) {
+    killSavesAndLoad(false);
+}
+
+TEST(SaveKillTest, AKilledSaveBehindLinksLeavesThePreviousOrTheNewPairAndKeepsTheLinks) {
+    killSavesAndLoad(true);
 }
 
 }  // namespace
