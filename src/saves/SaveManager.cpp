@@ -111,14 +111,28 @@ bool verifyStash(ByteBuffer& stash) {
     return sum == stashChecksum(stash.data());
 }
 
-// A save file not written, and what stands in its place when a save may not replace it.
-void logCannotWrite(const std::string& gamePath) {
+// A save file not written: the log says so, and what stands in its place when a save may not
+// replace it; the problem names the file, and a link that leads nowhere the player can follow
+// as such.
+SaveProblem cannotWrite(const std::string& gamePath) {
     logLine("SAVE: Cannot write " + gamePath + ".");
     const platform::Entry entry = saveEntry(gamePath);
     if (entry.kind != platform::EntryKind::Missing && entry.kind != platform::EntryKind::Regular) {
         logLine("SAVE: " + gamePath + " is " + platform::describeEntry(entry) +
                 ", which is never written over.");
     }
+    SaveProblem::Kind kind = SaveProblem::CannotWrite;
+    switch (platform::brokenLink(entry)) {
+        case platform::BrokenLink::LeadsToNothing:
+            kind = SaveProblem::LinkToNothing;
+            break;
+        case platform::BrokenLink::Circle:
+            kind = SaveProblem::LinkInACircle;
+            break;
+        case platform::BrokenLink::None:
+            break;
+    }
+    return {kind, shownFileName(gamePath)};
 }
 
 // "a.new, b.new" for the names a journal still waits to put in place.
@@ -198,8 +212,7 @@ bool SaveManager::saveCharacter(Player& player, bool characterOnly) {
         if (!writeCharacterAndStash()) return false;
     } else {
         if (!character_.saveFile(characterFile_)) {
-            logCannotWrite(characterFile_);
-            problem_ = {SaveProblem::CannotWrite, shownFileName(characterFile_)};
+            problem_ = cannotWrite(characterFile_);
             return false;
         }
         // The new hero's shared pages are empty until they are read: never write them over
@@ -213,15 +226,14 @@ bool SaveManager::writeCharacterAndStash() {
     std::string characterPath = platform::resolvePath(characterFile_);
     std::string stashPath = platform::resolvePath(stashFile_);
     std::vector<std::uint8_t> characterImage, stashImage;
-    auto cannotWrite = [this](const std::string& file) {
-        logCannotWrite(file);
-        problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
+    auto refused = [this](const std::string& file) {
+        problem_ = cannotWrite(file);
         return false;
     };
     if (!platform::ensureParentFolders(characterPath) || !character_.fileImage(characterImage)) {
-        return cannotWrite(characterFile_);
+        return refused(characterFile_);
     }
-    if (!stash_.fileImage(stashImage)) return cannotWrite(stashFile_);
+    if (!stash_.fileImage(stashImage)) return refused(stashFile_);
     platform::FileSetResult result = platform::replaceFilesTogether(
         journalHostPath(), {{characterPath, characterImage.data(), characterImage.size()},
                             {stashPath, stashImage.data(), stashImage.size()}});
@@ -235,8 +247,8 @@ bool SaveManager::writeCharacterAndStash() {
         problem_ = {SaveProblem::SaveKept, shownFileName(result.pending.failedName)};
         return false;
     }
-    if (result.failedFile == 0) return cannotWrite(characterFile_);
-    if (result.failedFile == 1) return cannotWrite(stashFile_);
+    if (result.failedFile == 0) return refused(characterFile_);
+    if (result.failedFile == 1) return refused(stashFile_);
     logLine("SAVE: Cannot write " + characterFile_ + " and " + stashFile_ + " together.");
     problem_ = {SaveProblem::CannotWrite, shownFileName(kSaveJournal)};
     return false;

@@ -150,6 +150,8 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
             break;
         case SaveProblem::None:
         case SaveProblem::CannotWrite:
+        case SaveProblem::LinkToNothing:
+        case SaveProblem::LinkInACircle:
             return false;
     }
     showMessage(kind);
