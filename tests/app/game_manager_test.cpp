@@ -47,7 +47,9 @@ struct ExitSaver : HeroSaver {
     ~ExitSaver() override { HeroSaver::install(&SaveManager::instance()); }
     ExitSaver(const ExitSaver&) = delete;
     ExitSaver& operator=(const ExitSaver&) = delete;
-    bool saveHero(Player&) override {
+    // As the save files do, the hero's code is 0 afterwards.
+    bool saveHero(Player& hero) override {
+        hero.heroCode = 0;
         ++saves;
         return !fails;
     }
@@ -696,29 +698,34 @@ TEST_F(GameManagerTest, AWayOutWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
 TEST_F(GameManagerTest, TheNextExitSavesOnceTheSaveWorksAndAKeptSaveLeavesAtOnce) {
     for (const WayOut& way : kWaysOut) {
         SCOPED_TRACE(way.name);
+        {
+            startNewGameInTown();
+            ExitSaver saver;
+            EXPECT_FALSE(leaveBy(way));
+            const std::size_t refused =
+                logLines("APP: GameManager: the hero could not be saved").size();
+            saver.fails = false;
+            EXPECT_TRUE(leaveBy(way));
+            EXPECT_EQ(saver.saves, 2);
+            expectLeftBy(way);
+            EXPECT_EQ(logLines("APP: GameManager: the hero could not be saved").size(), refused)
+                << "saved, not left unsaved";
+        }
         startNewGameInTown();
         ExitSaver saver;
-        EXPECT_FALSE(leaveBy(way));
-        const std::size_t refused =
-            logLines("APP: GameManager: the hero could not be saved").size();
-        saver.fails = false;
-        EXPECT_TRUE(leaveBy(way));
-        EXPECT_EQ(saver.saves, 2);
-        expectLeftBy(way);
-        EXPECT_EQ(logLines("APP: GameManager: the hero could not be saved").size(), refused)
-            << "saved, not left unsaved";
-
-        startNewGameInTown();
-        saver.fails = saver.kept = true;
+        saver.kept = true;
         const std::size_t told = logLines("APP: GameManager: the message box says").size();
         EXPECT_TRUE(leaveBy(way)) << "the kept save leaves at once";
         expectLeftBy(way);
         EXPECT_EQ(logLines("APP: GameManager: the message box says").size(), told);
     }
+    {
+        startNewGameInTown();
+        ExitSaver saver;
+        EXPECT_FALSE(container->onQuitEvent());
+    }
     startNewGameInTown();
     ExitSaver saver;
-    EXPECT_FALSE(container->onQuitEvent());
-    startNewGameInTown();
     EXPECT_FALSE(container->onQuitEvent()) << "a new game is told again";
 }
 
