@@ -457,9 +457,9 @@ bool GameManager::leaveAllowed(std::int32_t way) {
     savesWhenTold_ = hero_.savesDone();
     Log::writeLine(std::string("APP: GameManager: the hero could not be saved; ") + words.keptOn);
     const std::string reason = saver ? saver->failureNotice() : std::string();
-    showNotice(kQuitUnsaved + (reason.empty() ? std::string(kQuitNoReason) : ": " + reason) +
-                   words.boxEnd,
-               kQuitRefusedNoticeMs);
+    showNotice(
+        kQuitUnsaved + (reason.empty() ? std::string(kQuitNoReason) : ": " + reason) + words.boxEnd,
+        kQuitRefusedNoticeMs);
     // Said here in the words of the exit: the failed save's own box does not follow.
     unsavedBoxTold_ = !hero_.unsavedNotice().empty();
     closeGameMenu();

@@ -684,10 +684,10 @@ TEST_F(GameManagerTest, AWayOutWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
         EXPECT_THAT(watcher.events, ElementsAre(std::make_pair(5, 2), std::make_pair(5, 4)));
         lines = logLines("APP: GameManager: the hero could not be saved");
         lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(refusedBefore));
-        EXPECT_THAT(lines,
-                    ElementsAre("APP: GameManager: the hero could not be saved; " + way.keptOn,
-                                "APP: GameManager: the hero could not be saved; " +
-                                    way.leftUnsaved));
+        EXPECT_THAT(
+            lines,
+            ElementsAre("APP: GameManager: the hero could not be saved; " + way.keptOn,
+                        "APP: GameManager: the hero could not be saved; " + way.leftUnsaved));
         hero.removeObserver(&watcher);
     }
 }

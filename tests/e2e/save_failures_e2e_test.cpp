@@ -138,8 +138,7 @@ class SaveFailuresRunTest : public e2e::HeroRun {
             EXPECT_EQ(e2e::waitExit(pid, 30000), 0) << errors();
             pid = -1;
         } else {
-            ASSERT_TRUE(
-                waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
+            ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
                 << "back at the hero list\n"
                 << log();
         }
