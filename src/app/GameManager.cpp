@@ -53,14 +53,41 @@ constexpr std::int32_t kUnsavedNoticeMs = 10000;
 const char* const kUnsavedNoticeEnd = ". THE GAME GOES ON UNSAVED; THE LOG FILE NAMES THE FILE.";
 // After the save files' own words of what went wrong.
 const char* const kUnsavedReasonEnd = " THE GAME GOES ON UNSAVED.";
-// An exit of the program whose save failed: the game goes on once, and the message box says what
+// A way out of the game whose save failed: the game goes on once, and the message box says what
 // is lost and how to leave all the same, long enough to be read.
 constexpr std::int32_t kQuitRefusedNoticeMs = 30000;
 const char* const kQuitUnsaved = "THE HERO COULD NOT BE SAVED";
 const char* const kQuitNoReason = ". THE LOG FILE NAMES THE FILE.";
-const char* const kQuitRefusedEnd =
+// Each way out in the words of its refusal: the log's when the game is kept on and when it is left
+// unsaved after all, and the end of the message box (after what was not saved and why).
+struct WayOut {
+    const char* keptOn;
+    const char* leftUnsaved;
+    const char* boxEnd;
+};
+const WayOut kProgramEnds = {
+    "the program does not end until the player leaves again.",
+    "the program ends unsaved, as the message box said it would.",
     " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. EXIT GAME OR CLOSE "
-    "THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL UNSAVED THEN IS LOST.";
+    "THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL UNSAVED THEN IS LOST."};
+const WayOut kToHeroList = {
+    "the game is not left for the hero list until the player leaves again.",
+    "the game is left for the hero list unsaved, as the message box said it would.",
+    " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. CHOOSE NEW GAME "
+    "AGAIN TO LEAVE FOR THE HERO LIST ALL THE SAME: WHAT IS STILL UNSAVED THEN IS LOST."};
+// The way to the ending is not offered twice: the game menu leaves the game instead.
+const WayOut kToEnding = {
+    "the game does not end for the ending until the player leaves again.",
+    "the game ends unsaved for the ending, as the message box said it would.",
+    " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON AND THE ENDING IS NOT "
+    "SHOWN. NEW GAME OR EXIT GAME IN THE GAME MENU LEAVES IT ALL THE SAME: WHAT IS STILL UNSAVED "
+    "THEN IS LOST."};
+
+const WayOut& wayOut(std::int32_t exitAction) {
+    return exitAction == GameManager::ToHeroSelection ? kToHeroList
+           : exitAction == GameManager::EndingMovies  ? kToEnding
+                                                      : kProgramEnds;
+}
 constexpr std::int32_t kObserverLeaveKind = 5;
 
 ViewPort* view() {
@@ -92,7 +119,7 @@ void showNotice(const std::string& told, std::int32_t durationMs) {
     PanelManager::instance().showMessage(told, durationMs, 0);
 }
 
-// The game menu whose EXIT GAME was refused goes: the game goes on under the message box.
+// The game menu whose way out was refused goes: the game goes on under the message box.
 void closeGameMenu() {
     PanelManager* panels = PanelManager::existing();
     std::int32_t centre = 0;
@@ -156,7 +183,7 @@ void GameManager::reset() {
     seed = 0;
     transitionShown = false;
     monsterPower = 0;
-    quitUnsavedTold_ = unsavedBoxTold_ = false;
+    unsavedExitTold_ = unsavedBoxTold_ = false;
 
     if (ViewPort* v = view()) v->createRenderManager();
 
@@ -379,9 +406,7 @@ void GameManager::leave(bool saveHero) {
 
     // The merchants keep their stock between town visits of one game (a restock only fills
     // free cells); it goes only when the game itself is left.
-    const bool gameGoesOn =
-        exitAction != Quit && (pendingLevel != kNoLevel || exitAction == ReviveInTown);
-    if (!gameGoesOn) ShopManager::instance().clearAllStock();
+    if (exitLeavesTheGame()) ShopManager::instance().clearAllStock();
 
     if (state == OutOfGame) return;
     if (ViewPort* v = view()) v->clearLevel();
@@ -400,7 +425,7 @@ void GameManager::leave(bool saveHero) {
 
 bool GameManager::leaveForQuit() {
     if (state == OutOfGame) return true;
-    if (!quitAllowed()) return false;
+    if (!leaveAllowed(Quit)) return false;
     Log::writeLine("APP: GameManager: the program ends, the game is left.");
     exitDelay = 0;
     exitTimer = 0;
@@ -409,25 +434,32 @@ bool GameManager::leaveForQuit() {
     return true;
 }
 
-bool GameManager::quitAllowed() {
+bool GameManager::exitLeavesTheGame() const {
+    return exitAction == Quit || (pendingLevel == kNoLevel && exitAction != ReviveInTown);
+}
+
+bool GameManager::unsavedExitTold() const {
+    return unsavedExitTold_ && hero_.savesDone() == savesWhenTold_;
+}
+
+bool GameManager::leaveAllowed(std::int32_t way) {
     if (hero_.save()) return true;
     HeroSaver* saver = HeroSaver::installed();
     // A kept save is put in place at the next start: nothing is lost.
     if (saver && saver->saveKept()) return true;
-    if (quitUnsavedTold_) {
-        Log::writeLine(
-            "APP: GameManager: the hero could not be saved; the program ends unsaved, "
-            "as the message box said it would.");
+    const WayOut& words = wayOut(way);
+    if (unsavedExitTold()) {
+        Log::writeLine(std::string("APP: GameManager: the hero could not be saved; ") +
+                       words.leftUnsaved);
         return true;
     }
-    quitUnsavedTold_ = true;
-    Log::writeLine(
-        "APP: GameManager: the hero could not be saved; the program does not end "
-        "until the player leaves again.");
+    unsavedExitTold_ = true;
+    savesWhenTold_ = hero_.savesDone();
+    Log::writeLine(std::string("APP: GameManager: the hero could not be saved; ") + words.keptOn);
     const std::string reason = saver ? saver->failureNotice() : std::string();
-    showNotice(kQuitUnsaved + (reason.empty() ? std::string(kQuitNoReason) : ": " + reason) +
-                   kQuitRefusedEnd,
-               kQuitRefusedNoticeMs);
+    showNotice(
+        kQuitUnsaved + (reason.empty() ? std::string(kQuitNoReason) : ": " + reason) + words.boxEnd,
+        kQuitRefusedNoticeMs);
     // Said here in the words of the exit: the failed save's own box does not follow.
     unsavedBoxTold_ = !hero_.unsavedNotice().empty();
     closeGameMenu();
@@ -506,8 +538,10 @@ void GameManager::updateLoading() {
 void GameManager::runExitAction() {
     exitDelay = 0;
     exitTimer = 0;
-    // EXIT GAME whose save failed: the faded world comes back, and the game goes on.
-    if (exitAction == Quit && !quitAllowed()) {
+    // A way out of the game is saved before the hero leaves; when the save failed the faded
+    // world comes back, and the game goes on.
+    const bool leavesTheGame = exitLeavesTheGame();
+    if (leavesTheGame && !leaveAllowed(exitAction)) {
         setTint(2);
         return;
     }
@@ -528,13 +562,13 @@ void GameManager::runExitAction() {
     GameHost* host = GameHost::current();
     switch (exitAction) {
         case ToHeroSelection:
-            leaveGame();
+            leave(!leavesTheGame);  // a way out saved above
             if (pendingLevel == kNoLevel) {
                 MenuController::instance().showScreen(MenuController::kHeroSelection);
             }
             break;
         case EndingMovies:
-            leaveGame();
+            leave(!leavesTheGame);
             if (pendingLevel == kNoLevel && host) {
                 std::int32_t sequence = hero_.heroClass == 1 ? 6 : hero_.heroClass == 2 ? 7 : 5;
                 host->playMovieSequence(sequence);

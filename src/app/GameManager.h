@@ -53,7 +53,7 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     // The program is to end (its window closed, or asked to end): a game on is left as the game
     // menu's EXIT GAME leaves it, the hero and the shared stash saved; nothing out of a game.
     // False when the program must not end yet: the hero could not be saved, and the game goes
-    // on with the message box saying so (quitAllowed).
+    // on with the message box saying so (leaveAllowed).
     bool leaveForQuit();
     // Once per logic tick.
     void update();
@@ -112,19 +112,28 @@ class GameManager : public GameStart, public GameExit, public GameInPlay {
     void runExitAction();
     // Leaves the level in play; with saveHero the hero is saved first.
     void leave(bool saveHero);
-    // The save before the program ends: true when it may end, the hero saved or his save kept
-    // to be put in place at the next start. A save that fails keeps the game on once, the
-    // player told what was not saved and what to do; the next try ends it all the same.
-    bool quitAllowed();
+    // Whether the exit action leaves the game for the menus or the program's end: not a level
+    // move (a pending level) nor the revival in town, which play the same game on.
+    bool exitLeavesTheGame() const;
+    // The save before the game is left by a way out (the exit action that leaves it; Quit for
+    // the program's end): true when it may be left, the hero saved or his save kept to be put
+    // in place at the next start. A save that fails keeps the game on once, the player told
+    // what was not saved and what to do in the words of that way; the next try leaves all the
+    // same, the save tried again.
+    bool leaveAllowed(std::int32_t way);
+    // The player was told that the hero could not be saved at a way out, and no save has
+    // succeeded since: the next way out leaves unsaved if the save still fails.
+    bool unsavedExitTold() const;
 
     ProgressTable progress_;
     std::unordered_map<std::int32_t, std::unique_ptr<PlayLevel>> levels_;
     Player& hero_;
     PlayLevel* current_ = nullptr;
     bool townRefused_ = false;
-    // The player was told that the hero could not be saved at an exit of the program: the next
-    // exit ends it unsaved if the save still fails.
-    bool quitUnsavedTold_ = false;
+    // The refusal of a way out was told, when the hero had made savesWhenTold_ saves: a save
+    // that succeeds after it ends that run of failures, and the next refusal is told again.
+    bool unsavedExitTold_ = false;
+    std::uint32_t savesWhenTold_ = 0;
     // That message box said it already: the one of the failed save does not follow it.
     bool unsavedBoxTold_ = false;
 };

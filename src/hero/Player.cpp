@@ -56,6 +56,7 @@ bool Player::save() {
     HeroSaver* saver = HeroSaver::installed();
     if (!saver) return false;
     const bool saved = saver->saveHero(*this);
+    if (saved) ++savesDone_;
     if (!saved) {
         // Never silent: the log says so now, the screen over the hero once it is in play.
         if (saver->saveKept()) {

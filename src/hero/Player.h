@@ -144,6 +144,9 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     void clearPlayedSpeech() { playedSpeech_.clear(); }
     // The notice of a failed save or load the screen has not shown yet; empty when none.
     const std::string& unsavedNotice() const { return unsavedNotice_; }
+    // How many saves have succeeded in this program: a number that moved tells that the hero
+    // was saved since it was read.
+    std::uint32_t savesDone() const { return savesDone_; }
     // Life or mana drawn from a hit the hero dealt: all of it when full, else the steal
     // percent of it; nothing once dead.
     void gainLifeFromHit(double amount, bool full);
@@ -435,6 +438,7 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     std::set<std::int32_t> playedSpeech_;
     // What the screen still has to say of a save or load that failed.
     std::string unsavedNotice_;
+    std::uint32_t savesDone_ = 0;
     // Per animation mode: frames per direction and the pictures' own frame time (0 without).
     static constexpr int kAnimationModes = heroanim::kDeath + 1;
     std::array<std::int32_t, kAnimationModes> modeFrames_{};

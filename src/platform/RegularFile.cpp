@@ -49,6 +49,12 @@ Entry lookAt(const std::string& hostPath) {
     return entry;
 }
 
+BrokenLink brokenLink(const Entry& entry) {
+    if (!entry.link || entry.kind != EntryKind::Unreachable) return BrokenLink::None;
+    if (entry.error == ENOENT || entry.error == ENOTDIR) return BrokenLink::LeadsToNothing;
+    return entry.error == ELOOP ? BrokenLink::Circle : BrokenLink::None;
+}
+
 std::string describeEntry(const Entry& entry) {
     const std::string through = entry.link ? "a link to " : "";
     switch (entry.kind) {

@@ -28,6 +28,11 @@ struct Entry {
 // lstat, then stat through a link: only "no such file" (or a file where a folder on the way
 // should be) is Missing.
 Entry lookAt(const std::string& hostPath);
+// Why a link cannot be followed, when the player can mend it: what it leads to is gone (no
+// such file there, or a file where a folder on its way should be), or it leads round in a
+// circle (to itself, or through too many links). None for anything else.
+enum class BrokenLink { None, LeadsToNothing, Circle };
+BrokenLink brokenLink(const Entry& entry);
 // What was found, for the log: "a named pipe", "a link that cannot be followed (Too many levels
 // of symbolic links)", "a link to a folder".
 std::string describeEntry(const Entry& entry);

@@ -111,14 +111,28 @@ bool verifyStash(ByteBuffer& stash) {
     return sum == stashChecksum(stash.data());
 }
 
-// A save file not written, and what stands in its place when a save may not replace it.
-void logCannotWrite(const std::string& gamePath) {
+// A save file not written: the log says so, and what stands in its place when a save may not
+// replace it; the problem names the file, and a link that leads nowhere the player can follow
+// as such.
+SaveProblem cannotWrite(const std::string& gamePath) {
     logLine("SAVE: Cannot write " + gamePath + ".");
     const platform::Entry entry = saveEntry(gamePath);
     if (entry.kind != platform::EntryKind::Missing && entry.kind != platform::EntryKind::Regular) {
         logLine("SAVE: " + gamePath + " is " + platform::describeEntry(entry) +
                 ", which is never written over.");
     }
+    SaveProblem::Kind kind = SaveProblem::CannotWrite;
+    switch (platform::brokenLink(entry)) {
+        case platform::BrokenLink::LeadsToNothing:
+            kind = SaveProblem::LinkToNothing;
+            break;
+        case platform::BrokenLink::Circle:
+            kind = SaveProblem::LinkInACircle;
+            break;
+        case platform::BrokenLink::None:
+            break;
+    }
+    return {kind, shownFileName(gamePath)};
 }
 
 // "a.new, b.new" for the names a journal still waits to put in place.
@@ -249,8 +263,7 @@ bool SaveManager::writeCharacterAndStash() {
 }
 
 bool SaveManager::refuseWrite(const std::string& file, const platform::WriteFailure& failure) {
-    logCannotWrite(file);
-    problem_ = {SaveProblem::CannotWrite, shownFileName(file)};
+    problem_ = cannotWrite(file);
     if (!failure.link) return false;
     // A link is saved into the file it leads to, through a new file beside that one.
     if (failure.stop == platform::WriteStop::SharedPlace) {

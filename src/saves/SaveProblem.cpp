@@ -39,6 +39,14 @@ std::string problemNotice(const SaveProblem& problem) {
                    "EMPTY SHARED STASH.";
         case SaveProblem::CannotWrite:
             return file + " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
+        case SaveProblem::LinkToNothing:
+            return file +
+                   " IS A LINK THAT LEADS TO NOTHING, SO IT CANNOT BE WRITTEN. PUT BACK WHAT IT "
+                   "LEADS TO, OR REMOVE THE LINK.";
+        case SaveProblem::LinkInACircle:
+            return file +
+                   " IS A LINK THAT LEADS ROUND IN A CIRCLE, SO IT CANNOT BE WRITTEN. REMOVE THE "
+                   "LINK.";
         case SaveProblem::HeroUnreadable:
             return file + " IS MISSING, DAMAGED OR UNREADABLE. THE LOG FILE SAYS WHY.";
         case SaveProblem::StashNotRegular:

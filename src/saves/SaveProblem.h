@@ -16,6 +16,10 @@ struct SaveProblem {
         StashIsFolder,    // a folder stands where the shared stash should be
         StashDamaged,     // it opens but does not unpack or fails its checksum
         CannotWrite,      // a save file could not be written; nothing was replaced
+        // A save file's name is a link that leads to nothing (what it leads to is gone), or
+        // round in a circle: it is not written through, and nothing was replaced.
+        LinkToNothing,
+        LinkInACircle,
         // The hero's own file is missing, does not read or fails its checks.
         HeroUnreadable,
         // A named pipe, a socket or a device stands where the shared stash should be: it is

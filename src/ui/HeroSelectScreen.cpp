@@ -152,6 +152,8 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
         case SaveProblem::CannotWrite:
         case SaveProblem::LinkFolderRefused:
         case SaveProblem::LinkShared:
+        case SaveProblem::LinkToNothing:
+        case SaveProblem::LinkInACircle:
             return false;
     }
     showMessage(kind);

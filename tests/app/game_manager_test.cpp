@@ -40,6 +40,58 @@ class Watcher : public PlayerObserver {
     std::vector<std::pair<std::int32_t, std::int32_t>> events;
 };
 
+// The hero's save while the game is left: it fails until told otherwise, saying why; a failed
+// save may be kept to be put in place at the next start. Installed for its life.
+struct ExitSaver : HeroSaver {
+    ExitSaver() { HeroSaver::install(this); }
+    ~ExitSaver() override { HeroSaver::install(&SaveManager::instance()); }
+    ExitSaver(const ExitSaver&) = delete;
+    ExitSaver& operator=(const ExitSaver&) = delete;
+    // As the save files do, the hero's code is 0 afterwards.
+    bool saveHero(Player& hero) override {
+        hero.heroCode = 0;
+        ++saves;
+        return !fails;
+    }
+    std::string failureNotice() const override { return reason; }
+    bool saveKept() const override { return kept; }
+    bool fails = true;
+    bool kept = false;
+    std::string reason = "SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
+    int saves = 0;
+};
+
+// The ways a game is left for the menus or the program's end, and the words of a refusal when
+// the hero cannot be saved.
+struct WayOut {
+    const char* name;
+    std::int32_t exitAction;  // the game's exit action; -1 the window's close
+    const char* boxEnd;       // the message box, after what was not saved and why
+    std::string keptOn;       // the log, the game kept on
+    std::string leftUnsaved;  // the log, the game left unsaved all the same
+};
+const char* const kProgramEndsBox =
+    " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. EXIT GAME OR CLOSE "
+    "THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL UNSAVED THEN IS LOST.";
+const char* const kProgramKeptOn = "the program does not end until the player leaves again.";
+const char* const kProgramEndsUnsaved =
+    "the program ends unsaved, as the message box said it would.";
+const WayOut kWaysOut[] = {
+    {"the window's close", -1, kProgramEndsBox, kProgramKeptOn, kProgramEndsUnsaved},
+    {"EXIT GAME", GameManager::Quit, kProgramEndsBox, kProgramKeptOn, kProgramEndsUnsaved},
+    {"NEW GAME", GameManager::ToHeroSelection,
+     " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. CHOOSE NEW GAME "
+     "AGAIN TO LEAVE FOR THE HERO LIST ALL THE SAME: WHAT IS STILL UNSAVED THEN IS LOST.",
+     "the game is not left for the hero list until the player leaves again.",
+     "the game is left for the hero list unsaved, as the message box said it would."},
+    {"the exit before the ending", GameManager::EndingMovies,
+     " WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON AND THE ENDING IS "
+     "NOT SHOWN. NEW GAME OR EXIT GAME IN THE GAME MENU LEAVES IT ALL THE SAME: WHAT IS STILL "
+     "UNSAVED THEN IS LOST.",
+     "the game does not end for the ending until the player leaves again.",
+     "the game ends unsaved for the ending, as the message box said it would."},
+};
+
 class GameManagerTest : public ContainerFixture {
   protected:
     void SetUp() override {
@@ -68,6 +120,31 @@ class GameManagerTest : public ContainerFixture {
     void runExit() {
         for (int i = 0; i < 100 && game->exitDelay != 0; ++i) frames(1, 75);
         ASSERT_EQ(game->exitDelay, 0);
+    }
+
+    // Leaves the game by the way (its exit action after the delay, or the window's close): true
+    // when the game was left.
+    bool leaveBy(const WayOut& way) {
+        if (way.exitAction < 0) return container->onQuitEvent();
+        game->requestExit(way.exitAction, 1000);
+        runExit();
+        return game->state == GameManager::OutOfGame;
+    }
+
+    // The game was left where the way leads: the program's end, the hero list or the ending.
+    void expectLeftBy(const WayOut& way) {
+        EXPECT_EQ(game->state, GameManager::OutOfGame);
+        EXPECT_EQ(game->currentLevel(), nullptr);
+        if (way.exitAction == GameManager::Quit) {
+            EXPECT_TRUE(container->quitRequested());
+        }
+        if (way.exitAction == GameManager::ToHeroSelection) {
+            EXPECT_EQ(MenuController::instance().screenNumber(), MenuController::kHeroSelection);
+        }
+        if (way.exitAction == GameManager::EndingMovies) {
+            EXPECT_EQ(container->movieSequence(), 5) << "the warrior's ending";
+            container->onMovieFinished();
+        }
     }
 
     // A transition to another level, as a transition area asks for it.
@@ -557,53 +634,29 @@ TEST_F(GameManagerTest, AHeroThatCannotBeSavedPlaysOnAndTheMessageBoxSaysSo) {
     }
 }
 
-// The program asked to end, by the game menu's EXIT GAME or the window's close, while the hero
-// cannot be saved: the game goes on, the message box saying what was not saved, what to do and
-// that leaving again leaves unsaved; the next exit ends it, the save tried again. A save kept
-// for the next start ends it at once.
-TEST_F(GameManagerTest, AnExitWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
-    struct FailingSaver : HeroSaver {
-        bool saveHero(Player&) override {
-            ++saves;
-            return false;
-        }
-        std::string failureNotice() const override { return reason; }
-        bool saveKept() const override { return kept; }
-        std::string reason;
-        bool kept = false;
-        int saves = 0;
-    } saver;
-    const std::string told =
-        "THE HERO COULD NOT BE SAVED: SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER "
-        "WRITABLE. WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT SAVED, SO THE GAME GOES ON. EXIT "
-        "GAME OR CLOSE THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL UNSAVED THEN IS "
-        "LOST.";
+// The program asked to end (EXIT GAME, the window's close), the game left for the hero list (NEW
+// GAME) or for the ending, while the hero cannot be saved: the game goes on, the message box
+// saying what was not saved, what to do and that leaving again leaves unsaved, in the words of
+// the way taken; the next exit leaves, the save tried again.
+TEST_F(GameManagerTest, AWayOutWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
     Player& hero = Player::instance();
-    for (const bool exitGame : {false, true}) {
-        SCOPED_TRACE(exitGame ? "EXIT GAME" : "the window's close");
+    for (const WayOut& way : kWaysOut) {
+        SCOPED_TRACE(way.name);
         startNewGameInTown();
-        saver = FailingSaver{};
-        saver.reason = "SAVE3.CHR CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
-        HeroSaver::install(&saver);
+        ExitSaver saver;
         Watcher watcher;
         hero.addObserver(&watcher);
         PanelManager& manager = PanelManager::instance();
-        manager.togglePanel(kGameMenuPanel);  // where EXIT GAME is chosen
+        manager.togglePanel(kGameMenuPanel);  // where EXIT GAME and NEW GAME are chosen
         std::int32_t centre = -1;
         ASSERT_TRUE(manager.centrePanelId(centre) && centre == kGameMenuPanel);
         const std::size_t toldBefore = logLines("APP: GameManager: the message box says").size();
         const std::size_t refusedBefore =
             logLines("APP: GameManager: the hero could not be saved").size();
         factory.journal.clear();
-        // True when the program ends.
-        auto leave = [&] {
-            if (!exitGame) return container->onQuitEvent();
-            game->requestExit(GameManager::Quit, 1000);
-            runExit();
-            return container->quitRequested();
-        };
+        const std::string told = "THE HERO COULD NOT BE SAVED: " + saver.reason + way.boxEnd;
 
-        EXPECT_FALSE(leave());
+        EXPECT_FALSE(leaveBy(way));
         EXPECT_EQ(saver.saves, 1);
         EXPECT_EQ(game->state, GameManager::Playing) << "the menu closed, the game goes on";
         EXPECT_FALSE(manager.centrePanelId(centre));
@@ -613,7 +666,7 @@ TEST_F(GameManagerTest, AnExitWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
         std::vector<std::string> lines = logLines("APP: GameManager: the message box says");
         lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(toldBefore));
         EXPECT_THAT(lines, ElementsAre("APP: GameManager: the message box says: " + told));
-        if (exitGame) {
+        if (way.exitAction >= 0) {
             EXPECT_THAT(factory.journal, Contains("screen tint 2")) << "the world fades back in";
             EXPECT_THAT(factory.journal, Not(Contains("mixer mute")));
         }
@@ -625,32 +678,80 @@ TEST_F(GameManagerTest, AnExitWhoseSaveFailsKeepsTheGameOnOnceAndTellsWhy) {
         EXPECT_EQ(noticeShown(), told);
         EXPECT_TRUE(hero.unsavedNotice().empty()) << "shown over the hero";
 
-        EXPECT_TRUE(leave()) << "the second exit ends the program";
+        EXPECT_TRUE(leaveBy(way)) << "the second exit leaves";
         EXPECT_EQ(saver.saves, 2) << "tried once more";
-        EXPECT_EQ(game->state, GameManager::OutOfGame);
+        expectLeftBy(way);
         EXPECT_THAT(watcher.events, ElementsAre(std::make_pair(5, 2), std::make_pair(5, 4)));
         lines = logLines("APP: GameManager: the hero could not be saved");
         lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(refusedBefore));
-        EXPECT_THAT(lines,
-                    ElementsAre("APP: GameManager: the hero could not be saved; the program does "
-                                "not end until the player leaves again.",
-                                "APP: GameManager: the hero could not be saved; the program ends "
-                                "unsaved, as the message box said it would."));
+        EXPECT_THAT(
+            lines,
+            ElementsAre("APP: GameManager: the hero could not be saved; " + way.keptOn,
+                        "APP: GameManager: the hero could not be saved; " + way.leftUnsaved));
         hero.removeObserver(&watcher);
-        HeroSaver::install(&SaveManager::instance());
     }
+}
 
-    // A save kept to be put in place at the next start is no lost one; a new game is told again.
+// After a refused exit the save may work again (the folder made writable): the next exit saves
+// and leaves, nothing said of an unsaved game. A save kept to be put in place at the next start
+// is no lost one: every way leaves at once; a new game is told again.
+TEST_F(GameManagerTest, TheNextExitSavesOnceTheSaveWorksAndAKeptSaveLeavesAtOnce) {
+    for (const WayOut& way : kWaysOut) {
+        SCOPED_TRACE(way.name);
+        {
+            startNewGameInTown();
+            ExitSaver saver;
+            EXPECT_FALSE(leaveBy(way));
+            const std::size_t refused =
+                logLines("APP: GameManager: the hero could not be saved").size();
+            saver.fails = false;
+            EXPECT_TRUE(leaveBy(way));
+            EXPECT_EQ(saver.saves, 2);
+            expectLeftBy(way);
+            EXPECT_EQ(logLines("APP: GameManager: the hero could not be saved").size(), refused)
+                << "saved, not left unsaved";
+        }
+        startNewGameInTown();
+        ExitSaver saver;
+        saver.kept = true;
+        const std::size_t told = logLines("APP: GameManager: the message box says").size();
+        EXPECT_TRUE(leaveBy(way)) << "the kept save leaves at once";
+        expectLeftBy(way);
+        EXPECT_EQ(logLines("APP: GameManager: the message box says").size(), told);
+    }
+    {
+        startNewGameInTown();
+        ExitSaver saver;
+        EXPECT_FALSE(container->onQuitEvent());
+    }
     startNewGameInTown();
-    saver = FailingSaver{};
-    saver.kept = true;
-    HeroSaver::install(&saver);
-    EXPECT_TRUE(container->onQuitEvent());
-    EXPECT_EQ(game->state, GameManager::OutOfGame);
-    startNewGameInTown();
-    saver.kept = false;
-    EXPECT_FALSE(container->onQuitEvent());
-    HeroSaver::install(&SaveManager::instance());
+    ExitSaver saver;
+    EXPECT_FALSE(container->onQuitEvent()) << "a new game is told again";
+}
+
+// Each run of failed saves is told once: after a refused exit a save that succeeds (the 30 s
+// save of a folder writable for a while) ends the run, and an exit whose save fails later is
+// refused and told again before the one after it leaves unsaved.
+TEST_F(GameManagerTest, ARefusedExitIsToldAgainAfterASaveThatSucceededSince) {
+    Player& hero = Player::instance();
+    for (const WayOut& way : kWaysOut) {
+        SCOPED_TRACE(way.name);
+        startNewGameInTown();
+        ExitSaver saver;
+        const std::size_t toldBefore = logLines("APP: GameManager: the message box says").size();
+        EXPECT_FALSE(leaveBy(way));
+        saver.fails = false;
+        EXPECT_TRUE(hero.save());
+        saver.fails = true;
+        EXPECT_FALSE(hero.save());
+
+        EXPECT_FALSE(leaveBy(way)) << "refused again, not left without a word";
+        EXPECT_EQ(game->state, GameManager::Playing);
+        EXPECT_EQ(logLines("APP: GameManager: the message box says").size(), toldBefore + 2);
+        EXPECT_TRUE(leaveBy(way));
+        expectLeftBy(way);
+        EXPECT_EQ(saver.saves, 5);
+    }
 }
 
 TEST_F(GameManagerTest, TheMessageBoxPlaceAndTheRendererOptionComeBackWithTheSavedHero) {

@@ -5,10 +5,11 @@
 // the hero list says so and names it. A hero who cannot be loaded is not started: the list says
 // why again. In both cases the files keep every item as it was. A save in the game that cannot
 // put the hero file in place is kept: the message box says so, and the next start puts it in.
-// A save folder in which nothing can be written when the program is to end (EXIT GAME, the
-// window's close): the game goes on, the message box says what is lost and what to do, and the
-// next exit ends the program unsaved.
+// A save folder in which nothing can be written when the game is left (EXIT GAME, the window's
+// close, NEW GAME): the game goes on, the message box says what is lost and what to do, and the
+// next exit leaves unsaved; with the folder writable again the next exit saves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <functional>
@@ -36,15 +37,29 @@ const char* const kLoadFailed = "HERO: Player: the saved hero could not be loade
 const char* const kWaitingSaveFinished =
     "SAVE: The save that waited in Data\\player_save\\save.journal is finished: its files are in "
     "place.";
-// The message box of an exit of the program whose save failed, in the log.
-const char* const kExitRefusedNotice =
+// The message box of a way out of the game whose save failed, in the log, up to the words of
+// the way.
+const std::string kExitRefusedNotice =
     "APP: GameManager: the message box says: THE HERO COULD NOT BE SAVED: SAVE0.CHR CANNOT BE "
     "WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE. WHAT WAS PLAYED SINCE THE LAST SAVE IS NOT "
-    "SAVED, SO THE GAME GOES ON. EXIT GAME OR CLOSE THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT "
-    "IS STILL UNSAVED THEN IS LOST.";
-const char* const kEndsUnsaved =
-    "APP: GameManager: the hero could not be saved; the program ends unsaved, as the message box "
-    "said it would.";
+    "SAVED, SO THE GAME GOES ON.";
+const char* const kLeavesTown = "HERO: Player: leaves level 0";
+
+// A way out of a game as the run takes it, and the log's words when the hero cannot be saved:
+// the message box of the first try, the game kept on, and the next try that leaves unsaved.
+struct WayOut {
+    std::function<void()> take;
+    std::string refusedNotice;
+    std::string keptOn;
+    std::string leftUnsaved;
+    bool endsTheProgram;
+};
+
+// The number of the file's inode: a save that replaced the file gives it a new one.
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 // The hero selection's message: its title and three lines.
 using Message = std::array<std::string, 4>;
@@ -75,31 +90,75 @@ class SaveFailuresRunTest : public e2e::HeroRun {
         if (HasFatalFailure()) return;
         key("Up Return");
     }
+    // ESC, the game menu, NEW GAME (one up from EXIT GAME).
+    void chooseNewGame() {
+        openGameMenu();
+        if (HasFatalFailure()) return;
+        key("Up Up Return");
+    }
 
-    // A program that is to end while nothing can be written in the save folder: the game goes
-    // on, the message box saying so; the inventory still opens at its key.
-    void expectExitRefused() {
-        ASSERT_TRUE(waitForLog(kExitRefusedNotice, 1, e2e::kScreenShowsMs)) << log();
-        EXPECT_NE(log().find("APP: GameManager: the hero could not be saved; the program does not "
-                             "end until the player leaves again."),
+    WayOut exitGame() {
+        return {[this] { chooseExitGame(); },
+                kExitRefusedNotice +
+                    " EXIT GAME OR CLOSE THE WINDOW AGAIN TO LEAVE ALL THE SAME: WHAT IS STILL "
+                    "UNSAVED THEN IS LOST.",
+                "the program does not end until the player leaves again.",
+                "the program ends unsaved, as the message box said it would.", true};
+    }
+    WayOut windowClose() {
+        WayOut way = exitGame();
+        way.take = [this] { display->close(window); };
+        return way;
+    }
+    WayOut newGame() {
+        return {[this] { chooseNewGame(); },
+                kExitRefusedNotice +
+                    " CHOOSE NEW GAME AGAIN TO LEAVE FOR THE HERO LIST ALL THE SAME: WHAT IS STILL "
+                    "UNSAVED THEN IS LOST.",
+                "the game is not left for the hero list until the player leaves again.",
+                "the game is left for the hero list unsaved, as the message box said it would.",
+                false};
+    }
+
+    // The game left while nothing can be written in the save folder: the game goes on, the
+    // message box saying so; the inventory still opens at its key.
+    void expectExitRefused(const WayOut& way) {
+        ASSERT_TRUE(waitForLog(way.refusedNotice, 1, e2e::kScreenShowsMs)) << log();
+        EXPECT_NE(log().find("APP: GameManager: the hero could not be saved; " + way.keptOn),
                   std::string::npos);
+        EXPECT_EQ(log().find(kLeavesTown), std::string::npos) << log();
         EXPECT_EQ(log().find("APP: GameManager: the program ends"), std::string::npos) << log();
         ASSERT_TRUE(pressFor("i", panelLine(kInventoryPanel, true))) << "the game goes on\n"
                                                                      << log();
     }
 
-    // The second exit ends the program unsaved, and says so; the files are as they were.
-    void expectEndedUnsaved(const std::string& hero, const std::string& stash) {
-        EXPECT_EQ(e2e::waitExit(pid, 30000), 0) << errors();
-        pid = -1;
-        EXPECT_EQ(countOf(log(), kExitRefusedNotice), 1) << "told once";
-        EXPECT_NE(log().find(kEndsUnsaved), std::string::npos) << log();
-        EXPECT_NE(log().find("HERO: Player: leaves level 0"), std::string::npos);
+    // Where the second try led: the program's end, or the hero list (the program then closed).
+    void expectLeft(const WayOut& way) {
+        if (way.endsTheProgram) {
+            EXPECT_EQ(e2e::waitExit(pid, 30000), 0) << errors();
+            pid = -1;
+        } else {
+            ASSERT_TRUE(waitForBackground(uiart::kHeroSelect, kMenuPoints, e2e::kScreenShowsMs))
+                << "back at the hero list\n"
+                << log();
+        }
+        EXPECT_NE(log().find(kLeavesTown), std::string::npos) << log();
+        EXPECT_EQ(countOf(log(), way.refusedNotice), 1) << "told once";
+    }
+
+    // The second try leaves unsaved, and says so; the files are as they were.
+    void expectLeftUnsaved(const WayOut& way, const std::string& hero, const std::string& stash) {
+        expectLeft(way);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NE(log().find("APP: GameManager: the hero could not be saved; " + way.leftUnsaved),
+                  std::string::npos)
+            << log();
         EXPECT_EQ(fileBytes(kHeroFile), hero);
         EXPECT_EQ(fileBytes(kStashFile), stash);
         EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
+        if (!way.endsTheProgram) closeAndExpectZero();
     }
-    void leaveTwiceWhileNothingCanBeSaved(const std::function<void()>& leave);
+    void leaveTwiceWhileNothingCanBeSaved(const WayOut& way);
 
     // From the start through the main menu's SINGLE PLAYER, whatever the hero selection shows.
     void toHeroSelection() {
@@ -350,8 +409,8 @@ TEST_F(SaveFailuresRunTest, ASaveInTheGameThatWaitsForItsFileIsToldAsKeptAndPutI
 
 // A new warrior's game left twice while nothing can be written in the save folder (immutable):
 // the first time the game goes on and the message box says what is not saved and what to do;
-// the second leaves unsaved. `leave` is EXIT GAME or the window's close.
-void SaveFailuresRunTest::leaveTwiceWhileNothingCanBeSaved(const std::function<void()>& leave) {
+// the second leaves unsaved.
+void SaveFailuresRunTest::leaveTwiceWhileNothingCanBeSaved(const WayOut& way) {
     newWarriorSaved();
     ASSERT_FALSE(HasFatalFailure());
     endGreetingHelp();
@@ -361,21 +420,56 @@ void SaveFailuresRunTest::leaveTwiceWhileNothingCanBeSaved(const std::function<v
     testsupport::ImmutableFile locked(dir.file("Data/player_save"));
     if (!locked.held()) GTEST_SKIP() << locked.whyNot();
 
-    leave();
+    way.take();
     ASSERT_FALSE(HasFatalFailure());
-    expectExitRefused();
+    expectExitRefused(way);
     ASSERT_FALSE(HasFatalFailure());
-    leave();
+    way.take();
     ASSERT_FALSE(HasFatalFailure());
-    expectEndedUnsaved(hero, stash);
+    expectLeftUnsaved(way, hero, stash);
 }
 
 TEST_F(SaveFailuresRunTest, ExitGameWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
-    leaveTwiceWhileNothingCanBeSaved([&] { chooseExitGame(); });
+    leaveTwiceWhileNothingCanBeSaved(exitGame());
 }
 
 TEST_F(SaveFailuresRunTest, AWindowCloseWhoseSaveFailsIsToldAndTheSecondLeavesUnsaved) {
-    leaveTwiceWhileNothingCanBeSaved([&] { display->close(window); });
+    leaveTwiceWhileNothingCanBeSaved(windowClose());
+}
+
+TEST_F(SaveFailuresRunTest, NewGameWhoseSaveFailsIsToldAndTheSecondLeavesForTheHeroListUnsaved) {
+    leaveTwiceWhileNothingCanBeSaved(newGame());
+}
+
+// NEW GAME refused while the save folder is immutable; the folder writable again before the
+// second: that one saves (the hero file replaced) and leaves for the hero list, nothing said of
+// an unsaved game.
+TEST_F(SaveFailuresRunTest, NewGameRefusedSavesTheSecondTimeOnceTheFolderIsWritable) {
+    newWarriorSaved();
+    ASSERT_FALSE(HasFatalFailure());
+    endGreetingHelp();
+    ASSERT_FALSE(HasFatalFailure());
+    const WayOut way = newGame();
+    const ino_t saved = inodeOf(dir.file(kHeroFile));
+    ASSERT_NE(saved, 0u);
+    testsupport::ImmutableFile locked(dir.file("Data/player_save"));
+    if (!locked.held()) GTEST_SKIP() << locked.whyNot();
+
+    way.take();
+    ASSERT_FALSE(HasFatalFailure());
+    expectExitRefused(way);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(inodeOf(dir.file(kHeroFile)), saved);
+    locked.release();
+    ASSERT_FALSE(locked.held());
+    way.take();
+    ASSERT_FALSE(HasFatalFailure());
+    expectLeft(way);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(log().find(way.leftUnsaved), std::string::npos) << log();
+    EXPECT_NE(inodeOf(dir.file(kHeroFile)), saved) << "the hero file is replaced by the save";
+    EXPECT_FALSE(testsupport::fileExists(dir.file(kJournal)));
+    closeAndExpectZero();
 }
 
 }  // namespace

@@ -95,6 +95,33 @@ TEST(RegularFileTest, OnlyNoSuchFileIsMissingAndEachKindIsToldAsWhatItIs) {
     EXPECT_EQ(platform::readRegularFile("file/x", 1000, bytes), platform::ReadResult::Missing);
 }
 
+// A link that cannot be followed is told by what the player can mend: what it leads to is gone,
+// or it leads round in a circle; a link that can be followed is no broken one.
+TEST(RegularFileTest, ABrokenLinkLeadsToNothingOrRoundInACircle) {
+    using platform::BrokenLink;
+    const struct {
+        const char* name;
+        const char* target;
+        BrokenLink broken;
+    } links[] = {
+        {"itself", "itself", BrokenLink::Circle},
+        {"there", "back", BrokenLink::Circle},
+        {"back", "there", BrokenLink::Circle},
+        {"gone", "/nonexistent/drive/x", BrokenLink::LeadsToNothing},
+        {"through-a-file", "file/x", BrokenLink::LeadsToNothing},
+        {"to-a-file", "file", BrokenLink::None},
+    };
+    TempDir dir;
+    writeFile("file", "");
+    for (const auto& link : links) ASSERT_EQ(::symlink(link.target, link.name), 0);
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.name);
+        EXPECT_EQ(platform::brokenLink(platform::lookAt(link.name)), link.broken);
+    }
+    EXPECT_EQ(platform::brokenLink(platform::lookAt("file")), BrokenLink::None);
+    EXPECT_EQ(platform::brokenLink(platform::lookAt("nothing")), BrokenLink::None);
+}
+
 // Nothing but a regular file is read, and nothing is waited on: a pipe with no writer would
 // hold a plain open for ever.
 TEST(RegularFileTest, OnlyARegularFileIsReadAndNoPipeIsWaitedOn) {

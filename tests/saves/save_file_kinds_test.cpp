@@ -49,20 +49,28 @@ struct BadPlace {
     void (*place)(const std::string& path);
     const char* logged;  // what the log says was found
     SaveProblem::Kind stashTold;
+    // A save of the hero in play refused by it: the problem, and its notice after the name.
+    SaveProblem::Kind writeTold;
+    const char* writeNotice;
 };
 
 const BadPlace kBadPlaces[] = {
     {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-     "a named pipe", SaveProblem::StashNotRegular},
+     "a named pipe", SaveProblem::StashNotRegular, SaveProblem::CannotWrite,
+     " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE."},
     {"a link to itself",
      [](const std::string& p) {
          ASSERT_EQ(::symlink(p.substr(p.rfind('/') + 1).c_str(), p.c_str()), 0);
      },
      "a link that cannot be followed (Too many levels of symbolic links)",
-     SaveProblem::StashUnreadable},
+     SaveProblem::StashUnreadable, SaveProblem::LinkInACircle,
+     " IS A LINK THAT LEADS ROUND IN A CIRCLE, SO IT CANNOT BE WRITTEN. REMOVE THE LINK."},
     {"a link whose target is gone (a drive not mounted)",
      [](const std::string& p) { ASSERT_EQ(::symlink("/nonexistent/drive/save", p.c_str()), 0); },
-     "a link that cannot be followed (No such file or directory)", SaveProblem::StashUnreadable},
+     "a link that cannot be followed (No such file or directory)", SaveProblem::StashUnreadable,
+     SaveProblem::LinkToNothing,
+     " IS A LINK THAT LEADS TO NOTHING, SO IT CANNOT BE WRITTEN. PUT BACK WHAT IT LEADS TO, OR "
+     "REMOVE THE LINK."},
 };
 
 class SaveFileKindsTest : public ::testing::Test {
@@ -138,7 +146,8 @@ TEST_F(SaveFileKindsTest, AStashThatIsNoReadableFileRefusesEveryHeroAndIsNeverWr
         EXPECT_NE(first.stats.name, "FIRST") << "the hero is not loaded";
         EXPECT_NE(notice.find("THE SHARED STASH SHARED.BOX "), std::string::npos) << notice;
         EXPECT_FALSE(inPlaySaved);
-        EXPECT_EQ(playing.problem(), (SaveProblem{SaveProblem::CannotWrite, "SHARED.BOX"}));
+        EXPECT_EQ(playing.problem(), (SaveProblem{bad.writeTold, "SHARED.BOX"}));
+        EXPECT_EQ(playing.failureNotice(), "SHARED.BOX" + std::string(bad.writeNotice));
         EXPECT_EQ(spotOf(hostStash()), before) << "nothing is written over the stash";
         EXPECT_EQ(readFile(hostSlot(0)), firstBefore) << "nor is the pair's other half";
         EXPECT_TRUE(logHas("LOAD: Data\\player_save\\shared.box cannot be read. It is " +
@@ -159,7 +168,7 @@ TEST_F(SaveFileKindsTest, AStashThatIsNoReadableFileRefusesEveryHeroAndIsNeverWr
 
 // A hero file: its hero is not listed (the file named among those that are no regular file),
 // not loaded when it went bad after the list was read, its slot never claimed by a new hero,
-// and the file never opened nor written over.
+// and the file never opened nor written over; the hero in play is told what stands there.
 TEST_F(SaveFileKindsTest, AHeroFileThatIsNoReadableFileIsNotListedLoadedClaimedOrWrittenOver) {
     for (const BadPlace& bad : kBadPlaces) {
         SCOPED_TRACE(bad.what);
@@ -169,6 +178,11 @@ TEST_F(SaveFileKindsTest, AHeroFileThatIsNoReadableFileIsNotListedLoadedClaimedO
         saveHeroInSlot(1, 8, "SECOND");
         SaveManager listedBefore;
         ASSERT_EQ(listedBefore.scanSlots(), 2);
+        TestHero inPlay;  // loaded while the file was good
+        SaveManager playing;
+        playing.scanSlots();
+        ASSERT_TRUE(playing.selectSlot(1));
+        ASSERT_TRUE(playing.loadCharacter(inPlay, false));
         replaceWith(bad, hostSlot(1));
         const Spot before = spotOf(hostSlot(1));
 
@@ -198,6 +212,7 @@ TEST_F(SaveFileKindsTest, AHeroFileThatIsNoReadableFileIsNotListedLoadedClaimedO
         another.slot = 1;
         another.name = "ANOTHER";
         unscanned.saveHero(another);
+        const bool inPlaySaved = playing.saveCharacter(inPlay, false);
         EXPECT_FALSE(guard.stop()) << "the save code waited on the hero file";
 
         EXPECT_FALSE(askedBefore);
@@ -221,6 +236,9 @@ TEST_F(SaveFileKindsTest, AHeroFileThatIsNoReadableFileIsNotListedLoadedClaimedO
             << readFile("log.txt");
         EXPECT_EQ(newcomer.slot, 2) << "the slot behind the file is not free";
         EXPECT_EQ(another.slot, 3);
+        EXPECT_FALSE(inPlaySaved);
+        EXPECT_EQ(playing.problem(), (SaveProblem{bad.writeTold, "SAVE1.CHR"}));
+        EXPECT_EQ(playing.failureNotice(), "SAVE1.CHR" + std::string(bad.writeNotice));
         EXPECT_EQ(spotOf(hostSlot(1)), before) << "nothing is written over the hero file";
         Log::close();
     }
