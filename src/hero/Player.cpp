@@ -52,7 +52,6 @@ std::vector<ItemGrid> Player::stashPages(int count) {
 
 bool Player::save() {
     const bool loading = heroCode >= 7 && heroCode <= 12;
-    if (heroCode >= 1 && heroCode <= 6) giveStartingItems();
     HeroSaver* saver = HeroSaver::installed();
     if (!saver) return false;
     const bool saved = saver->saveHero(*this);

@@ -96,11 +96,14 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     std::int32_t heroClass = 0;  // 0..5
     std::string name;
 
-    // Saves by the hero code: 0 a full save; 1..6 (a new hero) the starting items, its
-    // own slot claimed and a character-only save; 7..12 its slot selected and loaded.
-    // The hero code is 0 afterwards. False when nothing could be saved or loaded, which the
-    // log and the screen are told.
+    // Saves by the hero code: 0 a full save; 1..6 (a new hero) its own slot claimed and a
+    // character-only save; 7..12 its slot selected and loaded. The game's saver sets the hero
+    // code to 0 afterwards. False when nothing could be saved or loaded, which the log and the
+    // screen are told.
     bool save();
+    // A new hero's class's starting items. Given once, where a new hero is made: after his
+    // set-up (and the game's, which binds his quick slots), before his first save writes them.
+    virtual void giveStartingItems();
 
     struct Code {
         std::int32_t heroCode;
@@ -343,9 +346,6 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
 
   protected:
     Player();
-
-    // A new hero's first save starts with its class's starting items.
-    virtual void giveStartingItems();
 
   private:
     static std::vector<ItemGrid> stashPages(int count);
