@@ -223,6 +223,7 @@ bool GameManager::startNewHero(std::int32_t slot, std::int32_t classIndex,
     setUpHero(hero_, name, {code, slot});
     if (GameHost* host = GameHost::current()) host->onNewGame();
     bindQuickSlots(hero_);
+    hero_.giveStartingItems();
     // The new hero is on disk from its first moment, with its starting items, whether or not
     // its town can be entered; after the container's reset, so that the fresh quick slots go
     // into the file.

@@ -48,11 +48,12 @@ int PlayerInventory::findBeltSlot(const ITM_BASE& item) const {
     return findEmptyBeltPocket();
 }
 
-void PlayerInventory::putInBelt(int pocket, std::unique_ptr<ITM_BASE> item) {
-    if (!item || pocket < 0 || pocket >= kBeltPocketCount) return;
+std::unique_ptr<ITM_BASE> PlayerInventory::putInBelt(int pocket, std::unique_ptr<ITM_BASE> item) {
+    if (!item || pocket < 0 || pocket >= kBeltPocketCount || belt[pocket]) return item;
     backpack.registerItem(item.get());
     noteBeltScroll(*item, +1);
     belt[pocket] = std::move(item);
+    return nullptr;
 }
 
 std::unique_ptr<ITM_BASE> PlayerInventory::takeFromBelt(int pocket) {

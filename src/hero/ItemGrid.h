@@ -90,6 +90,7 @@ class ItemGrid {
     void registerItem(ITM_BASE* item);
     void unregisterItem(const ITM_BASE* item);
     ITM_BASE* registeredItem(std::int32_t entityId) const;
+    const std::unordered_map<std::int32_t, ITM_BASE*>& registeredItems() const { return itemMap_; }
 
     // ---- stacks and gold (kind = equip location of the stack, code = stack code) ----
     std::int32_t countStackable(std::int32_t kind, std::int32_t code) const;

@@ -2,6 +2,7 @@
 #include "hero/Player.h"
 
 #include <algorithm>
+#include <new>
 
 #include "common/EntityId.h"
 #include "common/Geometry.h"
@@ -28,9 +29,22 @@ constexpr LightColour kHeroLightColour{1.0f, 0.9f, 0.7f};
 
 }  // namespace
 
+namespace {
+
+// Never deleted: the hero lives to the end of the process.
+Player* processHero = nullptr;
+
+}  // namespace
+
 Player& Player::instance() {
-    static Player* player = new Player();
-    return *player;
+    if (!processHero) processHero = new Player();
+    return *processHero;
+}
+
+void Player::renewInstance() {
+    if (!processHero) return;
+    processHero->~Player();
+    processHero = new (processHero) Player();
 }
 
 Player::Player() : entityId(EntityId::instance().takeId()) {
@@ -52,7 +66,6 @@ std::vector<ItemGrid> Player::stashPages(int count) {
 
 bool Player::save() {
     const bool loading = heroCode >= 7 && heroCode <= 12;
-    if (heroCode >= 1 && heroCode <= 6) giveStartingItems();
     HeroSaver* saver = HeroSaver::installed();
     if (!saver) return false;
     const bool saved = saver->saveHero(*this);

@@ -88,6 +88,10 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
 
     // Created on first use; every hero takes its entity id from the entity counter.
     static Player& instance();
+    // Makes the process's hero anew where the old one was (nothing when none was made yet), so
+    // that whatever holds him, as the level services do for the whole run, holds the new one.
+    // The tests start each test with a new hero through it.
+    static void renewInstance();
     ~Player() override;
 
     // 0 loaded, 1..6 a new hero of class code - 1, 7..12 a saved hero of class code - 7.
@@ -96,11 +100,14 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
     std::int32_t heroClass = 0;  // 0..5
     std::string name;
 
-    // Saves by the hero code: 0 a full save; 1..6 (a new hero) the starting items, its
-    // own slot claimed and a character-only save; 7..12 its slot selected and loaded.
-    // The hero code is 0 afterwards. False when nothing could be saved or loaded, which the
-    // log and the screen are told.
+    // Saves by the hero code: 0 a full save; 1..6 (a new hero) its own slot claimed and a
+    // character-only save; 7..12 its slot selected and loaded. The game's saver sets the hero
+    // code to 0 afterwards. False when nothing could be saved or loaded, which the log and the
+    // screen are told.
     bool save();
+    // A new hero's class's starting items. Given once, where a new hero is made: after his
+    // set-up (and the game's, which binds his quick slots), before his first save writes them.
+    virtual void giveStartingItems();
 
     struct Code {
         std::int32_t heroCode;
@@ -346,9 +353,6 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
 
   protected:
     Player();
-
-    // A new hero's first save starts with its class's starting items.
-    virtual void giveStartingItems();
 
   private:
     static std::vector<ItemGrid> stashPages(int count);

@@ -92,7 +92,10 @@ class PlayerInventory {
     // ---- belt ----
     int findBeltSlot(const ITM_BASE& item) const;
     int findEmptyBeltPocket() const;
-    void putInBelt(int pocket, std::unique_ptr<ITM_BASE> item);
+    // Registers the item and puts it in the pocket. A pocket that holds an item refuses, as a
+    // pocket outside the belt does: the item comes back (null when it went in), so a pocketed
+    // item is never freed while the registry still holds it.
+    std::unique_ptr<ITM_BASE> putInBelt(int pocket, std::unique_ptr<ITM_BASE> item);
     std::unique_ptr<ITM_BASE> takeFromBelt(int pocket);
     bool useBeltItem(int pocket);
     void compactBeltColumn(int pocket, int row);

@@ -1,10 +1,16 @@
 // A hero as the hero list starts it through the game manager: its first class skill, the game's
 // difficulty in its stats and on its level entry, and its quick slots with the charged staff.
+#include <cstdint>
+#include <vector>
+
 #include "app/ContainerFixture.h"
+#include "hero/CarriedRegistry.h"
+#include "hero/HeroSaver.h"
 #include "hero/ItemCharges.h"
 #include "hero/Player.h"
 #include "hero/PlayerController.h"
 #include "hero/PlayerInventory.h"
+#include "saves/SaveManager.h"
 
 namespace {
 
@@ -84,6 +90,45 @@ TEST_F(NewHeroStartTest, LevelEntryGivesTheGamesDifficultyToWaypointsAndQuests) 
     ASSERT_EQ(game->state, GameManager::Playing);
     EXPECT_EQ(hero.waypoints.difficulty, 1);
     EXPECT_EQ(hero.quests.currentDifficulty, 1);
+}
+
+// The starting kit comes with the new hero, once: a saver that leaves his code as a new hero's
+// (the game's own spends it) gives him no second kit at his level entry's save or a later one.
+// The sorceror's kit holds every part: belt potions, a weapon, gold and a spell level.
+TEST_F(NewHeroStartTest, ANewHeroCarriesHisStartingKitOnceWhateverTheSaverDoes) {
+    struct CodeKeepingSaver : HeroSaver {
+        CodeKeepingSaver() { HeroSaver::install(this); }
+        ~CodeKeepingSaver() override { HeroSaver::install(&SaveManager::instance()); }
+        bool saveHero(Player&) override { return true; }
+    } saver;
+    Player& hero = startNew(2, 0);
+    ASSERT_EQ(hero.heroCode, 3) << "still a new hero's code";
+    PlayerInventory& carried = hero.inventory;
+    const ITM_BASE* potions[] = {carried.belt[0].get(), carried.belt[1].get()};
+    const ITM_BASE* weapon = carried.equipped(PlayerInventory::kMainHand);
+    ASSERT_NE(potions[0], nullptr);
+    ASSERT_NE(potions[1], nullptr);
+    ASSERT_NE(weapon, nullptr);
+    const std::int32_t gold = carried.backpack.goldTotal();
+    auto spellLevels = [&] {
+        std::vector<std::int32_t> levels;
+        for (const HeroAbility& spell : hero.stats.spells) levels.push_back(spell.level);
+        return levels;
+    };
+    const std::vector<std::int32_t> levels = spellLevels();
+
+    game->requestLevel(0, GameManager::kArrivalNewGame, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) container->update(16);
+    ASSERT_EQ(game->state, GameManager::Playing);
+    EXPECT_TRUE(hero.save());
+
+    EXPECT_EQ(carried.belt[0].get(), potions[0]);
+    EXPECT_EQ(carried.belt[1].get(), potions[1]);
+    EXPECT_EQ(carried.belt[2], nullptr);
+    EXPECT_EQ(carried.equipped(PlayerInventory::kMainHand), weapon);
+    EXPECT_EQ(carried.backpack.goldTotal(), gold);
+    EXPECT_EQ(spellLevels(), levels);
+    EXPECT_EQ(carrytest::strayRegisteredIds(carried), std::vector<std::int32_t>{});
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // which refusals the hero voices.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "../items/BaseItemIds.h"
 #include "CarriedItems.h"
+#include "CarriedRegistry.h"
 #include "CarryingHost.h"
 #include "common/Random.h"
 #include "hero/PlayerInventory.h"
@@ -61,6 +66,35 @@ TEST_F(BeltTest, LikePotionsGatherUnderEachOtherWhenTheRowBelowIsUsable) {
     inv.putInBelt(5, groundPotion());
     EXPECT_EQ(inv.findBeltSlot(*groundPotion(PotionItem::kMana)), 10);
     EXPECT_EQ(inv.findBeltSlot(*groundPotion()), 10);
+}
+
+// A pocket that holds an item, or one outside the belt, refuses another: it comes back to the
+// caller, and the pocketed one stays, registered and counted, never freed behind the registry.
+TEST_F(BeltTest, AFullPocketRefusesAnotherItemAndKeepsItsOwn) {
+    inv.beltRows = 4;
+    inv.putInBelt(6, carrytest::scroll(3));
+    const ITM_BASE* pocketed = inv.belt[6].get();
+    struct Case {
+        int pocket;
+        std::unique_ptr<ITM_BASE> (*make)();
+    };
+    const Case cases[] = {
+        {6, [] { return groundPotion(); }},
+        {6, [] { return carrytest::scroll(3); }},
+        {Inv::kBeltPocketCount, [] { return groundPotion(); }},
+        {-1, [] { return carrytest::scroll(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pocket);
+        std::unique_ptr<ITM_BASE> offered = c.make();
+        const ITM_BASE* raw = offered.get();
+        const std::int32_t offeredId = offered->entityId;
+        EXPECT_EQ(inv.putInBelt(c.pocket, std::move(offered)).get(), raw);
+        EXPECT_EQ(inv.belt[6].get(), pocketed);
+        EXPECT_EQ(inv.backpack.registeredItem(offeredId), nullptr);
+        EXPECT_EQ(carrytest::strayRegisteredIds(inv), std::vector<std::int32_t>{});
+        EXPECT_EQ(host.scrolls[3], 1);
+    }
 }
 
 TEST_F(BeltTest, UsingAPotionClosesUpItsColumn) {

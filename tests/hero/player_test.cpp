@@ -84,6 +84,7 @@ TEST_F(PlayerTest, SetUpTakesTheClassFromTheCodeAndNothingOfTheHeroBefore) {
 TEST_F(PlayerTest, ANewHerosFirstSaveWritesItsClassesStartingKit) {
     KitHero hero;
     hero.setUp("KIT", {1, 4});  // a new warrior
+    hero.giveStartingItems();
     ASSERT_TRUE(hero.save());
     EXPECT_EQ(hero.heroCode, 0);
     ASSERT_NE(hero.inventory.belt[0], nullptr);
@@ -107,7 +108,7 @@ TEST_F(PlayerTest, SavesEveryThirtySecondsOfPlay) {
     EXPECT_EQ(hero.heroCode, 0);
 }
 
-TEST_F(PlayerTest, SavesGoThroughTheInstalledSaverANewHeroWithItsStartingItems) {
+TEST_F(PlayerTest, SavesGoThroughTheInstalledSaverAndGiveNoStartingItems) {
     SaverDouble saver;
     saver.answer = false;
     HeroSaver::install(&saver);
@@ -118,7 +119,7 @@ TEST_F(PlayerTest, SavesGoThroughTheInstalledSaverANewHeroWithItsStartingItems) 
     saver.answer = true;
     EXPECT_TRUE(hero.save());
     EXPECT_EQ(saver.saved, (std::vector<std::int32_t>{2, 8}));
-    EXPECT_EQ(hero.startingItemsGiven, 1) << "only the new hero is given its items";
+    EXPECT_EQ(hero.startingItemsGiven, 0) << "given where a new hero is made, never by a save";
 
     HeroSaver::install(nullptr);
     EXPECT_FALSE(hero.save()) << "nowhere to save to";

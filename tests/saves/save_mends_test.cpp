@@ -145,7 +145,7 @@ TEST_F(SaveMendsTest, NewHeroWhoseSlotIsTakenNeverOverwritesAnotherHero) {
     newcomer.slot = 2;
     newcomer.name = "NEWCOMER";
     ASSERT_TRUE(manager.saveHero(newcomer));
-    EXPECT_EQ(newcomer.startingItemsGiven, 0);  // given by Player::save, not here
+    EXPECT_EQ(newcomer.startingItemsGiven, 0);  // given where a new hero is made, not here
     EXPECT_EQ(readFile(hostSlot(2)), ownerFile);
     EXPECT_EQ(newcomer.slot, 0);
     EXPECT_EQ(manager.currentSlot(), 0);

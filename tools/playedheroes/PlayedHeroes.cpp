@@ -209,7 +209,8 @@ bool playHero(const Plan& plan, int slot) {
     crt::srand(plan.seed);
     Player& hero = Player::instance();
     hero.setUp(plan.name, {plan.heroClass + 1, slot});
-    // The new hero: its kit, its slot claimed, a character-only save.
+    hero.giveStartingItems();
+    // The new hero: its slot claimed, a character-only save.
     if (!hero.save()) return refused("the new hero's save", plan);
     Play play(hero, plan);
     play.gainLevels();
