@@ -608,8 +608,8 @@ int SaveManager::scanSlots() {
                     ", not a regular file: the hero is not listed, and the file is left as it "
                     "is.");
             notRegular_.push_back(slot);
-            notRegularFiles_.push_back({linkProblem(entry, SaveProblem::HeroUnreadable),
-                                        shownFileName(savePath(slot))});
+            notRegularFiles_.push_back(
+                {linkProblem(entry, SaveProblem::HeroUnreadable), shownFileName(savePath(slot))});
             continue;
         }
         // Cleared first: a short image must not show the previous slot's bytes.

@@ -58,8 +58,7 @@ struct BadPlace {
 const BadPlace kBadPlaces[] = {
     {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
      "a named pipe", SaveProblem::StashNotRegular, SaveProblem::HeroUnreadable,
-     SaveProblem::CannotWrite,
-     " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE."},
+     SaveProblem::CannotWrite, " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE."},
     {"a link to itself",
      [](const std::string& p) {
          ASSERT_EQ(::symlink(p.substr(p.rfind('/') + 1).c_str(), p.c_str()), 0);
