@@ -111,6 +111,20 @@ bool verifyStash(ByteBuffer& stash) {
     return sum == stashChecksum(stash.data());
 }
 
+// A link the player can mend told as such: one that leads to nothing, or round in a circle;
+// `otherwise` for anything else.
+SaveProblem::Kind linkProblem(const platform::Entry& entry, SaveProblem::Kind otherwise) {
+    switch (platform::brokenLink(entry)) {
+        case platform::BrokenLink::LeadsToNothing:
+            return SaveProblem::LinkToNothing;
+        case platform::BrokenLink::Circle:
+            return SaveProblem::LinkInACircle;
+        case platform::BrokenLink::None:
+            break;
+    }
+    return otherwise;
+}
+
 // A save file not written: the log says so, and what stands in its place when a save may not
 // replace it; the problem names the file, and a link that leads nowhere the player can follow
 // as such.
@@ -121,18 +135,7 @@ SaveProblem cannotWrite(const std::string& gamePath) {
         logLine("SAVE: " + gamePath + " is " + platform::describeEntry(entry) +
                 ", which is never written over.");
     }
-    SaveProblem::Kind kind = SaveProblem::CannotWrite;
-    switch (platform::brokenLink(entry)) {
-        case platform::BrokenLink::LeadsToNothing:
-            kind = SaveProblem::LinkToNothing;
-            break;
-        case platform::BrokenLink::Circle:
-            kind = SaveProblem::LinkInACircle;
-            break;
-        case platform::BrokenLink::None:
-            break;
-    }
-    return {kind, shownFileName(gamePath)};
+    return {linkProblem(entry, SaveProblem::CannotWrite), shownFileName(gamePath)};
 }
 
 // "a.new, b.new" for the names a journal still waits to put in place.
@@ -382,7 +385,7 @@ bool SaveManager::readStashFile(const std::string& file, ByteBuffer& stash) {
                                "It is " + platform::describeEntry(entry) +
                                    ", not a regular file, and is never opened.");
         case platform::EntryKind::Unreachable:
-            return refuseStash(SaveProblem::StashUnreadable,
+            return refuseStash(linkProblem(entry, SaveProblem::StashUnreadable),
                                "It is " + platform::describeEntry(entry) + ".");
         case platform::EntryKind::Regular:
             break;
@@ -589,6 +592,7 @@ int SaveManager::scanSlots() {
     int count = 0;
     damaged_.clear();
     notRegular_.clear();
+    notRegularFiles_.clear();
     // A file that is there but holds no hero is left off the list and left as it is.
     auto damaged = [&](int slot, const char* why) {
         logLine("LOAD: " + savePath(slot) + " is damaged (" + why + "): the hero is not listed.");
@@ -604,6 +608,8 @@ int SaveManager::scanSlots() {
                     ", not a regular file: the hero is not listed, and the file is left as it "
                     "is.");
             notRegular_.push_back(slot);
+            notRegularFiles_.push_back(
+                {linkProblem(entry, SaveProblem::HeroUnreadable), shownFileName(savePath(slot))});
             continue;
         }
         // Cleared first: a short image must not show the previous slot's bytes.

@@ -75,6 +75,9 @@ class SaveManager : public HeroSaver {
     // device, a folder, or a link that cannot be followed. Not listed, never opened, never
     // written over, never claimed (logged).
     const std::vector<int>& notRegularSlots() const { return notRegular_; }
+    // Their files, each with why: LinkToNothing or LinkInACircle for a link the player can
+    // mend, HeroUnreadable for anything else.
+    const std::vector<SaveProblem>& notRegularFiles() const { return notRegularFiles_; }
     bool selectSlot(int slot);
     // Takes a free slot for the hero (never one whose file exists) and selects it.
     bool claimSlot(int slot);
@@ -138,6 +141,7 @@ class SaveManager : public HeroSaver {
     std::array<HeroSummary, kSlotCount> slots_{};
     std::vector<int> damaged_;
     std::vector<int> notRegular_;
+    std::vector<SaveProblem> notRegularFiles_;
     std::string characterFile_;
     std::string stashFile_;
     int currentSlot_ = -1;

@@ -148,12 +148,18 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
         case SaveProblem::StashNotRegular:
             kind = kStashNotRegular;
             break;
+        // On the list only the shared stash is told so: a hero file that is such a link is
+        // among the files that lead to no regular file.
+        case SaveProblem::LinkToNothing:
+            kind = kStashLinkToNothing;
+            break;
+        case SaveProblem::LinkInACircle:
+            kind = kStashLinkInACircle;
+            break;
         case SaveProblem::None:
         case SaveProblem::CannotWrite:
         case SaveProblem::LinkFolderRefused:
         case SaveProblem::LinkShared:
-        case SaveProblem::LinkToNothing:
-        case SaveProblem::LinkInACircle:
             return false;
     }
     showMessage(kind);
@@ -163,20 +169,24 @@ bool HeroSelectScreen::tellSaveProblem(const SaveProblem& problem) {
 }
 
 bool HeroSelectScreen::tellNotRegularFile() {
-    const std::vector<std::string> files = slots_.notRegularFiles();
-    auto among = [](const std::vector<std::string>& list, const std::string& file) {
+    const std::vector<SaveProblem> files = slots_.notRegularFiles();
+    auto among = [](const std::vector<SaveProblem>& list, const SaveProblem& file) {
         return std::find(list.begin(), list.end(), file) != list.end();
     };
-    // A file mended since is forgotten: should it go bad again, it is told again.
+    // A file mended since (or gone bad another way) is forgotten: should it go bad again, it
+    // is told again.
     notRegularTold_.erase(
         std::remove_if(notRegularTold_.begin(), notRegularTold_.end(),
-                       [&](const std::string& told) { return !among(files, told); }),
+                       [&](const SaveProblem& told) { return !among(files, told); }),
         notRegularTold_.end());
-    for (const std::string& file : files) {
+    for (const SaveProblem& file : files) {
         if (among(notRegularTold_, file)) continue;
         notRegularTold_.push_back(file);
-        showMessage(kHeroFileNotRegular);
-        messageFile_ = file;
+        MessageKind kind = kHeroFileNotRegular;
+        if (file.kind == SaveProblem::LinkToNothing) kind = kHeroLinkToNothing;
+        if (file.kind == SaveProblem::LinkInACircle) kind = kHeroLinkInACircle;
+        showMessage(kind);
+        messageFile_ = file.file;
         return true;
     }
     return false;

@@ -146,8 +146,8 @@ class HeroSelectScreen : public MenuScreen {
     // The damaged slots the player was last told of, and those of them whose message is still
     // to come, one after the other.
     std::vector<int> damagedTold_;
-    // The hero files that are no regular file the player was told of.
-    std::vector<std::string> notRegularTold_;
+    // The hero files that are no regular file the player was told of, each with why.
+    std::vector<SaveProblem> notRegularTold_;
     std::vector<int> damagedToTell_;
     // The save files' problem the player was last told of, and the file the message names.
     SaveProblem problemTold_;

@@ -58,6 +58,18 @@ const Message kMessages[] = {
     {"HERO FILE IS NOT A FILE",
      {"{FILE} IS NOT A REGULAR FILE OR A", "LINK TO ONE: ITS HERO IS NOT LISTED.",
       "PUT BACK A GOOD COPY OF THE FILE."}},
+    {"SHARED STASH LEADS TO NOTHING",
+     {"{FILE} IS A LINK TO NOTHING; NO", "HERO LOADS. PUT BACK WHAT IT LEADS TO,",
+      "OR REMOVE THE LINK FOR AN EMPTY STASH."}},
+    {"SHARED STASH LEADS IN A CIRCLE",
+     {"{FILE} IS A LINK THAT LEADS ROUND", "IN A CIRCLE; NO HERO LOADS. REMOVE THE",
+      "LINK TO PLAY WITH AN EMPTY STASH."}},
+    {"HERO FILE LEADS TO NOTHING",
+     {"{FILE} IS A LINK TO NOTHING: ITS", "HERO IS NOT LISTED. PUT BACK WHAT IT",
+      "LEADS TO, OR REMOVE THE LINK."}},
+    {"HERO FILE LEADS IN A CIRCLE",
+     {"{FILE} IS A LINK THAT LEADS ROUND", "IN A CIRCLE: ITS HERO IS NOT LISTED.",
+      "REMOVE THE LINK."}},
 };
 
 const char* const kFilePlace = "{FILE}";
@@ -121,7 +133,7 @@ bool refusesDifficulty(MessageKind kind) {
 }
 
 const Message& message(MessageKind kind) {
-    const bool known = kind >= kNightmareLocked && kind <= kHeroFileNotRegular;
+    const bool known = kind >= kNightmareLocked && kind <= kHeroLinkInACircle;
     return kMessages[known ? kind : kNoMessage];
 }
 

@@ -77,8 +77,16 @@ enum MessageKind : std::int32_t {
     // A named pipe, a socket or a device stands where the shared stash should be.
     kStashNotRegular = 14,
     // A hero file's name leads to no regular file (a named pipe, a device, a folder, a link
-    // that cannot be followed): told with the file, its hero left off the list.
+    // that cannot be followed for another reason): told with the file, its hero left off the
+    // list.
     kHeroFileNotRegular = 15,
+    // The shared stash is a link that leads to nothing, or round in a circle: no hero loads
+    // until what it leads to is back or the link is gone.
+    kStashLinkToNothing = 16,
+    kStashLinkInACircle = 17,
+    // A hero file is such a link: told with the file, its hero left off the list.
+    kHeroLinkToNothing = 18,
+    kHeroLinkInACircle = 19,
 };
 // The message that refuses difficulty 1 to 3.
 MessageKind lockedDifficulty(std::int32_t difficulty);

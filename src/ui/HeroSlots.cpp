@@ -14,12 +14,8 @@ class SaveManagerSlots : public HeroSlots {
     std::vector<int> damagedSlots() const override {
         return SaveManager::instance().damagedSlots();
     }
-    std::vector<std::string> notRegularFiles() const override {
-        std::vector<std::string> files;
-        for (int slot : SaveManager::instance().notRegularSlots()) {
-            files.push_back(shownFileName(savePath(slot)));
-        }
-        return files;
+    std::vector<SaveProblem> notRegularFiles() const override {
+        return SaveManager::instance().notRegularFiles();
     }
     SaveProblem saveProblem() const override { return SaveManager::instance().problem(); }
     bool heroLoads(int slot) override { return SaveManager::instance().heroLoads(slot); }

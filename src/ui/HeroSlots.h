@@ -18,7 +18,9 @@ class HeroSlots {
     virtual std::vector<int> damagedSlots() const { return {}; }
     // The files of the last scan ("SAVE3.CHR") whose name leads to no regular file: a named
     // pipe, a device, a folder, a link that cannot be followed. Their heroes are not listed.
-    virtual std::vector<std::string> notRegularFiles() const { return {}; }
+    // Each is told as LinkToNothing or LinkInACircle when it is a link the player can mend,
+    // HeroUnreadable otherwise.
+    virtual std::vector<SaveProblem> notRegularFiles() const { return {}; }
     // What the last scan found in the way of every hero: a save that waits to be finished, a
     // shared stash that does not read.
     virtual SaveProblem saveProblem() const { return {}; }

@@ -49,6 +49,7 @@ struct BadPlace {
     void (*place)(const std::string& path);
     const char* logged;  // what the log says was found
     SaveProblem::Kind stashTold;
+    SaveProblem::Kind heroFileTold;  // a hero file's, on the list
     // A save of the hero in play refused by it: the problem, and its notice after the name.
     SaveProblem::Kind writeTold;
     const char* writeNotice;
@@ -56,19 +57,19 @@ struct BadPlace {
 
 const BadPlace kBadPlaces[] = {
     {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-     "a named pipe", SaveProblem::StashNotRegular, SaveProblem::CannotWrite,
-     " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE."},
+     "a named pipe", SaveProblem::StashNotRegular, SaveProblem::HeroUnreadable,
+     SaveProblem::CannotWrite, " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE."},
     {"a link to itself",
      [](const std::string& p) {
          ASSERT_EQ(::symlink(p.substr(p.rfind('/') + 1).c_str(), p.c_str()), 0);
      },
      "a link that cannot be followed (Too many levels of symbolic links)",
-     SaveProblem::StashUnreadable, SaveProblem::LinkInACircle,
+     SaveProblem::LinkInACircle, SaveProblem::LinkInACircle, SaveProblem::LinkInACircle,
      " IS A LINK THAT LEADS ROUND IN A CIRCLE, SO IT CANNOT BE WRITTEN. REMOVE THE LINK."},
     {"a link whose target is gone (a drive not mounted)",
      [](const std::string& p) { ASSERT_EQ(::symlink("/nonexistent/drive/save", p.c_str()), 0); },
-     "a link that cannot be followed (No such file or directory)", SaveProblem::StashUnreadable,
-     SaveProblem::LinkToNothing,
+     "a link that cannot be followed (No such file or directory)", SaveProblem::LinkToNothing,
+     SaveProblem::LinkToNothing, SaveProblem::LinkToNothing,
      " IS A LINK THAT LEADS TO NOTHING, SO IT CANNOT BE WRITTEN. PUT BACK WHAT IT LEADS TO, OR "
      "REMOVE THE LINK."},
 };
@@ -144,7 +145,7 @@ TEST_F(SaveFileKindsTest, AStashThatIsNoReadableFileRefusesEveryHeroAndIsNeverWr
         EXPECT_EQ(toldNew, told);
         EXPECT_FALSE(loaded);
         EXPECT_NE(first.stats.name, "FIRST") << "the hero is not loaded";
-        EXPECT_NE(notice.find("THE SHARED STASH SHARED.BOX "), std::string::npos) << notice;
+        EXPECT_EQ(notice, problemNotice(told)) << "the load refused says what stands there";
         EXPECT_FALSE(inPlaySaved);
         EXPECT_EQ(playing.problem(), (SaveProblem{bad.writeTold, "SHARED.BOX"}));
         EXPECT_EQ(playing.failureNotice(), "SHARED.BOX" + std::string(bad.writeNotice));
@@ -227,6 +228,8 @@ TEST_F(SaveFileKindsTest, AHeroFileThatIsNoReadableFileIsNotListedLoadedClaimedO
         ASSERT_EQ(present.size(), 1u);
         EXPECT_EQ(present[0].slot, 0);
         EXPECT_EQ(notRegular, std::vector<int>{1});
+        EXPECT_EQ(manager.notRegularFiles(),
+                  std::vector<SaveProblem>{(SaveProblem{bad.heroFileTold, "SAVE1.CHR"})});
         EXPECT_TRUE(manager.damagedSlots().empty());
         EXPECT_EQ(manager.problem(), SaveProblem{}) << "the other heroes load";
         EXPECT_FALSE(asked);

@@ -59,7 +59,7 @@ class SlotsDouble : public HeroSlots {
         return present;
     }
     std::vector<int> damagedSlots() const override { return damaged; }
-    std::vector<std::string> notRegularFiles() const override { return notRegular; }
+    std::vector<SaveProblem> notRegularFiles() const override { return notRegular; }
     SaveProblem saveProblem() const override { return problem; }
     bool heroLoads(int slot) override {
         askedToLoad.push_back(slot);
@@ -81,7 +81,7 @@ class SlotsDouble : public HeroSlots {
     std::vector<HeroSummary> heroes;
     std::vector<int> deleted;
     std::vector<int> damaged;
-    std::vector<std::string> notRegular;
+    std::vector<SaveProblem> notRegular;
     SaveProblem problem;
     bool loads = true;
     std::vector<int> askedToLoad;
@@ -289,6 +289,14 @@ TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
          heroselect::kStashNotRegular,
          {"SHARED STASH IS NOT A FILE", "SHARED.BOX IS NOT A REGULAR FILE; NO",
           "HERO LOADS. PUT BACK A GOOD COPY, OR", "MOVE IT AWAY FOR AN EMPTY STASH."}},
+        {{SaveProblem::LinkToNothing, "SHARED.BOX"},
+         heroselect::kStashLinkToNothing,
+         {"SHARED STASH LEADS TO NOTHING", "SHARED.BOX IS A LINK TO NOTHING; NO",
+          "HERO LOADS. PUT BACK WHAT IT LEADS TO,", "OR REMOVE THE LINK FOR AN EMPTY STASH."}},
+        {{SaveProblem::LinkInACircle, "SHARED.BOX"},
+         heroselect::kStashLinkInACircle,
+         {"SHARED STASH LEADS IN A CIRCLE", "SHARED.BOX IS A LINK THAT LEADS ROUND",
+          "IN A CIRCLE; NO HERO LOADS. REMOVE THE", "LINK TO PLAY WITH AN EMPTY STASH."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text[0]);
@@ -322,24 +330,40 @@ TEST_F(HeroSelectTest, SaveFileProblemsAreToldWithTheirFileOnceBeforeTheList) {
 }
 
 // A hero file whose name leads to no regular file is told by its name, each such file once,
-// after what stands in the way of every hero and before a damaged file; one that was mended and
-// goes bad again is told again.
+// after what stands in the way of every hero and before a damaged file: a link that leads to
+// nothing or round in a circle as such, anything else as no file; one that was mended and goes
+// bad again, or goes bad another way, is told again.
 TEST_F(HeroSelectTest, AHeroFileThatIsNoRegularFileIsToldByNameEachOnce) {
+    const SaveProblem pipe{SaveProblem::HeroUnreadable, "SAVE2.CHR"};
+    const SaveProblem nowhere{SaveProblem::LinkToNothing, "SAVE9.CHR"};
+    const SaveProblem circle{SaveProblem::LinkInACircle, "SAVE31.CHR"};
     slots.heroes = {hero("ABEL", 4)};
     slots.problem = {SaveProblem::StashDamaged, "SHARED.BOX"};
-    slots.notRegular = {"SAVE2.CHR", "SAVE9.CHR"};
+    slots.notRegular = {pipe, nowhere, circle};
     slots.damaged = {5};
     open();
     EXPECT_EQ(screen->messageKind(), heroselect::kDamagedStash);
     key(keycode::Enter);
-    for (const char* file : {"SAVE2.CHR", "SAVE9.CHR"}) {
-        SCOPED_TRACE(file);
+    struct Told {
+        heroselect::MessageKind kind;
+        std::array<const char*, 4> text;  // title and the three lines
+    };
+    const Told told[] = {
+        {heroselect::kHeroFileNotRegular,
+         {"HERO FILE IS NOT A FILE", "SAVE2.CHR IS NOT A REGULAR FILE OR A",
+          "LINK TO ONE: ITS HERO IS NOT LISTED.", "PUT BACK A GOOD COPY OF THE FILE."}},
+        {heroselect::kHeroLinkToNothing,
+         {"HERO FILE LEADS TO NOTHING", "SAVE9.CHR IS A LINK TO NOTHING: ITS",
+          "HERO IS NOT LISTED. PUT BACK WHAT IT", "LEADS TO, OR REMOVE THE LINK."}},
+        {heroselect::kHeroLinkInACircle,
+         {"HERO FILE LEADS IN A CIRCLE", "SAVE31.CHR IS A LINK THAT LEADS ROUND",
+          "IN A CIRCLE: ITS HERO IS NOT LISTED.", "REMOVE THE LINK."}},
+    };
+    for (const Told& t : told) {
+        SCOPED_TRACE(t.text[1]);
         ASSERT_EQ(screen->page(), Page::kMessagePage);
-        EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
-        EXPECT_EQ(screen->messageText(0), "HERO FILE IS NOT A FILE");
-        EXPECT_EQ(screen->messageText(1), std::string(file) + " IS NOT A REGULAR FILE OR A");
-        EXPECT_EQ(screen->messageText(2), "LINK TO ONE: ITS HERO IS NOT LISTED.");
-        EXPECT_EQ(screen->messageText(3), "PUT BACK A GOOD COPY OF THE FILE.");
+        EXPECT_EQ(screen->messageKind(), t.kind);
+        for (int line = 0; line < 4; ++line) EXPECT_EQ(screen->messageText(line), t.text[line]);
         key(keycode::Enter);
     }
     EXPECT_EQ(screen->messageKind(), heroselect::kDamagedHero);
@@ -348,13 +372,20 @@ TEST_F(HeroSelectTest, AHeroFileThatIsNoRegularFileIsToldByNameEachOnce) {
     EXPECT_THAT(screen->labels(), ElementsAre("ABEL", "NEW HERO"));
     screen->showHeroList();
     EXPECT_EQ(screen->page(), Page::kHeroList) << "each told once";
-    slots.notRegular = {"SAVE9.CHR"};
+    slots.notRegular = {nowhere, circle};
     screen->showHeroList();
     EXPECT_EQ(screen->page(), Page::kHeroList);
-    slots.notRegular = {"SAVE2.CHR", "SAVE9.CHR"};
+    slots.notRegular = {pipe, nowhere, circle};
     screen->showHeroList();
     EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
     EXPECT_EQ(screen->messageText(1), "SAVE2.CHR IS NOT A REGULAR FILE OR A");
+    key(keycode::Enter);
+    EXPECT_EQ(screen->page(), Page::kHeroList);
+    // What the link led to came back and went again as a folder: no longer a link.
+    slots.notRegular = {pipe, {SaveProblem::HeroUnreadable, "SAVE9.CHR"}, circle};
+    screen->showHeroList();
+    EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
+    EXPECT_EQ(screen->messageText(1), "SAVE9.CHR IS NOT A REGULAR FILE OR A");
     key(keycode::Enter);
     EXPECT_EQ(screen->page(), Page::kHeroList);
 }
@@ -370,6 +401,8 @@ TEST_F(HeroSelectTest, ANewHeroIsRefusedWithTheSavedHerosNoticeWhileHisStashCoul
         {{SaveProblem::StashUnreadable, "SHARED.BOX"}, heroselect::kUnreadableStash},
         {{SaveProblem::StashIsFolder, "SHARED.BOX"}, heroselect::kStashIsFolder},
         {{SaveProblem::StashNotRegular, "SHARED.BOX"}, heroselect::kStashNotRegular},
+        {{SaveProblem::LinkToNothing, "SHARED.BOX"}, heroselect::kStashLinkToNothing},
+        {{SaveProblem::LinkInACircle, "SHARED.BOX"}, heroselect::kStashLinkInACircle},
     };
     for (const auto& [problem, kind] : cases) {
         SCOPED_TRACE(problemNotice(problem));
@@ -473,7 +506,7 @@ TEST(HeroSelectMessagesTest, EveryLineFitsTheDialog) {
             if (line) widest = std::max(widest, width(line));
         }
     }
-    for (std::int32_t kind = heroselect::kDeleteFailed; kind <= heroselect::kHeroFileNotRegular;
+    for (std::int32_t kind = heroselect::kDeleteFailed; kind <= heroselect::kHeroLinkInACircle;
          ++kind) {
         if (kind == heroselect::kLockedClass) continue;  // no title: a line of the class page
         const heroselect::Message& message = heroselect::message(static_cast<heroselect::MessageKind>(kind));
@@ -944,11 +977,12 @@ TEST_F(HeroSelectSaveTest, PipesAndLinksThatCannotBeFollowedAreToldByNameAndNeve
     EXPECT_EQ(screen->messageKind(), heroselect::kStashNotRegular);
     EXPECT_EQ(screen->messageText(1), "SHARED.BOX IS NOT A REGULAR FILE; NO");
     key(keycode::Enter);
-    for (const char* file : {"SAVE1.CHR", "SAVE2.CHR"}) {
-        EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
-        EXPECT_EQ(screen->messageText(1), std::string(file) + " IS NOT A REGULAR FILE OR A");
-        key(keycode::Enter);
-    }
+    EXPECT_EQ(screen->messageKind(), heroselect::kHeroFileNotRegular);
+    EXPECT_EQ(screen->messageText(1), "SAVE1.CHR IS NOT A REGULAR FILE OR A");
+    key(keycode::Enter);
+    EXPECT_EQ(screen->messageKind(), heroselect::kHeroLinkInACircle);
+    EXPECT_EQ(screen->messageText(1), "SAVE2.CHR IS A LINK THAT LEADS ROUND");
+    key(keycode::Enter);
     ASSERT_EQ(screen->page(), Page::kHeroList);
     EXPECT_THAT(screen->labels(), ElementsAre("KAI", "NEW HERO"));
     key(keycode::Enter);  // KAI: the difficulty page
@@ -967,6 +1001,43 @@ TEST_F(HeroSelectSaveTest, PipesAndLinksThatCannotBeFollowedAreToldByNameAndNeve
     EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel) << "no game started";
     EXPECT_THAT(kinds(), ElementsAre(S_IFIFO, S_IFIFO, S_IFLNK)) << "nothing written over";
     EXPECT_FALSE(std::filesystem::exists("Data/player_save/save3.chr"));
+}
+
+// On the real files: a shared stash and a hero file that are links whose target is gone are
+// told as links that lead to nothing, each by its name; every hero and a new one are refused
+// while the stash is such a link, and neither link is written over.
+TEST_F(HeroSelectSaveTest, LinksThatLeadToNothingAreToldAsSuchAndRefuseEveryHero) {
+    startNewHero("KAI");
+    const std::string stash = "Data/player_save/shared.box";
+    ::unlink(stash.c_str());
+    ASSERT_EQ(::symlink("/nonexistent/drive/shared.box", stash.c_str()), 0);
+    ASSERT_EQ(::symlink("gone.chr", "Data/player_save/save1.chr"), 0);
+
+    open(&saveManagerSlots());
+    GameManager::instance().reset();
+    ASSERT_EQ(screen->page(), Page::kMessagePage);
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashLinkToNothing);
+    EXPECT_EQ(screen->messageText(0), "SHARED STASH LEADS TO NOTHING");
+    EXPECT_EQ(screen->messageText(1), "SHARED.BOX IS A LINK TO NOTHING; NO");
+    key(keycode::Enter);
+    EXPECT_EQ(screen->messageKind(), heroselect::kHeroLinkToNothing);
+    EXPECT_EQ(screen->messageText(0), "HERO FILE LEADS TO NOTHING");
+    EXPECT_EQ(screen->messageText(1), "SAVE1.CHR IS A LINK TO NOTHING: ITS");
+    key(keycode::Enter);
+    ASSERT_EQ(screen->page(), Page::kHeroList);
+    EXPECT_THAT(screen->labels(), ElementsAre("KAI", "NEW HERO"));
+    key(keycode::Enter);  // KAI: the difficulty page
+    key(keycode::Enter);  // NORMAL: refused
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashLinkToNothing);
+    key(keycode::Enter);
+    key(keycode::Up);  // NEW HERO
+    key(keycode::Enter);
+    nameWarrior("BO");
+    EXPECT_EQ(screen->messageKind(), heroselect::kStashLinkToNothing);
+    EXPECT_EQ(GameManager::instance().pendingLevel, GameManager::kNoLevel) << "no game started";
+    EXPECT_EQ(std::filesystem::read_symlink(stash), "/nonexistent/drive/shared.box");
+    EXPECT_EQ(std::filesystem::read_symlink("Data/player_save/save1.chr"), "gone.chr");
+    EXPECT_FALSE(std::filesystem::exists("Data/player_save/gone.chr"));
 }
 
 // On the real files: a folder where the shared stash should be, and the name entered: the same
