@@ -41,12 +41,12 @@ std::string problemNotice(const SaveProblem& problem) {
             return file + " CANNOT BE WRITTEN. MAKE THE FILE AND ITS FOLDER WRITABLE.";
         case SaveProblem::LinkToNothing:
             return file +
-                   " IS A LINK THAT LEADS TO NOTHING, SO IT CANNOT BE WRITTEN. PUT BACK WHAT IT "
-                   "LEADS TO, OR REMOVE THE LINK.";
+                   " IS A LINK THAT LEADS TO NOTHING: IT CAN BE NEITHER READ NOR WRITTEN. PUT BACK "
+                   "WHAT IT LEADS TO, OR REMOVE THE LINK.";
         case SaveProblem::LinkInACircle:
             return file +
-                   " IS A LINK THAT LEADS ROUND IN A CIRCLE, SO IT CANNOT BE WRITTEN. REMOVE THE "
-                   "LINK.";
+                   " IS A LINK THAT LEADS ROUND IN A CIRCLE: IT CAN BE NEITHER READ NOR WRITTEN. "
+                   "REMOVE THE LINK.";
         case SaveProblem::HeroUnreadable:
             return file + " IS MISSING, DAMAGED OR UNREADABLE. THE LOG FILE SAYS WHY.";
         case SaveProblem::StashNotRegular:

@@ -65,13 +65,14 @@ const BadPlace kBadPlaces[] = {
      },
      "a link that cannot be followed (Too many levels of symbolic links)",
      SaveProblem::LinkInACircle, SaveProblem::LinkInACircle, SaveProblem::LinkInACircle,
-     " IS A LINK THAT LEADS ROUND IN A CIRCLE, SO IT CANNOT BE WRITTEN. REMOVE THE LINK."},
+     " IS A LINK THAT LEADS ROUND IN A CIRCLE: IT CAN BE NEITHER READ NOR WRITTEN. REMOVE THE "
+     "LINK."},
     {"a link whose target is gone (a drive not mounted)",
      [](const std::string& p) { ASSERT_EQ(::symlink("/nonexistent/drive/save", p.c_str()), 0); },
      "a link that cannot be followed (No such file or directory)", SaveProblem::LinkToNothing,
      SaveProblem::LinkToNothing, SaveProblem::LinkToNothing,
-     " IS A LINK THAT LEADS TO NOTHING, SO IT CANNOT BE WRITTEN. PUT BACK WHAT IT LEADS TO, OR "
-     "REMOVE THE LINK."},
+     " IS A LINK THAT LEADS TO NOTHING: IT CAN BE NEITHER READ NOR WRITTEN. PUT BACK WHAT IT LEADS "
+     "TO, OR REMOVE THE LINK."},
 };
 
 class SaveFileKindsTest : public ::testing::Test {
