@@ -2,6 +2,7 @@
 #include "hero/Player.h"
 
 #include <algorithm>
+#include <new>
 
 #include "common/EntityId.h"
 #include "common/Geometry.h"
@@ -26,11 +27,20 @@ constexpr double kRegenerationShare = 5.0;
 // A warm torchlight around the hero.
 constexpr LightColour kHeroLightColour{1.0f, 0.9f, 0.7f};
 
+// Never deleted: the hero lives to the end of the process.
+Player* processHero = nullptr;
+
 }  // namespace
 
 Player& Player::instance() {
-    static Player* player = new Player();
-    return *player;
+    if (!processHero) processHero = new Player();
+    return *processHero;
+}
+
+void Player::renewInstance() {
+    if (!processHero) return;
+    processHero->~Player();
+    processHero = new (processHero) Player();
 }
 
 Player::Player() : entityId(EntityId::instance().takeId()) {

@@ -88,6 +88,10 @@ class Player : private heroanim::AnimationListener, private TimedEffectsOwner, p
 
     // Created on first use; every hero takes its entity id from the entity counter.
     static Player& instance();
+    // Makes the process's hero anew where the old one was (nothing when none was made yet), so
+    // that whatever holds him, as the level services do for the whole run, holds the new one.
+    // The tests start each test with a new hero through it.
+    static void renewInstance();
     ~Player() override;
 
     // 0 loaded, 1..6 a new hero of class code - 1, 7..12 a saved hero of class code - 7.
