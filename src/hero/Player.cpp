@@ -27,6 +27,9 @@ constexpr double kRegenerationShare = 5.0;
 // A warm torchlight around the hero.
 constexpr LightColour kHeroLightColour{1.0f, 0.9f, 0.7f};
 
+// Never deleted: the hero lives to the end of the process.
+Player* processHero = nullptr;
+
 }  // namespace
 
 namespace {
