@@ -32,13 +32,6 @@ Player* processHero = nullptr;
 
 }  // namespace
 
-namespace {
-
-// Never deleted: the hero lives to the end of the process.
-Player* processHero = nullptr;
-
-}  // namespace
-
 Player& Player::instance() {
     if (!processHero) processHero = new Player();
     return *processHero;
