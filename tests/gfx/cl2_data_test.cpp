@@ -22,6 +22,7 @@ IndexedImage decodeWith(Cl2Data& data, std::uint32_t frame) {
 
 Bytes frameWithRuns(const Bytes& runs) {
     Bytes frame = {10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    frame.reserve(frame.size() + runs.size());
     frame.insert(frame.end(), runs.begin(), runs.end());
     return frame;
 }

@@ -14,7 +14,6 @@ using testsupport::PlayerFightTest;
 using testsupport::TargetDouble;
 
 using herocommands::kChargeSkill;
-constexpr std::int32_t kChargeHitSkill = 31;
 constexpr std::int32_t kChargeSound = 92;
 constexpr EntityRef kMonsterRef{7, 42, false};
 

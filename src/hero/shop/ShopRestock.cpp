@@ -16,7 +16,6 @@
 namespace {
 
 constexpr CreationFlags kStockFlags = creation::kFullDurability | creation::kIdentified;
-constexpr CreationFlags kGambleFlags = creation::kFullDurability;
 constexpr int kRejuvenationBase = 2;
 constexpr int kFullRejuvenationBase = 6;
 // Base masks of the picks.
