@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "SaveFiles.h"
+#include "SaveFixture.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
 #include "common/Random.h"
@@ -30,16 +31,8 @@ bool sameBenchSection(const ByteBuffer& a, const ByteBuffer& b, int section) {
            0;
 }
 
-class CraftingSectionsTest : public ::testing::Test {
+class CraftingSectionsTest : public LoggedSaveTest {
   protected:
-    void SetUp() override {
-        resetGlobals();
-        Log::open();
-    }
-    void TearDown() override {
-        Log::close();
-        resetGlobals();
-    }
     testsupport::TempDir dir;
 };
 

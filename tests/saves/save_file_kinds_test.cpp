@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SaveFiles.h"
+#include "SaveFixture.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
 #include "saves/SaveManager.h"
@@ -80,22 +81,11 @@ class SaveFileKindsTest : public ::testing::Test {
     void SetUp() override { resetGlobals(); }
     void TearDown() override { resetGlobals(); }
 
-    static void saveHeroInSlot(int slot, std::uint32_t seed, const std::string& name) {
-        TestHero hero;
-        fillHero(hero, seed, name);
-        SaveManager writer;
-        ASSERT_TRUE(writer.claimSlot(slot));
-        ASSERT_TRUE(writer.saveCharacter(hero, false));
-    }
-
     static void replaceWith(const BadPlace& bad, const std::string& path) {
         ASSERT_EQ(::unlink(path.c_str()), 0);
         bad.place(path);
     }
 
-    static bool logHas(const std::string& text) {
-        return readFile("log.txt").find(text) != std::string::npos;
-    }
 };
 
 // The shared stash: every hero refused with the notice that names it, a new hero refused, and

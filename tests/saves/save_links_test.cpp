@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SaveFiles.h"
+#include "SaveFixture.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
 #include "saves/SaveManager.h"
@@ -27,29 +28,8 @@ using testsupport::writeFile;
 
 namespace {
 
-class SaveLinksTest : public ::testing::Test {
+class SaveLinksTest : public LoggedSaveTest {
   protected:
-    void SetUp() override {
-        resetGlobals();
-        Log::open();
-    }
-    void TearDown() override {
-        Log::close();
-        resetGlobals();
-    }
-
-    static void saveHeroInSlot(int slot, std::uint32_t seed, const std::string& name) {
-        TestHero hero;
-        fillHero(hero, seed, name);
-        SaveManager writer;
-        ASSERT_TRUE(writer.claimSlot(slot));
-        ASSERT_TRUE(writer.saveCharacter(hero, false));
-    }
-
-    static bool logHas(const std::string& text) {
-        return readFile("log.txt").find(text) != std::string::npos;
-    }
-
     // The slot's file and the shared stash moved to other folders, links left in their places.
     void linkPair(int slot, const std::string& characterFolder, const std::string& stashFolder) {
         characterTarget = linkOut(hostSlot(slot), characterFolder);

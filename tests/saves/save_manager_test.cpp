@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "SaveFiles.h"
+#include "SaveFixture.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
 #include "common/SaveLayout.h"
@@ -19,16 +20,8 @@ using testsupport::writeFile;
 
 namespace {
 
-class SaveManagerTest : public ::testing::Test {
+class SaveManagerTest : public LoggedSaveTest {
   protected:
-    void SetUp() override {
-        resetGlobals();
-        Log::open();
-    }
-    void TearDown() override {
-        Log::close();
-        resetGlobals();
-    }
 
     // A hero of the seed saved in full into the slot by a manager of its own.
     void saveHeroInSlot(int slot, std::uint32_t seed, const std::string& name = "ARKANOS") {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "SaveFiles.h"
+#include "SaveFixture.h"
 #include "SaveTestHero.h"
 #include "common/Log.h"
 #include "saves/SaveManager.h"
@@ -22,25 +23,8 @@ using testsupport::writeFile;
 
 namespace {
 
-class SaveMendsTest : public ::testing::Test {
+class SaveMendsTest : public LoggedSaveTest {
   protected:
-    void SetUp() override {
-        resetGlobals();
-        Log::open();
-    }
-    void TearDown() override {
-        Log::close();
-        resetGlobals();
-    }
-
-    void saveHeroInSlot(int slot, std::uint32_t seed, const std::string& name) {
-        TestHero hero;
-        fillHero(hero, seed, name);
-        SaveManager writer;
-        ASSERT_TRUE(writer.claimSlot(slot));
-        ASSERT_TRUE(writer.saveCharacter(hero, false));
-    }
-
     std::string loadedName(int slot) {
         TestHero hero;
         SaveManager reader;
@@ -53,10 +37,6 @@ class SaveMendsTest : public ::testing::Test {
         ByteBuffer image = stash ? stashImage(game) : characterImage(game);
         image.data()[offset] ^= 0x40;
         ASSERT_TRUE(image.saveFile(game));
-    }
-
-    bool logHas(const std::string& text) {
-        return readFile("log.txt").find(text) != std::string::npos;
     }
 
     // Heroes FIRST in slot 0 and SECOND in slot 1, then SECOND's full save with his first stash
