@@ -12,6 +12,7 @@
 #include "common/Singletons.h"
 #include "hero/CarriedRegistry.h"
 #include "hero/Player.h"
+#include "saves/SaveManager.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class FreshManagers : public ::testing::EmptyTestEventListener {
         }
         // Before the managers go: whatever the old hero lets go of on his way still finds them.
         Player::renewInstance();
+        SaveManager::renewInstance();
         singletons::destroyAll();
         crt::srand(1);
     }

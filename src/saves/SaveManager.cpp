@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "common/Log.h"
 #include "common/SaveChecksums.h"
@@ -171,9 +172,20 @@ std::string savePath(int slot) {
     return "Data\\player_save\\save" + std::to_string(slot) + ".chr";
 }
 
+namespace {
+// Never deleted: the save manager lives to the end of the process.
+SaveManager* processSaveManager = nullptr;
+}  // namespace
+
 SaveManager& SaveManager::instance() {
-    static SaveManager* manager = new SaveManager();
-    return *manager;
+    if (!processSaveManager) processSaveManager = new SaveManager();
+    return *processSaveManager;
+}
+
+void SaveManager::renewInstance() {
+    if (!processSaveManager) return;
+    processSaveManager->~SaveManager();
+    processSaveManager = new (processSaveManager) SaveManager();
 }
 
 SaveManager::SaveManager()

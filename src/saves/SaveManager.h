@@ -27,6 +27,10 @@ class SaveManager : public HeroSaver {
 
     // Created on first use.
     static SaveManager& instance();
+    // Makes the process's save manager anew where the old one was (nothing when none was made
+    // yet): whoever holds it as the hero's saver holds the new one, with no slot claimed and
+    // nothing read. The tests start each test with a new one through it.
+    static void renewInstance();
     SaveManager();
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
