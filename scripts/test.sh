@@ -41,7 +41,9 @@ cmake --build "$build" -j "$jobs"
 stage_done "sanitized test build"
 
 # The same code through clang, which warns of other things than g++: only its warnings are
-# wanted. Each file is only parsed and checked (-fsyntax-only), templates instantiated, with the
+# wanted. Each file is checked on its own, not in unity batches, so that a file that does not
+# include what it uses fails, and so does a constant or function left unused in it: clang warns
+# of those only in the file it is given. Each file is only parsed and checked (-fsyntax-only), templates instantiated, with the
 # build's warnings (-Wall -Wextra), which clang gives while it checks the code; the few warnings
 # its back end gives while it makes code (a stack frame over a set size, a call to a function
 # declared with a warning attribute) are not looked for, and nothing is linked. Each object file
@@ -56,7 +58,7 @@ syntax_only=(
 )
 CC=clang CXX=clang++ cmake -S . -B "$root/build/clang" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DKORVANTH_BENCH=ON -DKORVANTH_PCH=OFF "${syntax_only[@]}" \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DKORVANTH_WERROR=ON
+  -DCMAKE_UNITY_BUILD=OFF -DKORVANTH_WERROR=ON
 cmake --build "$root/build/clang" -j "$jobs"
 stage_done "clang check for its warnings"
 
